@@ -1,0 +1,529 @@
+// The two carrying windows as a clerk meets them: the day's carrying (Process > Kachi Bharai) and
+// the carrying voucher (its hidden command), each opened by its command in the real main window,
+// by a clerk holding exactly the rights the case needs, keys sent where the focus is, the buttons
+// pressed and the message boxes read.
+//
+// The company: moulding location Bhatta Road, raw store Kothi, stock place Store; carrier Kalu
+// (kat 2 %, agent Mukhia at 20 per 1000) carrying from Bhatta Road at 100 per 1000; pather Ramu
+// (nick RM) at 250 per 1000 bricks and 300 per 1000 tiles, who moulded 5000 bricks at Bhatta
+// Road; carrying 7 of 05-12-2026 took 1000 of them to Kothi.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmKachiDhuhai.h"
+#include "production/frmKachiDhuhaiMethod2.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using testsupport::settle;
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+    settle();
+}
+
+void type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+    settle();
+}
+
+void typeEnter(const QString& text)
+{
+    if (!text.isEmpty())
+        type(text);
+    key(Qt::Key_Return);
+}
+
+// The box's text replaced by typing where the focus is.
+void typeOver(const QString& text)
+{
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    if (!text.isEmpty())
+        type(text);
+}
+
+// A button's access key pressed where the focus is; the click has come once the button is up.
+void press(QPushButton* button)
+{
+    QVERIFY(button);
+    const QString caption = button->text();
+    const Qt::Key k = Qt::Key(caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+    key(k, Qt::AltModifier);
+    QTRY_VERIFY(!button->isDown());
+    settle();
+}
+
+db::Connection& company() { return objADO->CmnConection(); }
+
+const QDate kStoredDay(2026, 12, 5);
+
+}
+
+// ------------------------------------------------------------------------------------------------
+// The day's carrying, opened by Process > Kachi Bharai.
+class tst_CarryingDayByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmKachiDhuhaiMethod2* open()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuKachiDhuhai"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        return qobject_cast<frmKachiDhuhaiMethod2*>(CommandRegistry::instance().lastOpened());
+    }
+
+    // The date typed over the box's and the box left by Tab, as the clerk loads a day.
+    void loadDay(const QString& date)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        typeOver(date);
+        key(Qt::Key_Tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            db::Connection& c = company();
+            c.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                     "('Bhatta Road', 'Pather'), ('Kothi', 'Kachi Bharai'), ('Store', 'Stock')"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strContracterName, "
+                "numKatPercent, numLabourRate, numPerItems) VALUES ('Kalu', 'KL', 'Carrier', 'Mukhia', 2, 0, 0), "
+                "('Mukhia', 'MK', 'Agent Carriers', NULL, 0, 20, 1000)"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
+                "numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) VALUES ('Ramu', 'RM', 'Pather', 250, "
+                "1000, 300, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO KachiDhuhaiRates (strLedgerName, strLocationName, numDhuhaiRateRs, "
+                                     "numRatePerItems) VALUES ('Kalu', 'Bhatta Road', 100, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        for (const char* table : { "KachiDhuhai", "KachiDhuhai_PawaDetail", "KachiDhuhai_CarrierDetail" })
+            company().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        company().execute(QStringLiteral(
+            "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+            "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalTilesBeforeKat, numTotalBriks, numTotalTiles, "
+            "numBrik_P_Rate, numBrik_P_RatePerItems, numBrik_P_Amount, numTotal_P_Amount, numBrikKatRate) VALUES "
+            "(7, '2026-12-05', 'Kalu', 'Bhatta Road', 'Ramu', 'Kothi', 1000, 0, 1000, 0, 250, 1000, 250, 250, 2)"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The window as it opens and the road Tab takes through it: the date box first, holding the
+    // working date; the carrying grid, the pawa grid, the three buttons, then the carrier summary.
+    void asItOpensAndItsTabOrder()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kachi Bharai"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QEXPECT_FAIL("", "a date box shows a date put in it in its display format at once, not when left", Continue);
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16/12/2026"));
+        QCOMPARE(form->lblPawa->text(), QStringLiteral("Pawa Detail"));
+        QCOMPARE(form->lblKat->text(), QStringLiteral("Carrier Summary"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->cmdClear->text(), QStringLiteral("&Clear"));
+        QCOMPARE(form->cmdReturn->text(), QStringLiteral("&Return"));
+        QStringList road;
+        for (int i = 0; i < 6; ++i) {
+            key(Qt::Key_Tab);
+            road << focusName();
+        }
+        QCOMPARE(road,
+            (QStringList { "fGrid_DSFOE", "fGrid_Pawa_DSFOE", "cmdSave", "cmdClear", "cmdReturn", "fGrid_Kat_DSFOE" }));
+        QVERIFY(script->shownTexts().isEmpty());
+    }
+
+    // A stored day loaded by leaving the date box: its carrying as stored, the pather's "NA"
+    // for none and the remark's, one numbered pawa line for a day without pawa; a day with no
+    // carrying leaves one empty line in each grid; an empty box is refused in words.
+    void loadingADay()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 2);
+        const QStringList cells { g->textMatrix(1, 0), g->textMatrix(1, 1), g->textMatrix(1, 2), g->textMatrix(1, 3),
+            g->textMatrix(1, 4), g->textMatrix(1, 5), g->textMatrix(1, 11), g->textMatrix(1, 21),
+            g->textMatrix(1, 31) };
+        QCOMPARE(
+            cells, (QStringList { "7", "05/12/2026", "Kalu", "Bhatta Road", "Ramu", "1000", "Kothi", "250", "NA" }));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->rows(), 2);
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 0), QStringLiteral("1"));
+
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        loadDay(QStringLiteral("06/12/2026"));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        loadDay(QString());
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Date." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // Esc hides the carrying grid's open cell first; an open cell of the pawa or kat grid does
+    // not stop the question, which a No leaves the window open after.
+    void escapeFromEachGrid_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false;
+        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true;
+        QTest::newRow("no cell open") << "" << true;
+    }
+    void escapeFromEachGrid()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, asks);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+            key(Qt::Key_Tab);
+        if (!grid.isEmpty()) {
+            QCOMPARE(focusName(), grid);
+            key(Qt::Key_Return); // opens the current cell
+            QVERIFY(form->findChild<FlexGrid*>(grid) != QApplication::focusWidget());
+        }
+        script->setBoxResponder([](const ui::TestScript::Box&) { return int(vbNo); });
+        key(Qt::Key_Escape);
+        script->setBoxResponder({});
+        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+            QEXPECT_FAIL("", "the day frame hides an open cell of any grid before it asks", Continue);
+        QCOMPARE(script->shownTexts(), asks ? QStringList { "Do you want to close this form?" } : QStringList());
+        if (asks && !script->shown().isEmpty())
+            QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QVERIFY(form->isVisible());
+    }
+};
+
+TEJORA_TEST(tst_CarryingDayByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The carrying voucher, opened by its hidden command (the report views' drill-down opens it too).
+class tst_CarryingVoucherByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    // The menu item is hidden: its command, as the report views' drill-down runs it.
+    frmKachiDhuhai* open()
+    {
+        if (CommandRegistry::instance().run(QStringLiteral("mnuKachiDhuhaiMethod1")) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return qobject_cast<frmKachiDhuhai*>(CommandRegistry::instance().lastOpened());
+    }
+    static QPushButton* button(QWidget* form, const char* name)
+    {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString shown(QWidget* box) { return testsupport::boxOf(box)->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            db::Connection& c = company();
+            c.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                     "('Bhatta Road', 'Pather'), ('Kothi', 'Kachi Bharai'), ('Store', 'Stock')"));
+            c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                     "VALUES ('Kalu', 'KL', 'Carrier')"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
+                "numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) VALUES ('Ramu', 'RM', 'Pather', 250, "
+                "1000, 300, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO KachiDhuhaiRates (strLedgerName, strLocationName, numDhuhaiRateRs, "
+                                     "numRatePerItems) VALUES ('Kalu', 'Bhatta Road', 100, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (1, "
+                                     "'2026-12-01', 'Bhatta Road')"));
+            c.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
+                                     "numTotalTilesMoulded) VALUES (1, 1, 'Ramu', 5000, 0)"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM KachiDhuhai"));
+        company().execute(QStringLiteral(
+            "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+            "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalTilesBeforeKat, numTotalBriks, numTotalTiles, "
+            "numD_Rate, numD_RatePerItems, numTotalBrik_D_Amount, numTotal_D_Amount, numBrik_P_Rate, "
+            "numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, numBrik_P_Amount, numTotal_P_Amount) "
+            "VALUES (7, '2026-12-05', 'Kalu', 'Bhatta Road', 'Ramu', 'Kothi', 1000, 0, 1000, 0, 100, 1000, 100, "
+            "100, 250, 1000, 300, 1000, 250, 250)"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The window as it opens: its caption and buttons, the next number proposed, the working date
+    // in the date box and the focus there, the dialogs hidden, the search list's entries in their
+    // order, the list of vouchers under its headings.
+    void asItOpens()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kachi Bharai"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        QCOMPARE(shown(form->datDate), QStringLiteral("16-12-2026"));
+        QStringList captions;
+        for (const char* name : { "cmdSave", "cmdModify", "cmdDelete", "cmdFilter", "cmdClear", "cmdReturn", "cmdFirst",
+                 "cmdNext", "cmdPrevious", "cmdLast", "cmdFindKeyFieldOfMaster" })
+            captions << (button(form, name) ? button(form, name)->text() : QStringLiteral("none"));
+        QCOMPARE(captions,
+            (QStringList { "&Save", "&Modify", "&Delete", "Fil&ter...", "&Clear", "&Return", "&First", "Ne&xt",
+                "Pre&vious", "&Last", "F&ind..." }));
+        QVERIFY(!form->frameRatesDialog->isVisible());
+        QVERIFY(!form->FrameSearch->isVisible());
+        QStringList entries;
+        for (int i = 0; i < form->lstSearch->count(); ++i)
+            entries << form->lstSearch->itemText(i);
+        QCOMPARE(entries,
+            (QStringList { "Voucher No", "Date", "Pathai Location", "Carrier Name (Kachi Bharai Wala)", "Total Briks",
+                "Total Tiles", "Pather Name", "Unloaded At", "Total Brik D Amount", "Total Tile D Amount",
+                "Total D Amount", "Brik P Amount", "Tile P Amount", "Total P Amount" }));
+        QStringList headings;
+        for (int c = 0; c < form->fGrid->cols(); ++c)
+            headings << form->fGrid->textMatrix(0, c).trimmed();
+        QCOMPARE(headings,
+            (QStringList {
+                "V No", "Date", "Pathai Location", "Carrier", "Briks", "Tiles", "Pather Name", "Unloaded At" }));
+        QCOMPARE(form->fGrid->rows(), 2);
+        QCOMPARE(form->fGrid->textMatrix(1, 0), QStringLiteral("7"));
+        QCOMPARE(form->lblRatesDialog->text(), QStringLiteral("Rates"));
+    }
+
+    // Save and New follow the right to make entries, Modify the right to change them and Delete
+    // the right to delete them, read again at every activation.
+    void rightsAtEveryActivation_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("entries only") << true << false << false;
+        QTest::newRow("changes only") << false << true << false;
+        QTest::newRow("deletions only") << false << false << true;
+    }
+    void rightsAtEveryActivation()
+    {
+        QFETCH(bool, make);
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        QVERIFY(button(form, "cmdSave")->isEnabled() && button(form, "cmdModify")->isEnabled()
+            && button(form, "cmdDelete")->isEnabled());
+        // Another window in front, the rights changed meanwhile, then back by the command.
+        QAction* other = main->menuItem(QStringLiteral("mnuKachiDhuhai"));
+        QVERIFY(other);
+        other->trigger();
+        settle();
+        testsupport::logInWithEntryRights(make, modify, remove);
+        QCOMPARE(open(), form);
+        QCOMPARE(button(form, "cmdSave")->isEnabled(), make);
+        QCOMPARE(button(form, "cmdModify")->isEnabled(), modify);
+        QCOMPARE(button(form, "cmdDelete")->isEnabled(), remove);
+    }
+
+    // Enter in the empty date box moves on; in an empty list it stays; in the list of vouchers it
+    // shows the voucher of the row; Esc with the rates dialog up asks to close the window.
+    void enterAndEscape()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        typeOver(QString());
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        QVERIFY(script->shownTexts().isEmpty());
+
+        form->fGrid->setFocus(Qt::MouseFocusReason);
+        form->fGrid->setRow(1);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+
+        form->chkShowRates->click();
+        settle();
+        QVERIFY(form->frameRatesDialog->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("numBrik_P_Rate"));
+        QVERIFY(!form->chkShowRates->isChecked());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QVERIFY(form->isVisible());
+    }
+
+    // A voucher typed box by box and saved with its access key: the kat rounded away from zero,
+    // the carrier paid on the net bricks at his rate for the location, the pather on the bricks
+    // before kat; the row stored, the list's new row at its foot, the next number proposed.
+    void aVoucherTypedAndSaved()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        key(Qt::Key_Return); // the date as proposed
+        typeEnter(QStringLiteral("Bhatta"));
+        typeEnter(QStringLiteral("RM"));
+        QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 0"));
+        typeEnter(QStringLiteral("1060"));
+        typeEnter(QStringLiteral("2.5"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalTilesBeforeKat"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(QStringLiteral("KL"));
+        typeEnter(QStringLiteral("Kothi"));
+        QVERIFY(script->shownTexts().isEmpty());
+        // 2.5 % of 1060 is 26.5, 27 away from zero; 1033 net at 100 per 1000 is 103.30; 1060
+        // before kat at 250 per 1000 is 265.00.
+        const QStringList boxes { shown(form->numBrikKatQty), shown(form->numTotalBriks),
+            shown(form->numTotalBrik_D_Amount), shown(form->numTotal_D_Amount), shown(form->numBrik_P_Amount),
+            shown(form->numTotal_P_Amount) };
+        QCOMPARE(boxes, (QStringList { "27", "1,033", "103.30", "103.30", "265.00", "265.00" }));
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        press(button(form, "cmdSave"));
+        QVERIFY(script->shownTexts().isEmpty());
+        QCOMPARE(company().rows(QStringLiteral(
+                     "SELECT numDhuhaiVno, datDate, strLocationName, strPatherName, strCarrierName, "
+                     "strRawStorageLocationID, numTotalBriksBeforeKat, numBrikKatRate, numBrikKatQty, numTotalBriks, "
+                     "numD_Rate, numD_RatePerItems, numTotalBrik_D_Amount, numTotal_D_Amount, numBrik_P_Amount, "
+                     "numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 8")),
+            (QList<QVariantList> { { 8LL, QStringLiteral("2026-12-16"), QStringLiteral("Bhatta Road"),
+                QStringLiteral("Ramu"), QStringLiteral("Kalu"), QStringLiteral("Kothi"), 1060.0, 2.5, 27.0, 1033.0,
+                100.0, 1000.0, 103.3, 103.3, 265.0, 265.0 } }));
+        QCOMPARE(form->fGrid->rows(), 3);
+        QCOMPARE(form->fGrid->textMatrix(2, 0), QStringLiteral("8"));
+        QCOMPARE(form->fGrid->row(), 2);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("9"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // Find by Ctrl+F: the number asked for, a number no voucher has refused in words, one stored
+    // shown in view.
+    void findByNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no such voucher") << "57"
+                                         << "Voucher No 57 not found.";
+        QTest::newRow("a stored voucher") << "7"
+                                          << "";
+    }
+    void findByNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        script->answerInput(typed);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().last().prompt, QStringLiteral("Enter Voucher No"));
+        QCOMPARE(script->inputs().last().title, QStringLiteral("Find Voucher No"));
+        QCOMPARE(script->shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
+        if (!told.isEmpty()) {
+            QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher No"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        } else {
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+            QCOMPARE(shown(form->strPatherName), QStringLiteral("Ramu"));
+            QCOMPARE(form->fGrid->row(), 1);
+        }
+    }
+};
+
+TEJORA_TEST(tst_CarryingVoucherByClerk)
+
+#include "tst_CarryingByClerk.moc"
