@@ -267,6 +267,146 @@ private slots:
             QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
         QVERIFY(form->isVisible());
     }
+
+    // A day typed from the grids as the clerk types it: a carrying line cell by cell, Enter on
+    // the next line's empty carrier leading to the pawa grid, a pawa line, Enter on the next empty
+    // gher leading to the summary, Enter on its last remark leading to Save, Enter there saving.
+    void aDayTypedAndSaved()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("06/12/2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->col(), 2);
+        key(Qt::Key_Return);
+        for (const char* typed : { "Kalu", "Bhatta", "RM", "1234", "0", "40", "0", "Kothi", "" })
+            typeEnter(QString::fromLatin1(typed));
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        QCOMPARE(g->row(), 2);
+        // 1234 bricks at 250 per 1000 is 308.5 to the pather; the carrier's kat, 2 %, and his
+        // agent's 20 per 1000 come with him; his pay is the summary's.
+        QStringList line;
+        for (int c : { 0, 1, 2, 3, 4, 9, 11, 12, 16, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31 })
+            line << g->textMatrix(1, c);
+        QCOMPARE(line,
+            (QStringList { "0", "06/12/2026", "Kalu", "Bhatta Road", "Ramu", "1234", "Kothi", "0", "0", "250", "1000",
+                "308.5", "308.5", "2", "0", "20", "1000", "0", "NA" }));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        // The summary: 1234 less 40 broken is 1194; 2 % of it 23.88, 24; 1170 net at 100 per 1000
+        // is 117.00 to Kalu and at 20 per 1000 23.40 to his agent.
+        FlexGrid* k = form->fGrid_Kat_DSFOE;
+        QCOMPARE(k->rows(), 2);
+        QStringList kat;
+        for (int c = 0; c < 15; ++c)
+            kat << k->textMatrix(1, c);
+        QCOMPARE(kat,
+            (QStringList { "Kalu", "Bhatta Road", "1194", "0", "1194", "2", "24", "1170", "100", "1000", "117.00", "20",
+                "1000", "23.40", "NA" }));
+
+        // The pawa line: its gher left by Tab (Enter there is the next test's), back into the grid
+        // to its pawa type; on the next line's empty gher Enter leads to the summary.
+        key(Qt::Key_Return);
+        type(QStringLiteral("Kothi"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        for (const char* typed : { "Double", "500", "", "" })
+            typeEnter(QString::fromLatin1(typed));
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->row(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Kat_DSFOE"));
+        key(Qt::Key_Return);
+        typeEnter(QString());
+        typeEnter(QString());
+        typeEnter(QString());
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        QVERIFY(script->shownTexts().isEmpty());
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        // Numbered on from the highest stored carrying, 7; 40 broken at the pather's 250 per 1000
+        // is worth 10.00.
+        QCOMPARE(company().rows(
+                     QStringLiteral("SELECT numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+                                    "strRawStorageLocationID, numTotalBriksBeforeKat, numKharabaBricks, numTotalBriks, "
+                                    "numTotal_D_Amount, numTotal_P_Amount, numBrikKatRate, numAgentCarrierRate, "
+                                    "numKharabaBrickAmt, strRemarks FROM KachiDhuhai WHERE numDhuhaiVno <> 7")),
+            (QList<QVariantList> { { 8LL, QStringLiteral("2026-12-06"), QStringLiteral("Kalu"),
+                QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), QStringLiteral("Kothi"), 1234.0, 40.0, 1234.0,
+                0.0, 308.5, 2.0, 20.0, 10.0, QVariant() } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks "
+                                               "FROM KachiDhuhai_PawaDetail WHERE datDate = '2026-12-06'")),
+            (QList<QVariantList> {
+                { 1LL, QStringLiteral("Kothi"), QStringLiteral("Double"), 500.0, 0.0, QStringLiteral("NA") } }));
+        // Enter through the kat quantity puts its 24 in again: 24 of 1194 is 2.01 %.
+        QCOMPARE(company().rows(QStringLiteral(
+                     "SELECT strCarrierName, strLocationName, numBriksB4Kat, numTotalQty, numKatPer, numKatQty, "
+                     "numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt, numCarrierAgentAmt, strRemarks "
+                     "FROM KachiDhuhai_CarrierDetail WHERE datDate = '2026-12-06'")),
+            (QList<QVariantList> { { QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), 1194.0, 1194.0, 2.01, 24.0,
+                1170.0, 100.0, 1000.0, 117.0, 23.4, QStringLiteral("NA") } }));
+        // The grids empty again, the date kept.
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("06-12-2026"));
+    }
+
+    // The unloading places' list serves the carrying grid's Unloaded At and the pawa grid's Gher
+    // No: a gher typed in the pawa grid and taken by Enter goes into the pawa line, and the
+    // focus on to its pawa type; the carrying grid is left as it was.
+    void aGherTakenByEnter()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        typeEnter(QStringLiteral("Kothi"));
+        QEXPECT_FAIL("", "the carrying grid's inputs take the Enter of the list the two grids share", Continue);
+        QCOMPARE(focusName(), QStringLiteral("strPawaType_DSFOE"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 1), QStringLiteral("Kothi"));
+        QEXPECT_FAIL("", "the carrying grid's inputs take the Enter of the list the two grids share", Continue);
+        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("Kalu"));
+    }
+
+    // The carrying grid's refusals, each in its words, under its title, with its icon.
+    void cellRefusals_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no bricks and no tiles")
+            << QStringList { "Kalu", "Bhatta", "RM", "0", "0" } << "Either of the Brik or Tile quantity must be given."
+            << "Error!";
+        QTest::newRow("unloaded where lifted") << QStringList { "Kalu", "Store", "5", "0", "0", "0", "Store" }
+                                               << "Location and Unload Location Cannot be Same."
+                                               << "Validation";
+    }
+    void cellRefusals()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("06/12/2026"));
+        key(Qt::Key_Return);
+        for (const QString& t : typed)
+            typeEnter(t);
+        QCOMPARE(script->shownTexts(), QStringList { told });
+        QCOMPARE(script->shown().last().title, title);
+        QVERIFY(form->GI->IC_R_Visible);
+    }
 };
 
 TEJORA_TEST(tst_CarryingDayByClerk)
@@ -526,4 +666,4 @@ private slots:
 
 TEJORA_TEST(tst_CarryingVoucherByClerk)
 
-#include "tst_CarryingByClerk.moc"
+#include "tst_carryingByClerk.moc"
