@@ -407,6 +407,54 @@ private slots:
         QCOMPARE(script->shown().last().title, title);
         QVERIFY(form->GI->IC_R_Visible);
     }
+
+    // The save's refusals, Save pressed by its access key, each in its words, title and icon, the
+    // focus where the clerk goes on; a clerk without the right to make entries writes nothing.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no date") << ""
+                                 << "all"
+                                 << "Enter Date."
+                                 << "Error!" << int(vbCritical) << "datDate";
+        QTest::newRow("no complete line") << "06/12/2026"
+                                          << "all"
+                                          << "Some rows are not complete."
+                                          << "Error!" << int(vbCritical) << "fGrid_DSFOE";
+        QTest::newRow("no right to make entries") << "05/12/2026"
+                                                  << "none"
+                                                  << "Tester is not authorized to use this option."
+                                                  << "Tejora" << int(vbInformation) << "fGrid_DSFOE";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, rights);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, focus);
+        if (rights == QLatin1String("none"))
+            testsupport::logInWithEntryRights(false, false, false);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        if (!date.isEmpty())
+            loadDay(date);
+        else
+            typeOver(QString());
+        const int stored = company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt();
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { told });
+        QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(script->shown().last().icon, icon);
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), stored);
+    }
 };
 
 TEJORA_TEST(tst_CarryingDayByClerk)
