@@ -491,7 +491,7 @@ private slots:
             c.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
                                      "('Bhatta Road', 'Pather'), ('Kothi', 'Kachi Bharai'), ('Store', 'Stock')"));
             c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
-                                     "VALUES ('Kalu', 'KL', 'Carrier')"));
+                                     "VALUES ('Kalu', 'KL', 'Carrier'), ('Shera', 'SH', 'Carrier')"));
             c.execute(QStringLiteral(
                 "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
                 "numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) VALUES ('Ramu', 'RM', 'Pather', 250, "
@@ -709,6 +709,214 @@ private slots:
             QCOMPARE(shown(form->strPatherName), QStringLiteral("Ramu"));
             QCOMPARE(form->fGrid->row(), 1);
         }
+    }
+
+    // The filter dialog opened by its access key: its refusals in words, a filter that finds
+    // shows the first voucher found and hands the focus to Next; Esc hides the dialog first.
+    void theFilter_data()
+    {
+        QTest::addColumn<int>("item"); // Down presses in the search list; 0 chooses none
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no item") << 0 << "Ramu"
+                                 << "Select an item from List and enter value in Condition."
+                                 << "Error!"
+                                 << "cmdApplyFilter";
+        QTest::newRow("a star alone") << 7 << "*"
+                                      << "Invalid Search Criteria."
+                                      << "Error!"
+                                      << "txtSearchCriteria";
+        QTest::newRow("an apostrophe") << 7 << "Ra'mu"
+                                       << "Invalid Search Criteria."
+                                       << "Error!"
+                                       << "txtSearchCriteria";
+        QTest::newRow("no date") << 2 << "xx"
+                                 << "Invalid Date"
+                                 << "Error!"
+                                 << "txtSearchCriteria";
+        QTest::newRow("nothing found") << 7 << "Nobody"
+                                       << "No matching record found"
+                                       << "Tejora"
+                                       << "txtSearchCriteria";
+        QTest::newRow("found") << 7 << "amu"
+                               << ""
+                               << ""
+                               << "cmdNext";
+    }
+    void theFilter()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, criteria);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdFilter"));
+        QVERIFY(form->FrameSearch->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        QCOMPARE(form->lstSearch->currentIndex(), -1);
+        for (int i = 0; i < item; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtSearchCriteria"));
+        type(criteria);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdApplyFilter"));
+        key(Qt::Key_Space);
+        QCOMPARE(script->shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
+        if (!told.isEmpty())
+            QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(focusName(), focus);
+        if (told.isEmpty()) {
+            QVERIFY(!form->FrameSearch->isVisible());
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+            QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+            return;
+        }
+        QVERIFY(form->FrameSearch->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->FrameSearch->isVisible());
+        QCOMPARE(script->shownTexts().size(), 1);
+    }
+
+    // The record commands by their access keys: Modify and Delete with no voucher shown, a key
+    // typed into a shown voucher's locked box, Delete confirmed on a shown voucher.
+    void recordCommands_data()
+    {
+        QTest::addColumn<bool>("showFirst");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Modify, none shown") << false << "cmdModify"
+                                            << "Search the record you want to modify."
+                                            << "Tejora"
+                                            << "datDate";
+        QTest::newRow("Delete, none shown") << false << "cmdDelete"
+                                            << "Search the record you want to Delete."
+                                            << "Tejora"
+                                            << "datDate";
+        QTest::newRow("a key in a locked box") << true << ""
+                                               << "For modifications you have to click Modify button first."
+                                               << "Information!"
+                                               << "numTotalBriksBeforeKat";
+        QTest::newRow("Delete, a voucher shown") << true << "cmdDelete"
+                                                 << "Do you want to delete this record?"
+                                                 << "Confirm"
+                                                 << "";
+    }
+    void recordCommands()
+    {
+        QFETCH(bool, showFirst);
+        QFETCH(QString, command);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        if (showFirst) {
+            press(button(form, "cmdFirst"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        }
+        if (command.isEmpty()) {
+            form->numTotalBriksBeforeKat->setFocus(Qt::MouseFocusReason);
+            settle();
+            type(QStringLiteral("5"));
+        } else {
+            if (command == QLatin1String("cmdDelete"))
+                script->answer(vbYes);
+            press(button(form, command.toLatin1().constData()));
+        }
+        QCOMPARE(script->shownTexts().value(0), told);
+        QCOMPARE(script->shown().value(0).title, title);
+        if (!focus.isEmpty())
+            QCOMPARE(focusName(), focus);
+        if (command == QLatin1String("cmdDelete") && showFirst) {
+            QCOMPARE(script->shown().first().icon, int(vbCritical));
+            // The next voucher is shown: there is none.
+            QCOMPARE(script->shownTexts().value(1), QStringLiteral("No record is available to display."));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+            // The only listed voucher gone: the heading and one empty row.
+            QCOMPARE(form->fGrid->rows(), 2);
+            QCOMPARE(form->fGrid->textMatrix(1, 0), QString());
+        } else {
+            QCOMPARE(
+                company().scalar(QStringLiteral("SELECT numTotalBriksBeforeKat FROM KachiDhuhai")).toDouble(), 1000.0);
+        }
+    }
+
+    // A new voucher refused before it is written: a number another voucher has, a quantity that
+    // with what was carried before passes what the pather moulded at the location, a carrier
+    // without a rate there.
+    void aNewVoucherRefused_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a number taken") << "7"
+                                        << "100"
+                                        << "KL" << QStringList { "Duplicate Voucher No." } << "datDate";
+        // 4001 and the 1000 of carrying 7 are 5001, one more than Ramu's 5000.
+        QTest::newRow("more than moulded")
+            << ""
+            << "4001"
+            << ""
+            << QStringList { "Total Carried Briks cannot be greater than 5000\r1000 Briks has already been carried "
+                             "from the selected location." }
+            << "numTotalBriksBeforeKat";
+        QTest::newRow("no rate for the carrier")
+            << ""
+            << "100"
+            << "SH"
+            << QStringList { "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont be "
+                             "able to save this record until you define Kachi Bharai Rates.",
+                   "Enter Dhuhai Rate" }
+            << "cmdSave"; // the rate box is in the hidden rates dialog
+    }
+    void aNewVoucherRefused()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, briks);
+        QFETCH(QString, carrier);
+        QFETCH(QStringList, told);
+        QFETCH(QString, focus);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        if (!number.isEmpty()) {
+            form->numDhuhaiVno->setFocus(Qt::MouseFocusReason);
+            settle();
+            typeOver(number);
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("Bhatta"));
+        typeEnter(QStringLiteral("RM"));
+        typeEnter(briks);
+        if (carrier.isEmpty()) {
+            QCOMPARE(script->shownTexts(), told);
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(script->shown().last().icon, int(vbCritical));
+            QCOMPARE(focusName(), focus);
+            QCOMPARE(shown(form->numTotalBriksBeforeKat), QStringLiteral("4,001"));
+            return;
+        }
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(carrier);
+        typeEnter(QStringLiteral("Kothi"));
+        press(button(form, "cmdSave"));
+        QCOMPARE(script->shownTexts(), told);
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
     }
 };
 
