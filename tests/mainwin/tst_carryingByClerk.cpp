@@ -191,6 +191,31 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->cmdClear->text(), QStringLiteral("&Clear"));
         QCOMPARE(form->cmdReturn->text(), QStringLiteral("&Return"));
+        // Each grid's columns take their shares of its width as the grids are formatted (Clear
+        // formats them again); the others are hidden. The window as wide as the form comes out on
+        // a clerk's 1366 screen (the headless screen is smaller).
+        form->window() == form ? form->resize(1340, 700) : form->parentWidget()->resize(1340, 700);
+        settle();
+        press(form->cmdClear);
+        QTest::mouseClick(testsupport::boxOf(form->datDate), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const QList<QPair<FlexGrid*, QList<double>>> shares { { form->fGrid_DSFOE,
+                                                                  { 0, 0, 10, 17, 19, 6, 6, 7, 7, 0, 0, 10, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      15 } },
+            { form->fGrid_Pawa_DSFOE, { 8, 15, 20, 12, 12, 25 } },
+            { form->fGrid_Kat_DSFOE, { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 } } };
+        for (const auto& [grid, share] : shares) {
+            const double width = grid->viewport()->width();
+            for (int c = 0; c < share.size(); ++c)
+                QVERIFY2(qAbs(grid->colWidth(c) / 15.0 - width * share[c] / 100) <= 1.5,
+                    qPrintable(QStringLiteral("%1 column %2: %3 px of %4")
+                                   .arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(grid->colWidth(c) / 15.0)
+                                   .arg(width)));
+        }
         QStringList road;
         for (int i = 0; i < 6; ++i) {
             key(Qt::Key_Tab);
