@@ -139,6 +139,7 @@ private slots:
             c.execute(QStringLiteral(
                 "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strContracterName, "
                 "numKatPercent, numLabourRate, numPerItems) VALUES ('Kalu', 'KL', 'Carrier', 'Mukhia', 2, 0, 0), "
+                "('Shera', 'SH', 'Carrier', NULL, 0, 0, 0), "
                 "('Mukhia', 'MK', 'Agent Carriers', NULL, 0, 20, 1000)"));
             c.execute(QStringLiteral(
                 "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
@@ -410,18 +411,26 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
         QTest::newRow("no bricks and no tiles")
             << QStringList { "Kalu", "Bhatta", "RM", "0", "0" } << "Either of the Brik or Tile quantity must be given."
-            << "Error!";
+            << "Error!" << int(vbCritical);
+        // The stock place takes no pather: the bricks follow the location.
         QTest::newRow("unloaded where lifted") << QStringList { "Kalu", "Store", "5", "0", "0", "0", "Store" }
                                                << "Location and Unload Location Cannot be Same."
-                                               << "Validation";
+                                               << "Validation" << int(vbInformation);
+        QTest::newRow("no rate for the carrier there")
+            << QStringList { "Shera", "Bhatta", "RM" }
+            << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont be able to enter "
+               "this record until you define Kachi Bharai Rates."
+            << "Information!" << int(vbInformation);
     }
     void cellRefusals()
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, told);
         QFETCH(QString, title);
+        QFETCH(int, icon);
         frmKachiDhuhaiMethod2* form = open();
         QVERIFY(form);
         loadDay(QStringLiteral("06/12/2026"));
@@ -430,7 +439,10 @@ private slots:
             typeEnter(t);
         QCOMPARE(script->shownTexts(), QStringList { told });
         QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(script->shown().last().icon, icon);
+        // The text refused, the cell still open.
         QVERIFY(form->GI->IC_R_Visible);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, form->fGrid_DSFOE->col()), QString());
     }
 
     // The save's refusals, Save pressed by its access key, each in its words, title and icon, the
@@ -592,6 +604,13 @@ private slots:
                 "V No", "Date", "Pathai Location", "Carrier", "Briks", "Tiles", "Pather Name", "Unloaded At" }));
         QCOMPARE(form->fGrid->rows(), 2);
         QCOMPARE(form->fGrid->textMatrix(1, 0), QStringLiteral("7"));
+        // The list's columns: so many 24360ths of its width.
+        const double width = form->fGrid->width() * 15.0;
+        const QList<int> parts { 1500, 2700, 4250, 4075, 1850, 1925, 3975, 3075 };
+        for (int c = 0; c < parts.size(); ++c)
+            QVERIFY2(qAbs(form->fGrid->colWidth(c) - width * parts[c] / 24360) <= 30,
+                qPrintable(
+                    QStringLiteral("column %1: %2 twips of %3").arg(c).arg(form->fGrid->colWidth(c)).arg(width)));
         QCOMPARE(form->lblRatesDialog->text(), QStringLiteral("Rates"));
     }
 
