@@ -901,35 +901,56 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("briks");
         QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("meanwhile"); // a number another user stores before the save
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("stored"); // the vouchers' numbers afterwards
         QTest::newRow("a number taken") << "7"
                                         << "100"
-                                        << "KL" << QStringList { "Duplicate Voucher No." } << "datDate";
+                                        << "KL"
+                                        << "" << QStringList { "Duplicate Voucher No." } << "datDate"
+                                        << "7";
+        QTest::newRow("a typed number taken meanwhile") << "20"
+                                                        << "100"
+                                                        << "KL"
+                                                        << "20" << QStringList { "Duplicate Key Value." } << "cmdSave"
+                                                        << "7,20";
+        QTest::newRow("the proposed number taken meanwhile")
+            << ""
+            << "100"
+            << "KL"
+            << "8" << QStringList { "Saved as No. 9 (No. 8 was taken by another user meanwhile)." } << "datDate"
+            << "7,8,9";
         // 4001 and the 1000 of carrying 7 are 5001, one more than Ramu's 5000.
         QTest::newRow("more than moulded")
             << ""
             << "4001"
             << ""
+            << ""
             << QStringList { "Total Carried Briks cannot be greater than 5000\r1000 Briks has already been carried "
                              "from the selected location." }
-            << "numTotalBriksBeforeKat";
+            << "numTotalBriksBeforeKat"
+            << "7";
         QTest::newRow("no rate for the carrier")
             << ""
             << "100"
             << "SH"
+            << ""
             << QStringList { "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont be "
                              "able to save this record until you define Kachi Bharai Rates.",
                    "Enter Dhuhai Rate" }
-            << "cmdSave"; // the rate box is in the hidden rates dialog
+            << "cmdSave" // the rate box is in the hidden rates dialog
+            << "7";
     }
     void aNewVoucherRefused()
     {
         QFETCH(QString, number);
         QFETCH(QString, briks);
         QFETCH(QString, carrier);
+        QFETCH(QString, meanwhile);
         QFETCH(QStringList, told);
         QFETCH(QString, focus);
+        QFETCH(QString, stored);
         frmKachiDhuhai* form = open();
         QVERIFY(form);
         if (!number.isEmpty()) {
@@ -956,11 +977,23 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
         typeEnter(carrier);
         typeEnter(QStringLiteral("Kothi"));
+        if (!meanwhile.isEmpty())
+            company().execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, "
+                                             "strPatherName, numTotalBriks) VALUES (?, '2026-12-10', 'Bhatta Road', "
+                                             "'Ramu', 10)"),
+                { meanwhile.toInt() });
         press(button(form, "cmdSave"));
         QCOMPARE(script->shownTexts(), told);
-        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        if (told.last().startsWith(QLatin1String("Saved as")))
+            QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        else
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(focusName(), focus);
-        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        QCOMPARE(company()
+                     .scalar(QStringLiteral(
+                         "SELECT group_concat(numDhuhaiVno) FROM (SELECT numDhuhaiVno FROM KachiDhuhai ORDER BY 1)"))
+                     .toString(),
+            stored);
     }
 };
 
