@@ -405,6 +405,25 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("Kalu"));
     }
 
+    // A carrying entered one at a time (no waste, agent or remark stored) saved again with its
+    // day: its waste and agent fields hold 0, its remark stays empty; the day's summary pays its
+    // carrier on it: 1000 less 2 % kat is 980 at 100 per 1000, 98.00.
+    void aStoredDaySavedAgain()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(company().rows(QStringLiteral("SELECT numKharabaBricks, numKharabaTiles, numKharabaBrickAmt, "
+                                               "numKharabaTileAmt, numAgentCarrierRate, numAgentCarrierAmount, "
+                                               "strRemarks, numTotalBriks FROM KachiDhuhai")),
+            (QList<QVariantList> { { 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, QVariant(), 1000.0 } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT strCarrierName, numBriksB4Kat, numKatPer, numKatQty, "
+                                               "numNetQty, numDhuhaiAmt FROM KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { QStringLiteral("Kalu"), 1000.0, 2.0, 20.0, 980.0, 98.0 } }));
+    }
+
     // The carrying grid's refusals, each in its words, under its title, with its icon.
     void cellRefusals_data()
     {
