@@ -1014,6 +1014,36 @@ private slots:
                      .toString(),
             stored);
     }
+
+    // The last voucher modified by the access keys: its row of the list rewritten from the boxes,
+    // the voucher shown again (there is no next one) in view.
+    void theLastVoucherModified()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdLast"));
+        press(button(form, "cmdModify"));
+        QCOMPARE(button(form, "cmdModify")->text(), QStringLiteral("&Save"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numTotalBriksBeforeKat"));
+        typeOver(QStringLiteral("1200"));
+        key(Qt::Key_Return);
+        // 1200 at 100 per 1000 to the carrier, at 250 per 1000 to the pather.
+        QCOMPARE(shown(form->numTotal_D_Amount), QStringLiteral("120.00"));
+        QCOMPARE(shown(form->numTotal_P_Amount), QStringLiteral("300.00"));
+        press(button(form, "cmdModify"));
+        QVERIFY(script->shownTexts().isEmpty());
+        QCOMPARE(company().rows(QStringLiteral("SELECT numTotalBriksBeforeKat, numTotalBriks, numTotal_D_Amount, "
+                                               "numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 7")),
+            (QList<QVariantList> { { 1200.0, 1200.0, 120.0, 300.0 } }));
+        QCOMPARE(form->fGrid->rows(), 2);
+        QCOMPARE(form->fGrid->textMatrix(1, 4), QStringLiteral("1200"));
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+        QCOMPARE(button(form, "cmdModify")->text(), QStringLiteral("&Modify"));
+    }
 };
 
 TEJORA_TEST(tst_CarryingVoucherByClerk)
