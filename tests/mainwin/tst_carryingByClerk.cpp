@@ -742,7 +742,7 @@ private slots:
     }
 
     // Find by Ctrl+F: the number asked for, a number no voucher has refused in words, one stored
-    // shown in view.
+    // shown in view; with no voucher stored Find and First are refused in words.
     void findByNumber_data()
     {
         QTest::addColumn<QString>("typed");
@@ -751,11 +751,16 @@ private slots:
                                          << "Voucher No 57 not found.";
         QTest::newRow("a stored voucher") << "7"
                                           << "";
+        QTest::newRow("no voucher stored") << "5"
+                                           << "No Record entered yet.";
     }
     void findByNumber()
     {
         QFETCH(QString, typed);
         QFETCH(QString, told);
+        const bool empty = told.startsWith(QLatin1String("No Record"));
+        if (empty)
+            company().execute(QStringLiteral("DELETE FROM KachiDhuhai"));
         frmKachiDhuhai* form = open();
         QVERIFY(form);
         script->answerInput(typed);
@@ -764,7 +769,15 @@ private slots:
         QCOMPARE(script->inputs().last().prompt, QStringLiteral("Enter Voucher No"));
         QCOMPARE(script->inputs().last().title, QStringLiteral("Find Voucher No"));
         QCOMPARE(script->shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
-        if (!told.isEmpty()) {
+        if (empty) {
+            QCOMPARE(script->shown().last().title, QStringLiteral("Find Failed"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("1"));
+            // Nothing to move to either.
+            press(button(form, "cmdFirst"));
+            QCOMPARE(script->shownTexts().last(), QStringLiteral("No record is available to display."));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&Save"));
+        } else if (!told.isEmpty()) {
             QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher No"));
             QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
         } else {
