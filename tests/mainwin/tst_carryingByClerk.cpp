@@ -678,12 +678,21 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strLocationName"));
         QVERIFY(script->shownTexts().isEmpty());
 
+        // A new voucher: Tab passes Show Rates by; a shown voucher: Show Rates takes the focus.
+        QTest::mouseClick(testsupport::boxOf(form->strRawStorageLocationID), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
         form->fGrid->setFocus(Qt::MouseFocusReason);
         form->fGrid->setRow(1);
         settle();
         key(Qt::Key_Return);
         QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
         QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+        QTest::mouseClick(testsupport::boxOf(form->strRawStorageLocationID), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("chkShowRates"));
 
         form->chkShowRates->click();
         settle();
