@@ -733,6 +733,10 @@ private slots:
             shown(form->numTotal_P_Amount) };
         QCOMPARE(boxes, (QStringList { "27", "1,033", "103.30", "103.30", "265.00", "265.00" }));
         QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        // Enter moves on from a button as from a box: nothing saved yet.
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdModify"));
+        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
         press(button(form, "cmdSave"));
         QVERIFY(script->shownTexts().isEmpty());
         QCOMPARE(company().rows(QStringLiteral(
