@@ -570,7 +570,6 @@ private slots:
         key(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(view->frameFind->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstFind"));
-        QEXPECT_FAIL("", "the frame presets the grid's current column", Continue);
         QCOMPARE(view->lstFind->currentIndex(), -1);
     }
 
@@ -588,7 +587,6 @@ private slots:
         for (const char* name : { "cmdFilter", "cmdFind", "cmdClearBookmarks", "cmdPrint", "cmdPreview", "cmdReturn" })
             if (auto* b = view->findChild<QPushButton*>(QLatin1String(name)))
                 tops << b->y();
-        QEXPECT_FAIL("", "the frame wraps the buttons into further rows", Continue);
         QCOMPARE(tops.size(), 1);
     }
 
