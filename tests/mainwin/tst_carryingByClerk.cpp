@@ -397,10 +397,8 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
         typeEnter(QStringLiteral("Kothi"));
-        QEXPECT_FAIL("", "the carrying grid's inputs take the Enter of the list the two grids share", Continue);
         QCOMPARE(focusName(), QStringLiteral("strPawaType_DSFOE"));
         QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 1), QStringLiteral("Kothi"));
-        QEXPECT_FAIL("", "the carrying grid's inputs take the Enter of the list the two grids share", Continue);
         QVERIFY(!form->GI->IC_R_Visible);
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("Kalu"));
     }
