@@ -12,6 +12,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using clerksteps::focusName;
 using clerksteps::key;
@@ -220,9 +223,30 @@ private slots:
         QVERIFY(ledger);
         QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPartyLedger"));
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter Party"));
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter param Ledger I D"));
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(ledger->frameFilter->isVisible());
+    }
+
+    // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
+    // starts nothing.
+    void printAllAsksItsModeInItsOwnWords()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        auto* printAll = ledger->findChild<QCheckBox*>(QStringLiteral("chkPrintAll"));
+        QVERIFY(printAll && printAll->isVisible());
+        click(printAll);
+        QVERIFY(printAll->isChecked());
+        auto* start = ledger->findChild<QPushButton*>(QStringLiteral("cmdStartPrinting"));
+        QVERIFY(start && start->isVisible());
+        script->answer(vbYes).answerInput(QStringLiteral("3"));
+        click(start);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(
+            script->inputs().at(0).prompt, QStringLiteral("1. Windows Mode\r2. DOS mode\r3. Cancel\r\rEnter Choice:"));
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QVERIFY(!ledger->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
