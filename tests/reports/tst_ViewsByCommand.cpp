@@ -8,6 +8,7 @@
 
 #include "accounts/frmViewListOfDrAndCr.h"
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
@@ -247,6 +248,34 @@ private slots:
             script->inputs().at(0).prompt, QStringLiteral("1. Windows Mode\r2. DOS mode\r3. Cancel\r\rEnter Choice:"));
         QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
         QVERIFY(!ledger->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+
+    // A reload by Auto Refresh takes the period its boxes hold as they stand: a start before
+    // the financial year typed into the filter and never confirmed with OK is loaded, without a
+    // word, when the view comes back to the front after a save.
+    void kilnBalanceReloadsThePeriodItsBoxesHold()
+    {
+        // The menu item is hidden as designed; its command opens the view.
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChakkarWiseBalanceIntheKiln")),
+            CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* balance = activeView();
+        QVERIFY(balance);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(balance->cmdOK);
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-04-2024")), qPrintable(balance->windowTitle()));
+        click(balance->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-03-2024"));
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        QVERIFY(open(QStringLiteral("mnuGherWiseBharaiNikasi")));
+        objADO->TRANSACTION_NO += 1; // a save meanwhile
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
