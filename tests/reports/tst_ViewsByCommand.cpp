@@ -7,6 +7,7 @@
 #include "ReportsFixture.h"
 
 #include "accounts/frmViewListOfDrAndCr.h"
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
@@ -29,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -276,6 +278,54 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QVERIFY2(
             balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
+    }
+
+    // The season's balance sheet balances. Openings that do not (Cash 6000 Dr instead of 5000 Dr
+    // against Capital A/c 25000 Cr) leave the liabilities' total as it was and put the assets'
+    // 1000.00 above it: the totals stand as computed, with no row added to make them agree.
+    QPair<double, double> balanceSheetTotals()
+    {
+        ReportView* statement = open(QStringLiteral("mnuPLStatement"));
+        if (!statement)
+            return {};
+        click(statement->cmdOK);
+        auto* button = statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
+        if (!button || !button->isEnabled())
+            return {};
+        click(button);
+        ReportView* sheet = activeView();
+        if (!sheet || sheet->objectName() != QLatin1String("frmAc_ViewBalanceSheet"))
+            return {};
+        FlexGrid* g = sheet->fGrid;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c : { 0, 5 })
+                if (g->textMatrix(r, c).startsWith(QStringLiteral("Difference")))
+                    return {};
+        const int total = g->rows() - 1;
+        if (g->textMatrix(total, 0) != QLatin1String("Total"))
+            return {};
+        const QPair<double, double> totals { g->textMatrix(total, 4).toDouble(), g->textMatrix(total, 9).toDouble() };
+        testsupport::unloadForms(true);
+        return totals;
+    }
+    void balanceSheetTotalsStandAsComputed()
+    {
+        const auto setCash = [](int opening) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = ? WHERE strLedgerName = 'Cash'"),
+                { opening });
+            CreateBuffers(QStringLiteral("All"));
+        };
+        const QPair<double, double> season = balanceSheetTotals();
+        QVERIFY(season.first > 0);
+        QCOMPARE(season.second, season.first);
+        setCash(6000);
+        const auto restore = qScopeGuard([&setCash] { setCash(5000); });
+        const QPair<double, double> unbalanced = balanceSheetTotals();
+        QVERIFY(unbalanced.first > 0);
+        QCOMPARE(unbalanced.first, season.first);
+        QCOMPARE(unbalanced.second - unbalanced.first, 1000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
