@@ -328,6 +328,27 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
+    // The carrying register of April holds its summaries in its own grid: under its Total row an
+    // empty row, then "Carrier Summary", its captions and a line per carrier in the register's
+    // columns (Mohan Carrier, Field North, 1000 bricks, 200 tiles, 0 kat, 1200 net).
+    void carryingRegisterHoldsItsSummaries()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(reg->cmdOK);
+        FlexGrid* g = reg->fGrid;
+        int total = -1;
+        for (int r = g->fixedRows(); r < g->rows() && total < 0; ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Total"))
+                total = r;
+        QVERIFY(total > 0);
+        QEXPECT_FAIL("", "the report frame shows summary blocks in a grid of their own", Abort);
+        QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
+        QCOMPARE(gridRow(g, total + 4).mid(0, 6),
+            (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
