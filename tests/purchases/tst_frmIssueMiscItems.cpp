@@ -162,6 +162,20 @@ private slots:
         QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
     }
 
+    // A line whose remark was never typed is kept with "NA": neither asked about nor dropped.
+    void lineWithoutRemarkIsKeptAsNA()
+    {
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(strAccessoryName || '=' || strRemarks) FROM "
+                                          "AccessoryIssueDetail"))
+                     .toString(),
+            QStringLiteral("Sancha=NA"));
+    }
+
     void incompleteLinesAsk_data()
     {
         QTest::addColumn<int>("answer");
@@ -177,7 +191,8 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("Row 2 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral(
+                "Row 2 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?") });
         QCOMPARE(
             f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssueDetail")).toInt(), answer == vbYes ? 1 : 0);
         if (answer == vbYes)
@@ -188,7 +203,8 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
+            (QStringList {
+                QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssue")).toInt(), 0);
     }
