@@ -2,7 +2,9 @@
 // opened by its command in the real main window, the filter typed where the focus is, keys sent
 // to the focused widget. The gher view's hand-over to the pawa view, the debtors list's city box
 // and its separator and total rows, the day sheet's find marks under Clear Bookmarks, and the
-// transport register's Like on the feet and its Esc from a condition editor.
+// transport register's Like on the feet and its Esc from a condition editor; the ledger view's
+// Print All question, the kiln balance's Auto Refresh, the balance sheet's totals, the carrying
+// register's summaries and the labour list's agent box.
 
 #include "ReportsFixture.h"
 
@@ -347,6 +349,24 @@ private slots:
         QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
         QCOMPARE(gridRow(g, total + 4).mid(0, 6),
             (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
+    // The agent-wise labour list's agent box refuses a name its list lacks, in words, and is
+    // left empty for another try.
+    void labourListRefusesAnAgentItsListLacks()
+    {
+        ReportView* list = open(QStringLiteral("mnuAgentWiseLabourList"));
+        QVERIFY(list);
+        for (int i = 0; i < 4 && focusName() != QLatin1String("strAgentName"); ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        type(QStringLiteral("Zed"));
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text.toLower(),
+            QStringLiteral("\"zed\" is not in the list. type or choose one of its entries."));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        QCOMPARE(list->findChild<Pikro*>(QStringLiteral("strAgentName"))->text(), QString());
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
