@@ -191,8 +191,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral(
-                "Row 2 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?") });
         QCOMPARE(
             f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssueDetail")).toInt(), answer == vbYes ? 1 : 0);
         if (answer == vbYes)
@@ -203,8 +202,7 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList {
-                QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssue")).toInt(), 0);
     }

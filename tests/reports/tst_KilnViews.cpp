@@ -7,11 +7,11 @@
 
 #include "controls/nedo/Nedo.h"
 #include "core/ReportView.h"
-#include "core/WindowTable.h"
-#include "core/clsADO.h"
-#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/clsZarelsReporting.h"
+#include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "core/WindowTable.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -55,8 +55,7 @@ void exec(const QString& sql, const QVariantList& params = {}) { objADO->CmnCone
 //   204 12-07  Brick B   200  5: 200
 void unloadInJuly()
 {
-    exec(QStringLiteral(
-        "UPDATE FinishedItems_Master SET chkAddNikasiPer = 1 WHERE strItemName IN ('Brick A', 'Tile T')"));
+    exec(QStringLiteral("UPDATE FinishedItems_Master SET chkAddNikasiPer = 1 WHERE strItemName IN ('Brick A', 'Tile T')"));
     const struct {
         int vno;
         const char* day;
@@ -126,11 +125,9 @@ private slots:
         QTest::addColumn<QString>("agent");
         QTest::addColumn<int>("firstItem");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("all unloading")
-            << "frmViewCrosstabNikasiRegister"
-            << "" << 2 << "SELECT SUM(numTotalNikasi) FROM Nikasi WHERE datDate = ? AND strItemName = ?";
-        QTest::newRow("one agent") << "frmViewCrosstabNikasiAgentWise"
-                                   << "Nikasi Agent Two" << 1
+        QTest::newRow("all unloading") << "frmViewCrosstabNikasiRegister" << "" << 2
+                                       << "SELECT SUM(numTotalNikasi) FROM Nikasi WHERE datDate = ? AND strItemName = ?";
+        QTest::newRow("one agent") << "frmViewCrosstabNikasiAgentWise" << "Nikasi Agent Two" << 1
                                    << "SELECT SUM(d.numNikasiQty) FROM Nikasi n INNER JOIN NikasiLabourDetail d ON "
                                       "d.numNikasiVno = n.numNikasiVno WHERE n.datDate = ? AND n.strItemName = ? "
                                       "AND d.strLedgerName = 'Nikasi Agent Two'";
@@ -153,10 +150,8 @@ private slots:
             const QDate day = vb::parseDate(g->textMatrix(r, 0))->date();
             double dayTotal = 0;
             for (int c = firstItem; c < g->cols(); ++c) {
-                const QVariant sum = objADO->CmnConection()
-                                         .rows(lines, { day.toString(Qt::ISODate), g->textMatrix(0, c) })
-                                         .value(0)
-                                         .value(0);
+                const QVariant sum
+                    = objADO->CmnConection().rows(lines, { day.toString(Qt::ISODate), g->textMatrix(0, c) }).value(0).value(0);
                 QCOMPARE(cell(view, r, c), sum.toDouble());
                 QCOMPARE(g->textMatrix(r, c).isEmpty(), sum.isNull());
                 dayTotal += sum.toDouble();
@@ -185,8 +180,7 @@ private slots:
         QTest::newRow("tiles taken out")
             << 5 << "frmViewChakkarWiseNikasiRegister"
             << "Chakkar Wise Nikasi Register of Chakkar No.: 2 From 01-04-2024 To 31-05-2024";
-        QTest::newRow("tiles balance") << 6 << ""
-                                       << "";
+        QTest::newRow("tiles balance") << 6 << "" << "";
     }
     void balanceDrillsByColumn()
     {
@@ -199,8 +193,7 @@ private slots:
         if (column == 1)
             QCOMPARE(testsupport::keepPicture(balance, QStringLiteral("frmViewChakkarWiseBalInKiln.png"),
                          testsupport::buttonsOf(balance)
-                             + QList<testsupport::Shown> { { QStringLiteral("chkAutoRefresh"),
-                                                               QStringLiteral("Auto Refresh") },
+                             + QList<testsupport::Shown> { { QStringLiteral("chkAutoRefresh"), QStringLiteral("Auto Refresh") },
                                  { QStringLiteral("fGrid[2,0]"), QStringLiteral("2") },
                                  { QStringLiteral("fGrid[2,1]"), QStringLiteral("1500") } }),
                 QString());
@@ -251,8 +244,7 @@ private slots:
         objADO->TRANSACTION_NO += 1;
         balance->Form_Activate();
         QCOMPARE(script.shown().size(), 0);
-        QVERIFY2(
-            balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
+        QVERIFY2(balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
     }
 
     // Days by items: each cell the day's unloading of the item, the day's total beside it, the
@@ -272,11 +264,10 @@ private slots:
         QCOMPARE(gridRow(g, 5), QStringList(5, QString(50, QLatin1Char('='))));
         QCOMPARE(gridRow(g, 6), (QStringList { "Nikasi %age", "1800", "72.22 %", "", "27.78 %" }));
         QCOMPARE(g->rows(), 7);
-        QCOMPARE(
-            testsupport::keepPicture(view, QStringLiteral("frmViewCrosstabNikasiRegister.png"),
-                testsupport::buttonsOf(view)
-                    + QList<testsupport::Shown> { { QStringLiteral("chkAutoRefresh"), QStringLiteral("Auto Refresh") },
-                        { QStringLiteral("fGrid[6,2]"), QStringLiteral("72.22 %") } }),
+        QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewCrosstabNikasiRegister.png"),
+                     testsupport::buttonsOf(view)
+                         + QList<testsupport::Shown> { { QStringLiteral("chkAutoRefresh"), QStringLiteral("Auto Refresh") },
+                             { QStringLiteral("fGrid[6,2]"), QStringLiteral("72.22 %") } }),
             QString());
 
         // An item new to the company is a column of its own at the next load.
@@ -296,8 +287,7 @@ private slots:
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkeWiseNikasiRegister")));
         g->setRow(1);
         QTest::keyClick(g, Qt::Key_Return);
-        auto* day
-            = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewChakkeWiseNikasiRegister")));
+        auto* day = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewChakkeWiseNikasiRegister")));
         QVERIFY(day);
         QCOMPARE(day->fGrid->rows(), 1 + 2 + 2);
         QCOMPARE(gridRow(day->fGrid, 0), (QStringList { "Date", "Voucher No", "Item Name", "Chakka 3", "Chakka 4" }));
@@ -313,8 +303,8 @@ private slots:
         view->setFilterAndLoad(QStringLiteral("11-07-2024"), QStringLiteral("15-07-2024"));
         FlexGrid* g = view->fGrid;
         QCOMPARE(view->windowTitle(), QStringLiteral("Chakke Wise Nikasi Register From 11-07-2024 To 15-07-2024"));
-        QCOMPARE(
-            gridRow(g, 0), (QStringList { "Date", "Voucher No", "Item Name", "Chakka 3", "Chakka 4", "Chakka 5" }));
+        QCOMPARE(gridRow(g, 0),
+            (QStringList { "Date", "Voucher No", "Item Name", "Chakka 3", "Chakka 4", "Chakka 5" }));
         QCOMPARE(gridRow(g, 1), (QStringList { "11/07/2024", "201", "Brick A", "600", "400", "" }));
         QCOMPARE(gridRow(g, 2), (QStringList { "11/07/2024", "202", "Tile T", "500", "", "" }));
         QCOMPARE(gridRow(g, 3), (QStringList { "12/07/2024", "203", "Brick A", "", "300", "" }));
@@ -329,8 +319,7 @@ private slots:
             QFile f(clsZarelsReporting::DefaultReportPath());
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString page = QString::fromLatin1(f.readAll());
-            QVERIFY2(
-                page.contains(QRegularExpression(QStringLiteral("12/07/2024 *\\| *Brick B *\\| *\\| *\\| *200\\r"))),
+            QVERIFY2(page.contains(QRegularExpression(QStringLiteral("12/07/2024 *\\| *Brick B *\\| *\\| *\\| *200\\r"))),
                 qPrintable(page));
             QVERIFY(!page.contains(QStringLiteral("200.00")));
             QVERIFY(!page.contains(QStringLiteral("204")));
@@ -357,8 +346,8 @@ private slots:
         ReportView* day = openView(QStringLiteral("frmViewChakkeWiseNikasiRegister"));
         day->setFilterAndLoad(QStringLiteral("12-07-2024"), QStringLiteral("12-07-2024"));
         FlexGrid* g = day->fGrid;
-        QCOMPARE(
-            gridRow(g, 0), (QStringList { "Date", "Voucher No", "Item Name", "Chakka 4", "Chakka 5", "No Chakka" }));
+        QCOMPARE(gridRow(g, 0),
+            (QStringList { "Date", "Voucher No", "Item Name", "Chakka 4", "Chakka 5", "No Chakka" }));
         QCOMPARE(gridRow(g, 1), (QStringList { "12/07/2024", "203", "Brick A", "300", "", "" }));
         QCOMPARE(gridRow(g, 2), (QStringList { "12/07/2024", "204", "Brick B", "", "200", "" }));
         QCOMPARE(gridRow(g, 3), (QStringList { "12/07/2024", "205", "Brick B", "", "", "500" }));
@@ -381,8 +370,7 @@ private slots:
         QCOMPARE(shedOne, (QStringList { "Shed One", "0", "2000", "-2000", "0", "0", "0" }));
 
         ReportView* register_ = openView(QStringLiteral("frmViewChakkarWiseNikasiRegister"));
-        register_->setFilterAndLoad(
-            QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), QStringLiteral("Shed One"));
+        register_->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), QStringLiteral("Shed One"));
         QCOMPARE(gridRow(register_->fGrid, 2), (QStringList { "12/06/2024", "3", "Tile T", "", "", "" }));
 
         ReportView* summary = openView(QStringLiteral("frmViewBirdsEyeView"));

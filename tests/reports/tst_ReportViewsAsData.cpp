@@ -27,11 +27,11 @@
 namespace viewrows {
 
 namespace {
-    QList<AddRows>& areas()
-    {
-        static QList<AddRows> list;
-        return list;
-    }
+QList<AddRows>& areas()
+{
+    static QList<AddRows> list;
+    return list;
+}
 }
 
 int add(AddRows rows)
@@ -46,8 +46,8 @@ void row(const char* name, const QString& form, const QString& fixture, const QS
     const QString& caption, const QStringList& headings, const Rows& rows, const QStringList& totals,
     const QList<int>& hidden, const QStringList& conditions, const QStringList& drill)
 {
-    QTest::newRow(name) << form << fixture << filter << caption << headings << rows << totals << hidden << conditions
-                        << drill;
+    QTest::newRow(name) << form << fixture << filter << caption << headings << rows << totals << hidden
+                        << conditions << drill;
 }
 
 }
@@ -82,7 +82,10 @@ private slots:
         WindowRow::registerForms(purchasesWindows());
         ReportsFixture::restoreStubs();
     }
-    void cleanup() { fx.finish(); }
+    void cleanup()
+    {
+        fx.finish();
+    }
 
     // Before its first OK a view shows its own caption and its filter the period its dates
     // complete to (the sale book the working day); a change of the data meanwhile loads nothing.
@@ -92,24 +95,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("dates");
         const QStringList year { "01-04-2024", "31-03-2025" };
-        QTest::newRow("finished stock ledger") << "frmViewPakkaStockLedger"
-                                               << "Stock Ledger - Pakka" << year;
-        QTest::newRow("agent-wise unloading cross-tab") << "frmViewCrosstabNikasiAgentWise"
-                                                        << "Crosstab Nikasi Agent Wise" << year;
-        QTest::newRow("chakka-wise unloading register") << "frmViewChakkeWiseNikasiRegister"
-                                                        << "Chakke Wise Nikasi Register" << year;
-        QTest::newRow("stock-head ledger") << "frmViewStockLedger"
-                                           << "Stock Ledger" << year;
-        QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2"
-                                            << "Date Wise Dhuhai Register" << year;
-        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup"
-                                       << "Ledgers (Daily Breakup)" << year;
-        QTest::newRow("pather register") << "frmViewPatherRegister"
-                                         << "Pather Register" << year;
-        QTest::newRow("party ledger") << "frmViewPartyLedger"
-                                      << "Party Ledger" << year;
-        QTest::newRow("sale book") << "frmViewSaleBook"
-                                   << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
+        QTest::newRow("finished stock ledger") << "frmViewPakkaStockLedger" << "Stock Ledger - Pakka" << year;
+        QTest::newRow("agent-wise unloading cross-tab")
+            << "frmViewCrosstabNikasiAgentWise" << "Crosstab Nikasi Agent Wise" << year;
+        QTest::newRow("chakka-wise unloading register")
+            << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
+        QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
+        QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
+        QTest::newRow("pather register") << "frmViewPatherRegister" << "Pather Register" << year;
+        QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;
+        QTest::newRow("sale book") << "frmViewSaleBook" << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
     }
     void opensOnItsPeriodBeforeLoading()
     {
