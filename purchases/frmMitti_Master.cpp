@@ -35,6 +35,7 @@ MasterEntryConfig mittiConfig()
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLocationFrom") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationFrom") };
     c.pageKeys = true;
+    c.checkRights = false;
     return c;
 }
 

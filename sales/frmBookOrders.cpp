@@ -75,7 +75,6 @@ MasterEntryConfig ordersConfig()
     c.pageKeys = true;
     c.clearResetsDate = true;
     c.saveLock = true;
-    c.deleteTakesLock = true;
     c.requeryBeforeDuplicateCheck = true;
     // A new order is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;

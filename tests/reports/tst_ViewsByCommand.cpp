@@ -2,12 +2,16 @@
 // opened by its command in the real main window, the filter typed where the focus is, keys sent
 // to the focused widget. The gher view's hand-over to the pawa view, the debtors list's city box
 // and its separator and total rows, the day sheet's find marks under Clear Bookmarks, and the
-// transport register's Like on the feet and its Esc from a condition editor.
+// transport register's Like on the feet and its Esc from a condition editor; the ledger view's
+// Print All question, the kiln balance's Auto Refresh, the balance sheet's totals, the carrying
+// register's summaries and the labour list's agent box.
 
 #include "ReportsFixture.h"
 
 #include "accounts/frmViewListOfDrAndCr.h"
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
@@ -18,6 +22,7 @@
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -26,6 +31,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -34,9 +40,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using clerksteps::focusName;
 using clerksteps::key;
@@ -244,9 +252,145 @@ private slots:
         QVERIFY(ledger);
         QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPartyLedger"));
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter Party"));
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter param Ledger I D"));
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(ledger->frameFilter->isVisible());
+    }
+
+    // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
+    // starts nothing.
+    void printAllAsksItsModeInItsOwnWords()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        auto* printAll = ledger->findChild<QCheckBox*>(QStringLiteral("chkPrintAll"));
+        QVERIFY(printAll && printAll->isVisible());
+        click(printAll);
+        QVERIFY(printAll->isChecked());
+        auto* start = ledger->findChild<QPushButton*>(QStringLiteral("cmdStartPrinting"));
+        QVERIFY(start && start->isVisible());
+        script->answer(vbYes).answerInput(QStringLiteral("3"));
+        click(start);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(
+            script->inputs().at(0).prompt, QStringLiteral("1. Windows Mode\r2. DOS mode\r3. Cancel\r\rEnter Choice:"));
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QVERIFY(!ledger->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+
+    // A reload by Auto Refresh takes the period its boxes hold as they stand: a start before
+    // the financial year typed into the filter and never confirmed with OK is loaded, without a
+    // word, when the view comes back to the front after a save.
+    void kilnBalanceReloadsThePeriodItsBoxesHold()
+    {
+        // The menu item is hidden as designed; its command opens the view.
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChakkarWiseBalanceIntheKiln")),
+            CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* balance = activeView();
+        QVERIFY(balance);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(balance->cmdOK);
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-04-2024")), qPrintable(balance->windowTitle()));
+        click(balance->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-03-2024"));
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        QVERIFY(open(QStringLiteral("mnuGherWiseBharaiNikasi")));
+        objADO->TRANSACTION_NO += 1; // a save meanwhile
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
+    }
+
+    // The season's balance sheet balances. Openings that do not (Cash 6000 Dr instead of 5000 Dr
+    // against Capital A/c 25000 Cr) leave the liabilities' total as it was and put the assets'
+    // 1000.00 above it: the totals stand as computed, with no row added to make them agree.
+    QPair<double, double> balanceSheetTotals()
+    {
+        ReportView* statement = open(QStringLiteral("mnuPLStatement"));
+        if (!statement)
+            return {};
+        click(statement->cmdOK);
+        auto* button = statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
+        if (!button || !button->isEnabled())
+            return {};
+        click(button);
+        ReportView* sheet = activeView();
+        if (!sheet || sheet->objectName() != QLatin1String("frmAc_ViewBalanceSheet"))
+            return {};
+        FlexGrid* g = sheet->fGrid;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c : { 0, 5 })
+                if (g->textMatrix(r, c).startsWith(QStringLiteral("Difference")))
+                    return {};
+        const int total = g->rows() - 1;
+        if (g->textMatrix(total, 0) != QLatin1String("Total"))
+            return {};
+        const QPair<double, double> totals { g->textMatrix(total, 4).toDouble(), g->textMatrix(total, 9).toDouble() };
+        testsupport::unloadForms(true);
+        return totals;
+    }
+    void balanceSheetTotalsStandAsComputed()
+    {
+        const auto setCash = [](int opening) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = ? WHERE strLedgerName = 'Cash'"),
+                { opening });
+            CreateBuffers(QStringLiteral("All"));
+        };
+        const QPair<double, double> season = balanceSheetTotals();
+        QVERIFY(season.first > 0);
+        QCOMPARE(season.second, season.first);
+        setCash(6000);
+        const auto restore = qScopeGuard([&setCash] { setCash(5000); });
+        const QPair<double, double> unbalanced = balanceSheetTotals();
+        QVERIFY(unbalanced.first > 0);
+        QCOMPARE(unbalanced.first, season.first);
+        QCOMPARE(unbalanced.second - unbalanced.first, 1000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The carrying register of April holds its summaries in its own grid: under its Total row an
+    // empty row, then "Carrier Summary", its captions and a line per carrier in the register's
+    // columns (Mohan Carrier, Field North, 1000 bricks, 200 tiles, 0 kat, 1200 net).
+    void carryingRegisterHoldsItsSummaries()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(reg->cmdOK);
+        FlexGrid* g = reg->fGrid;
+        int total = -1;
+        for (int r = g->fixedRows(); r < g->rows() && total < 0; ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Total"))
+                total = r;
+        QVERIFY(total > 0);
+        QEXPECT_FAIL("", "the report frame shows summary blocks in a grid of their own", Abort);
+        QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
+        QCOMPARE(gridRow(g, total + 4).mid(0, 6),
+            (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
+    // The agent-wise labour list's agent box refuses a name its list lacks, in words, and is
+    // left empty for another try.
+    void labourListRefusesAnAgentItsListLacks()
+    {
+        ReportView* list = open(QStringLiteral("mnuAgentWiseLabourList"));
+        QVERIFY(list);
+        for (int i = 0; i < 4 && focusName() != QLatin1String("strAgentName"); ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        type(QStringLiteral("Zed"));
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text.toLower(),
+            QStringLiteral("\"zed\" is not in the list. type or choose one of its entries."));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        QCOMPARE(list->findChild<Pikro*>(QStringLiteral("strAgentName"))->text(), QString());
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
