@@ -5,7 +5,6 @@
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
-#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlMessages.h"
@@ -34,8 +33,6 @@ const QString kNA = QStringLiteral("NA");
 const QString kDayRows = QStringLiteral("datDate >= ? AND datDate < ? AND IFNULL(strLineType, '') <> ''");
 
 db::Connection& cn() { return objADO->CmnConection(); }
-
-QString refusal() { return strCurrentUser + QStringLiteral(" is not authorized to use this option."); }
 
 }
 
@@ -157,9 +154,9 @@ void frmJalaiVoucherNew::FillLookupLists()
 
 void frmJalaiVoucherNew::activated()
 {
-    // The handlers check the rights again; the buttons only show them.
-    cmdSave->setEnabled(UserHasRight("chkMakeEntries"));
-    cmdDelete->setEnabled(UserHasRight("chkDeleteEntries"));
+    // The firing of a day asks for no entry right: Save and Delete are every user's.
+    cmdSave->setEnabled(true);
+    cmdDelete->setEnabled(true);
 }
 
 void frmJalaiVoucherNew::clearDay()
@@ -276,10 +273,6 @@ void frmJalaiVoucherNew::writeDay(const QDate& day)
 
 void frmJalaiVoucherNew::cmdDelete_Click()
 {
-    if (!UserHasRight("chkDeleteEntries")) {
-        ui::MsgBox::show(refusal(), vbInformation);
-        return;
-    }
     if (datDate->text().trimmed().isEmpty()) {
         ui::MsgBox::show(QStringLiteral("Enter Date."), vbInformation, QStringLiteral("Information!"));
         datDate->setFocus(Qt::OtherFocusReason);

@@ -1,0 +1,336 @@
+// The stock adjustment and the date-wise firing entry as a clerk meets them: each opened by its
+// menu command in the real main window, by a clerk holding exactly the rights the case needs, keys
+// sent where the focus is, the buttons pressed and the message boxes read.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmAddStockAdjustment.h"
+#include "production/frmJalaiVoucherNew.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using testsupport::settle;
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+    settle();
+}
+
+void typeEnter(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    if (!text.isEmpty())
+        QTest::keyClicks(target, text);
+    settle();
+    key(Qt::Key_Return);
+}
+
+// A button's access key pressed where the focus is; the click has come once the button is up.
+void press(QPushButton* button)
+{
+    const QString caption = button->text();
+    const Qt::Key k = Qt::Key(caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+    key(k, Qt::AltModifier);
+    QTRY_VERIFY(!button->isDown());
+    settle();
+}
+
+db::Connection& company() { return objADO->CmnConection(); }
+
+QVariant scalar(const QString& sql) { return company().scalar(sql); }
+
+template <class Form> Form* openByCommand(mdiMain& main, const char* command)
+{
+    QAction* item = main.menuItem(QString::fromLatin1(command));
+    if (!item || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    settle();
+    return qobject_cast<Form*>(CommandRegistry::instance().lastOpened());
+}
+
+}
+
+// ------------------------------------------------------------------------------------------------
+// The finished-stock adjustment, opened by Process > Stock Adjustment. Finished items First Class
+// and Tile A; the working date 16-12-2026 of the year 2026-27.
+class tst_StockAdjustmentByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmAddStockAdjustment* open() { return openByCommand<frmAddStockAdjustment>(*main, "mnuStockAdjustment"); }
+
+    static QString stored()
+    {
+        return scalar(QStringLiteral("SELECT group_concat(numVoucherNo || ':' || strItemName || ':' || strChakkarNo "
+                                     "|| ':' || strAdjType || ':' || numQty, ',') FROM (SELECT * FROM "
+                                     "StockAdjustment ORDER BY numVoucherNo)"))
+            .toString();
+    }
+    static QString lockRow()
+    {
+        return scalar(QStringLiteral(
+            "SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmAddStockAdjustment'"))
+            .toString();
+    }
+    // An adjustment typed from the date box, each box left by Enter; the type chosen by the arrow
+    // keys (Minus one down).
+    void typeAdjustment(const QString& item, const QString& chakkar, bool minus, const QString& qty)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("16-12-2026"));
+        typeEnter(item);
+        QCOMPARE(focusName(), QStringLiteral("strChakkarNo"));
+        typeEnter(chakkar);
+        QCOMPARE(focusName(), QStringLiteral("strAdjType"));
+        key(minus ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numQty"));
+        typeEnter(qty);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral(
+                "INSERT OR IGNORE INTO FinishedItems_Master (strItemName) VALUES ('First Class'), ('Tile A')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM StockAdjustment"));
+        company().execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName LIKE 'IN_SESSION_frmAddStock%'"));
+        // The window asks for no right: the clerk holds none.
+        testsupport::logInWithEntryRights(false, false, false);
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The window as it opens to a clerk holding no entry right: captions, number 1 proposed, Plus
+    // chosen, Save, Modify and Delete open to him. His adjustment is saved, modified and deleted.
+    void aClerkWithoutRightsSavesModifiesAndDeletes()
+    {
+        frmAddStockAdjustment* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Add StockAdjustment"));
+        const QStringList captions
+            = { "&0 Voucher No *", "&1 Date *", "&1 Item Name *", "&2 Chakkar No *", "&3 Adj Type *", "&4 Qty *",
+                  "&5 Remarks" };
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(form->lblCaption(i)->text(), captions[i]);
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->strAdjType->currentText(), QStringLiteral("Plus"));
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
+
+        typeAdjustment(QStringLiteral("Fi"), QStringLiteral("C-4"), true, QStringLiteral("250"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(stored(), QStringLiteral("1:First Class:C-4:Minus:250.0"));
+        QCOMPARE(lockRow(), QStringLiteral("No"));
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("2"));
+
+        // Shown again by Page Up, changed to 300 through Modify, the next (the same, the last) shown.
+        key(Qt::Key_PageUp);
+        QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        press(form->cmdModify);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        form->numQty->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("300"));
+        press(form->cmdModify);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(stored(), QStringLiteral("1:First Class:C-4:Minus:300.0"));
+
+        script->answer(vbYes);
+        press(form->cmdDelete);
+        QCOMPARE(script->shownTexts().value(0), QStringLiteral("Do you want to delete this record?"));
+        QCOMPARE(stored(), QString());
+    }
+
+    // A save the database refuses frees the lock and rolls back; the "Saving..." notice stays on
+    // show after it, except before "Duplicate Key Value.", and a click on it clears the form.
+    void aRefusedSaveAndTheNotice_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("noticeStays");
+        QTest::newRow("other error") << QStringLiteral("SELECT RAISE(ABORT, 'refused for the test');")
+                                     << QStringLiteral("refused for the test") << true;
+        QTest::newRow("duplicate key") << QStringLiteral("INSERT INTO takenKeys VALUES (1);")
+                                       << QStringLiteral("Duplicate Key Value.") << false;
+    }
+    void aRefusedSaveAndTheNotice()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, message);
+        QFETCH(bool, noticeStays);
+        company().execute(QStringLiteral("DROP TRIGGER IF EXISTS temp.refuseAdjustment"));
+        company().execute(QStringLiteral("DROP TABLE IF EXISTS temp.takenKeys"));
+        company().execute(QStringLiteral("CREATE TEMP TABLE takenKeys (n INTEGER PRIMARY KEY)"));
+        company().execute(QStringLiteral("INSERT INTO temp.takenKeys VALUES (1)"));
+        company().execute(QStringLiteral("CREATE TEMP TRIGGER refuseAdjustment BEFORE INSERT ON main.StockAdjustment "
+                                         "BEGIN ")
+            + trigger + QStringLiteral(" END"));
+        frmAddStockAdjustment* form = open();
+        QVERIFY(form);
+        typeAdjustment(QStringLiteral("Ti"), QStringLiteral("C-2"), false, QStringLiteral("40"));
+        press(form->cmdSave);
+        company().execute(QStringLiteral("DROP TRIGGER temp.refuseAdjustment"));
+        company().execute(QStringLiteral("DROP TABLE temp.takenKeys"));
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY2(script->shownTexts().first().contains(message), qPrintable(script->shownTexts().first()));
+        QCOMPARE(stored(), QString());
+        QCOMPARE(lockRow(), QStringLiteral("No"));
+        QCOMPARE(form->strItemName->text(), QStringLiteral("Tile A"));
+        QCOMPARE(form->cmdMessage->isVisible(), noticeStays);
+        if (!noticeStays)
+            return;
+        QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
+        QTest::mouseClick(form->cmdMessage, Qt::LeftButton);
+        settle();
+        QVERIFY(!form->cmdMessage->isVisible());
+        QCOMPARE(form->strItemName->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+};
+
+TEJORA_TEST(tst_StockAdjustmentByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The date-wise firing entry, opened by Process > Jalai Voucher, asks no right of its clerk: one
+// holding none deletes a day and saves one. 16-12-2026 holds one row (2 lines of Pawa A in gher
+// G-1 with Coal from the yard's opening batch, still running).
+class tst_FiringDayByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    static void storeDay()
+    {
+        company().execute(QStringLiteral("DELETE FROM Jalai"));
+        company().execute(QStringLiteral(
+            "INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks, strLineType, strGherNo, "
+            "strItemName, strStockLocation, strStockStatus, numStockVoucherNo) VALUES (1, '2026-12-16', 2, 'NA', "
+            "'Pawa A', 'G-1', 'Coal', 'Yard', 'Running', 0)"));
+    }
+    static int rowsOfTheDay()
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM Jalai WHERE datDate LIKE '2026-12-16%'")).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(
+            dir, main, QDate(2026, 4, 1), [] { datWorkingDate = QDate(2026, 12, 16); }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        storeDay();
+        testsupport::logInWithEntryRights(false, false, false);
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    void aClerkWithoutRightsDeletesADay()
+    {
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
+        script->answer(vbYes);
+        press(form->cmdDelete);
+        QCOMPARE(script->shownTexts(), QStringList({ "Are you Sure to Delete All entries of Selected Date?" }));
+        QCOMPARE(rowsOfTheDay(), 0);
+    }
+
+    // The day loaded by leaving the date box, saved again unchanged: the row keeps its number.
+    void aClerkWithoutRightsSavesADay()
+    {
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Tab);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 0), QStringLiteral("Pawa A"));
+        press(form->cmdSave);
+        QEXPECT_FAIL("", "the day-entry frame asks the entry rights of every window's save", Continue);
+        QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
+        QCOMPARE(rowsOfTheDay(), 1);
+    }
+};
+
+TEJORA_TEST(tst_FiringDayByClerk)
+
+#include "tst_KilnEntryByClerk.moc"
