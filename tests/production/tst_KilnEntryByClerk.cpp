@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmAddStockAdjustment.h"
+#include "production/frmBharai.h"
 #include "production/frmJalaiVoucherNew.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -107,8 +108,8 @@ class tst_StockAdjustmentByClerk : public QObject {
     }
     static QString lockRow()
     {
-        return scalar(QStringLiteral(
-            "SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmAddStockAdjustment'"))
+        return scalar(
+            QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = 'IN_SESSION_frmAddStockAdjustment'"))
             .toString();
     }
     // An adjustment typed from the date box, each box left by Enter; the type chosen by the arrow
@@ -168,9 +169,8 @@ private slots:
         frmAddStockAdjustment* form = open();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Add StockAdjustment"));
-        const QStringList captions
-            = { "&0 Voucher No *", "&1 Date *", "&1 Item Name *", "&2 Chakkar No *", "&3 Adj Type *", "&4 Qty *",
-                  "&5 Remarks" };
+        const QStringList captions = { "&0 Voucher No *", "&1 Date *", "&1 Item Name *", "&2 Chakkar No *",
+            "&3 Adj Type *", "&4 Qty *", "&5 Remarks" };
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(form->lblCaption(i)->text(), captions[i]);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
@@ -332,5 +332,151 @@ private slots:
 };
 
 TEJORA_TEST(tst_FiringDayByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The kiln loading voucher, opened by Process > Bharai. Raw-storage locations Gher 1 and Gher 2;
+// the carrier Mohan Lal Carrier (nick ML); the pathers' Pather Ground is no raw storage.
+class tst_LoadingByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmBharai* open() { return openByCommand<frmBharai>(*main, "mnuBharai"); }
+
+    static QString stored()
+    {
+        return scalar(
+            QStringLiteral("SELECT group_concat(numBharaiVno || '|' || date(datDate) || '|' || IFNULL(strCarrierName, "
+                           "'Null') || '|' "
+                           "|| strRawStorageLocationID || '|' || CAST(numTotalBriksFilled AS INTEGER) || '|' || "
+                           "CAST(numTotalTilesFilled AS INTEGER) || '|' || "
+                           "IFNULL(strChakkarNo, 'Null') || '|' || IFNULL(strRemarks, 'Null') || '|' || "
+                           "CAST(numLargePawe AS INTEGER) || '|' || "
+                           "CAST(numSmallPawe AS INTEGER), ',') FROM (SELECT * FROM Bharai ORDER BY numBharaiVno)"))
+            .toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                             "('Gher 1', 'Kachi Bharai'), ('Gher 2', 'Kachi Bharai'), "
+                                             "('Pather Ground', 'Pather')"));
+            company().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                             "strSecondaryGroupName) VALUES ('Mohan Lal Carrier', 'ML', 'Carrier')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM Bharai"));
+        company().execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'strCurrentChakkaInBharai'"));
+        rstDefs.reset();
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // A first voucher typed from the date box, each box left by Enter (the date and "Lifted From"
+    // only once they hold text), saved by Alt+S; its chakkar offered again after Esc closed the
+    // window and its command opened it anew.
+    void aVoucherTypedByKeysAndItsChakkarKept()
+    {
+        frmBharai* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Bharai"));
+        QCOMPARE(form->numBharaiVno->text(), QStringLiteral("1"));
+        QCOMPARE(form->strChakkarNo->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        typeEnter(QStringLiteral("16-12-2026"));
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(QStringLiteral("ML"));
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        typeEnter(QStringLiteral("Gher 2"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalBriksFilled"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numTotalTilesFilled"));
+        typeEnter(QStringLiteral("500"));
+        QCOMPARE(focusName(), QStringLiteral("strChakkarNo"));
+        typeEnter(QStringLiteral("c7"));
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        typeEnter(QStringLiteral("first fill"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(stored(), QStringLiteral("1|2026-12-16|Mohan Lal Carrier|Gher 2|0|500|C7|First Fill|0|0"));
+        QCOMPARE(form->numBharaiVno->text(), QStringLiteral("2"));
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("C7"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().first().text, QStringLiteral("Do you want to close this form?"));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QTRY_VERIFY(!form || !form->isVisible());
+        form = open();
+        QVERIFY(form);
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("C7"));
+    }
+
+    // Neither bricks nor tiles: Save, pressed from the bricks' box, is refused and the focus stays
+    // there.
+    void noBricksNoTilesRefused()
+    {
+        frmBharai* form = open();
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        typeEnter(QStringLiteral("Gher 1"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalBriksFilled"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(),
+            QStringList({ "Either of 'Total Briks Filled' or 'Total Tiles Filled' must be entered." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        QCOMPARE(focusName(), QStringLiteral("numTotalBriksFilled"));
+        QCOMPARE(stored(), QString());
+    }
+
+    // Rights at every activation: without the entry right Save is disabled, Clear is not.
+    void rightsAtActivation()
+    {
+        testsupport::logInWithEntryRights(false, true, false);
+        main->MDIForm_Activate();
+        settle();
+        frmBharai* form = open();
+        QVERIFY(form);
+        QVERIFY(!form->cmdSave->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+        QVERIFY(form->cmdClear->isEnabled());
+    }
+};
+
+TEJORA_TEST(tst_LoadingByClerk)
 
 #include "tst_KilnEntryByClerk.moc"
