@@ -16,6 +16,7 @@
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmBharai.h"
 #include "production/frmJalaiVoucherNew.h"
+#include "production/frmNikasiStep1.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -478,5 +479,108 @@ private slots:
 };
 
 TEJORA_TEST(tst_LoadingByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The first unloading step, opened by its hidden Process command (Ctrl+R). Finished item First
+// Class (nick 1st); chakkars C7 and C8 (raw-storage locations).
+class tst_UnloadingStep1ByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    static QString stored()
+    {
+        return scalar(QStringLiteral("SELECT group_concat(numNikasiS1Vno || '|' || date(datDate) || '|' || strItemName "
+                                     "|| '|' || IFNULL(strChakkarNo, 'Null') || '|' || numTotalNikasi || '|' || "
+                                     "IFNULL(strRemarks, 'Null'), ',') FROM (SELECT * FROM NikasiStep1 ORDER BY "
+                                     "numNikasiS1Vno)"))
+            .toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                             "('C7', 'Kachi Bharai'), ('C8', 'Kachi Bharai')"));
+            company().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, "
+                                             "strCategory) VALUES ('First Class', '1st', 'Brik')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM NikasiStep1"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // Typed by keys from the date box: Enter stays in an empty item box and in a quantity of 0,
+    // moves on from the empty chakkar and remarks, which are stored as Null; after the save the
+    // chakkar is empty again. A second voucher in chakkar C8 dated outside the year is refused
+    // with the year's bounds.
+    void aVoucherTypedByKeys()
+    {
+        // The hidden item's key, where the clerk is: the main window.
+        QTest::keyClick(
+            QApplication::focusWidget() ? QApplication::focusWidget() : main.data(), Qt::Key_R, Qt::ControlModifier);
+        settle();
+        auto* form = qobject_cast<frmNikasiStep1*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Nikasi Step 1"));
+        QCOMPARE(form->numNikasiS1Vno->text(), QStringLiteral("1"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName"));
+        typeEnter(QStringLiteral("1st"));
+        QCOMPARE(focusName(), QStringLiteral("strChakkarNo"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numTotalNikasi"));
+        typeEnter(QStringLiteral("0"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalNikasi"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("1250.5"));
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(stored(), QStringLiteral("1|2026-12-16|First Class|Null|1250.5|Null"));
+        QCOMPARE(form->numNikasiS1Vno->text(), QStringLiteral("2"));
+        QCOMPARE(form->strChakkarNo->text(), QString());
+
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("16-04-2027"));
+        typeEnter(QStringLiteral("1st"));
+        typeEnter(QStringLiteral("C8"));
+        QCOMPARE(form->strChakkarNo->text(), QStringLiteral("C8"));
+        typeEnter(QStringLiteral("300"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts().value(0),
+            QStringLiteral("Invalid Date\nDate must be between 01/04/2026 and 31/03/2027"));
+        QCOMPARE(script->shown().value(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(stored(), QStringLiteral("1|2026-12-16|First Class|Null|1250.5|Null"));
+    }
+};
+
+TEJORA_TEST(tst_UnloadingStep1ByClerk)
 
 #include "tst_KilnEntryByClerk.moc"
