@@ -16,6 +16,7 @@
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmBharai.h"
 #include "production/frmJalaiVoucherNew.h"
+#include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -582,5 +583,126 @@ private slots:
 };
 
 TEJORA_TEST(tst_UnloadingStep1ByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The unloading voucher, opened by Process > Nikasi, chakkas in use. Finished item First Class
+// (nick 1st); gher Gher 1; pawa types Large and Small; the labourer Gopal Nikasi (nick GP) at 90
+// for no stated number of bricks (so per 1000).
+class tst_UnloadingByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                             "('Gher 1', 'Kachi Bharai')"));
+            company().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, "
+                                             "strCategory) VALUES ('First Class', '1st', 'Brik')"));
+            company().execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Large'), ('Small')"));
+            company().execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numLabourRate, "
+                "numPerItems) VALUES ('Gopal Nikasi', 'GP', 'Nikasi Personnel', 90, 0)"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        blnUseChakka = false;
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        blnUseChakka = true;
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // A voucher typed by Enter from the date box: the heaps 1200 in chakka 12 and 800 in 13 give
+    // the total 2,000 (a second 12 refused); an empty chakka leaves the grid, the computed total is
+    // passed; Gopal's 1500 bricks at 90 per 1000 come to 135.00 (1500 x 90 / 1000); a pawa line of
+    // the date, Esc in its open cell only closing the cell; Alt+S writes it all.
+    void aVoucherTypedByEnter()
+    {
+        auto* form = openByCommand<frmNikasi>(*main, "mnuNikasi");
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Nikasi"));
+        QVERIFY(!form->numTotalNikasi->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName"));
+        typeEnter(QStringLiteral("1st"));
+        QCOMPARE(focusName(), QStringLiteral("strChakkarNo"));
+        typeEnter(QStringLiteral("Gh"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("12"));
+        typeEnter(QStringLiteral("1200"));
+        typeEnter(QStringLiteral("12"));
+        QCOMPARE(script->shownTexts(), QStringList({ "Duplicate Chakka No" }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        script->clearRecords();
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeEnter(QStringLiteral("13"));
+        typeEnter(QStringLiteral("800"));
+        QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("2000"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgLabourDet_DSFOE"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("GP"));
+        typeEnter(QStringLiteral("1500"));
+        QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 4), QStringLiteral("135.00"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("Gh"));
+        typeEnter(QStringLiteral("Lar"));
+        typeEnter(QStringLiteral("300"));
+        QCOMPARE(focusName(), QStringLiteral("strRemarks_DSFOE"));
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(scalar(QStringLiteral("SELECT numNikasiVno || '|' || date(datDate) || '|' || strItemName || '|' || "
+                                       "strChakkarNo || '|' || CAST(numTotalNikasi AS INTEGER) FROM Nikasi"))
+                     .toString(),
+            QStringLiteral("1|2026-12-16|First Class|Gher 1|2000"));
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(numSrNo || ' ' || strChakkaNo || ' ' || "
+                                       "CAST(numQtyHeapedUp AS INTEGER), ', ') FROM (SELECT * FROM NikasiDetails "
+                                       "ORDER BY numSrNo)"))
+                     .toString(),
+            QStringLiteral("1 12 1200, 2 13 800"));
+        QCOMPARE(scalar(QStringLiteral("SELECT strLedgerName || ' ' || CAST(numNikasiQty AS INTEGER) || ' ' || "
+                                       "CAST(numRate AS INTEGER) || ' ' || CAST(numPerItems AS INTEGER) || ' ' || "
+                                       "printf('%.2f', numAmount) FROM NikasiLabourDetail"))
+                     .toString(),
+            QStringLiteral("Gopal Nikasi 1500 90 1000 135.00"));
+        QCOMPARE(scalar(QStringLiteral("SELECT numSrNo || ' ' || strGherNo || ' ' || strPawaName || ' ' || "
+                                       "CAST(numQty AS INTEGER) || ' ' || strStatus || ' ' || strRemarks FROM "
+                                       "Nikasi_PawaDetail"))
+                     .toString(),
+            QStringLiteral("1 Gher 1 Large 300 NA NA"));
+        QCOMPARE(form->numNikasiVno->text(), QStringLiteral("2"));
+    }
+};
+
+TEJORA_TEST(tst_UnloadingByClerk)
 
 #include "tst_KilnEntryByClerk.moc"
