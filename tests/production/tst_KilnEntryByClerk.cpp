@@ -18,6 +18,7 @@
 #include "production/frmJalaiVoucherNew.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
+#include "production/frmOpeningofNikasiStep1.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -704,5 +705,97 @@ private slots:
 };
 
 TEJORA_TEST(tst_UnloadingByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The opening stock of the first unloading step, opened by Masters > Opening of Nikasi Step 1 by a
+// clerk holding the masters' right with the entry rights the case needs. Finished item First
+// Class (nick 1st).
+class tst_OpeningStep1ByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmOpeningofNikasiStep1* open(bool make)
+    {
+        testsupport::logInAs(QStringLiteral("Tester"),
+            { { "chkAddModiDelMasters" }, { "chkMakeEntries", make }, { "chkModifyEntries" }, { "chkDeleteEntries" } });
+        main->MDIForm_Activate();
+        settle();
+        return openByCommand<frmOpeningofNikasiStep1>(*main, "mnuOpeningOfNikasiStep1");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, "
+                                             "strCategory) VALUES ('First Class', '1st', 'Brik')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init() { company().execute(QStringLiteral("DELETE FROM NikasiStep1OStock")); }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // An entry typed by Enter from the date box and saved by Alt+S; shown again by First it is
+    // locked: a key typed into its quantity gets the notice, and the focus stays there.
+    void anEntryTypedByKeys()
+    {
+        frmOpeningofNikasiStep1* form = open(true);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Opening of Nikasi Step 1"));
+        QCOMPARE(form->numNikasiS1OsVno->text(), QStringLiteral("1"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName"));
+        typeEnter(QStringLiteral("1st"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalNikasi"));
+        typeEnter(QStringLiteral("500"));
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(scalar(QStringLiteral("SELECT numNikasiS1OsVno || '|' || date(datDate) || '|' || strItemName || '|' "
+                                       "|| CAST(numTotalNikasi AS INTEGER) || '|' || IFNULL(strRemarks, 'Null') FROM "
+                                       "NikasiStep1OStock"))
+                     .toString(),
+            QStringLiteral("1|2026-12-16|First Class|500|Null"));
+        QCOMPARE(form->numNikasiS1OsVno->text(), QStringLiteral("2"));
+
+        press(form->cmdFirst);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        form->numTotalNikasi->setFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_7);
+        QCOMPARE(script->shownTexts(), QStringList({ "For modifications you have to click Modify button first." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalNikasi"));
+        QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("500.00"));
+    }
+
+    // Without the entry right Save is disabled at the activation; Modify and Delete follow theirs.
+    void rightsAtActivation()
+    {
+        frmOpeningofNikasiStep1* form = open(false);
+        QVERIFY(form);
+        QVERIFY(!form->cmdSave->isEnabled());
+        QVERIFY(form->cmdModify->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
+    }
+};
+
+TEJORA_TEST(tst_OpeningStep1ByClerk)
 
 #include "tst_KilnEntryByClerk.moc"
