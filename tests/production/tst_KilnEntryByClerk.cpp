@@ -18,6 +18,7 @@
 #include "production/frmJalaiVoucherNew.h"
 #include "production/frmNikasi.h"
 #include "production/frmNikasiStep1.h"
+#include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -707,10 +708,10 @@ private slots:
 TEJORA_TEST(tst_UnloadingByClerk)
 
 // ------------------------------------------------------------------------------------------------
-// The opening stock of the first unloading step, opened by Masters > Opening of Nikasi Step 1 by a
-// clerk holding the masters' right with the entry rights the case needs. Finished item First
-// Class (nick 1st).
-class tst_OpeningStep1ByClerk : public QObject {
+// The openings of the Masters menu, each opened by its command by a clerk holding the masters'
+// right (with the entry rights the case needs): the opening stock of the first unloading step and
+// the opening kiln load. Finished item First Class (nick 1st).
+class tst_OpeningsByClerk : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
@@ -785,6 +786,34 @@ private slots:
         QCOMPARE(form->numTotalNikasi->text(), QStringLiteral("500.00"));
     }
 
+    // The opening kiln load, opened by Masters > Opening Bharai: a company without the numbers
+    // shows none; the bricks typed and the tiles left empty are saved as 125000 and 0, the clerk
+    // told, the window closed.
+    void theOpeningKilnLoad()
+    {
+        testsupport::logInAs(QStringLiteral("Tester"), { { "chkAddModiDelMasters" } });
+        main->MDIForm_Activate();
+        settle();
+        auto* form = openByCommand<frmOpeningBharai>(*main, "mnuOpeningBharai");
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Opening Bharai"));
+        QCOMPARE(testsupport::boxOf(form->numOpeningBriks)->text(), QString());
+        QCOMPARE(testsupport::boxOf(form->numOpeningTiles)->text(), QString());
+        form->numOpeningBriks->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125000"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script->shown().first().icon, int(vbInformation));
+        QTRY_VERIFY(!form || !form->isVisible());
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(strOptionName || '=' || strValue, ',') FROM (SELECT * "
+                                       "FROM Defs WHERE strOptionName LIKE 'numOpening%Bharai' ORDER BY "
+                                       "strOptionName)"))
+                     .toString(),
+            QStringLiteral("numOpeningBriksBharai=125000,numOpeningTilesBharai=0"));
+    }
+
     // Without the entry right Save is disabled at the activation; Modify and Delete follow theirs.
     void rightsAtActivation()
     {
@@ -796,6 +825,6 @@ private slots:
     }
 };
 
-TEJORA_TEST(tst_OpeningStep1ByClerk)
+TEJORA_TEST(tst_OpeningsByClerk)
 
 #include "tst_KilnEntryByClerk.moc"
