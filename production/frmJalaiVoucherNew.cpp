@@ -14,6 +14,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 #include "production/FuelBatches.h"
 
@@ -80,6 +81,18 @@ void frmJalaiVoucherNew::buildUi()
     strRemarks_DSFOE->setText(kNA);
     strRemarks_DSFOE->hide();
 
+    // Enter on an empty line type below the first row leaves the grid for the next control.
+    connect(
+        strLineType, &Pikro::keyDown, this,
+        [this](int& keyCode, int&) {
+            if (keyCode != 13 || !strLineType->text().isEmpty() || fGrid_DSFOE->row() <= fGrid_DSFOE->fixedRows())
+                return;
+            keyCode = 0;
+            GI->HideControls();
+            fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+            ui::sendTab(fGrid_DSFOE);
+        },
+        Qt::DirectConnection);
     // A quantity cell entered empty starts at 0: a row may burn no line.
     connect(numNumbers, &Nedo::gotFocus, this, [this] {
         if (numNumbers->text().isEmpty())

@@ -274,6 +274,9 @@ class tst_FiringDayByClerk : public QObject {
             "INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks, strLineType, strGherNo, "
             "strItemName, strStockLocation, strStockStatus, numStockVoucherNo) VALUES (1, '2026-12-16', 2, 'NA', "
             "'Pawa A', 'G-1', 'Coal', 'Yard', 'Running', 0)"));
+        company().execute(QStringLiteral("DELETE FROM ItemMaster_OpnStock"));
+        company().execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, "
+                                         "numOpeningStock, strFinished) VALUES ('Coal', 'Yard', 50, 'No')"));
     }
     static int rowsOfTheDay()
     {
@@ -284,8 +287,13 @@ private slots:
     void initTestCase()
     {
         RegisterAreaWindows();
-        QVERIFY(testsupport::openMainWindowOverFreshCompany(
-            dir, main, QDate(2026, 4, 1), [] { datWorkingDate = QDate(2026, 12, 16); }));
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            company().execute(QStringLiteral("INSERT OR IGNORE INTO PawaMaster (strPawaName) VALUES ('Pawa A')"));
+            company().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                             "('G-1', 'Kachi Bharai'), ('Yard', 'Jalai Stock')"));
+            company().execute(QStringLiteral("INSERT OR IGNORE INTO ItemMaster (strItemNameOther) VALUES ('Coal')"));
+        }));
         script = std::make_unique<ui::TestScript>();
     }
     void cleanupTestCase()
@@ -306,6 +314,61 @@ private slots:
         script->clearRecords();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // A second row typed by Enter under the day's stored one: the pawa type, 3 lines, the gher,
+    // Coal from the Yard (its opening batch, 0), the status Finished chosen by two Downs in
+    // the empty choice, the remarks left NA; Enter on the empty line type below leaves the grid. The save
+    // keeps row 1 and gives the new row 2 (the table's highest number plus 1), and marks the
+    // opening batch finished.
+    void aRowTypedByEnterAndSaved()
+    {
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Jalai Voucher"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 2);
+        key(Qt::Key_Down);
+        key(Qt::Key_End);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
+        typeEnter(QStringLiteral("Pa"));
+        typeEnter(QStringLiteral("3"));
+        typeEnter(QStringLiteral("G"));
+        typeEnter(QStringLiteral("Co"));
+        typeEnter(QStringLiteral("Ya"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(focusName(), QStringLiteral("cmbStockStatus"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(g->row(), 3);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        QStringList second;
+        for (int c = 0; c < 9; ++c)
+            second << g->textMatrix(2, c);
+        QCOMPARE(second, QStringList({ "Pawa A", "3.00", "G-1", "Coal", "Yard", "Finished", "NA", "0", "0" }));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(numVoucherNo || ' ' || strLineType || ' ' || "
+                                       "numTotalLinesJalied || ' ' || strStockStatus || ' ' || strRemarks, ', ') FROM "
+                                       "(SELECT * FROM Jalai ORDER BY numVoucherNo)"))
+                     .toString(),
+            QStringLiteral("1 Pawa A 2.0 Running NA, 2 Pawa A 3.0 Finished NA"));
+        QCOMPARE(
+            scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock")).toString(), QStringLiteral("Yes"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
     }
 
     void aClerkWithoutRightsDeletesADay()
