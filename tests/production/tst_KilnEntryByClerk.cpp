@@ -371,6 +371,27 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("datDate"));
     }
 
+    // Esc in an open cell closes the cell only; Esc again asks to close the window (Yes and No,
+    // no icon, "Confirm!"), and No keeps it.
+    void escapeClosesTheCellThenAsks()
+    {
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLineType"));
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList({ "Do you want to close this form?" }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script->shown().first().icon, 0);
+        QCOMPARE(script->shown().first().buttons, int(vbYesNo));
+        QVERIFY(form->isVisible());
+    }
+
     void aClerkWithoutRightsDeletesADay()
     {
         auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
@@ -380,6 +401,7 @@ private slots:
         script->answer(vbYes);
         press(form->cmdDelete);
         QCOMPARE(script->shownTexts(), QStringList({ "Are you Sure to Delete All entries of Selected Date?" }));
+        QCOMPARE(script->shown().first().icon, int(vbQuestion));
         QCOMPARE(rowsOfTheDay(), 0);
     }
 
