@@ -208,6 +208,35 @@ private slots:
         QCOMPARE(stored(), QString());
     }
 
+    // On an empty table, from the date box: Ctrl+F finds nothing yet, First has nothing to show,
+    // Modify and Delete have no voucher (no title: the program's); Esc asks to close the window.
+    void anEmptyTable()
+    {
+        frmAddStockAdjustment* form = open();
+        QVERIFY(form);
+        script->answerInput(QStringLiteral("1"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().value(0).prompt, QStringLiteral("Enter Voucher No"));
+        QCOMPARE(script->inputs().value(0).title, QStringLiteral("Find Voucher No"));
+        press(form->cmdFirst);
+        press(form->cmdModify);
+        press(form->cmdDelete);
+        QCOMPARE(script->shownTexts(),
+            QStringList({ "No Record entered yet.", "No record is available to display.",
+                "Search the record you want to modify.", "Search the record you want to Delete." }));
+        QStringList titles;
+        for (const ui::TestScript::Box& b : script->shown())
+            titles << b.title;
+        QCOMPARE(titles, QStringList({ "Find Failed", "Error!", "Tejora", "Tejora" }));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        script->clearRecords();
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList({ "Do you want to close this form?" }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(form->isVisible());
+    }
+
     // A save the database refuses frees the lock and rolls back; the "Saving..." notice stays on
     // show after it, except before "Duplicate Key Value.", and a click on it clears the form.
     void aRefusedSaveAndTheNotice_data()
