@@ -71,8 +71,10 @@ void press(QPushButton* button)
 {
     const QString caption = button->text();
     const Qt::Key k = Qt::Key(caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+    // A click that closes its window leaves no button to read.
+    const QPointer<QPushButton> alive(button);
     key(k, Qt::AltModifier);
-    QTRY_VERIFY(!button->isDown());
+    QTRY_VERIFY(!alive || !alive->isVisible() || !alive->isDown());
     settle();
 }
 
@@ -516,7 +518,7 @@ private slots:
     // window and its command opened it anew.
     void aVoucherTypedByKeysAndItsChakkarKept()
     {
-        frmBharai* form = open();
+        QPointer<frmBharai> form = open();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Bharai"));
         QCOMPARE(form->numBharaiVno->text(), QStringLiteral("1"));
@@ -908,7 +910,7 @@ private slots:
         testsupport::logInAs(QStringLiteral("Tester"), { { "chkAddModiDelMasters" } });
         main->MDIForm_Activate();
         settle();
-        auto* form = openByCommand<frmOpeningBharai>(*main, "mnuOpeningBharai");
+        QPointer<frmOpeningBharai> form = openByCommand<frmOpeningBharai>(*main, "mnuOpeningBharai");
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Opening Bharai"));
         QCOMPARE(testsupport::boxOf(form->numOpeningBriks)->text(), QString());
