@@ -39,7 +39,11 @@ db::Connection& cn() { return objADO->CmnConection(); }
 
 frmJalaiVoucherNew::frmJalaiVoucherNew(QWidget* parent)
     : DayEntryForm(
-        { .formName = QStringLiteral("frmJalaiVoucherNew"), .caption = QStringLiteral("Jalai Voucher") }, parent)
+        // Open to every user: the day asks no entry right.
+        { .formName = QStringLiteral("frmJalaiVoucherNew"),
+            .caption = QStringLiteral("Jalai Voucher"),
+            .checkRights = false },
+        parent)
 {
     buildUi();
     Form_Load();

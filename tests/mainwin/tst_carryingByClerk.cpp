@@ -463,7 +463,7 @@ private slots:
     }
 
     // The save's refusals, Save pressed by its access key, each in its words, title and icon, the
-    // focus where the clerk goes on; a clerk without the right to make entries writes nothing.
+    // focus where the clerk goes on; a clerk without any entry right saves all the same.
     void saveRefusals_data()
     {
         QTest::addColumn<QString>("date");
@@ -480,10 +480,11 @@ private slots:
                                           << "all"
                                           << "Some rows are not complete."
                                           << "Error!" << int(vbCritical) << "fGrid_DSFOE";
-        QTest::newRow("no right to make entries") << "05/12/2026"
-                                                  << "none"
-                                                  << "Tester is not authorized to use this option."
-                                                  << "Tejora" << int(vbInformation) << "fGrid_DSFOE";
+        // The day asks no entry right: a clerk without any saves the day shown.
+        QTest::newRow("no entry right") << "05/12/2026"
+                                        << "none"
+                                        << "Saved Successfully."
+                                        << "Information!" << int(vbInformation) << "datDate";
     }
     void saveRefusals()
     {

@@ -445,7 +445,6 @@ private slots:
         key(Qt::Key_Tab);
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 0), QStringLiteral("Pawa A"));
         press(form->cmdSave);
-        QEXPECT_FAIL("", "the day-entry frame asks the entry rights of every window's save", Continue);
         QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
         QCOMPARE(rowsOfTheDay(), 1);
     }

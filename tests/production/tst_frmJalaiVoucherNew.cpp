@@ -435,7 +435,6 @@ private slots:
         script->answer(vbYes);
         if (action == QStringLiteral("save")) {
             form->cmdSave_Click();
-            QEXPECT_FAIL("", "the day-entry frame asks the entry rights of every window's save", Continue);
             QVERIFY(!script->shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("is not authorized")));
         } else {
             form->cmdDelete_Click();
