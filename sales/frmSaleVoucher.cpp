@@ -105,7 +105,6 @@ MasterEntryConfig saleConfig()
     c.movementSource = QStringLiteral("InvoiceMaster");
     // Esc closes an open options frame before anything else, wherever the focus is.
     c.escHidesFirst = { QStringLiteral("frameOptions") };
-    c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
     c.listQuery = QStringLiteral(
         "SELECT '' AS strSrNo, numSaleVoucherNo AS numVoucherNo, strBillNo, datDate, strAgentName, strLedgerName, "
@@ -145,7 +144,6 @@ void frmSaleVoucher::buildUi()
         label->setBuddy(box);
         fieldsLayout()->addWidget(label, row, column * 2);
         fieldsLayout()->addWidget(box, row, column * 2 + 1);
-        addTabStop(box);
     };
     auto text = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column,
                     int len = 255) {
@@ -213,6 +211,13 @@ void frmSaleVoucher::buildUi()
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
     ShowMeterReadings(false);
+    // The tab order goes by the header's fields, not by where the columns put them; the vehicle's
+    // boxes follow the header.
+    for (QWidget* w : std::initializer_list<QWidget*> { strAgentName, strLedgerName, numOrderNo, strPartyName,
+             strPartyAddress, strContactNos, strTargetLocation, strCity, strVillage, numDistance, numGatePassNo,
+             strGatePassPrefix, strVehicleNumber, strDriverName, numDrvrLbrRate, numDrvrLbrRatePerItems, numDeiselQty,
+             numCurDeiselRate, numCashPaidForDeisel, numOtherVehicleExp, numOldReading, numNewReading })
+        addTabStop(w);
 
     // Labour, amounts and payment: boxes in their own grid under the lines.
     frameDetail = new QFrame(this);
