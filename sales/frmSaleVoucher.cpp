@@ -169,6 +169,8 @@ void frmSaleVoucher::buildUi()
     strAgentName
         = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QStringLiteral("Agent Name"), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
+    // A bill is made against an order only when the clerk picks one: passed over, the box stays empty.
+    numOrderNo->setAllowZeroLengthString(true);
     strGatePassPrefix = text(
         11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
     numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);

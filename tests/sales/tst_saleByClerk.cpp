@@ -5,6 +5,7 @@
 // Fixture, financial year 2024-25, working date 10-05-2024:
 //   Parties  Ram Traders (nick RT, Ludhiana), Sham & Co (nick SC, Jalandhar), Sundry Debtors
 //   Payment  Cash (Cash in Hand), State Bank (Bank Accounts)
+//   Order    7  20-04-2024  Ram Traders  Brick A 3000 at 5000 per 1000, none of it billed
 //   Bills    1  25-04-2024  Ram Traders  Ludhiana   GP 11-A  gross 10000  net 11200  "Bricks"
 //            2  15-05-2024  Sham & Co    Jalandhar  GP 12-B  gross  4000  net  4400  "Tiles"
 
@@ -122,6 +123,10 @@ private slots:
                 "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strCity) VALUES "
                 "('Ram Traders', 'RT', 'Sundry Debtors', 'Ludhiana'), ('Sham & Co', 'SC', 'Sundry Debtors', "
                 "'Jalandhar'), ('State Bank', NULL, 'Bank Accounts', NULL)"));
+            cn().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES "
+                                        "(7, '2024-04-20', 'Ram Traders')"));
+            cn().execute(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                                        "numCommittedRate, numAmount) VALUES (7, 1, 'Brick A', 3000, 5000, 15000)"));
             cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT "
                                         "'Cash', 'Cash in Hand' WHERE NOT EXISTS (SELECT 1 FROM Ac_LedgerMaster "
                                         "WHERE strLedgerName = 'Cash')"));
@@ -214,7 +219,8 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // Enter on a required box left empty keeps the focus there; filled, it moves on.
+    // Enter on a required box left empty keeps the focus there; filled, it moves on, also past
+    // the order number left empty.
     void enterHoldsOnAnEmptyRequiredBox()
     {
         frmSaleVoucher* form = open();
@@ -231,6 +237,10 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Ram Traders"));
         QCOMPARE(focusName(), QStringLiteral("numOrderNo"));
+        // The party's open order is offered, not taken: passed with Enter the box stays empty.
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("numOrderNo"));
+        QCOMPARE(form->numOrderNo->text(), QString());
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
