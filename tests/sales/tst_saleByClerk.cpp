@@ -14,8 +14,10 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -497,6 +499,52 @@ private slots:
         QCOMPARE(form->strPaymentMode->text(), QString());
         QVERIFY(form->FrmChequeDetail->isVisible());
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A bill on view shows its own meter reading; the next bill, which has none, shows no
+    // reading rather than the one before.
+    void readingOfTheShownBillOnly()
+    {
+        cn().execute(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, numOldReading, numNewReading, "
+                                    "numSaleVoucherNo) VALUES (4, 100, 104, 1)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_F);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(vb::val(form->numOldReading->text()), 100.0);
+        QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
+        // Shown as plain numbers: a text set into a number box stands as written until the box
+        // is left.
+        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
+        QCOMPARE(form->numOldReading->text(), QStringLiteral("100"));
+        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
+        QCOMPARE(form->numNewReading->text(), QStringLiteral("104"));
+        access(Qt::Key_X);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->numOldReading->text(), QString());
+        QCOMPARE(form->numNewReading->text(), QString());
+        cn().execute(QStringLiteral("DELETE FROM HourBaseVehicleDetail"));
+    }
+
+    // The options by keys: opened on the first box, Space writes the box's value under its name
+    // at once and the freight column follows; Esc puts the frame away.
+    void optionsByKeys()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options <<"));
+        QCOMPARE(focusName(), QStringLiteral("chkShowFreightColumn"));
+        key(Qt::Key_Space);
+        QCOMPARE(GetOption(QStringLiteral("chkShowFreightColumn"), true), QStringLiteral("1"));
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight) > 0);
+        key(Qt::Key_Space);
+        QCOMPARE(GetOption(QStringLiteral("chkShowFreightColumn"), true), QStringLiteral("0"));
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight), 0);
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameOptions->isVisible());
+        QVERIFY(script->shown().isEmpty());
     }
 
     // Delete asks first; No keeps the bill, Yes removes it with its lines and shows the bill
