@@ -5,6 +5,7 @@
 // Fixture, financial year 2024-25, working date 10-05-2024:
 //   Parties  Ram Traders (nick RT, Ludhiana), Sham & Co (nick SC, Jalandhar), Sundry Debtors
 //   Payment  Cash (Cash in Hand), State Bank (Bank Accounts)
+//   Labour   Gang Loaders (Agent Other Labour)
 //   Order    7  20-04-2024  Ram Traders  Brick A 3000 at 5000 per 1000, none of it billed
 //   Bills    1  25-04-2024  Ram Traders  Ludhiana   GP 11-A  gross 10000  net 11200  "Bricks"
 //            2  15-05-2024  Sham & Co    Jalandhar  GP 12-B  gross  4000  net  4400  "Tiles"
@@ -17,6 +18,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -124,7 +126,8 @@ private slots:
             cn().execute(QStringLiteral(
                 "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strCity) VALUES "
                 "('Ram Traders', 'RT', 'Sundry Debtors', 'Ludhiana'), ('Sham & Co', 'SC', 'Sundry Debtors', "
-                "'Jalandhar'), ('State Bank', NULL, 'Bank Accounts', NULL)"));
+                "'Jalandhar'), ('State Bank', NULL, 'Bank Accounts', NULL), ('Gang Loaders', NULL, 'Agent Other "
+                "Labour', NULL)"));
             cn().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES "
                                         "(7, '2024-04-20', 'Ram Traders')"));
             cn().execute(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
@@ -545,6 +548,53 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!form->frameOptions->isVisible());
         QVERIFY(script->shown().isEmpty());
+    }
+
+    // The labour dialog by keys: opened by its button on the loading gang, a labourer picked by
+    // his first letters takes the company's rate; Enter on the empty name of the next row leaves
+    // the gang and copies it to the untouched unloading gang; OK puts the dialog away.
+    void labourGangsByKeys()
+    {
+        SaveOption(QStringLiteral("numFinishedBriksLoadingRate"), QStringLiteral("120"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(form->chkLoadUnLoading, Qt::LeftButton);
+        settle();
+        QVERIFY(form->FrameLoading->isVisible());
+        QVERIFY(!form->chkLoadUnLoading->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fgLoading_DSFOE"));
+        FlexGrid* loading = form->fgLoading_DSFOE;
+        loading->setCol(1);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLoadingLabour_DSFOE"));
+        type(QStringLiteral("Gan"));
+        key(Qt::Key_Return);
+        QCOMPARE(loading->textMatrix(1, 1), QStringLiteral("Gang Loaders"));
+        QCOMPARE(loading->textMatrix(1, 2), QStringLiteral("120"));
+        QCOMPARE(loading->textMatrix(1, 3), QStringLiteral("0"));
+        QCOMPARE(loading->textMatrix(1, 4), QStringLiteral("0"));
+        if (focusName() == QLatin1String("fgLoading_DSFOE"))
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLoadingLabour_DSFOE"));
+        QCOMPARE(loading->row(), 2);
+        // The editor on the new row holds that row's empty name.
+        QEXPECT_FAIL("", "the labourer's editor carries the name just picked into the next row", Continue);
+        QCOMPARE(form->strLoadingLabour_DSFOE->text(), QString());
+        key(Qt::Key_End);
+        for (int i = form->strLoadingLabour_DSFOE->text().size(); i > 0; --i)
+            key(Qt::Key_Backspace);
+        QCOMPARE(form->strLoadingLabour_DSFOE->text(), QString());
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("strLoadingLabour_DSFOE"));
+        QCOMPARE(loading->rows(), 2);
+        FlexGrid* unloading = form->fGUnloading_DSFOE;
+        QCOMPARE(unloading->rows(), 2);
+        QCOMPARE(unloading->textMatrix(1, 1), QStringLiteral("Gang Loaders"));
+        QCOMPARE(unloading->textMatrix(1, 2), QStringLiteral("120"));
+        QTest::mouseClick(form->cmdOkLoading, Qt::LeftButton);
+        settle();
+        QVERIFY(!form->FrameLoading->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // Delete asks first; No keeps the bill, Yes removes it with its lines and shows the bill
