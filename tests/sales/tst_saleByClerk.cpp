@@ -472,7 +472,8 @@ private slots:
     }
 
     // Amount Received left with cash in it proposes "Cash" and hides the cheque details; a bank
-    // picked shows them; no cash empties the mode.
+    // picked shows them and stays, with its cheque, when the cash box is passed again; no cash
+    // empties the mode.
     void paymentModeFollowsTheCash()
     {
         frmSaleVoucher* form = open();
@@ -493,6 +494,15 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
         QVERIFY(form->FrmChequeDetail->isVisible());
+        QTest::mouseClick(testsupport::boxOf(form->strChequeNo), Qt::LeftButton);
+        settle();
+        type(QStringLiteral("123456"));
+        // Passing through the cash box again keeps the bank and its cheque: nothing typed is lost.
+        QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
+        QCOMPARE(form->strChequeNo->text(), QStringLiteral("123456"));
         QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
         settle();
         key(Qt::Key_End);
