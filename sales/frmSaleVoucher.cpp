@@ -105,7 +105,6 @@ MasterEntryConfig saleConfig()
     c.movementSource = QStringLiteral("InvoiceMaster");
     // Esc closes an open options frame before anything else, wherever the focus is.
     c.escHidesFirst = { QStringLiteral("frameOptions") };
-    c.saveFailedNote = QStringLiteral("Nothing was saved.");
     c.listTitle = QStringLiteral("List Of Sale Vouchers");
     c.listQuery = QStringLiteral(
         "SELECT '' AS strSrNo, numSaleVoucherNo AS numVoucherNo, strBillNo, datDate, strAgentName, strLedgerName, "
@@ -145,7 +144,6 @@ void frmSaleVoucher::buildUi()
         label->setBuddy(box);
         fieldsLayout()->addWidget(label, row, column * 2);
         fieldsLayout()->addWidget(box, row, column * 2 + 1);
-        addTabStop(box);
     };
     auto text = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column,
                     int len = 255) {
@@ -171,6 +169,8 @@ void frmSaleVoucher::buildUi()
     strAgentName
         = list(2, QStringLiteral("&2 Agent Name"), QStringLiteral("strAgentName"), QStringLiteral("Agent Name"), 0, 1);
     numOrderNo = list(35, QStringLiteral("Order No"), QStringLiteral("numOrderNo"), QString(), 0, 2);
+    // A bill is made against an order only when the clerk picks one: passed over, the box stays empty.
+    numOrderNo->setAllowZeroLengthString(true);
     strGatePassPrefix = text(
         11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
     numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);
@@ -213,6 +213,13 @@ void frmSaleVoucher::buildUi()
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
     ShowMeterReadings(false);
+    // The tab order goes by the header's fields, not by where the columns put them; the vehicle's
+    // boxes follow the header.
+    for (QWidget* w : std::initializer_list<QWidget*> { strAgentName, strLedgerName, numOrderNo, strPartyName,
+             strPartyAddress, strContactNos, strTargetLocation, strCity, strVillage, numDistance, numGatePassNo,
+             strGatePassPrefix, strVehicleNumber, strDriverName, numDrvrLbrRate, numDrvrLbrRatePerItems, numDeiselQty,
+             numCurDeiselRate, numCashPaidForDeisel, numOtherVehicleExp, numOldReading, numNewReading })
+        addTabStop(w);
 
     // Labour, amounts and payment: boxes in their own grid under the lines.
     frameDetail = new QFrame(this);

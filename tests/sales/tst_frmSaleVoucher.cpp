@@ -895,7 +895,10 @@ private slots:
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QTest::qWait(300);
         QCOMPARE(script->shown().size(), 1);
-        QVERIFY(script->shown().last().text.endsWith(QStringLiteral("Nothing was saved.")));
+        // The database's refusal in the program's general error box, as it stands.
+        QVERIFY(script->shown().last().text.startsWith(QStringLiteral("Message Code ")));
+        QVERIFY(!script->shown().last().text.contains(QStringLiteral("Nothing was saved.")));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(env->dump(QStringLiteral("InvoiceMaster")) + env->dump(QStringLiteral("InvoiceDetails")), before);
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), party);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM HourBaseVehicleDetail")).toInt(), 0);

@@ -1,0 +1,633 @@
+// The sale voucher as a clerk meets it: opened by its Transactions command in the real main
+// window as a user holding exactly the entry rights a case needs, keys sent where the focus is,
+// buttons pressed by their access keys, the real message boxes read.
+//
+// Fixture, financial year 2024-25, working date 10-05-2024:
+//   Parties  Ram Traders (nick RT, Ludhiana), Sham & Co (nick SC, Jalandhar), Sundry Debtors
+//   Payment  Cash (Cash in Hand), State Bank (Bank Accounts)
+//   Labour   Gang Loaders (Agent Other Labour)
+//   Order    7  20-04-2024  Ram Traders  Brick A 3000 at 5000 per 1000, none of it billed
+//   Bills    1  25-04-2024  Ram Traders  Ludhiana   GP 11-A  gross 10000  net 11200  "Bricks"
+//            2  15-05-2024  Sham & Co    Jalandhar  GP 12-B  gross  4000  net  4400  "Tiles"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "sales/frmSaleVoucher.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+using testsupport::settle;
+
+db::Connection& cn() { return objADO->CmnConection(); }
+
+QString tejora() { return ui::MsgBox::caption(QString()); }
+
+// A button's access key where the focus is, let go once no button of the window is down.
+void access(Qt::Key k)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QWidget* window = target->window();
+    QTest::keyClick(target, k, Qt::AltModifier);
+    const auto down = [window] {
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDown(); });
+    };
+    QTRY_VERIFY(!down());
+    settle();
+}
+
+void storeBills()
+{
+    cn().execute(QStringLiteral("DELETE FROM InvoiceDetails"));
+    cn().execute(QStringLiteral("DELETE FROM InvoiceMaster"));
+    const auto bill = [](int no, const QDate& day, const char* party, const char* city, int gp, const char* suffix,
+                          double gross, double freight, const char* remark) {
+        cn().execute(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, strBillNo, datDate, strLedgerName, "
+                                    "strPartyName, strTargetLocation, strCity, numGatePassNo, strGatePassPrefix, "
+                                    "numGrossAmount, numFreightAmount, numNetAmount, numTotalQuantity, strTaxType, "
+                                    "strNaration) VALUES (?, ?, ?, ?, ?, 'Market', ?, ?, ?, ?, ?, ?, ?, 'NA', ?)"),
+            { no, QString::number(no), day, QLatin1String(party), QLatin1String(party), QLatin1String(city), gp,
+                QLatin1String(suffix), gross, freight, gross + freight, gross / 5, QLatin1String(remark) });
+        cn().execute(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
+                                    "numTotalQuantity, strUnit, numRate, numRatePerItems, numFreight, numNetRate, "
+                                    "numAmount, strItemType_DontUse) VALUES (?, 1, 'Brick A', ?, 'Nos', 5000, 1000, "
+                                    "?, ?, ?, 'Brik')"),
+            { no, gross / 5, freight * 5000 / gross, 5000 + freight * 5000 / gross, gross + freight });
+    };
+    bill(1, QDate(2024, 4, 25), "Ram Traders", "Ludhiana", 11, "A", 10000, 1200, "Bricks");
+    bill(2, QDate(2024, 5, 15), "Sham & Co", "Jalandhar", 12, "B", 4000, 400, "Tiles");
+}
+
+}
+
+class tst_SaleByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmSaleVoucher* open()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuSaleVoucher"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmSaleVoucher*>(sub->widget()) : nullptr;
+    }
+    static void logInClerk(bool make = true, bool modify = true, bool remove = true)
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries", make }, { "chkModifyEntries", modify }, { "chkDeleteEntries", remove } });
+    }
+    void saw(const QString& text, const QString& title)
+    {
+        QCOMPARE(script->shownTexts(), QStringList { text });
+        QCOMPARE(script->shown().first().title, title);
+        script->clearRecords();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2024, 4, 1), [] {
+            datWorkingDate = QDate(2024, 5, 10);
+            cn().execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strCity) VALUES "
+                "('Ram Traders', 'RT', 'Sundry Debtors', 'Ludhiana'), ('Sham & Co', 'SC', 'Sundry Debtors', "
+                "'Jalandhar'), ('State Bank', NULL, 'Bank Accounts', NULL), ('Gang Loaders', NULL, 'Agent Other "
+                "Labour', NULL)"));
+            cn().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES "
+                                        "(7, '2024-04-20', 'Ram Traders')"));
+            cn().execute(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                                        "numCommittedRate, numAmount) VALUES (7, 1, 'Brick A', 3000, 5000, 15000)"));
+            cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT "
+                                        "'Cash', 'Cash in Hand' WHERE NOT EXISTS (SELECT 1 FROM Ac_LedgerMaster "
+                                        "WHERE strLedgerName = 'Cash')"));
+            logInClerk();
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        storeBills();
+        logInClerk();
+        script->clearRecords();
+    }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+
+    // Opened by Transactions > Sale Voucher: its caption, the next number proposed (no tab stop),
+    // the working date, the last gate pass, the focus in the date box, the mode buttons.
+    void opensByItsCommand()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Sale Voucher"));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("3"));
+        QVERIFY(!(form->numSaleVoucherNo->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(form->datDate->text(), QStringLiteral("10-05-2024"));
+        QCOMPARE(form->lblLastGatePass->text(), QStringLiteral("Last Gate Pass: 12-B"));
+        QCOMPARE(form->strGatePassPrefix->text(), QStringLiteral("B"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(form->cmdSave->toolTip(), QStringLiteral("Adds New Record"));
+        QCOMPARE(form->cmdFindKeyFieldOfMaster->text(), QStringLiteral("F&ind..."));
+        QCOMPARE(form->cmdFindKeyFieldOfMaster->toolTip(), QStringLiteral("Cntrl+F"));
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // Each entry right decides its button on every activation, whatever the other two say.
+    void rightsOnEveryActivation_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("no modify") << true << false << true;
+        QTest::newRow("no make") << false << true << true;
+        QTest::newRow("no delete") << true << true << false;
+    }
+    void rightsOnEveryActivation()
+    {
+        QFETCH(bool, make);
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        logInClerk(make, modify, remove);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(form->cmdSave->isEnabled(), make);
+            QCOMPARE(form->cmdModify->isEnabled(), modify);
+            QCOMPARE(form->cmdDelete->isEnabled(), remove);
+            // Another window in front, then the sale voucher again by its command.
+            main->menuItem(QStringLiteral("mnuPathai"))->trigger();
+            settle();
+            QVERIFY(main->mdiArea->activeSubWindow()->widget() != form);
+            QCOMPARE(open(), form);
+        }
+    }
+
+    // The header in its fields' order, from the date on by Tab, the party's ledger chosen by its
+    // nick name on the way (the party name is then taken from it and passed over).
+    void headerInItsTabOrder()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QStringList walked { focusName() };
+        for (int i = 0; i < 20 && walked.last() != QLatin1String("fGrid_DSFOE"); ++i) {
+            if (walked.last() == QLatin1String("strLedgerName"))
+                type(QStringLiteral("SC"));
+            key(Qt::Key_Tab);
+            walked << focusName();
+        }
+        QCOMPARE(walked,
+            QStringList(
+                { "datDate", "strAgentName", "strLedgerName", "numOrderNo", "strContactNos", "strTargetLocation",
+                    "strCity", "strVillage", "numDistance", "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" }));
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("Sham & Co"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Enter on a required box left empty keeps the focus there; filled, it moves on, also past
+    // the order number left empty.
+    void enterHoldsOnAnEmptyRequiredBox()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        QCOMPARE(form->strLedgerName->text(), QString());
+        type(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("Ram Traders"));
+        QCOMPARE(focusName(), QStringLiteral("numOrderNo"));
+        // The party's open order is offered, not taken: passed with Enter the box stays empty.
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("numOrderNo"));
+        QCOMPARE(form->numOrderNo->text(), QString());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Modify and Delete with no bill shown only tell so, in a box of the program's own title.
+    void modifyAndDeleteWithoutABill()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_M);
+        saw(QStringLiteral("Search the record you want to modify."), tejora());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        access(Qt::Key_D);
+        saw(QStringLiteral("Search the record you want to Delete."), tejora());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+    }
+
+    // In view mode a letter typed into a locked box is refused with its message and the focus
+    // stays; Modify unlocks the bill, New leaves it for an empty one.
+    void viewModeRefusesTypingUntilModify()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_L);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QTest::mouseClick(
+            form->strPartyName->focusProxy() ? form->strPartyName->focusProxy() : form->strPartyName, Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strPartyName"));
+        type(QStringLiteral("x"));
+        saw(QStringLiteral("For modifications you have to click Modify button first."), QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("strPartyName"));
+        QCOMPARE(form->strPartyName->text(), QStringLiteral("Sham & Co"));
+        access(Qt::Key_M);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        access(Qt::Key_N);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("3"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // Esc hides the options frame first, then the filter frame, and only then asks.
+    void escapeTakesTheFramesFirst()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        QVERIFY(form->frameOptions->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameOptions->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        access(Qt::Key_T);
+        QVERIFY(form->FrameSearch->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        key(Qt::Key_Escape);
+        QVERIFY(!form->FrameSearch->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        // An open cell editor of the lines goes before the question.
+        testsupport::startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        key(Qt::Key_Escape);
+        QVERIFY(!form->strItemName_DSFOE->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        saw(QStringLiteral("Do you want to close this form?"), QStringLiteral("Confirm"));
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmSaleVoucher")));
+    }
+
+    // The filter typed from its list: the refusals with their titles, no match, a match that
+    // shows its first bill and hides the dialog, and Next staying within the filter.
+    void filterByKeys_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("star alone") << "City"
+                                    << "*"
+                                    << "Invalid Search Criteria."
+                                    << "Error!"
+                                    << "txtSearchCriteria"
+                                    << "3";
+        QTest::newRow("an apostrophe") << "City"
+                                       << "Lud'"
+                                       << "Invalid Search Criteria."
+                                       << "Error!"
+                                       << "txtSearchCriteria"
+                                       << "3";
+        QTest::newRow("no entry chosen") << ""
+                                         << "Lud"
+                                         << "Select an item from List and enter value in Condition."
+                                         << "Error!"
+                                         << ""
+                                         << "3";
+        QTest::newRow("no date") << "Date"
+                                 << "32/13/2024"
+                                 << "Invalid Date"
+                                 << "Error!"
+                                 << "txtSearchCriteria"
+                                 << "3";
+        QTest::newRow("no match") << "City"
+                                  << "Delhi"
+                                  << "No matching record found" << tejora() << "txtSearchCriteria"
+                                  << "3";
+        QTest::newRow("text contained") << "Naration"
+                                        << "ile"
+                                        << ""
+                                        << ""
+                                        << "cmdNext"
+                                        << "2";
+        QTest::newRow("bill number read as a number") << "Bill No"
+                                                      << "1abc"
+                                                      << ""
+                                                      << ""
+                                                      << "cmdNext"
+                                                      << "1";
+        QTest::newRow("date read day first") << "Date"
+                                             << "25/04/2024"
+                                             << ""
+                                             << ""
+                                             << "cmdNext"
+                                             << "1";
+    }
+    void filterByKeys()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, criterion);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        QFETCH(QString, shown);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_T);
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        QCOMPARE(form->lstSearch->currentIndex(), -1);
+        if (!entry.isEmpty()) {
+            const int at = form->lstSearch->findText(entry);
+            QVERIFY(at >= 0);
+            for (int i = 0; i <= at; ++i)
+                key(Qt::Key_Down);
+            QCOMPARE(form->lstSearch->currentText(), entry);
+        }
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtSearchCriteria"));
+        type(criterion);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdApplyFilter"));
+        key(Qt::Key_Space);
+        if (message.isEmpty()) {
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            QVERIFY(!form->FrameSearch->isVisible());
+        } else {
+            saw(message, title);
+        }
+        if (!focus.isEmpty())
+            QCOMPARE(focusName(), focus);
+        QCOMPARE(form->numSaleVoucherNo->text(), shown);
+        if (message.isEmpty()) {
+            // Next from the one bill of the filter stays on it.
+            access(Qt::Key_X);
+            QCOMPARE(form->numSaleVoucherNo->text(), shown);
+            // Clear lets the filter go: the next number as without it, Last the last bill.
+            access(Qt::Key_C);
+            QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("3"));
+            access(Qt::Key_L);
+            QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        }
+    }
+
+    // Ctrl+F from the date box asks the bill number; thousands separators are dropped.
+    void findByCtrlF_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("found") << "2"
+                               << ""
+                               << "2";
+        QTest::newRow("with thousands") << "1,234"
+                                        << "Bill No 1234 not found."
+                                        << "3";
+        QTest::newRow("empty answer") << ""
+                                      << ""
+                                      << "3";
+    }
+    void findByCtrlF()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        script->answerInput(answer);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().first().prompt, QStringLiteral("Enter Bill No"));
+        QCOMPARE(script->inputs().first().title, QStringLiteral("Find Bill No"));
+        if (message.isEmpty())
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        else
+            saw(message, QStringLiteral("Find Bill No"));
+        QCOMPARE(form->numSaleVoucherNo->text(), shown);
+    }
+
+    // Print and Preview by their access keys with no bill shown tell so, titled "Print Bill".
+    void printButtonsWithoutABill()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_P);
+        saw(QStringLiteral("Search the Bill you want to Preview."), QStringLiteral("Print Bill"));
+        access(Qt::Key_E);
+        saw(QStringLiteral("Search the Bill you want to Preview."), QStringLiteral("Print Bill"));
+    }
+
+    // Amount Received left with cash in it proposes "Cash" and hides the cheque details; a bank
+    // picked shows them and stays, with its cheque, when the cash box is passed again; no cash
+    // empties the mode.
+    void paymentModeFollowsTheCash()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("numCashReceived"));
+        type(QStringLiteral("500"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("Cash"));
+        QVERIFY(!form->FrmChequeDetail->isVisible());
+        QTest::mouseClick(testsupport::boxOf(form->strPaymentMode), Qt::LeftButton);
+        settle();
+        key(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        type(QStringLiteral("State"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
+        QVERIFY(form->FrmChequeDetail->isVisible());
+        QTest::mouseClick(testsupport::boxOf(form->strChequeNo), Qt::LeftButton);
+        settle();
+        type(QStringLiteral("123456"));
+        // Passing through the cash box again keeps the bank and its cheque: nothing typed is lost.
+        QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
+        QCOMPARE(form->strChequeNo->text(), QStringLiteral("123456"));
+        QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
+        settle();
+        key(Qt::Key_End);
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Backspace);
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QString());
+        QVERIFY(form->FrmChequeDetail->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A bill on view shows its own meter reading; the next bill, which has none, shows no
+    // reading rather than the one before.
+    void readingOfTheShownBillOnly()
+    {
+        cn().execute(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, numOldReading, numNewReading, "
+                                    "numSaleVoucherNo) VALUES (4, 100, 104, 1)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_F);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(vb::val(form->numOldReading->text()), 100.0);
+        QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
+        // Shown as plain numbers: a text set into a number box stands as written until the box
+        // is left.
+        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
+        QCOMPARE(form->numOldReading->text(), QStringLiteral("100"));
+        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
+        QCOMPARE(form->numNewReading->text(), QStringLiteral("104"));
+        access(Qt::Key_X);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(form->numOldReading->text(), QString());
+        QCOMPARE(form->numNewReading->text(), QString());
+        cn().execute(QStringLiteral("DELETE FROM HourBaseVehicleDetail"));
+    }
+
+    // The options by keys: opened on the first box, Space writes the box's value under its name
+    // at once and the freight column follows; Esc puts the frame away.
+    void optionsByKeys()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options <<"));
+        QCOMPARE(focusName(), QStringLiteral("chkShowFreightColumn"));
+        key(Qt::Key_Space);
+        QCOMPARE(GetOption(QStringLiteral("chkShowFreightColumn"), true), QStringLiteral("1"));
+        QVERIFY(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight) > 0);
+        key(Qt::Key_Space);
+        QCOMPARE(GetOption(QStringLiteral("chkShowFreightColumn"), true), QStringLiteral("0"));
+        QCOMPARE(form->fGrid_DSFOE->colWidth(frmSaleVoucher::colFreight), 0);
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameOptions->isVisible());
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // The labour dialog by keys: opened by its button on the loading gang, a labourer picked by
+    // his first letters takes the company's rate; Enter on the empty name of the next row leaves
+    // the gang and copies it to the untouched unloading gang; OK puts the dialog away.
+    void labourGangsByKeys()
+    {
+        SaveOption(QStringLiteral("numFinishedBriksLoadingRate"), QStringLiteral("120"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(form->chkLoadUnLoading, Qt::LeftButton);
+        settle();
+        QVERIFY(form->FrameLoading->isVisible());
+        QVERIFY(!form->chkLoadUnLoading->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fgLoading_DSFOE"));
+        FlexGrid* loading = form->fgLoading_DSFOE;
+        loading->setCol(1);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLoadingLabour_DSFOE"));
+        type(QStringLiteral("Gan"));
+        key(Qt::Key_Return);
+        QCOMPARE(loading->textMatrix(1, 1), QStringLiteral("Gang Loaders"));
+        QCOMPARE(loading->textMatrix(1, 2), QStringLiteral("120"));
+        QCOMPARE(loading->textMatrix(1, 3), QStringLiteral("0"));
+        QCOMPARE(loading->textMatrix(1, 4), QStringLiteral("0"));
+        if (focusName() == QLatin1String("fgLoading_DSFOE"))
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLoadingLabour_DSFOE"));
+        QCOMPARE(loading->row(), 2);
+        // The editor on the new row holds that row's empty name.
+        QEXPECT_FAIL("", "the labourer's editor carries the name just picked into the next row", Continue);
+        QCOMPARE(form->strLoadingLabour_DSFOE->text(), QString());
+        key(Qt::Key_End);
+        for (int i = form->strLoadingLabour_DSFOE->text().size(); i > 0; --i)
+            key(Qt::Key_Backspace);
+        QCOMPARE(form->strLoadingLabour_DSFOE->text(), QString());
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("strLoadingLabour_DSFOE"));
+        QCOMPARE(loading->rows(), 2);
+        FlexGrid* unloading = form->fGUnloading_DSFOE;
+        QCOMPARE(unloading->rows(), 2);
+        QCOMPARE(unloading->textMatrix(1, 1), QStringLiteral("Gang Loaders"));
+        QCOMPARE(unloading->textMatrix(1, 2), QStringLiteral("120"));
+        QTest::mouseClick(form->cmdOkLoading, Qt::LeftButton);
+        settle();
+        QVERIFY(!form->FrameLoading->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Delete asks first; No keeps the bill, Yes removes it with its lines and shows the bill
+    // that is now last.
+    void deleteAsksAndShowsTheNextBill()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_L);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        script->answer(vbNo);
+        access(Qt::Key_D);
+        saw(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT numSaleVoucherNo FROM InvoiceMaster")).size(), 2);
+        script->answer(vbYes);
+        access(Qt::Key_D);
+        saw(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT numSaleVoucherNo FROM InvoiceMaster")).size(), 1);
+        QCOMPARE(cn().rows(QStringLiteral("SELECT * FROM InvoiceDetails WHERE numSaleVoucherNo = 2")).size(), 0);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+    }
+};
+
+TEJORA_TEST(tst_SaleByClerk)
+#include "tst_saleByClerk.moc"
