@@ -21,6 +21,7 @@
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
@@ -140,6 +141,13 @@ MasterEntryConfig ledgerConfig()
     c.enterOnlyWhenFilled
         = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"), QStringLiteral("strSecondaryGroupName") };
     return c;
+}
+
+// The village list drops wider than its box, its nick names in the first column.
+void dressVillageList(Pikro* list)
+{
+    list->setListWidth(4000);
+    list->setColWidth(0, 3650);
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -421,6 +429,18 @@ void frmAc_CreateLedger::buildUi()
     for (Nedo* box : { numBrikP_RatePerItems, numTileP_RatePerItems, numPerItems })
         connect(box, &Nedo::gotFocus, this, [this, box] { proposeThousand(box); });
     connect(numOpeningBalance, &Nedo::gotFocus, frameInformation, &QWidget::hide);
+    // The group list drops as wide as its box stands now: the layout narrows the box as a
+    // group's fields show, after the list was filled.
+    connect(strSecondaryGroupName, &Pikro::resized, this, [this] {
+        const int width = int(ui::twips::fromPixels(strSecondaryGroupName->width()));
+        strSecondaryGroupName->setListWidth(std::max(1, width));
+        strSecondaryGroupName->setColWidth(0, std::max(0, width - 300));
+    });
+    connect(strSecondaryGroupName, &Pikro::gotFocus, this, [this] {
+        strSecondaryGroupName->setListHeight(2000);
+        strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
+    });
+    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage); });
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
@@ -545,6 +565,7 @@ void frmAc_CreateLedger::FillLookupLists()
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
         { .dataCol = 1, .clearMissing = false });
+    dressVillageList(strVillage);
 }
 
 bool frmAc_CreateLedger::event(QEvent* e)
