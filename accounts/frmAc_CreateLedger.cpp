@@ -143,11 +143,18 @@ MasterEntryConfig ledgerConfig()
     return c;
 }
 
-// The village list drops wider than its box, its nick names in the first column.
-void dressVillageList(Pikro* list)
+// The village list drops wider than its box, its nick names in the first column, as far as the
+// frames around the box leave room to its right.
+void dressVillageList(Pikro* list, QWidget* form)
 {
-    list->setListWidth(4000);
-    list->setColWidth(0, 3650);
+    const int left = list->mapTo(form, QPoint(0, 0)).x();
+    int right = form->width();
+    for (QWidget* a = list->parentWidget(); a && a != form; a = a->parentWidget())
+        right = std::min(right, a->mapTo(form, QPoint(a->width(), 0)).x());
+    const int room = int(ui::twips::fromPixels(right - left));
+    const int width = room > 0 ? std::min(4000, room) : 4000;
+    list->setListWidth(width);
+    list->setColWidth(0, width - 350);
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -202,6 +209,8 @@ frmAc_CreateLedger::frmAc_CreateLedger(QWidget* parent)
     : MasterEntryForm(ledgerConfig(), parent)
 {
     buildUi();
+    if (cmdList)
+        cmdList->setText(QStringLiteral("List"));
     Form_Load();
     strDrCr->setCurrentIndex(0);
     datDate->setDateDefault(workingDateText());
@@ -440,7 +449,7 @@ void frmAc_CreateLedger::buildUi()
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
     });
-    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage); });
+    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage, this); });
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
@@ -565,7 +574,7 @@ void frmAc_CreateLedger::FillLookupLists()
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
         { .dataCol = 1, .clearMissing = false });
-    dressVillageList(strVillage);
+    dressVillageList(strVillage, this);
 }
 
 bool frmAc_CreateLedger::event(QEvent* e)
@@ -770,9 +779,7 @@ bool frmAc_CreateLedger::validateFields()
             focus(numTileP_Rate);
             return false;
         }
-        // A rate left empty by consent has no count of items to ask for.
-        if ((brik > 0 && !requireNonZero(numBrikP_RatePerItems))
-            || (tile > 0 && !requireNonZero(numTileP_RatePerItems)))
+        if (!requireNonZero(numBrikP_RatePerItems) || !requireNonZero(numTileP_RatePerItems))
             return false;
     }
     if (!shown(strContracterName))

@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,6 +176,7 @@ private slots:
         }
         QVERIFY(testsupport::showMainWindow(*main));
         exec(QStringLiteral("INSERT INTO Village (strNickName, strAreaName) VALUES ('Ldw', 'Ladwa')"));
+        exec(QStringLiteral("INSERT INTO LocationMaster (strLocationName) VALUES ('Bhatta 1'), ('Bhatta 2')"));
         exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, datDate) VALUES "
                             "('Ramu', 'Sundry Debtors', '2026-04-01')"));
     }
@@ -208,6 +210,8 @@ private slots:
         auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Create Ledger"));
+        QCOMPARE(form->cmdList->text(), QStringLiteral("List"));
+        QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
@@ -233,6 +237,69 @@ private slots:
                      .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Kallu'"))
                      .toInt(),
             0);
+    }
+
+    // A carrier's rates typed into their grid by keys: the count offers 1000, Enter on an empty
+    // location below the first line leaves the grid; the stored rates show with two decimals,
+    // and Enter on the locked grid of the shown carrier moves on.
+    void carrierRatesByKeys()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Kallu Ram"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Carrier"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < 20 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        type(QStringLiteral("Bhatta 1"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoRate_DSFOE"));
+        type(QStringLiteral("120"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(form->rates->nedo(QStringLiteral("nedoGrdSrc_DSFOE"))->text(), QStringLiteral("1000"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numKatPercent"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QCOMPARE(objADO->CmnConection()
+                     .rows(QStringLiteral("SELECT strLocationName, numDhuhaiRateRs, numRatePerItems FROM "
+                                          "KachiDhuhaiRates WHERE strLedgerName = 'Kallu Ram'"))
+                     .size(),
+            1);
+        script.answerInput(QStringLiteral("Kallu"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        FlexGrid* g = form->rates->grid();
+        QCOMPARE(g->rows(), g->fixedRows() + 1);
+        QCOMPARE((QStringList { g->textMatrix(1, 0), g->textMatrix(1, 1), g->textMatrix(1, 2) }),
+            (QStringList { "Bhatta 1", "120.00", "1000.00" }));
+        g->setFocus();
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numKatPercent"));
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+    }
+
+    // A second "Create Ledger" window stands in its own light yellow; the first keeps the
+    // window's own colour.
+    void furtherWindowInItsOwnColour()
+    {
+        logInAsMasterKeeper();
+        QWidget* first = openByMenu("mnuCreateLedger");
+        QWidget* second = openByMenu("mnuCreateLedger");
+        QVERIFY(first && second && first != second);
+        QCOMPARE(second->palette().color(QPalette::Window), QColor(255, 255, 192));
+        QVERIFY(first->palette().color(QPalette::Window) != QColor(255, 255, 192));
     }
 
     // The buttons' refusals and the find, pressed by their keys from the opening focus: each box
@@ -326,7 +393,8 @@ private slots:
     }
 
     // The group list drops as wide as its box stands once the group's fields show, its height
-    // 2000 twips on its focus; the village list 4000 twips wide with its nick names in 3650.
+    // 2000 twips on its focus, its names 350 twips narrower; the village list as wide as 4000
+    // twips where the window leaves room.
     void listsDressedOnTheirFocus()
     {
         logInAsMasterKeeper();
@@ -350,8 +418,12 @@ private slots:
         QCOMPARE(group->colWidth(0), width - 350);
         click(testsupport::boxOf(form->strVillage));
         QCOMPARE(focusName(), QStringLiteral("strVillage"));
-        QCOMPARE(form->strVillage->listWidth(), 4000);
-        QCOMPARE(form->strVillage->colWidth(0), 3650);
+        // At most 4000 twips, as far as the window leaves room beside the box; the nick names
+        // 350 twips narrower.
+        Pikro* village = form->strVillage;
+        QVERIFY(village->listWidth() <= 4000);
+        QVERIFY(village->listWidth() >= int(ui::twips::fromPixels(village->width())));
+        QCOMPARE(village->colWidth(0), village->listWidth() - 350);
     }
 
     // The account group master: Show In on "TA" and no side chosen at its opening; "BS" puts the
@@ -395,6 +467,24 @@ private slots:
         QCOMPARE(script.inputs().first().prompt, QStringLiteral("Enter Group Name"));
         QCOMPARE(script.inputs().first().title, QStringLiteral("Find Group Name"));
         QCOMPARE(boxes(script), QStringLiteral("Find Group Name: Group Name Zz not found."));
+        // Saved: the user's own group; the name, the primary group and the tick emptied for the
+        // next, Show In kept, the lock free.
+        script.clearRecords();
+        click(testsupport::boxOf(form->strPrimaryGroupName));
+        type(QStringLiteral("Current Liabilities"));
+        click(form->chkOtherDetailsRequired);
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        const auto stored = objADO->CmnConection().rows(
+            QStringLiteral("SELECT strShowIn, ifnull(strPL_TA_Side, ''), strPrimaryGroupName, chkOtherDetailsRequired, "
+                           "chkDelOrNot FROM Ac_SecondaryGroups WHERE strSecondaryGroupName = 'Brokers'"));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first(), (QVariantList { "BS", "", "Current Liabilities", -1, -1 }));
+        QCOMPARE(form->strSecondaryGroupName->text(), QString());
+        QCOMPARE(form->strPrimaryGroupName->text(), QString());
+        QVERIFY(!form->chkOtherDetailsRequired->isChecked());
+        QCOMPARE(form->strShowIn->currentText(), QStringLiteral("BS"));
+        QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmCreateGroup"), true), QStringLiteral("No"));
     }
 
     // A built-in voucher type found by Ctrl+F keeps its name and stays; Modify is offered for its
