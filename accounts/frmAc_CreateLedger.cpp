@@ -153,8 +153,8 @@ void dressVillageList(Pikro* list, QWidget* form)
         right = std::min(right, a->mapTo(form, QPoint(a->width(), 0)).x());
     const int room = int(ui::twips::fromPixels(right - left));
     const int width = room > 0 ? std::min(4000, room) : 4000;
-    list->setListWidth(width);
-    list->setColWidth(0, width - 350);
+    list->setListWidth(width); // never narrower than the box itself
+    list->setColWidth(0, list->listWidth() - 350);
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
