@@ -18,6 +18,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -288,6 +290,126 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("numKatPercent"));
         QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+    }
+
+    // The filter by keys from the opening focus: Alt+T, an entry of "Search On" by the arrow
+    // keys, the criteria typed, Apply pressed by Space; each refusal with its box and the focus
+    // back in the criteria, a match shown with the focus on Next.
+    void filterByKeys_data()
+    {
+        QTest::addColumn<int>("entry"); // -1: none chosen
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("ledger");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("nothing chosen") << -1 << "Ramu"
+                                        << "Error!: Select an item from List and enter value in Condition." << ""
+                                        << "";
+        QTest::newRow("star alone") << 0 << "*" << "Error!: Invalid Search Criteria." << ""
+                                    << "txtSearchCriteria";
+        QTest::newRow("apostrophe") << 0 << "Ram's" << "Error!: Invalid Search Criteria." << ""
+                                    << "txtSearchCriteria";
+        QTest::newRow("no match") << 0 << "Zzq" << "Tejora: No matching record found" << ""
+                                  << "txtSearchCriteria";
+        QTest::newRow("date, no date") << 2 << "abc" << "Error!: Invalid Date" << "" << "txtSearchCriteria";
+        QTest::newRow("part of a name") << 0 << "amu" << "" << "Ramu" << "cmdNext";
+    }
+    void filterByKeys()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, criteria);
+        QFETCH(QString, shown);
+        QFETCH(QString, ledger);
+        QFETCH(QString, focus);
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        for (int i = 0; i <= entry; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtSearchCriteria"));
+        type(criteria);
+        for (int i = 0; i < 5 && focusName() != QLatin1String("cmdApplyFilter"); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdApplyFilter"));
+        key(Qt::Key_Space);
+        QCOMPARE(boxes(script), shown);
+        QWidget* filter = form->findChild<QWidget*>(QStringLiteral("FrameSearch"));
+        QCOMPARE(filter->isVisible(), ledger.isEmpty());
+        if (!ledger.isEmpty())
+            QCOMPARE(form->strLedgerName->text(), ledger);
+        if (!focus.isEmpty())
+            QCOMPARE(focusName(), focus);
+    }
+
+    // "City is Compulsory" ticked: Enter stays on an empty City of a debtor, and the label says
+    // so; a carrier's empty City lets Enter move on.
+    void compulsoryCityKeepsEnter()
+    {
+        logInAsMasterKeeper();
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        click(form->cmdOptions);
+        QCOMPARE(focusName(), QStringLiteral("chkCityCompulsory"));
+        if (!form->chkCityCompulsory->isChecked())
+            key(Qt::Key_Space);
+        QVERIFY(form->chkCityCompulsory->isChecked());
+        key(Qt::Key_Escape);
+        for (const char* group : { "Sundry Debtors", "Carrier" }) {
+            const bool debtor = QLatin1String(group) == QLatin1String("Sundry Debtors");
+            click(testsupport::boxOf(form->strSecondaryGroupName));
+            testsupport::boxOf(form->strSecondaryGroupName)->clear();
+            type(QString::fromLatin1(group));
+            key(Qt::Key_Return);
+            if (debtor)
+                QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblCaptions(8)"))->text(),
+                    QStringLiteral("&8 City *"));
+            click(testsupport::boxOf(form->strCity));
+            QCOMPARE(focusName(), QStringLiteral("strCity"));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName() == QLatin1String("strCity"), debtor);
+        }
+        SaveOption(QStringLiteral("chkCityCompulsory"), QStringLiteral("0"));
+    }
+
+    // The labour rate typed for a new Nikasi Personnel ledger is the next new one's when its
+    // group box is left, with 1000 items; a stored ledger shown keeps its own.
+    void nextNikasiLedgerTakesTheLastRate()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Nikku"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Nikasi Personnel"));
+        key(Qt::Key_Return);
+        QVERIFY(form->frameLabourRates->isVisible());
+        click(testsupport::boxOf(form->numLabourRate));
+        type(QStringLiteral("55"));
+        key(Qt::Key_Tab);
+        QCOMPARE(vb::val(GetOption(QStringLiteral("Nikasi Personnel_LabourRate"), true)), 55.0);
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT numLabourRate FROM Ac_LedgerMaster WHERE strLedgerName = 'Nikku'"))
+                     .toDouble(),
+            55.0);
+        // The next new ledger of the group.
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Nikku Two"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(form->strSecondaryGroupName->text(), QStringLiteral("Nikasi Personnel"));
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(form->numLabourRate->text()), 55.0);
+        QCOMPARE(vb::val(form->numPerItems->text()), 1000.0);
     }
 
     // A second "Create Ledger" window stands in its own light yellow; the first keeps the
