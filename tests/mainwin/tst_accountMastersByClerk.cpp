@@ -607,6 +607,22 @@ private slots:
         QVERIFY(!form->chkOtherDetailsRequired->isChecked());
         QCOMPARE(form->strShowIn->currentText(), QStringLiteral("BS"));
         QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmCreateGroup"), true), QStringLiteral("No"));
+        // A built-in group found stands with its name shut and no Delete; Page Down shows the
+        // group after it in name order.
+        script.answerInput(QStringLiteral("Sundry Debtors"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(form->strSecondaryGroupName->text(), QStringLiteral("Sundry Debtors"));
+        QVERIFY(!form->strSecondaryGroupName->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+        const QString next = objADO->CmnConection()
+                                 .scalar(QStringLiteral("SELECT min(strSecondaryGroupName) FROM Ac_SecondaryGroups "
+                                                        "WHERE strSecondaryGroupName > 'Sundry Debtors'"))
+                                 .toString();
+        key(Qt::Key_PageDown);
+        QCOMPARE(form->strSecondaryGroupName->text(), next);
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(boxes(script), QStringLiteral("Confirm: Do you want to close this form?"));
     }
 
     // A built-in voucher type found by Ctrl+F keeps its name and stays; Modify is offered for its
@@ -639,6 +655,36 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
+    // A new type's checks by keys: no debit group is refused with the focus in the debit grid;
+    // a built-in name typed letter by letter shuts the name box as soon as it matches.
+    void voucherTypeChecksByKeys()
+    {
+        ui::TestScript script;
+        auto* form
+            = qobject_cast<frmAc_CreateVoucherTypes*>(openFromOptions(QStringLiteral("cmdManageVoucherTypes"),
+                QStringLiteral("frmAc_CreateVoucherTypes")));
+        QVERIFY(form);
+        click(testsupport::boxOf(form->strVoucherTypeID));
+        type(QStringLiteral("wages"));
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Wages"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(boxes(script), QStringLiteral("Error!: Specify Groups that can be Debited in this Voucher Type."));
+        QCOMPARE(focusName(), QStringLiteral("fgridDr_DSFOE"));
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherTypes WHERE strVoucherTypeID = 'Wages'"))
+                     .toInt(),
+            0);
+        key(Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(form->strVoucherTypeID->text(), QString());
+        click(testsupport::boxOf(form->strVoucherTypeID));
+        type(QStringLiteral("Journa"));
+        QVERIFY(form->strVoucherTypeID->isEnabled());
+        type(QStringLiteral("l"));
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));
+        QVERIFY(!form->strVoucherTypeID->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+    }
+
     // The posting set-up: the five heads and no more, whatever keys the grid gets; Esc asks
     // under "Confirm!".
     void postingSetupByKeys()
@@ -661,6 +707,29 @@ private slots:
             key(k);
         QCOMPARE(g->rows(), g->fixedRows() + 5);
         QCOMPARE(g->textMatrix(g->rows() - 1, 0), QStringLiteral("Jalai Labour"));
+        // A ledger for the first head, typed into its cell's list; Esc with the list's editor
+        // open closes only the editor.
+        key(Qt::Key_Home, Qt::ControlModifier);
+        g->setRow(g->fixedRows());
+        g->setCol(1);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(g->fixedRows(), 1), QStringLiteral("Cash"));
+        g->setRow(g->fixedRows() + 1);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        key(Qt::Key_Escape);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(form->isVisible());
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QCOMPARE(objADO->CmnConection()
+                     .rows(QStringLiteral("SELECT strLabourHead, strLedgerName FROM SetupPosting"))
+                     .size(),
+            1);
+        QCOMPARE(g->textMatrix(g->fixedRows(), 1), QStringLiteral("Cash"));
         script.answer(vbNo);
         for (int i = 0; i < 3 && script.shown().isEmpty(); ++i)
             key(Qt::Key_Escape);
