@@ -30,6 +30,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -343,6 +344,20 @@ private slots:
             QCOMPARE(form->strLedgerName->text(), ledger);
         if (!focus.isEmpty())
             QCOMPARE(focusName(), focus);
+    }
+
+    // "Search On" is a list whose entries stand open under their caption, as the arrow keys
+    // walk them (expected to fail while the filter frame offers them in a drop-down box).
+    void searchOnListShowsItsEntries()
+    {
+        logInAsMasterKeeper();
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_T, Qt::AltModifier);
+        QWidget* search = form->findChild<QWidget*>(QStringLiteral("lstSearch"));
+        QVERIFY(search && search->isVisible());
+        QEXPECT_FAIL("", "the filter frame's Search On is a drop-down box", Continue);
+        QVERIFY(qobject_cast<QAbstractItemView*>(search) && search->height() > 2 * search->fontMetrics().height());
     }
 
     // "City is Compulsory" ticked: Enter stays on an empty City of a debtor, and the label says
