@@ -7,6 +7,7 @@
 #include "platform/runtime/vb.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
@@ -143,6 +144,23 @@ double BalanceValue(const QString& balanceText)
         return 0;
     const double amount = vb::val(t);
     return t.right(2).compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0 ? -amount : amount;
+}
+
+void KeepShownBalances(db::Recordset& earlier, db::Recordset& fresh)
+{
+    QHash<QString, QString> shown;
+    for (earlier.moveFirst(); !earlier.eof(); earlier.moveNext())
+        shown.insert(earlier.value(QStringLiteral("strLedgerName")).toString().toLower(),
+            earlier.value(QStringLiteral("NewCbal")).toString());
+    const int newCbal = fresh.fieldIndex(QStringLiteral("NewCbal"));
+    for (fresh.moveFirst(); !fresh.eof(); fresh.moveNext()) {
+        const auto it = shown.constFind(fresh.value(QStringLiteral("strLedgerName")).toString().toLower());
+        if (it == shown.cend() || it->isEmpty() || *it == fresh.value(newCbal).toString())
+            continue;
+        if (std::fabs(BalanceValue(*it) - BalanceValue(fresh.value(newCbal).toString())) < 1e-6)
+            fresh.setValue(newCbal, *it);
+    }
+    fresh.moveFirst();
 }
 
 bool AdjustNewCbal(const QString& ledgerName, double signedAmount)

@@ -42,6 +42,11 @@ void CreateBuffers(const QString& BufferList);
 // to it.
 std::unique_ptr<db::Recordset> BuildBalanceBuffer();
 
+// A fresh build of the balance buffer taking over the shown texts of the one it replaces where
+// they read the same balance (a voucher form writes its own figure after a save), so what the
+// clerk reads does not change with a rebuild that changed nothing of that ledger.
+void KeepShownBalances(db::Recordset& earlier, db::Recordset& fresh);
+
 // A balance as the buffer shows it: the amount with two decimals, a blank and "Dr" or "Cr",
 // debit positive. Rounded to paise before the side is chosen (-1e-13 gives "0.00 Dr").
 QString BalanceText(double signedBalance);

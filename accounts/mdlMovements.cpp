@@ -475,6 +475,17 @@ QHash<QString, int>& lastFound()
 // Moves the buffer onto each of its rows named in `due` (lower-case names) and calls
 // visit(name as buffered, entry) there, taking the entry out of `due`: what is left is not
 // buffered. Ends on the first row.
+// The buffer's shown balance of the current ledger: a text that already reads that balance (a
+// voucher form writes its own figure after its save) stays as it is, so what the clerk reads
+// next does not depend on whether a refresh came in between.
+void setShownBalance(int newCbal, double balance)
+{
+    const QString shown = rstBFR_TB->value(newCbal).toString();
+    if (!shown.isEmpty() && std::fabs(BalanceValue(shown) - vb::roundPaise(balance)) < 1e-6)
+        return;
+    rstBFR_TB->setValue(newCbal, BalanceText(balance));
+}
+
 template <typename T, typename Visit> void visitBuffered(QHash<QString, T>& due, Visit visit)
 {
     const int rows = rstBFR_TB->recordCount();
@@ -554,7 +565,7 @@ void readBalances(const QStringList& names)
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
     visitBuffered(due, [&](const QString&, auto it) {
-        rstBFR_TB->setValue(newCbal, BalanceText(it.value().first));
+        setShownBalance(newCbal, it.value().first);
         if (exactField >= 0)
             rstBFR_TB->setValue(exactField, it.value().second);
     });
@@ -592,7 +603,7 @@ void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, Q
                 readWhole.append(name);
             } else {
                 rstBFR_TB->setValue(exactField, now);
-                rstBFR_TB->setValue(newCbal, BalanceText(now));
+                setShownBalance(newCbal, now);
                 settled.insert(it.key());
             }
         });

@@ -406,9 +406,10 @@ void frmBackPicture::CashDisplay()
         return;
     rstBFR_TB->moveFirst();
     // The buffer's current balance: ClosingBalance is the figure as of its last whole read, and
-    // each save since moved only NewCbal (the two are equal right after a read).
+    // each save since moved only NewCbal (the two are equal right after a read). Shown as
+    // ClosingBalance reads, whatever form a voucher wrote its figure in.
     if (rstBFR_TB->find(QStringLiteral("strLedgerName = 'Cash'")) && !rstBFR_TB->eof())
-        setWholeText(lblCashInHand, rstBFR_TB->value(QStringLiteral("NewCbal")).toString());
+        setWholeText(lblCashInHand, BalanceText(BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString())));
 }
 
 void frmBackPicture::RefreshTB()
@@ -445,7 +446,10 @@ void frmBackPicture::ShowCashAfterSaves()
         const qint64 version = dataVersion();
         if (version < 0 || version != m_bufferDataVersion) {
             const QScopedValueRollback reading(m_readingBuffer, true);
-            rstBFR_TB = BuildBalanceBuffer();
+            auto fresh = BuildBalanceBuffer();
+            if (rstBFR_TB)
+                KeepShownBalances(*rstBFR_TB, *fresh);
+            rstBFR_TB = std::move(fresh);
             WatchBalanceWrites();
             m_bufferDataVersion = version;
         }

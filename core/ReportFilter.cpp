@@ -242,6 +242,7 @@ int PeriodNameFilter::build(QFrame* frame, int top, int width)
     m_frame = frame;
     // Drivers put a ledger name (the list's data column) into the box, not the shown name.
     m_names = FilterNameList(frame, m_list.box, m_list.label, top, width);
+    m_names->setAutoTab(true);
     return PeriodFilter::build(frame, top + 450, width);
 }
 

@@ -480,6 +480,8 @@ void ReportView::buildFindFrame()
     connect(cmdFindFirst, &QPushButton::clicked, this, [this] { cmdFindFirst_Click(); });
     connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
     connect(cmdCancelFind, &QPushButton::clicked, this, [this] { frameFind->hide(); });
+    // A column chosen (by click or key) starts its find text afresh.
+    connect(lstFind, &QComboBox::activated, txtFind, &QLineEdit::clear);
     lstFind->installEventFilter(this);
     txtFind->installEventFilter(this);
     chkFindWholeWord->installEventFilter(this);
@@ -712,11 +714,13 @@ void ReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
-    // A dialog frame stays centred as the window takes its place in the work area, unless the
-    // clerk dragged it since.
-    for (QWidget* frame : { static_cast<QWidget*>(frameFilter), static_cast<QWidget*>(frameFind) })
-        if (frame && frame->property("centredAt").toPoint() == frame->pos())
-            centreFrame(frame);
+    // The load centres the filter over the window at its place in the work area; the window
+    // takes that place only as it is first shown. Once shown, a resize leaves the dialogs where
+    // they stand.
+    if (!m_placed)
+        for (QWidget* frame : { static_cast<QWidget*>(frameFilter), static_cast<QWidget*>(frameFind) })
+            if (frame && frame->property("centredAt").toPoint() == frame->pos())
+                centreFrame(frame);
 }
 
 void ReportView::Form_Resize()
@@ -728,23 +732,17 @@ void ReportView::Form_Resize()
         } catch (...) {
         }
     };
-    // The button row, then the row's check boxes and a view's own controls; what does not fit
-    // the window's width goes on a further line, so nothing is cut in a narrow work area.
-    const int left = px(50);
-    int x = left, top = 0, lineHeight = 0;
+    // One row from 50 twips, 10 between buttons, whatever the window's width: what lies past the
+    // right edge is cut off. The check boxes and a view's own controls follow the buttons.
+    int x = px(50);
     auto place = [&](QWidget* w, int gapBefore, int gapAfter) {
-        if (x > left && x + gapBefore + w->width() > width()) {
-            top += lineHeight + 1;
-            x = left;
-            lineHeight = 0;
-            gapBefore = 0;
-        }
-        lineHeight = qMax(lineHeight, w->height());
-        w->move(x + gapBefore, top);
+        // What looks for controls cut by their window lets these be cut at its right edge.
+        w->setProperty("cutAtRightEdge", true);
+        w->move(x + gapBefore, 0);
         x += gapBefore + w->width() + gapAfter;
     };
     for (QPushButton* b : m_buttonRow)
-        place(b, 0, 1);
+        place(b, 0, px(10));
     QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
     checks << m_rowExtras;
     if (ProgBar)
@@ -755,34 +753,34 @@ void ReportView::Form_Resize()
     for (QWidget* w : std::as_const(checks))
         if (!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox) || w == ProgBar)
             place(w, px(150), px(10));
-    // Check boxes sit centred on their line's buttons.
-    for (QWidget* w : std::as_const(checks)) {
-        int line = w->height();
-        for (QPushButton* b : m_buttonRow)
-            if (b->y() == w->y())
-                line = qMax(line, b->height());
-        w->move(w->x(), w->y() + (line - w->height()) / 2);
-    }
+    // The row is as high as its Return button (its tallest where it has none); the check boxes
+    // sit centred on it.
+    int rowHeight = 0;
+    for (QPushButton* b : m_buttonRow)
+        rowHeight = qMax(rowHeight, b->height());
+    if (cmdReturn)
+        rowHeight = cmdReturn->height();
+    for (QWidget* w : std::as_const(checks))
+        w->move(w->x(), (rowHeight - w->height()) / 2);
     if (cmdColumns && frameCols) {
-        frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + 1);
+        frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + px(10));
         frameCols->raise();
         frameCols->hide();
     }
-    const int rowHeight = top + lineHeight;
     step([&] {
         // A view's own lines under the grid (a totals line) stand just above the status bar.
         int under = 0;
         for (QWidget* w : std::as_const(m_underGrid))
             under += w->sizeHint().height() + 1;
-        const int h = height() - (sBar->height() + rowHeight + 1) - under;
+        const int h = height() - (sBar->height() + rowHeight + px(10)) - under;
         if (h <= 0)
             return;
         // The summaries take the lower part of the space under the button row.
         const int below = fgSummary ? h * 2 / 5 : 0;
-        fGrid->setGeometry(0, rowHeight + 1, width(), h - below);
+        fGrid->setGeometry(0, rowHeight + px(10), width(), h - below);
         if (fgSummary)
-            fgSummary->setGeometry(0, rowHeight + 1 + h - below, width(), below);
-        int y = rowHeight + 1 + h;
+            fgSummary->setGeometry(0, rowHeight + px(10) + h - below, width(), below);
+        int y = rowHeight + px(10) + h;
         for (QWidget* w : std::as_const(m_underGrid)) {
             w->setGeometry(0, y, width(), w->sizeHint().height());
             y += w->height() + 1;
@@ -802,6 +800,8 @@ bool ReportView::event(QEvent* event)
             g->setFitsEveryText(true);
     if (event->type() == QEvent::WindowActivate)
         runGuarded([this] { Form_Activate(); });
+    if (event->type() == QEvent::Show)
+        m_placed = true;
     return QWidget::event(event);
 }
 
@@ -1784,8 +1784,8 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
             // "=" as the hand-over writes it, without the list's blanks: "Where Gher No = 12".
             host->setRows({ { {}, drill.conditionField, QStringLiteral("="),
                 fGrid->textMatrix(row, drillKeyColumn(drill)), QStringLiteral("And") } });
-            target.setFilter(datStartDate ? datStartDate->text() : QString(),
-                datEndDate ? datEndDate->text() : QString());
+            target.setFilter(
+                datStartDate ? datStartDate->text() : QString(), datEndDate ? datEndDate->text() : QString());
             return;
         }
     }
@@ -1807,8 +1807,8 @@ void ReportView::presetDrillView(ReportView& target, int row, const DrillTarget&
 int ReportView::drillKeyColumn(const DrillTarget& drill) const
 {
     QString heading = drill.keyHeading;
-    const bool byFormat = heading.isEmpty() && m_config.drillDown.keyFollowsMovedColumn
-        && drill.kind == DrillTarget::Kind::EntryForm;
+    const bool byFormat
+        = heading.isEmpty() && m_config.drillDown.keyFollowsMovedColumn && drill.kind == DrillTarget::Kind::EntryForm;
     if (byFormat) {
         // The heading the format string gives the key column finds it wherever a drag has put it.
         heading = m_config.formatString.split(QLatin1Char('|')).value(drill.keyColumn);
@@ -1898,10 +1898,8 @@ void ReportView::cmdFind_Click()
     centreFrame(frameFind);
     frameFind->setVisible(!frameFind->isVisible());
     frameFind->raise();
-    if (frameFind->isVisible()) {
-        PresetFindColumn(lstFind, *fGrid);
+    if (frameFind->isVisible())
         lstFind->setFocus();
-    }
 }
 
 bool ReportView::ValidateFind()

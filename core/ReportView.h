@@ -147,9 +147,11 @@ public:
     // The drill-down of the current row (a double click or Enter); views with their own rules
     // replace it.
     virtual void fGrid_DblClick();
+    // The buttons of the row along the top, left to right.
+    const QList<QPushButton*>& buttonRow() const { return m_buttonRow; }
 
 protected:
-    // Puts a view's own control on the button row after its check boxes (wrapping with it).
+    // Puts a view's own control on the button row after its check boxes.
     void addToButtonRow(QWidget* w);
     // Puts a view's own line (a totals line) across the window under the grid.
     void addUnderGrid(QWidget* w);
@@ -314,6 +316,7 @@ private:
     QHash<int, QList<CellLook>> m_cellLooks;
     bool m_loadFoundNoRows = false;
     bool m_filterConfirmed = false;
+    bool m_placed = false; // shown once: at its place in the work area
     void addSubTotalRows();
     // One look over a block of cells, in one stroke.
     void paintBlock(int firstRow, int lastRow, int firstColumn, int lastColumn, const ReportViewConfig::RowLook& look);

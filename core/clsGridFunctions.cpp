@@ -272,27 +272,6 @@ void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double>
     }
 }
 
-void PresetFindColumn(QComboBox* column, const FlexGrid& grid)
-{
-    if (column->currentIndex() >= 0 || column->count() == 0)
-        return;
-    const auto shown = [&](int i) {
-        const int c = column->itemData(i).toInt();
-        return c >= 0 && c < grid.cols() && grid.colWidth(c) > 0;
-    };
-    const int current = column->findData(grid.col());
-    if (current >= 0 && shown(current)) {
-        column->setCurrentIndex(current);
-        return;
-    }
-    for (int i = 0; i < column->count(); ++i) {
-        if (shown(i)) {
-            column->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
 bool FindRequestAccepted(QComboBox* column, QLineEdit* text)
 {
     auto refuse = [](const QString& message, QWidget* focus) {

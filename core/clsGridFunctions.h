@@ -13,9 +13,6 @@ class QWidget;
 // The find box's request before a search: a column chosen, a text, a date where the column is
 // a date. A refusal is shown (titled "Error!") with the focus on its box.
 bool FindRequestAccepted(QComboBox* column, QLineEdit* text);
-// The find box opens on a column: the one chosen before, else the grid's current column when it
-// is shown, else the first shown column (the list's items carry their column numbers).
-void PresetFindColumn(QComboBox* column, const FlexGrid& grid);
 
 class clsGridFunctions
 {

@@ -228,12 +228,9 @@ bool DialogFrameDragger::eventFilter(QObject* watched, QEvent* event)
         if (m_grabbed != w)
             return false;
         auto* e = static_cast<QMouseEvent*>(event);
-        QPoint to = m_frameStart + (e->globalPosition().toPoint() - m_pressGlobal);
-        if (QWidget* parent = m_frame->parentWidget()) {
-            // The frame never leaves its form.
-            to.setX(std::clamp(to.x(), 0, std::max(0, parent->width() - m_frame->width())));
-            to.setY(std::clamp(to.y(), 0, std::max(0, parent->height() - m_frame->height())));
-        }
+        // The grabbed point stays under the pointer, wherever it goes: beyond the form's edges
+        // too, until the frame is placed again.
+        const QPoint to = m_frameStart + (e->globalPosition().toPoint() - m_pressGlobal);
         m_frame->move(to);
         m_frame->setProperty("Left", to.x() * ui::twips::perPixel);
         m_frame->setProperty("Top", to.y() * ui::twips::perPixel);

@@ -26,7 +26,7 @@ void FitFrameToDialogLabel(QList<QLabel*>& lblArray, QWidget* frameDialog);
 void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int intRed, int intGreen, int intBlue,
     quint32 lngCaptionBackColor, quint32 lngCaptionForeColor);
 
-// Lets the user drag the frame by any of its labels; the frame stays inside its parent.
+// Lets the user drag the frame by any of its labels, anywhere, beyond its parent's edges too.
 // The drag follows mouse events with the mouse grabbed; no loop of its own.
 class DialogFrameDragger : public QObject {
 public:

@@ -289,6 +289,17 @@ inline QStringList listBoxFaults(QListWidget* list)
     return faults;
 }
 
+// A report view's button row runs on past the window's right edge, cut off there: a control of
+// it cut on that side alone is as the window means it.
+inline bool cutAtTheRightByDesign(const QWidget* w, const QRect& shown)
+{
+    if (!w->property("cutAtRightEdge").toBool())
+        return false;
+    const QRect whole = globalRect(w);
+    return shown.isEmpty()
+        || (shown.left() == whole.left() && shown.top() == whole.top() && shown.bottom() == whole.bottom());
+}
+
 // What the window shows wrong as it stands.
 inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
@@ -299,7 +310,8 @@ inline QStringList layoutFaults(QWidget* form, bool everyText = false)
         QWidget* w = f.control;
         const QRect shown = shownPart(w, form);
         if (shown != globalRect(w)) {
-            faults << nameOf(w) + QStringLiteral(" cut by its frame");
+            if (!cutAtTheRightByDesign(w, shown))
+                faults << nameOf(w) + QStringLiteral(" cut by its frame");
             continue;
         }
         if (captionCut(w))

@@ -97,7 +97,10 @@ QStringList cutControls(QWidget* win)
                 break;
             const QRect inParent = r.translated(w->pos());
             if (!parent->rect().contains(inParent)) {
-                clipped = true;
+                // A report view's button row is cut off at the window's right edge.
+                const QRect pr = parent->rect();
+                clipped = !(c->property("cutAtRightEdge").toBool() && inParent.left() >= pr.left()
+                    && inParent.top() >= pr.top() && inParent.bottom() <= pr.bottom());
                 break;
             }
             r = inParent;

@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(controlTextOf(form, "datBillDate"), QStringLiteral("16-12-2026"));
     }
 
-    // Find opens on a column, and choosing another column keeps the text typed.
-    void findOpensOnAColumnAndKeepsTheText()
+    // Find opens on no column, and a column chosen by key empties the text typed before.
+    void findOpensOnNoColumnAndAChoiceEmptiesTheText()
     {
         mdiMain w;
         QVERIFY(showMain(w));
@@ -470,13 +470,13 @@ private slots:
         auto* column = view->findChild<QComboBox*>(QStringLiteral("lstFind"));
         auto* text = view->findChild<QLineEdit*>(QStringLiteral("txtFind"));
         QVERIFY(column && text);
-        QVERIFY(column->currentIndex() >= 0);
-        QVERIFY(view->fGrid->colWidth(column->currentData().toInt()) > 0);
+        QCOMPARE(column->currentIndex(), -1);
         text->setText(QStringLiteral("16-12-2026"));
         column->setFocus(Qt::OtherFocusReason);
         settle();
         key(Qt::Key_Down);
-        QCOMPARE(text->text(), QStringLiteral("16-12-2026"));
+        QCOMPARE(column->currentIndex(), 0);
+        QVERIFY(text->text().isEmpty());
         QVERIFY(script.shownTexts().isEmpty());
     }
 

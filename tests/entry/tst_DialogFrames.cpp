@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(twipsGeometry(d.layer(6)).topLeft(), twipsGeometry(d.layer(1)).topLeft() + QPoint(32, 32));
     }
 
-    void draggingStaysOnTheForm()
+    // The grabbed point follows the pointer anywhere, past the form's edges too.
+    void draggingFollowsThePointerPastTheForm()
     {
         FindDialogForm d;
         d.showDraggable();
@@ -158,8 +159,9 @@ private slots:
         QMouseEvent far(QEvent::MouseMove, QPointF(2000, 2000), strip->mapToGlobal(QPointF(2000, 2000)), Qt::NoButton,
             Qt::LeftButton, {});
         QApplication::sendEvent(strip, &far);
-        QCOMPARE(d.frameFind->pos(),
-            QPoint(d.form->width() - d.frameFind->width(), d.form->height() - d.frameFind->height()));
+        // The strip stands 20, 10 further since the first move: its point 2000, 2000 lies 2015, 2005
+        // from the press.
+        QCOMPARE(d.frameFind->pos(), start + QPoint(2015, 2005));
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(5, 5));
     }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -335,6 +336,13 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
         auto* balance = form->findChild<QLabel*>(QStringLiteral("lblBalance"));
         QCOMPARE(balance->text(), QString());
+        // Another machine saves meanwhile: the dashboard reads the buffer afresh at its tick, and
+        // the figure this save wrote still reads the same.
+        const db::Recordset* before = rstBFR_TB.get();
+        QVERIFY(testsupport::runPeer(objADO->CmnConection().dataSource(),
+            { QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('PeerSave', '1')") }));
+        QTRY_VERIFY_WITH_TIMEOUT(rstBFR_TB.get() != before, 5000);
+        exec(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'PeerSave'"));
         // The party chosen again for the next voucher.
         enter(child(form, partyBox.toLatin1().constData()), QStringLiteral("Ram Lal"));
         QCOMPARE(balance->text(), QStringLiteral("Current Balance: ") + partyAfter);

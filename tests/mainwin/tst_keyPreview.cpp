@@ -23,6 +23,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -36,8 +37,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -303,6 +306,96 @@ class tst_ReportViewKeys : public QObject {
         settle();
     }
 
+    // A mouse event as the window system sends it, at a point of `w`.
+    static void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        settle();
+    }
+
+    // From the loaded grid: Ctrl+F opens the find dialog on no column, and a column chosen by
+    // key after another empties the text typed for the first; the dialog's caption strip drags
+    // it past the window's right edge; the window made narrower than its button row leaves both
+    // dialogs where they stand, keeps the buttons on one line from 50 twips with 10 between them
+    // (those past the edge cut off) and the grid at Return's height + 10. The window takes its
+    // size back and the find dialog is closed again. "" when all is right.
+    static QString findDialogAndRowFaults(ReportView* view)
+    {
+        const auto px = [](int twips) { return ui::twips::toPixels(twips); };
+        QStringList faults;
+        key(Qt::Key_F, Qt::ControlModifier);
+        if (!view->frameFind->isVisible() || focusName() != QLatin1String("lstFind"))
+            return QStringLiteral("Ctrl+F: find %1, focus on %2")
+                .arg(view->frameFind->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"), focusName());
+        if (view->lstFind->currentIndex() != -1)
+            faults << QStringLiteral("find opens on column \"%1\"").arg(view->lstFind->currentText());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        key(Qt::Key_Down);
+        if (view->lstFind->currentIndex() != 1 || !view->txtFind->text().isEmpty())
+            faults << QStringLiteral("column %1 chosen after \"x\" typed: find text \"%2\"")
+                          .arg(view->lstFind->currentIndex())
+                          .arg(view->txtFind->text());
+
+        auto* strip = view->findChild<QLabel*>(QStringLiteral("lblDialogFind(5)"));
+        if (!strip)
+            return QStringLiteral("the find dialog has no caption strip");
+        const QPoint start = view->frameFind->pos();
+        const QPoint grab(strip->width() / 2, strip->height() / 2);
+        const QPoint by(view->width() - start.x() - px(300), px(450));
+        mouse(strip, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        mouse(strip, QEvent::MouseMove, grab + by, Qt::NoButton, Qt::LeftButton);
+        mouse(strip, QEvent::MouseButtonRelease, grab + by, Qt::LeftButton, Qt::NoButton);
+        if (view->frameFind->pos() != start + by)
+            faults << QStringLiteral("find dragged by %1,%2 from %3,%4 stands at %5,%6")
+                          .arg(by.x())
+                          .arg(by.y())
+                          .arg(start.x())
+                          .arg(start.y())
+                          .arg(view->frameFind->x())
+                          .arg(view->frameFind->y());
+
+        auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        if (!sub || !view->cmdReturn) {
+            faults << QStringLiteral("no work-area frame or no Return");
+            return faults.join(QStringLiteral("; "));
+        }
+        if (sub->isMaximized())
+            sub->showNormal();
+        const QSize was = sub->size();
+        const QPoint findAt = view->frameFind->pos(), filterAt = view->frameFilter->pos();
+        // Return's left edge becomes the window's right one: Return is cut off.
+        sub->resize(sub->width() - (view->width() - view->cmdReturn->x()), sub->height() - px(300));
+        settle();
+        if (view->frameFind->pos() != findAt || view->frameFilter->pos() != filterAt)
+            faults << QStringLiteral("a resize moves the find dialog to %1,%2 and the filter to %3,%4")
+                          .arg(view->frameFind->x())
+                          .arg(view->frameFind->y())
+                          .arg(view->frameFilter->x())
+                          .arg(view->frameFilter->y());
+        int left = px(50);
+        for (QPushButton* b : view->buttonRow()) {
+            if (b->pos() != QPoint(left, 0))
+                faults
+                    << QStringLiteral("%1 at %2,%3, not %4,0").arg(b->objectName()).arg(b->x()).arg(b->y()).arg(left);
+            left = b->x() + b->width() + px(10);
+        }
+        if (view->fGrid->y() != view->cmdReturn->height() + px(10))
+            faults << QStringLiteral("the grid's top at %1 under a row %2 high")
+                          .arg(view->fGrid->y())
+                          .arg(view->cmdReturn->height());
+        sub->resize(was);
+        settle();
+        key(Qt::Key_F, Qt::ControlModifier);
+        if (view->frameFind->isVisible())
+            faults << QStringLiteral("Ctrl+F from %1 leaves the find dialog up").arg(focusName());
+        return faults.join(QStringLiteral("; "));
+    }
+
     // The keys from where the load left the focus, which is the grid; "" when all is right.
     static QString sweep(ReportView* view, CloseQuestion& question)
     {
@@ -310,6 +403,8 @@ class tst_ReportViewKeys : public QObject {
         QStringList faults;
         if (QApplication::focusWidget() != view->fGrid)
             faults << QStringLiteral("loaded with the focus on ") + focusName();
+        if (const QString f = findDialogAndRowFaults(view); !f.isEmpty())
+            faults << f;
         if (const QString keys = findAndEscapeFaults(view, view->frameFind, question); !keys.isEmpty())
             faults << keys;
         else if (const QString keys = filterEscapeFaults(view, question); !keys.isEmpty())
@@ -379,9 +474,11 @@ private slots:
                 testsupport::unloadForms(true);
                 continue;
             }
-            swept << view->objectName();
+            // Return closes the view within the sweep: its name is read before.
+            const QString name = view->objectName();
+            swept << name;
             if (const QString f = sweep(view, question); !f.isEmpty())
-                faults << QStringLiteral("%1 (%2): %3").arg(command, view->objectName(), f);
+                faults << QStringLiteral("%1 (%2): %3").arg(command, name, f);
             testsupport::unloadForms(true);
         }
         qInfo().noquote() << swept.size() << "views by their menu items:" << swept.join(QStringLiteral(", "));
@@ -406,9 +503,10 @@ private slots:
             QVERIFY2(view, qPrintable(row.formName));
             ReportView::showForm(view);
             settle();
-            swept << view->objectName();
+            const QString name = view->objectName();
+            swept << name;
             if (const QString f = sweep(view, question); !f.isEmpty())
-                faults << QStringLiteral("%1: %2").arg(view->objectName(), f);
+                faults << QStringLiteral("%1: %2").arg(name, f);
             testsupport::unloadForms(true);
         }
         qInfo().noquote() << swept.size() << "views by name:" << swept.join(QStringLiteral(", "));

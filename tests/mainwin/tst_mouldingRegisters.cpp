@@ -149,11 +149,7 @@ class tst_MouldingRegistersByClerk : public QObject {
             QCOMPARE(focusName(), QStringLiteral("strPather"));
             type(pather);
             key(Qt::Key_Return);
-            // The name list of a period-and-name filter takes Enter without moving on.
-            QEXPECT_FAIL("", "the period-and-name filter's list does not turn Enter into Tab", Continue);
             QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-            if (focusName() == QLatin1String("strPather"))
-                key(Qt::Key_Tab);
         }
         typeDate("datStartDate", start);
         typeDate("datEndDate", end);

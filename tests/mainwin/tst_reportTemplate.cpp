@@ -513,7 +513,6 @@ private slots:
         key(Qt::Key_N);
         QVERIFY(view->frameFind->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstFind"));
-        QEXPECT_FAIL("", "the find dialog presets the grid's column (shared frame; routed)", Continue);
         QCOMPARE(view->lstFind->currentIndex(), -1);
         view->lstFind->setCurrentIndex(0);
         key(Qt::Key_Return);
@@ -525,7 +524,6 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         QCOMPARE(view->lstFind->currentText(), QStringLiteral(" Location Name "));
-        QEXPECT_FAIL("", "choosing a column keeps the find text (shared frame; routed)", Continue);
         QVERIFY(view->txtFind->text().isEmpty());
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("txtFind"));
@@ -1009,7 +1007,6 @@ private slots:
         mouse(strip, QEvent::MouseButtonRelease, grab + by, Qt::RightButton, Qt::NoButton);
         QCOMPARE(ui::MousePointer::current(), int(vbDefault));
         QCOMPARE(view->frameFilter->y(), start.y() + by.y());
-        QEXPECT_FAIL("", "a dragged dialog is kept inside its window (shared dialog frames; routed)", Continue);
         QCOMPARE(view->frameFilter->x(), start.x() + by.x());
 
         view->frameTotals->show();
@@ -1038,13 +1035,9 @@ private slots:
         const QPoint filterAt = view->frameFilter->pos();
         sub->resize(view->cmdAutoFit->geometry().right() + 60, 500);
         settle();
-        QEXPECT_FAIL("", "a resize centres the filter dialog again (shared report frame; routed)", Continue);
         QCOMPARE(view->frameFilter->pos(), filterAt);
         QCOMPARE(view->cmdFilter->pos(), QPoint(px(50), 0));
-        QEXPECT_FAIL(
-            "", "a narrow window wraps the button row to further lines (shared report frame; routed)", Continue);
         QCOMPARE(view->cmdReturn->y(), 0);
-        QEXPECT_FAIL("", "the grid starts under the wrapped lines (shared report frame; routed)", Continue);
         QCOMPARE(view->fGrid->y(), view->cmdReturn->height() + px(10));
     }
 };

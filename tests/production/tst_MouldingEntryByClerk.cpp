@@ -76,13 +76,15 @@ void typeEnter(const QString& text)
     key(Qt::Key_Return);
 }
 
-// A button's access key pressed where the focus is; the click has come once the button is up.
+// A button's access key pressed where the focus is; the click has come once the button is up
+// (or gone with its window, which the click may close).
 void press(QPushButton* button)
 {
     const QString caption = button->text();
     const Qt::Key k = Qt::Key(caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+    const QPointer<QPushButton> alive(button);
     key(k, Qt::AltModifier);
-    QTRY_VERIFY(!button->isDown());
+    QTRY_VERIFY(!alive || !alive->isDown());
     settle();
 }
 
@@ -1343,9 +1345,7 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM MarkAbsent")).toInt(), 0);
         QCOMPARE(lockRow(), QStringLiteral("No"));
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Driver One"));
-        QEXPECT_FAIL("", "the entry frame hides the notice after every refused save", Continue);
         QVERIFY(form->cmdMessage->isVisible());
-        QEXPECT_FAIL("", "the entry frame empties the notice after every refused save", Continue);
         QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
     }
 };
