@@ -29,6 +29,8 @@ MasterEntryConfig groupConfig()
     c.saveLock = true;
     // The lock's key is the one every machine of the company uses for this form.
     c.saveLockKey = QStringLiteral("IN_SESSION_frmCreateGroup");
+    // A save the database refused keeps the lock and its notice until the notice is clicked.
+    c.refusedSaveKeepsLock = true;
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;

@@ -21,6 +21,7 @@
 #include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
@@ -142,6 +143,20 @@ MasterEntryConfig ledgerConfig()
     return c;
 }
 
+// The village list drops wider than its box, its nick names in the first column, as far as the
+// frames around the box leave room to its right.
+void dressVillageList(Pikro* list, QWidget* form)
+{
+    const int left = list->mapTo(form, QPoint(0, 0)).x();
+    int right = form->width();
+    for (QWidget* a = list->parentWidget(); a && a != form; a = a->parentWidget())
+        right = std::min(right, a->mapTo(form, QPoint(a->width(), 0)).x());
+    const int room = int(ui::twips::fromPixels(right - left));
+    const int width = room > 0 ? std::min(4000, room) : 4000;
+    list->setListWidth(width); // never narrower than the box itself
+    list->setColWidth(0, list->listWidth() - 350);
+}
+
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
 
 db::Connection& cn() { return objADO->CmnConection(); }
@@ -194,6 +209,8 @@ frmAc_CreateLedger::frmAc_CreateLedger(QWidget* parent)
     : MasterEntryForm(ledgerConfig(), parent)
 {
     buildUi();
+    if (cmdList)
+        cmdList->setText(QStringLiteral("List"));
     Form_Load();
     strDrCr->setCurrentIndex(0);
     datDate->setDateDefault(workingDateText());
@@ -421,6 +438,18 @@ void frmAc_CreateLedger::buildUi()
     for (Nedo* box : { numBrikP_RatePerItems, numTileP_RatePerItems, numPerItems })
         connect(box, &Nedo::gotFocus, this, [this, box] { proposeThousand(box); });
     connect(numOpeningBalance, &Nedo::gotFocus, frameInformation, &QWidget::hide);
+    // The group list drops as wide as its box stands now: the layout narrows the box as a
+    // group's fields show, after the list was filled.
+    connect(strSecondaryGroupName, &Pikro::resized, this, [this] {
+        const int width = int(ui::twips::fromPixels(strSecondaryGroupName->width()));
+        strSecondaryGroupName->setListWidth(std::max(1, width));
+        strSecondaryGroupName->setColWidth(0, std::max(0, width - 300));
+    });
+    connect(strSecondaryGroupName, &Pikro::gotFocus, this, [this] {
+        strSecondaryGroupName->setListHeight(2000);
+        strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
+    });
+    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage, this); });
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
@@ -545,6 +574,7 @@ void frmAc_CreateLedger::FillLookupLists()
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
         { .dataCol = 1, .clearMissing = false });
+    dressVillageList(strVillage, this);
 }
 
 bool frmAc_CreateLedger::event(QEvent* e)
@@ -749,9 +779,7 @@ bool frmAc_CreateLedger::validateFields()
             focus(numTileP_Rate);
             return false;
         }
-        // A rate left empty by consent has no count of items to ask for.
-        if ((brik > 0 && !requireNonZero(numBrikP_RatePerItems))
-            || (tile > 0 && !requireNonZero(numTileP_RatePerItems)))
+        if (!requireNonZero(numBrikP_RatePerItems) || !requireNonZero(numTileP_RatePerItems))
             return false;
     }
     if (!shown(strContracterName))

@@ -37,6 +37,7 @@ MasterEntryConfig typeConfig()
     c.requiredFields = { QStringLiteral("strVoucherTypeID") };
     // Reached only from the options, which only administrators open.
     c.saveRight = QStringLiteral("chkAdmin");
+    c.pageKeys = true;
     return c;
 }
 

@@ -90,7 +90,8 @@ private slots:
     }
 
     // The lock held over a second connection: the save waits, gives up, and the message button
-    // frees it; a database failure frees it too; closing frees only a lock of one's own.
+    // frees it; a database failure keeps it until the button is clicked; closing frees only a
+    // lock of one's own.
     void lockOverTwoConnections()
     {
         db::Connection other;
@@ -114,7 +115,8 @@ private slots:
             theirs.release();
         }
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));
-        // A failure in the database frees the lock.
+        // A failure in the database keeps the lock and its notice, the typed group on the form,
+        // until the notice is clicked: it frees the lock and clears the form.
         env->exec(QStringLiteral("CREATE TRIGGER NoGroups BEFORE INSERT ON Ac_SecondaryGroups "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         ui::TestScript script;
@@ -123,8 +125,14 @@ private slots:
         f->strPL_TA_Side->setCurrentIndex(1);
         f->cmdSave->click();
         QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(lockRow().toString(), QStringLiteral("Yes"));
+        QVERIFY(f->cmdMessage->isVisible());
+        QCOMPARE(f->cmdMessage->text(), QStringLiteral("Saving..."));
+        QCOMPARE(f->strSecondaryGroupName->text(), QStringLiteral("Brokers"));
+        f->cmdMessage->click();
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));
         QVERIFY(!f->cmdMessage->isVisible());
+        QCOMPARE(f->strSecondaryGroupName->text(), QString());
         // So another connection can take it at once.
         SaveLock next(QStringLiteral("IN_SESSION_frmCreateGroup"), &other);
         QVERIFY(next.tryTake());

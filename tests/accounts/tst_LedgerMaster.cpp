@@ -182,8 +182,9 @@ private slots:
         rateLine(1, QStringLiteral("Bhatta 2"), QStringLiteral("90"), QString());
         script.answer(vbNo);
         form->cmdSave->click();
-        QCOMPARE(
-            script.shownTexts(), QStringList { "Row 2 is incomplete (Rate Per Items is empty) and will not be saved. Save the other rows?" });
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                "Row 2 is incomplete (Rate Per Items is empty) and will not be saved. Save the other rows?" });
         QCOMPARE(ledgers(QStringLiteral("Kallu")), 0);
         QCOMPARE(form->rates->grid()->row(), form->rates->grid()->fixedRows() + 1);
         script.answer(vbYes);
@@ -212,7 +213,8 @@ private slots:
             << "Kallu"
             << "Carrier"
             << "" << QStringList { "Bhatta 1", "", "1000" } << QStringList {} << QList<int> { vbYes }
-            << QStringList { "Row 1 is incomplete (Dhuhai Rate Rs is empty) and will not be saved. Save the other rows?",
+            << QStringList { "Row 1 is incomplete (Dhuhai Rate Rs is empty) and will not be saved. Save the other "
+                             "rows?",
                    "Enter Kachi Dhuhai Rates." }
             << false;
         QTest::newRow("apostrophe") << "Ram's"
@@ -234,16 +236,21 @@ private slots:
             << "Pather"
             << "" << QStringList {} << QStringList { "250", "1000", "0", "1000" } << QList<int> { vbYes }
             << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << true;
+        // Both counts of items are asked for, a rate left at nothing by consent too.
         QTest::newRow("pather, no tile rate nor its count, Yes")
             << "Bholu"
             << "Pather"
             << "" << QStringList {} << QStringList { "250", "1000", "", "" } << QList<int> { vbYes }
-            << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?" } << true;
+            << QStringList { "You have not Enter Tiles Pathai Rate.\nAre you Sure to Continue?",
+                   "Enter Tile Pathai Rate Per Items" }
+            << false;
         QTest::newRow("pather, no brick rate nor its count, Yes")
             << "Bholu"
             << "Pather"
             << "" << QStringList {} << QStringList { "", "", "300", "1000" } << QList<int> { vbYes }
-            << QStringList { "You have not Enter Bricks Pathai Rate.\nAre you Sure to Continue?" } << true;
+            << QStringList { "You have not Enter Bricks Pathai Rate.\nAre you Sure to Continue?",
+                   "Enter Brik Pathai Rate Per Items" }
+            << false;
         QTest::newRow("pather, a tile rate without its count")
             << "Bholu"
             << "Pather"

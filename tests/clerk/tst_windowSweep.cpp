@@ -98,12 +98,7 @@ const QList<QStringList>& keptClashes()
 // mended, each with its cause.
 const QStringList& keptFaults()
 {
-    static const QStringList kept {
-        // The ledger master's layout narrows its group box (326 to 315 px) as a debtor's fields show,
-        // after the group list was dressed as wide as the box: the list drops 2 px past the side.
-        QStringLiteral(
-            "mnuCreateLedger (frmAc_CreateLedger) debtor, lists: strSecondaryGroupName list cut at the window's side"),
-    };
+    static const QStringList kept {};
     return kept;
 }
 }
