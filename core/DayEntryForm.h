@@ -59,6 +59,9 @@ struct DayEntryConfig {
     // Saves wait for the form's save lock; without it two machines' saves of a day meet only in
     // the database's write lock (the later one then replaces the day).
     bool saveLock = true;
+    // The grids (objectNames) whose open cell Esc hides before it asks to close; an open cell of
+    // any other grid does not stop the question. Empty: every grid's.
+    QStringList escHidesCellOf;
 };
 
 // A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones

@@ -106,7 +106,8 @@ frmKachiDhuhaiMethod2::frmKachiDhuhaiMethod2(QWidget* parent)
     : DayEntryForm(
         { .formName = QStringLiteral("frmKachiDhuhaiMethod2"),
             .caption = QStringLiteral("Kachi Bharai"),
-            .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") } },
+            .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") },
+            .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
         parent)
 {
     buildUi();

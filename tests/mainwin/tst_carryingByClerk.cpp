@@ -265,18 +265,21 @@ private slots:
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false;
-        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true;
-        QTest::newRow("no cell open") << "" << true;
+        QTest::addColumn<int>("tabs"); // from the carrying grid: the pawa grid, three buttons, the summary
+        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false << 0;
+        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true << 1;
+        QTest::newRow("kat grid's cell open") << "fGrid_Kat_DSFOE" << true << 5;
+        QTest::newRow("no cell open") << "" << true << 0;
     }
     void escapeFromEachGrid()
     {
         QFETCH(QString, grid);
         QFETCH(bool, asks);
+        QFETCH(int, tabs);
         frmKachiDhuhaiMethod2* form = open();
         QVERIFY(form);
         loadDay(QStringLiteral("05/12/2026"));
-        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+        for (int i = 0; i < tabs; ++i)
             key(Qt::Key_Tab);
         if (!grid.isEmpty()) {
             QCOMPARE(focusName(), grid);
@@ -286,8 +289,6 @@ private slots:
         script->setBoxResponder([](const ui::TestScript::Box&) { return int(vbNo); });
         key(Qt::Key_Escape);
         script->setBoxResponder({});
-        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
-            QEXPECT_FAIL("", "the day frame hides an open cell of any grid before it asks", Continue);
         QCOMPARE(script->shownTexts(), asks ? QStringList { "Do you want to close this form?" } : QStringList());
         if (asks && !script->shown().isEmpty())
             QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
