@@ -518,8 +518,18 @@ bool DayEntryForm::escapePressed()
         }
     }
     if (ui::MsgBox::show(QStringLiteral("Do you want to close this form?"), vbYesNo, QStringLiteral("Confirm!"))
-        == vbYes)
+        == vbYes) {
         cmdReturn_Click();
+        return true;
+    }
+    // The form stays: the Esc still reaches an editor open over another grid, which it hides.
+    for (const DayLines& l : dayLines()) {
+        if (l.inputs && l.inputs->IC_R_Visible) {
+            l.inputs->HideControls();
+            l.grid->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     return true;
 }
 

@@ -261,7 +261,7 @@ private slots:
     }
 
     // Esc hides the carrying grid's open cell first; an open cell of the pawa or kat grid does
-    // not stop the question, which a No leaves the window open after.
+    // not stop the question, which a No leaves the window open after, the cell closed.
     void escapeFromEachGrid_data()
     {
         QTest::addColumn<QString>("grid");
@@ -294,6 +294,8 @@ private slots:
         if (asks && !script->shown().isEmpty())
             QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
         QVERIFY(form->isVisible());
+        // The Esc closed the open cell too, after the question's No as without a question.
+        QCOMPARE(focusName(), grid.isEmpty() ? QStringLiteral("fGrid_DSFOE") : grid);
     }
 
     // A day typed from the grids as the clerk types it: a carrying line cell by cell, Enter on

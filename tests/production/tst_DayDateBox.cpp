@@ -9,6 +9,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
 #include "core/clsADO.h"
+#include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -239,6 +240,7 @@ private slots:
                 activationBack();
             QVERIFY(form->isVisible());
             QVERIFY(boxes.texts.isEmpty() || boxes.texts == QStringList { "Do you want to close this form?" });
+            QVERIFY(!clsGridInputs::of(g)->IC_R_Visible); // the cell closed, with or without the question
             seen << g->objectName() + (boxes.texts.isEmpty() ? QStringLiteral(" hides") : QStringLiteral(" asks"));
         }
         seen.sort();

@@ -256,7 +256,8 @@ private slots:
         QCOMPARE(boxes(), QStringList { "Do you want to close this form?" });
         QVERIFY(form->isVisible());
 
-        // Only the vehicle grid's open editor is hidden first: one of the ledger grid asks.
+        // Only the vehicle grid's open editor is hidden first: one of the ledger grid asks, and
+        // after No it is hidden as well.
         form->cmbType->setCurrentIndex(1);
         startGrid(form->FGridLedger_DSFOE, 1, F::lRemarks);
         QVERIFY(form->GI_Led->IC_R_Visible);
@@ -264,6 +265,7 @@ private slots:
         QTest::keyClick(boxOf(form->strRemarks_DSFOE), Qt::Key_Escape);
         QCOMPARE(boxes(), (QStringList { "Do you want to close this form?", "Do you want to close this form?" }));
         QVERIFY(form->isVisible());
+        QVERIFY(!form->GI_Led->IC_R_Visible); // the No keeps the form; the Esc closed the cell
     }
 
     // Hours typed: the amount follows, the new reading stays.
