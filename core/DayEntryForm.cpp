@@ -506,8 +506,12 @@ void DayEntryForm::saveDay(const QDate& day)
 
 bool DayEntryForm::escapePressed()
 {
-    // A grid's editor showing is hidden first; otherwise the form may close.
+    // A grid's editor showing is hidden first (where the form lets Esc hide it); otherwise the
+    // form may close.
+    const QStringList& hides = m_config.escHidesCellOf;
     for (const DayLines& l : dayLines()) {
+        if (!hides.isEmpty() && !hides.contains(l.grid->objectName()))
+            continue;
         if (l.inputs && l.inputs->IC_R_Visible) {
             l.inputs->HideControls();
             l.grid->setFocus(Qt::OtherFocusReason);
@@ -515,8 +519,18 @@ bool DayEntryForm::escapePressed()
         }
     }
     if (ui::MsgBox::show(QStringLiteral("Do you want to close this form?"), vbYesNo, QStringLiteral("Confirm!"))
-        == vbYes)
+        == vbYes) {
         cmdReturn_Click();
+        return true;
+    }
+    // The form stays: the Esc still reaches an editor open over another grid, which it hides.
+    for (const DayLines& l : dayLines()) {
+        if (l.inputs && l.inputs->IC_R_Visible) {
+            l.inputs->HideControls();
+            l.grid->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     return true;
 }
 

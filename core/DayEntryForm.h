@@ -62,6 +62,9 @@ struct DayEntryConfig {
     // The save asks the user's entry rights (make, modify, delete); off for a day whose window
     // is open to every user.
     bool checkRights = true;
+    // The grids (objectNames) whose open cell Esc hides before it asks to close; an open cell of
+    // any other grid does not stop the question. Empty: every grid's.
+    QStringList escHidesCellOf;
 };
 
 // A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones

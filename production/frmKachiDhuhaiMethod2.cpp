@@ -108,7 +108,8 @@ frmKachiDhuhaiMethod2::frmKachiDhuhaiMethod2(QWidget* parent)
             .caption = QStringLiteral("Kachi Bharai"),
             .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") },
             // Open to every user: the day asks no entry right.
-            .checkRights = false },
+            .checkRights = false,
+            .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
         parent)
 {
     buildUi();

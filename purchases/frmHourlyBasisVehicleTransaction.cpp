@@ -68,7 +68,8 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
         { .formName = QStringLiteral("frmHourlyBasisVehicleTransaction"),
             .caption = QStringLiteral("Hourly Basis Work "),
             .movementSources = { QStringLiteral("HourBaseVehicleDetail"), QStringLiteral("LedgerWiseWorkCredit") },
-            .saveLock = false },
+            .saveLock = false,
+            .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
         parent)
 {
     // A fixed border with the close button only, as the master forms.

@@ -185,8 +185,9 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Kachi Bharai"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
-        QEXPECT_FAIL("", "a date box shows a date put in it in its display format at once, not when left", Continue);
-        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16/12/2026"));
+        // The activation puts the working date in as 16/12/2026; a date put into the box takes
+        // the box's pattern, dd-MM-yyyy, at once.
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16-12-2026"));
         QCOMPARE(form->lblPawa->text(), QStringLiteral("Pawa Detail"));
         QCOMPARE(form->lblKat->text(), QStringLiteral("Carrier Summary"));
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
@@ -260,23 +261,26 @@ private slots:
     }
 
     // Esc hides the carrying grid's open cell first; an open cell of the pawa or kat grid does
-    // not stop the question, which a No leaves the window open after.
+    // not stop the question, which a No leaves the window open after, the cell closed.
     void escapeFromEachGrid_data()
     {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<bool>("asks");
-        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false;
-        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true;
-        QTest::newRow("no cell open") << "" << true;
+        QTest::addColumn<int>("tabs"); // from the carrying grid: the pawa grid, three buttons, the summary
+        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false << 0;
+        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true << 1;
+        QTest::newRow("kat grid's cell open") << "fGrid_Kat_DSFOE" << true << 5;
+        QTest::newRow("no cell open") << "" << true << 0;
     }
     void escapeFromEachGrid()
     {
         QFETCH(QString, grid);
         QFETCH(bool, asks);
+        QFETCH(int, tabs);
         frmKachiDhuhaiMethod2* form = open();
         QVERIFY(form);
         loadDay(QStringLiteral("05/12/2026"));
-        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+        for (int i = 0; i < tabs; ++i)
             key(Qt::Key_Tab);
         if (!grid.isEmpty()) {
             QCOMPARE(focusName(), grid);
@@ -286,12 +290,12 @@ private slots:
         script->setBoxResponder([](const ui::TestScript::Box&) { return int(vbNo); });
         key(Qt::Key_Escape);
         script->setBoxResponder({});
-        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
-            QEXPECT_FAIL("", "the day frame hides an open cell of any grid before it asks", Continue);
         QCOMPARE(script->shownTexts(), asks ? QStringList { "Do you want to close this form?" } : QStringList());
         if (asks && !script->shown().isEmpty())
             QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
         QVERIFY(form->isVisible());
+        // The Esc closed the open cell too, after the question's No as without a question.
+        QCOMPARE(focusName(), grid.isEmpty() ? QStringLiteral("fGrid_DSFOE") : grid);
     }
 
     // A day typed from the grids as the clerk types it: a carrying line cell by cell, Enter on

@@ -717,6 +717,15 @@ class tst_GridEditorSweep : public QObject {
         return true;
     }
 
+    // Esc closes an open cell; where a window asks to close first (an open cell of a grid whose
+    // Esc the window leaves to the question), No keeps it, and the Esc closes the cell then.
+    static void keepTheWindowOnEsc(ui::TestScript& script)
+    {
+        script.setBoxResponder([](const ui::TestScript::Box& box) {
+            return box.text == QLatin1String("Do you want to close this form?") ? int(vbNo) : 0;
+        });
+    }
+
     // The checks of one grid of a window as it opened; "" when all held, else what was seen.
     QString tabAndClickFaults(QWidget* win, FlexGrid* g)
     {
@@ -811,6 +820,7 @@ private slots:
     void everyGridOpensByEnterOnlyAndTabLeavesIt()
     {
         ui::TestScript script;
+        keepTheWindowOnEsc(script);
         QStringList faults, swept;
         for (const QString& where : windows()) {
             QPointer<QWidget> win = open(where);
@@ -836,7 +846,9 @@ private slots:
         // The voucher types window's two group grids among them.
         QCOMPARE(swept.filter(QStringLiteral("frmAc_CreateVoucherTypes.fgrid")).size(), 2);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QStringLiteral(" | "))));
+        QStringList others = script.shownTexts();
+        others.removeAll(QStringLiteral("Do you want to close this form?"));
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(" | "))));
     }
 
     // Each list editor's column, opened by keys: the editor's search box is at least as wide as
@@ -844,6 +856,7 @@ private slots:
     void everyListEditorShowsItsCellWhole()
     {
         ui::TestScript script;
+        keepTheWindowOnEsc(script);
         QStringList faults, swept;
         for (const QString& where : windows()) {
             QPointer<QWidget> win = open(where);

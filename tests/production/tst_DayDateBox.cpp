@@ -9,6 +9,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
 #include "core/clsADO.h"
+#include "core/clsGridInputs.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -201,6 +202,49 @@ private slots:
             qPrintable(boxes.texts.join(QLatin1Char('|'))));
         QCOMPARE(form->datDate->text(), QStringLiteral("06-12-2026"));
         QVERIFY(form->isVisible());
+    }
+
+    // Every grid of each date-wise form with its cell opened by Enter, then Esc: the grids whose
+    // open cell the form hides first, and those whose open cell still gets the question.
+    void escapeFromEveryGrid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("carrying") << "mnuKachiDhuhai"
+                                  << QStringList { "fGrid_DSFOE hides", "fGrid_Kat_DSFOE asks",
+                                         "fGrid_Pawa_DSFOE asks" };
+        QTest::newRow("firing") << "mnuJalaiVoucher" << QStringList { "fGrid_DSFOE hides" };
+        // The ledger grid is shown in place of the vehicle grid by the type box.
+        QTest::newRow("hourly vehicles") << "mnuHourlyBasisVehicleTran" << QStringList { "fGrid_DSFOE hides" };
+    }
+    void escapeFromEveryGrid()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, expected);
+        DayEntryForm* form = run(command);
+        QVERIFY(form);
+        testsupport::typeInto(form->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        QStringList seen;
+        for (FlexGrid* g : form->findChildren<FlexGrid*>()) {
+            if (!g->isVisible() || g->focusPolicy() == Qt::NoFocus)
+                continue;
+            g->setFocus(Qt::TabFocusReason);
+            settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            QVERIFY2(QApplication::focusWidget() != g, qPrintable(g->objectName() + QStringLiteral(" opened no cell")));
+            BoxAnswers boxes(w.get(), QMessageBox::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            if (!boxes.texts.isEmpty())
+                activationBack();
+            QVERIFY(form->isVisible());
+            QVERIFY(boxes.texts.isEmpty() || boxes.texts == QStringList { "Do you want to close this form?" });
+            QVERIFY(!clsGridInputs::of(g)->IC_R_Visible); // the cell closed, with or without the question
+            seen << g->objectName() + (boxes.texts.isEmpty() ? QStringLiteral(" hides") : QStringLiteral(" asks"));
+        }
+        seen.sort();
+        QCOMPARE(seen, expected);
     }
 
     // Back in a form from another window of the work area the box shows the working date again;

@@ -226,7 +226,8 @@ private slots:
     }
 
     // Enter in the type goes on to the grid shown; Enter on an empty vehicle below the first
-    // row leaves the grid for Save; Esc hides an open editor first, then asks to close.
+    // row leaves the grid for Save; Esc hides an open editor of the vehicle grid first, then asks
+    // to close.
     void keys()
     {
         open();
@@ -254,6 +255,17 @@ private slots:
         QTest::keyClick(form->fGrid_DSFOE, Qt::Key_Escape);
         QCOMPARE(boxes(), QStringList { "Do you want to close this form?" });
         QVERIFY(form->isVisible());
+
+        // Only the vehicle grid's open editor is hidden first: one of the ledger grid asks, and
+        // after No it is hidden as well.
+        form->cmbType->setCurrentIndex(1);
+        startGrid(form->FGridLedger_DSFOE, 1, F::lRemarks);
+        QVERIFY(form->GI_Led->IC_R_Visible);
+        script->answer(vbNo);
+        QTest::keyClick(boxOf(form->strRemarks_DSFOE), Qt::Key_Escape);
+        QCOMPARE(boxes(), (QStringList { "Do you want to close this form?", "Do you want to close this form?" }));
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->GI_Led->IC_R_Visible); // the No keeps the form; the Esc closed the cell
     }
 
     // Hours typed: the amount follows, the new reading stays.
