@@ -441,7 +441,9 @@ private slots:
             SaveOption(key, QString());
             ReportView* view = openLoaded(command);
             const ReportViewConfig* c = view ? &view->config() : nullptr;
-            if (!c || c->widthFactors.isEmpty() || c->fitWidths || c->autoFitWithoutSetting) {
+            // The day sheet lays out its own widths (its item columns, the chakka option's column).
+            const bool ownWidths = form == QLatin1String("frmViewPerchaPart1");
+            if (!c || ownWidths || c->widthFactors.isEmpty() || c->fitWidths || c->autoFitWithoutSetting) {
                 testsupport::unloadForms();
                 SaveOption(key, kept);
                 continue;
@@ -455,7 +457,8 @@ private slots:
                 if (!c->fixedWidths.contains(col) && share < 0)
                     continue;
                 const int shown = g->colWidth(col);
-                if (shown == 0 && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col)))
+                if (shown == 0
+                    && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col)))
                     continue;
                 const int given = c->fixedWidths.contains(col)
                     ? c->fixedWidths.value(col)
