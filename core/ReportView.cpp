@@ -1553,12 +1553,17 @@ void ReportView::applyDesignWidths()
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
         return;
     }
+    // A width the view gives is the one shown: the grid widens it for a figure alone (cut, a
+    // right-aligned number reads as another), never for a heading or words.
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));
         else if (m_config.widthFactors.at(i) >= 0)
             fGrid->setColWidth(
                 i, int(std::lround(gridWidth * m_config.widthFactors.at(i))) + m_config.widthOffsets.value(i));
+        else
+            continue;
+        fGrid->setColWidthKept(i, true);
     }
 }
 
@@ -2435,10 +2440,9 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int k = 0; k < printable.size(); ++k)
         widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
     SetTextColumns(rpt, widths);
-    // Every page column counts, the last one too, or the rules and the centred heading fall
-    // short of the columns when no paper width is set.
+    // The last column may run past the page: the page grows to the columns before it.
     int sum = 0;
-    for (qint16 k = 1; k <= rpt.Columns(); ++k)
+    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
         sum += rpt.ColWidth(k);
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);

@@ -230,7 +230,8 @@ struct ReportViewConfig {
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
     QString formatString;
-    QList<double> widthFactors; // share of the grid width per column; 0 hides
+    // Share of the grid width per column, shown as given (widened for a figure alone); 0 hides.
+    QList<double> widthFactors;
     // Columns fitted to their longest text at every format, whatever the window's width (in place
     // of widthFactors; a column of factor 0 stays hidden).
     bool fitWidths = false;

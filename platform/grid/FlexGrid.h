@@ -107,8 +107,9 @@ public:
     // --- Geometry (twips) ---
     int colWidth(int c) const;
     void setColWidth(int c, int twips); // 0 hides; -1 restores the default; c = -1 for every column
-    // (no counterpart) A kept width (a stored setting's) is widened by the fit below for a figure
-    // of its cells alone, never for its heading or words; a new format string keeps none.
+    // (no counterpart) A kept width (a stored setting's, a report's share of its grid) is widened
+    // by the fit below for a figure of its cells alone, never for its heading or words; a new
+    // format string keeps none.
     bool colWidthKept(int c) const;
     void setColWidthKept(int c, bool kept); // c = -1 for every column
     int rowHeight(int r) const;

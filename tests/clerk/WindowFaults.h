@@ -209,7 +209,8 @@ inline bool textScrolled(QWidget* w)
 
 // Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
 // loaded with figures) every text of its rows too, the total rows' words among them. Each text is
-// measured in the font its cell is painted in.
+// measured in the font its cell is painted in. A column whose width the window gives is checked
+// for its figures alone.
 inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
 {
     QStringList faults;
@@ -225,6 +226,10 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
             const QString painted = g->textMatrix(r, c);
             const QString text = painted.trimmed();
             if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
+                continue;
+            // A width the window gives (a report's share of its grid, a kept setting) may cut a
+            // heading or words under it; only a figure it never cuts.
+            if (g->colWidthKept(c) && (heading || !looksLikeNumber(text)))
                 continue;
             // A separator row's rule ("=====") fills its cell, cut where the cell ends.
             if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())

@@ -386,10 +386,6 @@ private slots:
             widths << view->fGrid->colWidth(c);
             designed << int(std::lround(gridWidth * factors.at(c)));
         }
-        QEXPECT_FAIL("actual",
-            "the grid widens the voucher number's column to its heading beyond its factor, "
-            "taking the room from its neighbours",
-            Continue);
         QCOMPARE(widths, designed);
 
         // Filter (Alt+T) from the grid shows the frame again with the focus in the pather list;
@@ -599,8 +595,6 @@ private slots:
         const int allButLast = int(separator.size()) - lastWidth;
         const int pageWidth = landscape ? 124 : 80;
         const int rule = allButLast > 80 ? allButLast : pageWidth - 3;
-        if (landscape)
-            QEXPECT_FAIL("", "the text page counts its last column into the page width", Continue);
         QCOMPARE(lines.at(first - 3), QByteArray("  ") + QByteArray(rule, '-') + "\r");
     }
 

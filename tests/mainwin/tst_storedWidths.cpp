@@ -21,6 +21,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -412,6 +413,67 @@ private slots:
         }
         qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
         qInfo().noquote() << "columns with the data:" << m_dataColumns.join(QLatin1String(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(covered.size() > 50);
+    }
+
+    // With no setting kept, a view whose columns are shares of its grid shows each column at the
+    // grid's width times its share (a fixed width as given, an offset added), narrower than its
+    // heading or words if so; only a figure the share would cut widens its column, to what the
+    // figure needs (3 px of the cell's each side and its line). Views that fit their columns to
+    // their texts on every format are not of this kind.
+    void everyViewWithoutSettingShowsItsShares()
+    {
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, covered;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString command = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            if (r.kind != 'I' || form.isEmpty() || covered.contains(form) || !reg.isBuilt(command)
+                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
+                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            const QString key = QStringLiteral("ColSet_") + form;
+            const QString kept = GetOption(key);
+            SaveOption(key, QString());
+            ReportView* view = openLoaded(command);
+            const ReportViewConfig* c = view ? &view->config() : nullptr;
+            // The day sheet lays out its own widths (its item columns, the chakka option's column).
+            const bool ownWidths = form == QLatin1String("frmViewPerchaPart1");
+            if (!c || ownWidths || c->widthFactors.isEmpty() || c->fitWidths || c->autoFitWithoutSetting) {
+                testsupport::unloadForms();
+                SaveOption(key, kept);
+                continue;
+            }
+            covered << form;
+            FlexGrid* g = view->fGrid;
+            const double gridWidth = ui::twips::fromPixels(g->width());
+            QStringList differ;
+            for (int col = 0; col < g->cols() && col < c->widthFactors.size(); ++col) {
+                const double share = c->widthFactors.at(col);
+                if (!c->fixedWidths.contains(col) && share < 0)
+                    continue;
+                const int shown = g->colWidth(col);
+                if (shown == 0
+                    && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col)))
+                    continue;
+                const int given = c->fixedWidths.contains(col)
+                    ? c->fixedWidths.value(col)
+                    : int(std::lround(gridWidth * share)) + c->widthOffsets.value(col);
+                const int figure = widestFigure(g, col) + 7;
+                const bool widened = figure > given / 15 && shown / 15 >= figure - 1 && shown / 15 <= figure + 1;
+                if (shown != given && !widened)
+                    differ << QStringLiteral("column %1 %2 for %3").arg(col).arg(shown).arg(given);
+            }
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String(", ")));
+            testsupport::unloadForms();
+            SaveOption(key, kept);
+        }
+        qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));

@@ -622,11 +622,12 @@ private slots:
 
     // The text page of the pather views over four shown columns of 1000, 2000, 1000 and 1000
     // twips, margins left 2 and right 1. The ledger (first generation) widens landscape to 124
-    // by 45: W = 121, columns 23, 47, 23, 23 and three separators, 119 > 80, so the page is 122
-    // and its rules 119; its bottom margin unset counts as 5, so a page breaks at line 38. The
-    // summary (second generation) lands on 120 by 35: W = 117, 22, 46, 22, 22 and rules of 117;
+    // by 45: W = 121, columns 23, 47, 23, 23 and three separators, the columns but the last 96 >
+    // 80, so the page is 99 and its rules 96; its bottom margin unset counts as 5, so a page
+    // breaks at line 38. The summary (second generation) lands on 120 by 35: W = 117, 22, 46, 22,
+    // 22 and rules of 117;
     // in portrait with no paper width set it stays 80: W = 77, 14, 30, 14, 14, rules of 77 (the
-    // ledger's would be 75 on a page of 78); its unset bottom margin stays 0, so landscape breaks
+    // ledger's would be 61 on a page of 64); its unset bottom margin stays 0, so landscape breaks
     // at 33, portrait at 68. The head (name, address, two blanks, title, rule, band line,
     // headings, rule) leaves the line counter at 10.
     void patherTextPagesByGeneration_data()
@@ -639,7 +640,7 @@ private slots:
         QTest::addColumn<QString>("joint");
         QTest::addColumn<int>("firstPageRows");
         QTest::newRow("ledger, landscape")
-            << "frmViewPthWiseRawStockLedger" << true << 80 << QList<int> { 23, 47, 23, 23 } << 119 << ", " << 38 - 10;
+            << "frmViewPthWiseRawStockLedger" << true << 80 << QList<int> { 23, 47, 23, 23 } << 96 << ", " << 38 - 10;
         QTest::newRow("summary, landscape") << "frmViewPatherWiseRawStockSummary" << true << 80
                                             << QList<int> { 22, 46, 22, 22 } << 117 << ", Distt. " << 33 - 10;
         QTest::newRow("summary, portrait, no paper width")

@@ -378,20 +378,23 @@ private slots:
     }
 
     // The carrier-wise average's text page on the default page with no paper width set: portrait
-    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all, so the page is
-    // 79 wide; landscape (124 wide to share) 46, 8, 8, 8, 15, 14 and 15, 120 in all, a page of
-    // 123. The rules run under every column and the company's name is centred on the page.
-    void carrierAverageTextPageSpansItsColumns_data()
+    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all; the columns but
+    // the last come to 76 - 9 = 67, so the page is 70 wide and its rules 67 long. Landscape (124
+    // wide to share): 46, 8, 8, 8, 15, 14 and 15, 120 in all, 120 - 15 = 105 before the last, a
+    // page of 108. The last column runs past the rules; the company's name is centred on the page.
+    void carrierAverageTextPageGrowsToItsColumnsButTheLast_data()
     {
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QList<int>>("widths");
-        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 };
-        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 };
+        QTest::addColumn<int>("rule");
+        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 } << 67;
+        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 } << 105;
     }
-    void carrierAverageTextPageSpansItsColumns()
+    void carrierAverageTextPageGrowsToItsColumnsButTheLast()
     {
         QFETCH(bool, landscape);
         QFETCH(QList<int>, widths);
+        QFETCH(int, rule);
         intPrnPaperWidth = 0;
         intPrnPaperLength = 70;
         intPrnLeftMargin = 2;
@@ -409,17 +412,12 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
         QByteArray separator = "  ";
-        int total = 0;
-        for (int width : widths) {
+        for (int width : widths)
             separator += QByteArray(width, '=') + "|";
-            total += width + 1;
-        }
         separator.chop(1);
-        --total;
         QVERIFY(lines.contains(separator + "\r"));
-        const QByteArray rule = QByteArray("  ") + QByteArray(total, '-') + "\r";
-        QCOMPARE(lines.count(rule), 3);
-        const int page = total + 3;
+        QCOMPARE(lines.count(QByteArray("  ") + QByteArray(rule, '-') + "\r"), 3);
+        const int page = rule + 3;
         const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
         const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
         QCOMPARE(lines.at(0), QByteArray(before, ' ') + name + "\r");

@@ -495,11 +495,12 @@ private slots:
         QCOMPARE(f.readAll(), expected);
     }
 
-    void textPageWithoutPaperWidthSpansEveryColumn()
+    void textPageWithoutPaperWidthGrowsToTheColumnsButTheLast()
     {
-        // No paper width set: the page grows to the columns' total (10 + 32 + 11 + 10 + 11 and four
-        // separators = 78) plus 3, so the rules run under every column and the heading is centred
-        // on the 81-character page.
+        // No paper width set: the page grows to the columns but the last (10 + 32 + 11 + 10 and
+        // four separators = 67) plus 3, a page of 70: rules of 67 under which the last column runs
+        // on, the name centred by 2 + (68 / 2 - 13 / 2 = 27.5, to the even 28) = 30 blanks and the
+        // address by 2 + (34 - 9) = 27.
         defaultPageSettings();
         intPrnPaperWidth = 0;
         load();
@@ -509,9 +510,9 @@ private slots:
         QFile f(clsZarelsReporting::DefaultReportPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
-        QCOMPARE(lines.at(0), QByteArray(35, ' ') + "Tejora Bricks\r");
-        QCOMPARE(lines.at(1), QByteArray(32, ' ') + "Kiln Road, Sonipat\r");
-        QCOMPARE(lines.at(5), QByteArray("  ") + QByteArray(78, '-') + "\r");
+        QCOMPARE(lines.at(0), QByteArray(30, ' ') + "Tejora Bricks\r");
+        QCOMPARE(lines.at(1), QByteArray(27, ' ') + "Kiln Road, Sonipat\r");
+        QCOMPARE(lines.at(5), QByteArray("  ") + QByteArray(67, '-') + "\r");
         QCOMPARE(lines.at(7), lines.at(5));
         QCOMPARE(lines.at(8), QByteArray("  02/04/2024|Field North                     |    1200.00|    300.00|    1500.00\r"));
     }

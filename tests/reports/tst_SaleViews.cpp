@@ -437,10 +437,10 @@ private slots:
         QCOMPARE(boxes, (QStringList { "txtTotalQuantity", "txtFreight", "txtAmount", "txtCashReceived" }));
     }
 
-    // The sale book's text page in landscape grows to its columns: its rules run as far as the
-    // separator row's "=" cells (every column cut to its width, "|" between), and the company's
-    // name is centred on that page.
-    void saleBookTextPageSpansItsColumns()
+    // The sale book's text page in landscape grows to its columns but the last: its rules run as
+    // far as the separator row's "=" cells before the last (every column cut to its width, "|"
+    // between), and the company's name is centred on that page.
+    void saleBookTextPageGrowsToItsColumnsButTheLast()
     {
         intPrnPaperWidth = 80;
         intPrnPaperLength = 70;
@@ -465,7 +465,7 @@ private slots:
                 separator = text;
         }
         QVERIFY(!rule.isEmpty() && !separator.isEmpty());
-        QCOMPARE(rule.size(), separator.size());
+        QCOMPARE(rule.size(), separator.lastIndexOf('|') + 1);
         const int page = int(rule.size()) - 2 + 3;
         const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
         const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));
