@@ -541,7 +541,6 @@ private slots:
         for (int c = 0; c < shares.size(); ++c)
             if (std::abs(g->colWidth(c) - perShare * shares.at(c)) > 1.0)
                 off << QString::number(c);
-        QEXPECT_FAIL("", "every report grid widens its columns to their texts", Continue);
         QCOMPARE(off, QStringList());
         QCOMPARE(g->colWidth(frmViewPerchaPart1::ChChakkaNo), 0);
 

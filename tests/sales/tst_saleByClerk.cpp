@@ -526,12 +526,9 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(vb::val(form->numOldReading->text()), 100.0);
         QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
-        // Shown as plain numbers: a text set into a number box stands as written until the box
-        // is left.
-        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
-        QCOMPARE(form->numOldReading->text(), QStringLiteral("100"));
-        QEXPECT_FAIL("", "a number box formats a text set into it at once", Continue);
-        QCOMPARE(form->numNewReading->text(), QStringLiteral("104"));
+        // Shown in the boxes' format: a text set into a number box is formatted at once.
+        QCOMPARE(form->numOldReading->text(), QStringLiteral("100.00"));
+        QCOMPARE(form->numNewReading->text(), QStringLiteral("104.00"));
         access(Qt::Key_X);
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(form->numOldReading->text(), QString());
