@@ -26,6 +26,9 @@ MasterEntryConfig adjustmentConfig()
     // Stock changes like any other entry: the user's entry rights apply.
     c.checkRights = true;
     c.saveLock = true;
+    c.refusedSaveKeepsNotice = true;
+    c.duplicateKeyHidesNotice = true;
+    c.searchErrorKeepsLock = true;
     // The form numbers its vouchers itself: a new one takes the next number under the lock,
     // whatever was typed over the proposal.
     c.renumberNewAtSave = true;

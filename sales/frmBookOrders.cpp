@@ -76,6 +76,9 @@ MasterEntryConfig ordersConfig()
     c.clearResetsDate = true;
     c.saveLock = true;
     c.deleteTakesLock = true;
+    c.refusedSaveKeepsLock = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     // A new order is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;
