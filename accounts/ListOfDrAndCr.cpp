@@ -106,30 +106,29 @@ QString WriteMobilePage(
     const FlexGrid& grid, const QString& folder, const QDate& today, const std::function<void()>& rowWritten)
 {
     QStringList lines;
-    // A well-formed page: every element closed, every text escaped, so a ledger named with "&" or
-    // "<" reads as it is on any phone.
+    // The page's own lines; a ledger's text is escaped, so a name with "&" or "<" reads as it is
+    // and cannot add markup of its own, and the encoding is declared for names beyond ASCII.
     auto cell = [](const QString& width, const QString& align, const QString& text) {
-        return QStringLiteral("<td width=\"%1\" height=\"15\"><p align=\"%2\">%3</p></td>")
+        return QStringLiteral("<td width=\"%1\" height=\"15\"> <p align=\"%2\">%3</td>")
             .arg(width, align, text.toHtmlEscaped());
     };
-    lines << QStringLiteral("<html>") << QStringLiteral("<head>")
-          << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />")
-          << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"en-us\" />")
-          << QStringLiteral("<title>List of Debtors and Creditors</title>") << QStringLiteral("</head>")
-          << QStringLiteral("<body>") << QStringLiteral("<div align=\"left\">")
+    lines << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
+          << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"en-us\">")
+          << QStringLiteral("<div align=\"left\">")
           << QStringLiteral(
                  "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-collapse: collapse\" "
                  "bordercolor=\"#111111\" width=\"819\" height=\"30\" id=\"AutoNumber1\">")
           << QStringLiteral("<tr>")
-          << QStringLiteral("<td width=\"819\" height=\"30\" colspan=\"4\">List of Debtors and Creditors as on %1</td>")
+          << QStringLiteral(
+                 "<td width=\"819\" height=\"30\" colspan=\"10\">List of Debtors and Creditors as on %1</td>")
                  .arg(today.toString(QStringLiteral("dd/MM/yyyy")))
           << QStringLiteral("</tr>") << QStringLiteral("<tr>");
     const QList<std::pair<QString, QString>> heads { { QStringLiteral("10%"), QStringLiteral("Sr No") },
         { QStringLiteral("70%"), QStringLiteral("Party Name") }, { QStringLiteral("10%"), QStringLiteral("Debit") },
         { QStringLiteral("10%"), QStringLiteral("Credit") } };
     for (const auto& [width, head] : heads)
-        lines
-            << QStringLiteral("<td width=\"%1\" height=\"30\"><p align=\"center\"><b>%2</b></p></td>").arg(width, head);
+        lines << QStringLiteral("<td width=\"%1\" height=\"30\">").arg(width)
+              << QStringLiteral("<p align=\"center\"><b>%1</b></td>").arg(head);
     lines << QStringLiteral("</tr>");
     const int rows = grid.rows();
     for (int r = grid.fixedRows(); r < rows; ++r) {
@@ -145,8 +144,7 @@ QString WriteMobilePage(
         if (rowWritten)
             rowWritten();
     }
-    lines << QStringLiteral("</table>") << QStringLiteral("</div>") << QStringLiteral("</body>")
-          << QStringLiteral("</html>");
+    lines << QStringLiteral("</table>") << QStringLiteral("</div>");
 
     // A name of the program's own in a folder others may write: a link found there is replaced,
     // never followed, and the page (the debtors and their balances) has the folder's rule.

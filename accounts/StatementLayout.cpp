@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-const QString kDifferenceInOpenings = QStringLiteral("Difference in Opening Balances");
 
 namespace {
 
@@ -416,16 +415,8 @@ BSResult BuildBalanceSheet(const BSInput& in)
         s.setCell(r, 9, FormatPaise(result));
         assets.total += result;
     }
-    // Sides that differ (openings that do not balance) are shown, not hidden: the difference
-    // stands on the shorter side and makes the totals agree.
+    // The totals stand as computed: sides that differ (openings that do not balance) show it.
     out.differencePaise = assets.total - liab.total;
-    if (out.differencePaise != 0) {
-        SheetSide& shorter = out.differencePaise > 0 ? liab : assets;
-        const int r = next(shorter);
-        s.setCell(r, shorter.main, kDifferenceInOpenings);
-        s.setCell(r, shorter.summed, FormatPaise(std::abs(out.differencePaise)));
-        shorter.total += std::abs(out.differencePaise);
-    }
     const int sep = s.appendRule(QLatin1Char('_'));
     const int tot = s.appendRow();
     s.setCell(tot, 0, QStringLiteral("Total"));

@@ -79,10 +79,8 @@ struct BSInput {
 };
 struct BSResult {
     TwoSidedSheet sheet { 10 };
-    qint64 liabilitiesPaise = 0; // totals as shown, the difference row counted
+    qint64 liabilitiesPaise = 0; // totals as shown
     qint64 assetsPaise = 0;
-    qint64 differencePaise = 0; // assets less liabilities before the difference row
+    qint64 differencePaise = 0; // assets less liabilities
 };
 BSResult BuildBalanceSheet(const BSInput& in);
-
-extern const QString kDifferenceInOpenings; // "Difference in Opening Balances"

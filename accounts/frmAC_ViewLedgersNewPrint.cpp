@@ -504,7 +504,7 @@ void frmAC_ViewLedgersNew::cmdStartPrinting_Click()
         paramLedgerID->setText(paramLedgerID->textMatrix(paramLedgerID->row(), 0));
     }
     for (;;) {
-        const QString answer = ui::InputBox::ask(QStringLiteral("1. Page print (printer or PDF)") + CR + QStringLiteral("2. Text page")
+        const QString answer = ui::InputBox::ask(QStringLiteral("1. Windows Mode") + CR + QStringLiteral("2. DOS mode")
                 + CR + QStringLiteral("3. Cancel") + CR + CR + QStringLiteral("Enter Choice:"),
             QStringLiteral("Print Settings"), GetOption(QStringLiteral("PRINTER_SETTING"), true));
         const double number = vb::roundHalfEven(vb::leadingNumber(answer));

@@ -47,7 +47,7 @@ ReportViewConfig frmViewPartyLedger::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(kFormName, QStringLiteral("Party Ledger"));
     c.filter = PeriodNameFilter::factory({ QStringLiteral("paramLedgerID"), QStringLiteral("Select Party"),
-        QStringLiteral("Enter Party"), QLatin1String(kPartyList), QStringLiteral(" of ") });
+        QStringLiteral("Enter param Ledger I D"), QLatin1String(kPartyList), QStringLiteral(" of ") });
     c.formatString = QStringLiteral(
         "<Date |< Bill No |< ---- |< GP No |< Item Name |> Quantity |> Rate |> Freight |> Net Rate |> Amount "
         "|> Freight  |> Debit |> Credit |> Balance |> --- |> ---|< Vehicle No |< City |< Area Name |< Phone No "

@@ -6,7 +6,6 @@
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
-#include "core/rptCommon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
@@ -84,20 +83,17 @@ std::unique_ptr<db::Recordset> OpenDayBook(const QDate& start, const QDate& end,
 
 void PrintDayBook(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)
 {
-    // The one print-mode question: 1 the page print, 2 the text page previewed, 3 printed now.
-    switch (rptCommon::AskPrintMode(QStringLiteral("DB_PRN_SETTING"))) {
-    case 1:
+    const QString setting = QStringLiteral("DB_PRN_SETTING");
+    const QString answer = ui::InputBox::ask(QStringLiteral("Enter 1 for DOS based printing and 2 for Window Based"),
+        QStringLiteral("Print Setting"), GetOption(setting));
+    if (answer.isEmpty())
+        return;
+    // Only "1" itself is the text page; any other answer, blanks around a 1 too, is the report.
+    if (answer == QLatin1String("1"))
+        PrintDayBookText(rst, title, preview);
+    else
         PrintDayBookReport(rst, title, preview);
-        break;
-    case 2:
-        PrintDayBookText(rst, title, true);
-        break;
-    case 3:
-        PrintDayBookText(rst, title, false);
-        break;
-    default:
-        break;
-    }
+    SaveOption(setting, answer);
 }
 
 void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview)

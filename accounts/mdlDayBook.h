@@ -20,8 +20,8 @@ class Recordset;
 // its lines in the child "rstGrouped" (Side, Particulars, DrAmount, CrAmount, …). No types: all.
 std::unique_ptr<db::Recordset> OpenDayBook(const QDate& start, const QDate& end, const QStringList& types = {});
 
-// Asks "1" (text page) or anything else (data report); an empty answer prints nothing. The
-// answer is kept as the next proposal.
+// Asks for the mode: "1" the text page, any other answer the data report, an empty one nothing.
+// The answer is kept as typed, the next proposal.
 void PrintDayBook(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview);
 // Failures are shown (their description, titled with their number) and the report unloaded.
 void PrintDayBookReport(std::unique_ptr<db::Recordset>& rst, const QString& title, bool preview);

@@ -467,6 +467,7 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
     m_lastOpened = w;
     if (!w)
         return Result::NotBuilt;
+    const bool alreadyShown = w->isVisible();
     if (command.prepare)
         command.prepare(w);
     if (const auto preset = m_presets.value(key))
@@ -486,6 +487,10 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
         w->raise();
         w->activateWindow();
         w->setFocus();
+    } else if (alreadyShown) {
+        // Shown again while open: the same window comes forward.
+        w->raise();
+        w->activateWindow();
     }
     return Result::Ran;
 }

@@ -58,8 +58,27 @@ frmAboutUs::frmAboutUs(QWidget* parent)
     grid->addWidget(lblPhone, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     setFixedSize(qMax(360, sizeHint().width()), qMax(170, sizeHint().height()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
+}
+
+void frmAboutUs::centreOnScreen()
+{
+    // The whole window, its frame included, in the middle of the screen's free area.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize outer = frameGeometry().size(); // move() places the frame
+    move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void frmAboutUs::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // Centred again once the window system has given it its frame (title bar and border).
+    if (!m_framed && isVisible() && frameGeometry().size() != size()) {
+        m_framed = true;
+        centreOnScreen();
+    }
 }
 
 void frmAboutUs::keyPressEvent(QKeyEvent* event)

@@ -22,4 +22,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void centreOnScreen();
+    bool m_framed = false;
 };

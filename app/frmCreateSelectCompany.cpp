@@ -185,12 +185,6 @@ void frmCreateSelectCompany::buildUi()
         l->addWidget(cmdEnterPasswordOK, 2, 0);
         l->addWidget(cmdEnterPasswordCancel, 2, 1);
         l->addWidget(cmdChange, 2, 2);
-        lblNoPassword = new QLabel(
-            QStringLiteral("This company has no password: leave the box empty and press OK."), FrameEnterPassword);
-        lblNoPassword->setObjectName(QStringLiteral("lblNoPassword"));
-        lblNoPassword->setWordWrap(true);
-        lblNoPassword->hide();
-        l->addWidget(lblNoPassword, 3, 0, 1, 3);
     }
     FrameChangePassword = frame(framePassword, QStringLiteral("FrameChangePassword"));
     {
@@ -268,14 +262,8 @@ void frmCreateSelectCompany::buildUi()
     connect(cmdExit, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdExit_Click);
     connect(cmdEnterPasswordOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdEnterPasswordOK_Click);
     connect(cmdEnterPasswordCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::hidePasswordFrame);
-    connect(cmdChange, &QPushButton::clicked, this, [this] {
-        FrameEnterPassword->hide();
-        FrameChangePassword->show();
-    });
-    connect(cmdChangePasswordCancel, &QPushButton::clicked, this, [this] {
-        FrameChangePassword->hide();
-        FrameEnterPassword->show();
-    });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { showPasswordSubFrame(FrameChangePassword); });
+    connect(cmdChangePasswordCancel, &QPushButton::clicked, this, [this] { showPasswordSubFrame(FrameEnterPassword); });
     connect(cmdChangePasswordOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdChangePasswordOK_Click);
     connect(cmdCompDeatailOK, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDeatailOK_Click);
     connect(cmdCompDetailCancel, &QPushButton::clicked, this, &frmCreateSelectCompany::cmdCompDetailCancel_Click);
@@ -483,32 +471,26 @@ void frmCreateSelectCompany::placeOnScreen()
     move(left, top);
 }
 
-bool frmCreateSelectCompany::companyHasPassword(qint32 number) const
-{
-    CompanyRecord record;
-    if (index().FindCompanyRecord(number, true, &record) >= 1 && !record.strCompPassword.trimmed().isEmpty())
-        return true;
-    try {
-        clsADO& config = Startup::configDatabase();
-        config.OpenConnection();
-        return !config.CmnConection()
-                    .scalar(QStringLiteral("SELECT strPassword FROM CompanyPasswords WHERE numCompNo = ?"), { number })
-                    .toString()
-                    .isEmpty();
-    } catch (const std::exception&) {
-        return true; // unknown: ask as for any password
-    }
-}
-
 void frmCreateSelectCompany::showPasswordFrame()
 {
-    const qint32 number = selectedNumber();
-    lblNoPassword->setVisible(number >= 0 && !companyHasPassword(number));
     frameSelectCompany->setEnabled(false);
     framePassword->show();
     framePassword->raise();
+    // The sub-frame shown last takes the keys: its first box.
     if (FrameEnterPassword->isVisible())
         txtPass->setFocus();
+    else
+        txtOldPass->setFocus();
+}
+
+void frmCreateSelectCompany::showPasswordSubFrame(QFrame* shown)
+{
+    // The box of the sub-frame shown gets the focus, so no key reaches the hidden one (whose
+    // Enter would carry out the pending action).
+    QFrame* hidden = shown == FrameEnterPassword ? FrameChangePassword : FrameEnterPassword;
+    shown->show();
+    hidden->hide();
+    (shown == FrameEnterPassword ? txtPass : txtOldPass)->setFocus();
 }
 
 void frmCreateSelectCompany::hidePasswordFrame()
@@ -711,8 +693,7 @@ void frmCreateSelectCompany::cmdChangePasswordOK_Click()
         ShowErrorMessage();
         return;
     }
-    FrameChangePassword->hide();
-    FrameEnterPassword->show();
+    showPasswordSubFrame(FrameEnterPassword); // the new password is entered there to go on
 }
 
 void frmCreateSelectCompany::CarryOutAction()
@@ -724,6 +705,7 @@ void frmCreateSelectCompany::CarryOutAction()
         frameSelectCompany->hide();
         frameCompDetail->show();
         frameCompDetail->raise();
+        detailBoxes.first()->setFocus(); // not left in the hidden password box
         cmdExit->show();
         break;
     case 3: {
@@ -798,10 +780,6 @@ void frmCreateSelectCompany::CarryOutAction()
 
 void frmCreateSelectCompany::cmdCreateNew_Click()
 {
-    if (!CurrentUserIsAdmin()) {
-        ShowNotAuthorized();
-        return;
-    }
     frameCompDetail->show();
     frameCompDetail->raise();
     frameSelectCompany->hide();
@@ -864,10 +842,6 @@ bool frmCreateSelectCompany::CreateCompany()
 {
     if (!ValidateCompanyDetails())
         return false;
-    if (!CurrentUserIsAdmin()) {
-        ShowNotAuthorized();
-        return false;
-    }
     const CompanyIndex idx = index();
     idx.ensureExists();
     if (idx.FindCompanyRecord(box(QStringLiteral("strCompName"))->text(), false) >= 1) {
@@ -1010,8 +984,8 @@ void frmCreateSelectCompany::cmdCompDeatailOK_Click()
     } catch (const std::exception &) {
         ShowErrorMessage();
     }
-    if (frameSelectCompany->isVisible())
-        setSelectCaption();
+    // Whatever the save or the creation made of it, refused ones included.
+    setSelectCaption();
     if (listSelectCompany->count() > 0 && selectedNumber() < 0)
         listSelectCompany->setCurrentRow(0);
 }

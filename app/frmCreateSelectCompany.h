@@ -53,7 +53,6 @@ public:
     QPushButton *cmdEnterPasswordOK = nullptr;
     QPushButton *cmdEnterPasswordCancel = nullptr;
     QPushButton *cmdChange = nullptr;
-    QLabel* lblNoPassword = nullptr; // shown when the selected company has no password
     QPushButton *cmdChangePasswordOK = nullptr;
     QPushButton *cmdChangePasswordCancel = nullptr;
     QFrame *frameCompDetail = nullptr;
@@ -66,7 +65,7 @@ public:
     QLabel *lblProgress = nullptr;
 
     Nedo *box(const QString &fieldName) const;
-    bool companyHasPassword(qint32 number) const;
+    void showPasswordSubFrame(QFrame* shown);
     void placeOnScreen();
 
     // The loading steps; throws vb::Error when the caller's settings are incomplete.

@@ -54,7 +54,7 @@ frmLogin::frmLogin(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    // Enter on Cancel moves on as from any other control; Login is pressed by the form itself.
+    // Enter on a button moves on as from any other control.
     setProperty(GuardedApplication::enterMovesOnFromButtons, true);
     buildUi();
 }
@@ -324,8 +324,7 @@ void frmLogin::cmdLogin_Click()
             if (failedAttemptDelayMs > 0)
                 QThread::msleep(failedAttemptDelayMs);
             ui::MsgBox::show(QStringLiteral("Invalid Password."), vbCritical, QStringLiteral("Access Denied!"));
-            txtPassword->setFocus();
-            txtPassword->selectAll(); // typed again, not added to
+            txtPassword->setFocus(); // the typed text stays as it was
             return;
         }
         // The user logged in so far is logged out before the new row is read.
@@ -396,16 +395,10 @@ void frmLogin::unloadSelf()
 
 void frmLogin::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
+    // Enter is the one key the form takes for itself: Esc is no Cancel here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Enter moves on as Tab, from the password box to Login; on Login it logs in.
-        if (focusWidget() == cmdLogin)
-            cmdLogin->click();
-        else
-            focusNextChild();
+        // Enter moves on as Tab from every control, the two buttons included (Space presses them).
+        focusNextChild();
         return;
     }
     QWidget::keyPressEvent(event);

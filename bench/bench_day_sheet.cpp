@@ -114,7 +114,10 @@ TEJORA_BENCH(day_sheet, "day-sheet",
                   .toDouble();
         const FlexGrid* g = view->fGrid;
         const auto cashInHand = [&] {
-            const int hand = view->cashAccountRow(QStringLiteral("Cash in Hand"));
+            // Without payments the account's "Total" (below "Add Total Cash Sale") is the cash in hand.
+            int hand = view->cashAccountRow(QStringLiteral("Cash in Hand"));
+            if (hand < 0 && view->cashAccountRow(QStringLiteral("Add Total Cash Sale")) > 0)
+                hand = view->cashAccountRow(QStringLiteral("Add Total Cash Sale")) + 1;
             return hand > 0 ? g->textMatrix(hand, frmViewPerchaPart1::CSAmount) : QString();
         };
         // Two chakka lines a bill, then the chakka summary's four rows below the longest block.

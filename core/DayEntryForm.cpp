@@ -360,7 +360,7 @@ void DayEntryForm::cmdSave_Click()
         return;
     }
     const QString refused = strCurrentUser + QStringLiteral(" is not authorized to use this option.");
-    if (!UserHasRight("chkMakeEntries")) {
+    if (m_config.checkRights && !UserHasRight("chkMakeEntries")) {
         ui::MsgBox::show(refused, vbInformation);
         return;
     }
@@ -386,8 +386,9 @@ void DayEntryForm::cmdSave_Click()
         m_rowsToSave.clear();
         return;
     }
-    if ((rewritesStored() && !UserHasRight("chkModifyEntries"))
-        || (removesStored() && !UserHasRight("chkDeleteEntries"))) {
+    if (m_config.checkRights
+        && ((rewritesStored() && !UserHasRight("chkModifyEntries"))
+            || (removesStored() && !UserHasRight("chkDeleteEntries")))) {
         m_rowsToSave.clear();
         ui::MsgBox::show(refused, vbInformation);
         return;

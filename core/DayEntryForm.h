@@ -59,6 +59,9 @@ struct DayEntryConfig {
     // Saves wait for the form's save lock; without it two machines' saves of a day meet only in
     // the database's write lock (the later one then replaces the day).
     bool saveLock = true;
+    // The save asks the user's entry rights (make, modify, delete); off for a day whose window
+    // is open to every user.
+    bool checkRights = true;
 };
 
 // A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones

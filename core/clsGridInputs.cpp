@@ -313,7 +313,8 @@ void clsGridInputs::listenTo(QWidget* control)
         });
         connect(c, &Control::mouseUp, this, [this](int, int, float, float) { m_typed = true; });
         connect(c, &Control::keyPress, this, [this, c](int& keyAscii) {
-            if (!AutoControl)
+            // A control two grids share answers its keys for the grid that placed it last.
+            if (!AutoControl || !placedHere(c))
                 return;
             m_lastKey = keyAscii;
             if (keyAscii != 13 && keyAscii != 27)

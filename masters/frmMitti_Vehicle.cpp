@@ -31,7 +31,7 @@ MasterEntryConfig mittiVehicleConfig()
         "Mitti_Vehicle.strRemarks as strRemarks From Mitti_Vehicle Order By strVehicleNo");
     c.requiredFields = { QStringLiteral("strVehicleNo"), QStringLiteral("strOwnerName"),
         QStringLiteral("strCompanyName"), QStringLiteral("strVehicleType") };
-    c.checkRights = true;
+    c.checkRights = false;
     c.saveLock = true;
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;

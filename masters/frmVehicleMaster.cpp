@@ -32,7 +32,8 @@ MasterEntryConfig vehicleConfig(Variant variant)
             master ? QStringLiteral("VehicleMaster") : QStringLiteral("Add Vehicle"), QStringLiteral("VehicleMaster"),
             QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle No"));
     c.namedMaster = QStringLiteral("VehicleMaster");
-    c.checkRights = true;
+    // The vehicle master checks no entry right of its own; the vehicle added from a bill does.
+    c.checkRights = !master;
     c.requeryBeforeDuplicateCheck = true;
     c.designCode = 2; // both laid out for 1024 by 768
     if (master) {

@@ -60,8 +60,6 @@ ReportViewConfig frmViewChakkarWiseBalInKiln::config()
     c.drillDown.refusedColumn = 0;
     c.drillDown.refusedKey = QStringLiteral("NA");
     c.drillDown.refusedMessage = QStringLiteral("No details can be displayed in case Chakkar No is 'NA'");
-    // A reload by Auto Refresh may not show a period outside the financial year either.
-    c.checkFilterOnEveryLoad = true;
     return c;
 }
 

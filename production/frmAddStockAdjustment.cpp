@@ -23,9 +23,11 @@ MasterEntryConfig adjustmentConfig()
         "StockAdjustment.numQty as numQty From StockAdjustment Order By numVoucherNo");
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strItemName"),
         QStringLiteral("strChakkarNo"), QStringLiteral("strAdjType"), QStringLiteral("numQty") };
-    // Stock changes like any other entry: the user's entry rights apply.
-    c.checkRights = true;
+    // Every user adjusts the stock: the window asks for no entry right.
+    c.checkRights = false;
     c.saveLock = true;
+    // A refused save leaves the "Saving..." notice on show for the clerk to click, except before
+    // "Duplicate Key Value.".
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;
     c.searchErrorKeepsLock = true;

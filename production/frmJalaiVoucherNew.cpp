@@ -5,7 +5,6 @@
 #include "core/DetailGrid.h"
 #include "core/FormControls.h"
 #include "core/LookupList.h"
-#include "core/Session.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlMessages.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
 #include "production/FuelBatches.h"
 
@@ -35,13 +35,15 @@ const QString kDayRows = QStringLiteral("datDate >= ? AND datDate < ? AND IFNULL
 
 db::Connection& cn() { return objADO->CmnConection(); }
 
-QString refusal() { return strCurrentUser + QStringLiteral(" is not authorized to use this option."); }
-
 }
 
 frmJalaiVoucherNew::frmJalaiVoucherNew(QWidget* parent)
     : DayEntryForm(
-        { .formName = QStringLiteral("frmJalaiVoucherNew"), .caption = QStringLiteral("Jalai Voucher") }, parent)
+        // Open to every user: the day asks no entry right.
+        { .formName = QStringLiteral("frmJalaiVoucherNew"),
+            .caption = QStringLiteral("Jalai Voucher"),
+            .checkRights = false },
+        parent)
 {
     buildUi();
     Form_Load();
@@ -83,6 +85,18 @@ void frmJalaiVoucherNew::buildUi()
     strRemarks_DSFOE->setText(kNA);
     strRemarks_DSFOE->hide();
 
+    // Enter on an empty line type below the first row leaves the grid for the next control.
+    connect(
+        strLineType, &Pikro::keyDown, this,
+        [this](int& keyCode, int&) {
+            if (keyCode != 13 || !strLineType->text().isEmpty() || fGrid_DSFOE->row() <= fGrid_DSFOE->fixedRows())
+                return;
+            keyCode = 0;
+            GI->HideControls();
+            fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
+            ui::sendTab(fGrid_DSFOE);
+        },
+        Qt::DirectConnection);
     // A quantity cell entered empty starts at 0: a row may burn no line.
     connect(numNumbers, &Nedo::gotFocus, this, [this] {
         if (numNumbers->text().isEmpty())
@@ -157,9 +171,9 @@ void frmJalaiVoucherNew::FillLookupLists()
 
 void frmJalaiVoucherNew::activated()
 {
-    // The handlers check the rights again; the buttons only show them.
-    cmdSave->setEnabled(UserHasRight("chkMakeEntries"));
-    cmdDelete->setEnabled(UserHasRight("chkDeleteEntries"));
+    // The firing of a day asks for no entry right: Save and Delete are every user's.
+    cmdSave->setEnabled(true);
+    cmdDelete->setEnabled(true);
 }
 
 void frmJalaiVoucherNew::clearDay()
@@ -276,10 +290,6 @@ void frmJalaiVoucherNew::writeDay(const QDate& day)
 
 void frmJalaiVoucherNew::cmdDelete_Click()
 {
-    if (!UserHasRight("chkDeleteEntries")) {
-        ui::MsgBox::show(refusal(), vbInformation);
-        return;
-    }
     if (datDate->text().trimmed().isEmpty()) {
         ui::MsgBox::show(QStringLiteral("Enter Date."), vbInformation, QStringLiteral("Information!"));
         datDate->setFocus(Qt::OtherFocusReason);

@@ -245,7 +245,7 @@ void frmKachiDhuhai::buildRatesDialog()
         QStringLiteral("QFrame#frameRatesDialog { background-color: rgb(236, 225, 225); }"));
     auto* layout = new QGridLayout(frameRatesDialog);
     layout->setContentsMargins(2, 2, 6, 6);
-    lblRatesDialog = new QLabel(QStringLiteral(" Rates"), frameRatesDialog);
+    lblRatesDialog = new QLabel(QStringLiteral("Rates"), frameRatesDialog);
     lblRatesDialog->setObjectName(QStringLiteral("lblRatesDialog"));
     lblRatesDialog->setStyleSheet(QStringLiteral("background-color: #E10000; color: #FFFFFF; font-weight: bold;"));
     layout->addWidget(lblRatesDialog, 0, 0, 1, 5);

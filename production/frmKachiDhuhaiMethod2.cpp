@@ -106,7 +106,9 @@ frmKachiDhuhaiMethod2::frmKachiDhuhaiMethod2(QWidget* parent)
     : DayEntryForm(
         { .formName = QStringLiteral("frmKachiDhuhaiMethod2"),
             .caption = QStringLiteral("Kachi Bharai"),
-            .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") } },
+            .movementSources = { QStringLiteral("KachiDhuhai"), QStringLiteral("KachiDhuhai_CarrierDetail") },
+            // Open to every user: the day asks no entry right.
+            .checkRights = false },
         parent)
 {
     buildUi();

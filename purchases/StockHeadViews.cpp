@@ -23,9 +23,9 @@ ReportViewConfig frmViewStockLedger::config()
     c.sumColumns = { { 4, whole }, { 5, whole }, { 6, fmt }, { 7, fmt } };
     // Every activation after a counted save reloads: there is no box to stop it.
     c.autoRefreshBox = false;
-    // Each box sums the column it is named after.
+    // The issues' box carries the name and caption of the sale it once stood for.
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
-        { 5, QStringLiteral("txtIssue"), QStringLiteral("Issue") } };
+        { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };

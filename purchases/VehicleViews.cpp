@@ -119,11 +119,13 @@ ReportViewConfig frmViewVehicleWisePLDetail::config()
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Incomes") }, { 5, QStringLiteral("Expenses"), QStringLiteral("txtExpens") },
             { 6, QStringLiteral("Profit Loss") } });
-    // The line's source by its type; a general voucher's type is its own.
+    // The line's source by its type as written, trailing blanks and case included; any other
+    // type is a general voucher's.
     c.drillDown.kindColumn = 2;
-    c.drillDown.choices = { { QStringLiteral("SALE"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1) },
-        { QStringLiteral("PAYMENT"), DrillTarget::entryForm(QStringLiteral("frmPaymentVoucher"), 1) },
-        { QStringLiteral("RECEIPTS"), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), 1) } };
+    c.drillDown.exactKind = true;
+    c.drillDown.choices = { { QStringLiteral("Sale"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1) },
+        { QStringLiteral("Payment "), DrillTarget::entryForm(QStringLiteral("frmPaymentVoucher"), 1) },
+        { QStringLiteral("Receipts "), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), 1) } };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmAc_Voucher"), 1);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -36,6 +36,7 @@ MasterEntryConfig issueConfig()
     c.requiredFields = { QStringLiteral("numSalVno"), QStringLiteral("datDate"), QStringLiteral("strIssuedTo") };
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
     c.saveLock = false;
+    c.checkRights = false;
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.dateCheckedByForm = true; // after the vehicle of a diesel issue

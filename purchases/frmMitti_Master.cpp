@@ -38,6 +38,7 @@ MasterEntryConfig mittiConfig()
     c.freesAnyLock = true;
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;
+    c.checkRights = false;
     return c;
 }
 

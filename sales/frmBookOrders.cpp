@@ -75,7 +75,6 @@ MasterEntryConfig ordersConfig()
     c.pageKeys = true;
     c.clearResetsDate = true;
     c.saveLock = true;
-    c.deleteTakesLock = true;
     c.refusedSaveKeepsLock = true;
     c.freesAnyLock = true;
     c.searchErrorKeepsLock = true;

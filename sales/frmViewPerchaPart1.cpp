@@ -142,29 +142,12 @@ void frmViewPerchaPart1::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (settingGivesWidths())
         return; // the user's own widths
+    // Every column its share of the grid's width, the items' and the total's 40/1160 each.
     const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
     for (int c = FirstItem; c < fGrid->cols(); ++c)
         fGrid->setColWidth(c, narrow);
-    // A share of the width, but never narrower than the column's longest text, so amounts and
-    // item heads are not cut; the challan's party column keeps its share (the chakka summary's
-    // one long line stands there).
-    // The block captions span their blocks, so they are not measured.
-    QList<int> shares;
-    QStringList captions;
-    for (int c = 0; c < fGrid->cols(); ++c) {
-        shares << fGrid->colWidth(c);
-        captions << fGrid->textMatrix(0, c);
-        if (fGrid->fixedRows() > 1)
-            fGrid->setTextMatrix(0, c, QString());
-    }
-    clsGridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
-    if (fGrid->fixedRows() > 1)
-        for (int c = 0; c < fGrid->cols(); ++c)
-            fGrid->setTextMatrix(0, c, captions.at(c));
-    for (int c = 0; c < fGrid->cols(); ++c)
-        fGrid->setColWidth(c, c == ChPartyName ? shares.at(c) : qMax(shares.at(c), fGrid->colWidth(c)));
     if (fGrid->cols() > ChChakkaNo)
-        fGrid->setColWidth(ChChakkaNo, blnUseChakka ? qMax(narrow, fGrid->colWidth(ChChakkaNo)) : 0);
+        fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
 }
 
 void frmViewPerchaPart1::FillReportGrid()
@@ -365,7 +348,8 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
 
     // Under the cash sales: the cash account, each part shaded in its party and amount columns.
     // The cash in hand is the opening balance, the receipts and the cash sales less the payments,
-    // whether the period had receipts or payments or neither.
+    // whether the period had receipts or not: the opening rows and their total always stand. A
+    // period without payments ends at "Cash Payments", its "Total" being the cash in hand.
     // The account's amounts are the numbers' plain text (1500, 1250.5, -300), where the sale
     // blocks above keep two decimals.
     auto label = [&](const QString& text, double value, bool withValue = true) {
@@ -406,18 +390,23 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     const int paymentsHead = label(QStringLiteral("Cash Payments"), 0, false);
     sheet.look(paymentsHead, CSPartyName, CSAmount, kPayments, true);
     qint64 paymentsPaise = 0;
+    bool anyPayment = false;
     {
         std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_CashPayments"), params);
         for (; !rst->eof(); rst->moveNext()) {
+            anyPayment = true;
             const double amount = rst->value(QStringLiteral("numDrAmount")).toDouble();
             paymentsPaise += paise(amount);
             label(rst->value(QStringLiteral("strDrSideLgrID")).toString(), amount);
         }
         sheet.tint(paymentsHead + 1, cashRow - 1, CSPartyName, CSAmount, kPayments);
     }
-    sheet.look(label(QStringLiteral("Total Payments"), paymentsPaise / 100.0), CSPartyName, CSAmount, kPayments, true);
     m_cashInHand = (totalPaise - paymentsPaise) / 100.0;
-    sheet.look(label(QStringLiteral("Cash in Hand"), m_cashInHand), CSPartyName, CSAmount, kBlack, true, kWhite);
+    if (anyPayment) {
+        sheet.look(
+            label(QStringLiteral("Total Payments"), paymentsPaise / 100.0), CSPartyName, CSAmount, kPayments, true);
+        sheet.look(label(QStringLiteral("Cash in Hand"), m_cashInHand), CSPartyName, CSAmount, kBlack, true, kWhite);
+    }
 
     FlexGrid& g = *fGrid;
     g.setRedraw(false);
@@ -444,8 +433,6 @@ void frmViewPerchaPart1::printSheet(PrinterCanvas& printer)
 {
     ui::MousePointer::Busy busy;
     // The printer walks the cells; the current-row band must not follow it.
-    const bool enter = blnEnterCellOn, highlight = blnHighlightRow;
-    const int row = fGrid->row(), col = fGrid->col();
     blnEnterCellOn = false;
     blnHighlightRow = false;
     printer.setPaperA4();
@@ -460,9 +447,10 @@ void frmViewPerchaPart1::printSheet(PrinterCanvas& printer)
     fp.PosLeft = int(std::lround((pxW - fp.GetWidth(printer)) / 2));
     fp.PrintOut(printer);
     printer.endDoc();
-    // The user stays on the cell the print started from.
-    fGrid->setRow(qMin(row, fGrid->rows() - 1));
-    fGrid->setCol(qMin(col, fGrid->cols() - 1));
-    blnEnterCellOn = enter;
-    blnHighlightRow = highlight;
+    // The printer has walked to the sheet's last cell and leaves the cursor there; the row mark
+    // follows at the next move.
+    fGrid->setRow(fGrid->rows() - 1);
+    fGrid->setCol(fGrid->cols() - 1);
+    blnEnterCellOn = true;
+    blnHighlightRow = true;
 }

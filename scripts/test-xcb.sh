@@ -8,9 +8,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/Release}" && pwd)
-# A program, or one test class of it ("program:class"): the key sweeps of every window are run
-# on a real screen too.
-tests=(tests/clerk/tst_clerk tests/mainwin/tst_registry:tst_ReportViewKeys tests/mainwin/tst_registry:tst_EntryFormKeys)
+# A program, or one test class of it ("program:class"): the key sweeps of every window, the user
+# windows and the about box are run on a real screen too.
+tests=(tests/clerk/tst_clerk tests/mainwin/tst_registry:tst_ReportViewKeys tests/mainwin/tst_registry:tst_EntryFormKeys
+    tests/mainwin/tst_registry:tst_usersAndAbout)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"
 unset DISPLAY WAYLAND_DISPLAY

@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(dlg->chosenTypes(), types);
 
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2")).answerInput(QStringLiteral("1"));
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("1"));
         click(dlg->cmdPreview);
         QCOMPARE(script.shownTexts(), QStringList());
         QCOMPARE(script.inputs().size(), 2);

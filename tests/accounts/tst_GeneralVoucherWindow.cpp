@@ -8,10 +8,12 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
+#include "core/frmPBar.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -220,6 +222,109 @@ private slots:
         QCOMPARE(form->strVoucherTypeID->text(), typeBack);
         QCOMPARE(form->cmdPreview->isEnabled(), onComingBack);
         QCOMPARE(form->cmdPrintReceipt->isEnabled(), onComingBack);
+    }
+
+    // A journal typed by keys as a clerk holding the make right enters it: Rent debited 150
+    // against Cash 100 and Bank 50. The one debit stands against each credit with that credit's
+    // amount on both sides: two pairs, (Rent 100, Cash 100) and (Rent 50, Bank 50); the sides in
+    // the order entered, Dr,Cr,Cr; the narration without its blanks.
+    void journalTypedPostsItsPairs()
+    {
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        // The focus where the window puts it once it is up: the type's box.
+        QVERIFY(QTest::qWaitFor([form] { return form->strVoucherTypeID->isAncestorOf(QApplication::focusWidget()); }));
+        // Type, date (kept), then each line: side (proposed), ledger, amount (the last one proposed).
+        for (const char* typed :
+            { "Journal", "", "", "Rent", "150", "", "Cash", "100", "", "Bank", "", " Rent paid " }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QCOMPARE(form->fGrid->textMatrix(3, 4), QStringLiteral("50.00")); // the balancing amount proposed
+        const QString id = form->numVoucherID->text();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton, {}, form->cmdSave->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        db::Connection& db = objADO->CmnConection();
+        QCOMPARE(db.scalar(QStringLiteral("SELECT strVoucherTypeID || '|' || strNaration || '|' || strVoucherDisplay "
+                                          "FROM Ac_VoucherMaster WHERE numVoucherID = ?"),
+                       { id })
+                     .toString(),
+            QStringLiteral("Journal|Rent Paid|Dr,Cr,Cr"));
+        QStringList pairs;
+        for (const QVariantList& row : db.rows(QStringLiteral("SELECT strDrSideLgrID || ' ' || printf('%.2f', "
+                                                              "numDrAmount) || ' / ' || strCrSideLgrID || ' ' || "
+                                                              "printf('%.2f', numCrAmount) FROM Ac_Entries_Ac WHERE "
+                                                              "numVoucherID = ? ORDER BY numDrAmount DESC"),
+                 { id }))
+            pairs << row.first().toString();
+        QCOMPARE(pairs, (QStringList { "Rent 100.00 / Cash 100.00", "Rent 50.00 / Bank 50.00" }));
+
+        db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+        CreateBuffers(QStringLiteral("All"));
+    }
+
+    // Renumber... as a clerk holding the three entry rights presses it: Yes numbers the vouchers
+    // from 1 in date order (their lines with them), each type's own numbers from 1 in date order,
+    // and the last voucher ID kept for the next voucher; No changes nothing. Three vouchers stored
+    // out of order: ID 7 Journal no. 5 of 03-12, ID 9 Receipts no. 2 of 01-12, ID 12 Journal no. 1
+    // of 02-12; by date 9, 12, 7 become 1, 2, 3, the Receipts voucher no. 1 and the Journals 1, 2.
+    void renumberByTheButton_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("vouchers"); // ID:type:no:date:debit ledger:amount
+        QTest::addColumn<QString>("lastID");
+        QTest::newRow("yes") << int(vbYes)
+                             << QStringList { "1:Receipts:1:2026-12-01:Cash:50", "2:Journal:1:2026-12-02:Rent:30",
+                                    "3:Journal:2:2026-12-03:Rent:100" }
+                             << "4";
+        QTest::newRow("no") << int(vbNo)
+                            << QStringList { "7:Journal:5:2026-12-03:Rent:100", "9:Receipts:2:2026-12-01:Cash:50",
+                                   "12:Journal:1:2026-12-02:Rent:30" }
+                            << "17";
+    }
+    void renumberByTheButton()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, vouchers);
+        QFETCH(QString, lastID);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID) VALUES (7, 5, 'Journal', "
+                                  "'2026-12-03', 'Rent paid', '-1'), (9, 2, 'Receipts', '2026-12-01', 'Received', "
+                                  "'-1'), (12, 1, 'Journal', '2026-12-02', 'Bank rent', '-1')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (7, 'Rent', 100, 'Cash', 100), (9, 'Cash', 50, "
+                                  "'Party A', 50), (12, 'Rent', 30, 'Bank', 30)"));
+        SaveOption(QStringLiteral("Last_numVoucherID"), QStringLiteral("17"));
+        CreateBuffers(QStringLiteral("All")); // as the main window's Refresh would
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+
+        script->answer(answer);
+        QTest::mouseClick(form->cmdRenumber, Qt::LeftButton, {}, form->cmdRenumber->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(),
+            QStringList { "This action of yours will renumber all vouchers starting from 1 (one).\rAre you sure?" });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script->shown().first().buttons & 7, int(vbYesNo));
+        QVERIFY(!frmPBar::isLoaded());
+
+        QStringList stored;
+        for (const QVariantList& row : db.rows(QStringLiteral(
+                 "SELECT CAST(M.numVoucherID AS INTEGER) || ':' || M.strVoucherTypeID || ':' || CAST(M.numVoucherNo AS "
+                 "INTEGER) || ':' || M.datVoucherDate || ':' || E.strDrSideLgrID || ':' || CAST(E.numDrAmount AS "
+                 "INTEGER) FROM Ac_VoucherMaster M JOIN Ac_Entries_Ac E ON E.numVoucherID = M.numVoucherID ORDER BY "
+                 "M.numVoucherID")))
+            stored << row.first().toString();
+        QCOMPARE(stored, vouchers);
+        QCOMPARE(GetOption(QStringLiteral("Last_numVoucherID"), true), lastID);
+
+        db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+        CreateBuffers(QStringLiteral("All"));
     }
 };
 

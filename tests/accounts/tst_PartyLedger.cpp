@@ -372,7 +372,7 @@ private slots:
         QTest::newRow("no party") << ""
                                   << "01/04/2024"
                                   << "31/03/2025"
-                                  << "Enter Party";
+                                  << "Enter param Ledger I D";
         QTest::newRow("end before start") << "Ramu"
                                           << "02/05/2024"
                                           << "01/05/2024"
@@ -382,7 +382,7 @@ private slots:
         QTest::newRow("unknown party") << "Nobody"
                                        << "01/04/2024"
                                        << "31/03/2025"
-                                       << "Enter Party";
+                                       << "Enter param Ledger I D";
     }
     void refusals()
     {

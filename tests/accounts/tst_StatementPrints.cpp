@@ -274,9 +274,10 @@ private slots:
             saveScreen(rpt, "rptBalanceSheet-preview");
     }
 
-    // Openings that do not balance: the sheet's row "Difference in Opening Balances" prints with
-    // its amount on the shorter side, in the summary as in the detail.
-    void bsDifferenceRowPrints()
+    // Openings that do not balance (Cash 1000 Dr, Owner 800.25 Cr): the sheet prints its totals
+    // as computed, 800.25 and 1000.00, with no row added to make them agree, in the summary as in
+    // the detail.
+    void bsUnequalTotalsPrintAsComputed()
     {
         StatementsEnv env;
         env.ledger(QStringLiteral("Cash"), 1000, QStringLiteral("Dr"), QStringLiteral("Cash in Hand"));
@@ -287,14 +288,11 @@ private slots:
         for (const char* choice : { "1", "2" }) {
             script.answerInput(QLatin1String(choice));
             sheet->cmdPreview_Click();
-            const QList<QHash<QString, QString>> lines = bands(rptBalanceSheet::shared().textListing(), "Det");
-            bool found = false;
-            for (const auto& l : lines)
-                if (l.value(QStringLiteral("txtDet_DrGroup")) == kDifferenceInOpenings) {
-                    QCOMPARE(l.value(QStringLiteral("txtDet_DrSummed")), QStringLiteral("199.75"));
-                    found = true;
-                }
-            QVERIFY2(found, choice);
+            const QString list = rptBalanceSheet::shared().textListing();
+            for (const auto& l : bands(list, "Det"))
+                QVERIFY2(!l.value(QStringLiteral("txtDet_DrGroup")).startsWith(QStringLiteral("Difference")), choice);
+            QCOMPARE(printed(list, QStringLiteral("txtDet_DrSummed")).last(), QStringLiteral("800.25"));
+            QCOMPARE(printed(list, QStringLiteral("txtDet_CrSummed")).last(), QStringLiteral("1000.00"));
         }
         QVERIFY(script.shownTexts().isEmpty());
     }

@@ -104,6 +104,9 @@ StatementLedger L(const QString& name, const QString& group, const QString& show
 }
 
 // Row of the sheet whose cell c holds text (-1 when none).
+// The row a sheet that made its totals agree would add.
+const QString kNoDifferenceRow = QStringLiteral("Difference in Opening Balances");
+
 int rowWith(const TwoSidedSheet& s, int c, const QString& text)
 {
     for (int r = 0; r < s.rowCount(); ++r)
@@ -454,7 +457,7 @@ private slots:
         QCOMPARE(s.cell(rowWith(s, 6, QStringLiteral("Cash in Hand")), 8), QStringLiteral("700.00"));
         QCOMPARE(s.cell(rowWith(s, 0, QStringLiteral("Net Profit")), 4), QStringLiteral("100.00"));
         QCOMPARE(r.differencePaise, 0);
-        QCOMPARE(rowWith(s, 0, kDifferenceInOpenings), -1);
+        QCOMPARE(rowWith(s, 0, kNoDifferenceRow), -1);
         QCOMPARE(s.cell(s.rowCount() - 1, 4), QStringLiteral("1100.00"));
         QCOMPARE(s.cell(s.rowCount() - 1, 9), QStringLiteral("1100.00"));
         QCOMPARE(s.cell(s.rowCount() - 2, 3), QString(50, QLatin1Char('_')));
@@ -532,14 +535,13 @@ private slots:
         }
         QCOMPARE(assets - liabilities, net + openingBalance);
         QCOMPARE(r.differencePaise, openingBalance);
-        QCOMPARE(r.assetsPaise, r.liabilitiesPaise);
+        // The totals stand as computed: they differ by the openings' difference, and no row is
+        // added to make them agree.
+        QCOMPARE(r.assetsPaise - r.liabilitiesPaise, openingBalance);
         const TwoSidedSheet& s = r.sheet;
-        if (openingBalance > 0)
-            QCOMPARE(s.cell(rowWith(s, 0, kDifferenceInOpenings), 4), FormatPaise(openingBalance));
-        else if (openingBalance < 0)
-            QCOMPARE(s.cell(rowWith(s, 5, kDifferenceInOpenings), 9), FormatPaise(-openingBalance));
-        else
-            QCOMPARE(rowWith(s, 0, kDifferenceInOpenings) + rowWith(s, 5, kDifferenceInOpenings), -2);
+        QCOMPARE(s.cell(s.rowCount() - 1, 4), FormatPaise(r.liabilitiesPaise));
+        QCOMPARE(s.cell(s.rowCount() - 1, 9), FormatPaise(r.assetsPaise));
+        QCOMPARE(rowWith(s, 0, kNoDifferenceRow) + rowWith(s, 5, kNoDifferenceRow), -2);
         QCOMPARE(script.shownTexts().join(QLatin1Char('|')), QString());
     }
 

@@ -1048,7 +1048,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("error") << "Error!"
-                               << "Enter Party";
+                               << "Enter param Ledger I D";
         QTest::newRow("find") << "Find Voucher No"
                               << "No Record entered yet.";
         QTest::newRow("question") << "Confirm"

@@ -499,8 +499,8 @@ private slots:
             testsupport::typeInto(dates->datEndDate, QStringLiteral("31-03-2025"));
             // Every kind of voucher.
             dates->lstTypes->selectAll();
-            // The page print, previewed.
-            script->answerInput(QStringLiteral("1"));
+            // The data report ("1" alone is the text page), previewed.
+            script->answerInput(QStringLiteral("2"));
             dates->cmdPreview->click();
             settle();
             QVERIFY(rptAc_DayBookNew::shared().previewWindow());

@@ -49,6 +49,8 @@ private slots:
         QTest::newRow("rate without description") << "description" << int(0x8003FFFC) << "Tax Description Missing.";
         QTest::newRow("tax without ledger") << "goesTo" << int(0x8003FFFB) << "TaxEntryGoesTo missing";
         QTest::newRow("balance without side") << "drcr" << int(0x8003FFFA) << "DrCr missing.";
+        // Kept: the balances read a side other than Dr or Cr differently (some as Dr, some as Cr).
+        QTest::newRow("side neither Dr nor Cr") << "side" << int(0x8003FFFA) << "DrCr must be Dr or Cr.";
     }
     void refusedRecords()
     {
@@ -75,6 +77,10 @@ private slots:
         }
         if (fault == QLatin1String("drcr"))
             r.numOpeningBalance = 10;
+        if (fault == QLatin1String("side")) {
+            r.numOpeningBalance = 10;
+            r.strDrCr = QStringLiteral("Db");
+        }
         clsAccounts engine;
         QSignalSpy spy(&engine, &clsAccounts::AccountOpened);
         try {

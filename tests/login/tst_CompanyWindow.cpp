@@ -1,5 +1,5 @@
 // The company window: creation to a usable company database, selection with and without a
-// password, password change, removal, and the administrator's right.
+// password, password change, removal, and the company password that guards them.
 #include "app/CompanyIndex.h"
 #include "app/PasswordHash.h"
 #include "app/Startup.h"
@@ -264,8 +264,8 @@ private slots:
         QCOMPARE(QFileInfo(templ).isSymLink(), unfit == QLatin1String("link"));
     }
 
-    // A user without the administrator's right may not create a company; changing or removing
-    // one asks for the company's password, as it does of everyone.
+    // A user without the administrator's right creates a company as anyone does; changing or
+    // removing one asks for the company's password, as it does of everyone.
     void companyPasswordGuardsChangesForEveryUser()
     {
         Installation inst;
@@ -281,10 +281,9 @@ private slots:
         form = openWindow();
         script.clearRecords();
         QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
-        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Ram is not authorized to use this option.") });
-        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
-        QVERIFY(!form->frameCompDetail->isVisible());
-        script.clearRecords();
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QVERIFY(form->frameCompDetail->isVisible());
+        QTest::mouseClick(form->cmdCompDetailCancel, Qt::LeftButton);
 
         // Modify Details: a wrong password is refused, the right one opens the details.
         selectRow(form, QStringLiteral("Alpha"));
@@ -340,7 +339,6 @@ private slots:
         selectRow(form, QStringLiteral("Beta"));
         QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
         QVERIFY(form->framePassword->isVisible());
-        QVERIFY(!form->lblNoPassword->isVisible());
         form->txtPass->setText(QStringLiteral("Kiln8"));
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password" });
@@ -367,8 +365,6 @@ private slots:
         form = openWindow();
         selectRow(form, QStringLiteral("Alpha"));
         QTest::mouseClick(form->cmdSelect, Qt::LeftButton);
-        // The question says so when there is nothing to type.
-        QVERIFY(form->lblNoPassword->isVisible());
         QTest::mouseClick(form->cmdEnterPasswordOK, Qt::LeftButton);
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(CurrentCompany.numCompNo, 1000);

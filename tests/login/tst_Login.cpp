@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPasswordDigestor>
@@ -398,9 +399,9 @@ private slots:
         QVERIFY(!rstCurrentUser);
     }
 
-    // Enter moves on as Tab: from the user box to the password, from the password to Login;
-    // Enter on Login logs in, on Cancel it moves on. A wrong password comes back selected, so
-    // the next typing replaces it.
+    // Enter moves on as Tab: from the user box to the password, from the password to Login,
+    // from Login to Cancel, from Cancel to the user box; Space presses Login. A wrong password
+    // stays as typed, the caret after it.
     void keysOfTheLogin()
     {
         Installation inst;
@@ -419,17 +420,21 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
         QVERIFY(script.shownTexts().isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(script.shownTexts(), QStringList { "Invalid Password." });
         QCOMPARE(QApplication::focusWidget(), form->txtPassword);
-        QCOMPARE(form->txtPassword->selectedText(), QStringLiteral("px"));
+        QCOMPARE(form->txtPassword->text(), QStringLiteral("px"));
+        QVERIFY(!form->txtPassword->hasSelectedText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw"));
         QCOMPARE(form->txtPassword->text(), QStringLiteral("pw"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
-        // On Cancel, Enter moves on to the user box; the program goes on.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // On Login and on Cancel Enter moves on; the program goes on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdCancel);
+        QVERIFY(strCurrentUser.isEmpty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!ProgramEndRequested());
         QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
@@ -437,21 +442,63 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
         QVERIFY(strCurrentUser.isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(strCurrentUser, QStringLiteral("Ram"));
     }
 
-    // Esc in the login window cancels as the Cancel button does.
-    void escCancelsAtStartUp()
+    // What the clerk sees after the load: the caption, the labels, the password box red while it
+    // has the focus and white once it lost it; the labels' letters take the focus to their boxes.
+    void faceOfTheLogin()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        frmLogin* form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Tejora - Login"));
+        QStringList labels;
+        for (int i = 0; i < 3; ++i)
+            labels << form->findChild<QLabel*>(QStringLiteral("lblLabels(%1)").arg(i))->text();
+        QCOMPARE(labels, (QStringList { "Account Login", "&User Name", "&Password" }));
+        QCOMPARE(form->cmdLogin->text(), QStringLiteral("Login"));
+        QCOMPARE(form->cmdCancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(form->txtPassword->echoMode(), QLineEdit::Password);
+
+        const QColor red(185, 38, 17);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), red);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->cmdLogin);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), QColor(Qt::white));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == form->strUserName);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QCOMPARE(form->txtPassword->palette().color(QPalette::Base), red);
+    }
+
+    // Esc is no key of the login: at start-up it ends nothing and changes nothing.
+    void escapeDoesNothing()
     {
         Installation inst;
         inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
         frmLogin *form = loadLogin();
         QVERIFY(form->Form_Load());
         form->show();
-        QTest::keyClick(form->txtPassword, Qt::Key_Escape);
-        QVERIFY(ProgramEndRequested());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->txtPassword->setFocus();
+        QTest::keyClicks(form->txtPassword, QStringLiteral("ab"));
+        ui::TestScript script;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!ProgramEndRequested());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->txtPassword->text(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QVERIFY(script.shown().isEmpty());
     }
 
     void cancelAtStartUpEnds()

@@ -155,15 +155,22 @@ private slots:
                             "numCrAmount) VALUES (1, 'Rent', 500, 'Owner', 500)"));
         int highest = -1;
         int maximum = -1;
+        QStringList seen; // the progress window at each step: caption, label, shown, modal
         frmPBar* bar = frmPBar::instance();
         connect(bar->pBar, &QProgressBar::valueChanged, this, [&](int v) {
             highest = qMax(highest, v);
             maximum = bar->pBar->maximum();
+            seen << QStringLiteral("%1|%2|%3|%4")
+                        .arg(bar->windowTitle(), bar->lblProgress->text())
+                        .arg(bar->isVisible())
+                        .arg(bar->isModal());
         });
         QCOMPARE(run("mnuRefresh"), nullptr); // no window of its own
         QVERIFY(!frmPBar::isLoaded());
         QCOMPARE(highest, 3);
         QCOMPARE(maximum, 4);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), QStringLiteral("Progress Indicator|Creating Buffers...|1|0"));
         QVERIFY(rstBFR_VM.built() && rstBFR_Entries.built());
         QCOMPARE(rstBFR_VM.get()->recordCount(), 1);
         QCOMPARE(rstBFR_Entries.get()->recordCount(), 1);

@@ -111,6 +111,11 @@ const QStringList kMastersWithEntryRights = { QStringLiteral("frmCreateUnits"), 
     QStringLiteral("frmAddStockHeads"), QStringLiteral("frmDefineFreightStructure"), QStringLiteral("frmAddMiscItems"),
     QStringLiteral("frmOpeningofNikasiStep1") };
 
+// Windows whose Save, Modify and Delete are open to every user that reaches them: the raw-earth
+// and material issue vouchers and the two vehicle masters check no entry right of their own.
+const QStringList kWindowsWithoutEntryRights = { QStringLiteral("frmMitti_Master"),
+    QStringLiteral("frmMaterialIssueVoucher"), QStringLiteral("frmVehicleMaster"), QStringLiteral("frmMitti_Vehicle") };
+
 }
 
 class tst_EntryRights : public QObject {
@@ -289,6 +294,12 @@ private slots:
         QVERIFY2(keyActed.isEmpty(), qPrintable(keyActed.join(QStringLiteral(", "))));
         for (const QString& master : kMastersWithEntryRights)
             QVERIFY2(covered.contains(master), qPrintable(master));
+        for (const QString& form : kWindowsWithoutEntryRights) {
+            QVERIFY2(std::any_of(entryCommands.cbegin(), entryCommands.cend(),
+                         [&form](const EntryCommand& e) { return e.form == form; }),
+                qPrintable(form));
+            QVERIFY2(!covered.contains(form), qPrintable(form));
+        }
         // The vouchers of the other menus are swept too.
         for (const char* voucher : { "frmRecordPathai", "frmSaleVoucher", "frmReceiptVoucher", "frmPurchaseVoucher",
                  "frmAc_Voucher", "frmBookOrders" })

@@ -337,8 +337,8 @@ private slots:
     }
 
     // The login at the real start with one account, driven by keys from where the focus is: the
-    // user box comes empty with the focus; Enter moves on from it and from the password to Login,
-    // from Cancel to the user box; Enter on Login logs in.
+    // user box comes empty with the focus; Enter moves on as Tab from it, from the password to
+    // Login, from Login to Cancel and from Cancel to the user box; Space on Login logs in.
     void loginByKeysAtStartUp()
     {
         inst->execute(inst->configPath(), QStringLiteral("DELETE FROM Users WHERE strUserName = 'Clerk'"));
@@ -356,8 +356,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
             QVERIFY(strCurrentUser.isEmpty());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
+            QVERIFY(strCurrentUser.isEmpty());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!ProgramEndRequested());
             QVERIFY(login->strUserName->isAncestorOf(QApplication::focusWidget()));
@@ -365,11 +366,56 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), login->cmdCancel);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
             frmCreateSelectCompany* companies = companyWindow();
             QVERIFY(companies && companies->isVisible());
             QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    // At the real start, driven from where the focus is: a wrong password says "Invalid
+    // Password." (Access Denied!, critical) and gives the focus back to the password box with
+    // the typed text as it was, the caret after it, so the next letter is added to it; Esc then
+    // ends nothing and changes nothing; the completed password logs in.
+    void wrongPasswordAndEscapeAtStartUp()
+    {
+        ui::TestScript script;
+        const int rc = runProgram([&] {
+            auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+            QVERIFY(login && login->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(login));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owner"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kil"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), login->cmdLogin);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Password.") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Access Denied!"));
+            QCOMPARE(script.shown().first().icon, int(vbCritical));
+            QVERIFY(strCurrentUser.isEmpty());
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kil"));
+            QVERIFY(!login->txtPassword->hasSelectedText());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kiln"));
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!ProgramEndRequested());
+            QVERIFY(login->isVisible());
+            QCOMPARE(QApplication::focusWidget(), login->txtPassword);
+            QCOMPARE(login->txtPassword->text(), QStringLiteral("kiln"));
+            QCOMPARE(script.shown().size(), 1);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+            frmCreateSelectCompany* companies = companyWindow();
+            QVERIFY(companies && companies->isVisible());
+            QCOMPARE(script.shown().size(), 1);
             QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
         });
         QCOMPARE(rc, 0);

@@ -342,12 +342,13 @@ private slots:
         QVERIFY(f->cmdSave->isEnabled());
     }
 
+    // The vehicle added from a bill keeps the entry rights (the vehicle master keeps none).
     void rightsRefusedInTheHandlers()
     {
         MastersFixture::logIn(false, false, false);
         addVehicle(QStringLiteral("V5"));
         ui::TestScript script;
-        auto f = openForm<frmVehicleMaster>();
+        auto f = openForm<frmAddVehicle>();
         QVERIFY(!f->cmdSave->isEnabled());
         QVERIFY(!f->cmdModify->isEnabled());
         QVERIFY(!f->cmdDelete->isEnabled());

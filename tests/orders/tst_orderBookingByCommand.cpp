@@ -1,10 +1,16 @@
 // The order booking form as a clerk opens it, by Transactions > Order Booking in the real main
 // window: the item grid's column widths at a grid width, the item name giving 300 twips of its
-// share to the amount.
+// share to the amount; a deletion while another station holds the save lock.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "sales/frmBookOrders.h"
 #include "tests/support/MainWindow.h"
@@ -12,6 +18,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
 class tst_OrderBookingByCommand : public QObject {
@@ -27,6 +34,37 @@ private slots:
             [] { testsupport::logInAs(QStringLiteral("Clerk"), { { "chkMakeEntries" } }); }));
     }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir); }
+
+    // Another station holding the save lock does not hold up a deletion: order 1 goes at once,
+    // without a word, and order 2 is shown.
+    void deletionDoesNotWaitForTheLock()
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkMakeEntries" }, { "chkDeleteEntries" } });
+        SaveLock::setRetryPauseMs(0);
+        objADO->CmnConection().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName, "
+                                                      "numTotalQuantity, numTotalAmount) VALUES (1, '2024-05-01', "
+                                                      "NULL, 10, 10), (2, '2024-05-02', NULL, 20, 20)"));
+        QAction* item = main->menuItem(QStringLiteral("mnuOrderBook"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* form = qobject_cast<frmBookOrders*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("1"));
+        SaveOption(QStringLiteral("IN_SESSION_frmBookOrders"), QStringLiteral("Yes"), true);
+        ui::TestScript script;
+        script.answer(vbYes);
+        QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT group_concat(numOrderNo) FROM OrderMaster"))
+                     .toString(),
+            QStringLiteral("2"));
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("2"));
+    }
 
     // Widths in twips at the grid's width W, each rounded to whole twips: W x 387.5 / 6270,
     // W x 3387.5 / 6270 - 300, W x 650 / 6270, W x 950 / 6270, W x 650 / 6270 + 300.

@@ -5,7 +5,6 @@
 #include "accounts/mdlDayBook.h"
 #include "accounts/rptAc_DayBookNew.h"
 #include "core/CompanyHeading.h"
-#include "core/rptCommon.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/MsgBox.h"
@@ -126,12 +125,14 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2")).answerInput(QString());
+        script.answerInput(QStringLiteral("1")).answerInput(QString());
         PrintDayBook(book, Title, true);
         QVERIFY(!book);
         QCOMPARE(script.inputs().size(), 2);
-        QCOMPARE(script.inputs().at(0).prompt, rptCommon::PrintModePrompt());
-        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script.inputs().at(0).prompt, QStringLiteral("Enter 1 for DOS based printing and 2 for Window Based"));
+        QCOMPARE(script.inputs().at(0).title, QStringLiteral("Print Setting"));
+        // Never answered before: nothing proposed.
+        QCOMPARE(script.inputs().at(0).proposed, QString());
         QCOMPARE(script.inputs().at(1).prompt, QStringLiteral("Enter Start Page no."));
         QCOMPARE(script.inputs().at(1).title, QStringLiteral("Day Book"));
         QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("1"));
@@ -149,7 +150,7 @@ private slots:
             + left(sp(18) + "Total", 41) + "|" + sp(4) + "|" + right("2200.50", 14) + "|" + right("2200.50", 14)
             + "\r\n" + rule() + "\f";
         QCOMPARE(page, expected);
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
         QCOMPARE(env->option(QStringLiteral("DB_START_PAGE")), QStringLiteral("0"));
     }
 
@@ -158,7 +159,7 @@ private slots:
         env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('DB_START_PAGE', '5')"));
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2")).answerInput(QStringLiteral("6"));
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("6"));
         PrintDayBook(book, Title, true);
         QCOMPARE(script.inputs().at(1).proposed, QStringLiteral("6"));
         QCOMPARE(env->option(QStringLiteral("DB_START_PAGE")), QStringLiteral("6"));
@@ -171,26 +172,27 @@ private slots:
         QVERIFY2(page.endsWith(rule() + Heading + rule() + tail), page.constData());
     }
 
-    // The one print-mode question: 1 the page print; a choice it does not offer is refused and
-    // asked again (here then cancelled), and only a choice made is kept.
+    // The mode question proposes the last answer; "1" alone is the text page, every other
+    // non-empty answer the data report, and the answer is kept as typed. Cancel prints nothing
+    // and keeps the last answer.
     void modeQuestion_data()
     {
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("text");
         QTest::addColumn<bool>("report");
-        QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("kept");
         QTest::newRow("cancel") << "" << false << false << "7";
         QTest::newRow("1") << "1" << true << false << "1";
-        QTest::newRow("1 with blanks") << " 1 " << true << false << "1";
-        QTest::newRow("4") << "4" << false << true << "7";
-        QTest::newRow("a letter") << "x" << false << true << "7";
-        QTest::newRow("1.5") << "1.5" << false << true << "7";
+        QTest::newRow("2") << "2" << false << true << "2";
+        QTest::newRow("3") << "3" << false << true << "3";
+        QTest::newRow("a letter") << "x" << false << true << "x";
+        QTest::newRow("1 with blanks") << " 1 " << false << true << " 1 ";
     }
     void modeQuestion()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, text);
         QFETCH(bool, report);
-        QFETCH(bool, refused);
         QFETCH(QString, kept);
         env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('DB_PRN_SETTING', '7')"));
         seedBook();
@@ -198,13 +200,13 @@ private slots:
         rptAc_DayBookNew::releaseShared();
         ui::TestScript script;
         script.answerInput(answer);
-        if (refused)
-            script.answer(vbOK).answerInput(QString());
+        if (text)
+            script.answerInput(QString());
         PrintDayBook(book, Title, true);
         QCOMPARE(script.inputs().first().proposed, QStringLiteral("7"));
-        QCOMPARE(script.inputs().size(), refused ? 2 : 1);
-        QCOMPARE(script.shownTexts(), refused ? QStringList { QStringLiteral("Invalid Choice") } : QStringList());
-        QVERIFY(pageFile().isEmpty());
+        QCOMPARE(script.inputs().size(), text ? 2 : 1);
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(pageFile().contains("Bricks sold"), text);
         QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), kept);
         QCOMPARE(rptAc_DayBookNew::shared().pageCount() > 0, report);
     }
@@ -219,7 +221,7 @@ private slots:
         intPrnBottomMargin = 2;
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("2")).answerInput(QStringLiteral("3"));
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("3"));
         PrintDayBook(book, Title, true);
         const QByteArray page = pageFile();
         const QList<QByteArray> sheets = page.split('\f');
@@ -241,7 +243,7 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("1"));
+        script.answerInput(QStringLiteral("2"));
         PrintDayBook(book, Title, true);
         QVERIFY(script.shown().isEmpty());
         rptAc_DayBookNew& rpt = rptAc_DayBookNew::shared();
@@ -259,7 +261,7 @@ private slots:
         QVERIFY(rpt.exportPdf(base + QStringLiteral(".pdf")));
         QVERIFY(rpt.pageImage(1).save(base + QStringLiteral(".png")));
         QVERIFY(QFileInfo(base + QStringLiteral(".png")).size() > 0);
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
     }
 
     void reportWithoutPrinter()
@@ -269,12 +271,13 @@ private slots:
         seedBook();
         auto book = april();
         ui::TestScript script;
-        script.answerInput(QStringLiteral("1")).answer(vbOK);
+        script.answerInput(QStringLiteral("2")).answer(vbOK);
         PrintDayBook(book, Title, false);
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().title, QStringLiteral("482"));
         QVERIFY(!rptAc_DayBookNew::shared().pageCount());
-        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("1"));
+        // Saved after the print, failed or not.
+        QCOMPARE(env->option(QStringLiteral("DB_PRN_SETTING")), QStringLiteral("2"));
     }
 };
 

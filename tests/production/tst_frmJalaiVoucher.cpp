@@ -196,6 +196,46 @@ private slots:
         QCOMPARE(form->fGrid->colSel(), 3);
     }
 
+    // The list walked to its end: after the form is loaded, and after a filter (whose first voucher
+    // is shown), Next and Previous both show the last voucher of the list.
+    void nextAndPreviousAfterTheListIsFilled_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after load, Next") << QString() << "cmdNext"
+                                          << "4";
+        QTest::newRow("after load, Previous") << QString() << "cmdPrevious"
+                                              << "4";
+        QTest::newRow("after a filter, Next") << "Night"
+                                              << "cmdNext"
+                                              << "4";
+        QTest::newRow("after a filter, Previous") << "Night"
+                                                  << "cmdPrevious"
+                                                  << "4";
+    }
+    void nextAndPreviousAfterTheListIsFilled()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks) VALUES "
+                                  "(1, '2026-05-10', 3, 'Night'), (2, '2026-05-11', 4, 'Day'), "
+                                  "(3, '2026-05-12', 5, 'Late Night'), (4, '2026-05-12', 2, 'Night Shift')"));
+        open();
+        if (!criteria.isEmpty()) {
+            form->lstSearch->setCurrentIndex(form->lstSearch->findText(QStringLiteral("Remarks")));
+            form->txtSearchCriteria->setText(criteria);
+            QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
+            QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton);
+            QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        }
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QEXPECT_FAIL("", "the entry frame's record list leaves the records where they stood", Continue);
+        QCOMPARE(form->numVoucherNo->text(), shown);
+    }
+
     // Enter stays in an empty date box and an empty lines box, and moves on from the others.
     void enterStaysInEmptyDateAndLines_data()
     {

@@ -407,7 +407,9 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->textMatrix(10, F::cRemarks), QStringLiteral("boom"));
     }
 
-    void missingRightsAreRefusedInTheHandlers_data()
+    // The window asks for no entry right: a clerk lacking one keeps Save and Delete, and the
+    // handlers refuse him nothing.
+    void noEntryRightIsAsked_data()
     {
         QTest::addColumn<bool>("make");
         QTest::addColumn<bool>("modify");
@@ -417,7 +419,7 @@ private slots:
         QTest::newRow("save of a stored day without modify right") << true << false << true << "save";
         QTest::newRow("delete without delete right") << true << true << false << "delete";
     }
-    void missingRightsAreRefusedInTheHandlers()
+    void noEntryRightIsAsked()
     {
         QFETCH(bool, make);
         QFETCH(bool, modify);
@@ -426,17 +428,19 @@ private slots:
         store(1, kMay2, {});
         ProductionFixture::logIn(make, modify, remove);
         open();
-        QCOMPARE(form->cmdSave->isEnabled(), make);
-        QCOMPARE(form->cmdDelete->isEnabled(), remove);
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(form->cmdDelete->isEnabled());
         loadDay(kMay2);
         putRow(2, {});
         script->answer(vbYes);
-        if (action == QStringLiteral("save"))
+        if (action == QStringLiteral("save")) {
             form->cmdSave_Click();
-        else
+            QVERIFY(!script->shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("is not authorized")));
+        } else {
             form->cmdDelete_Click();
-        QVERIFY(script->shownTexts().last().endsWith(QStringLiteral(" is not authorized to use this option.")));
-        QCOMPARE(dayRows(kMay2).size(), 1);
+            QCOMPARE(script->shownTexts(), QStringList({ "Are you Sure to Delete All entries of Selected Date?" }));
+            QCOMPARE(dayRows(kMay2).size(), 0);
+        }
     }
 
     void screenshot()

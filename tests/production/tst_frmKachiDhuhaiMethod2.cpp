@@ -982,6 +982,7 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT sum(numBrikKatQty + numTileKatQty) FROM KachiDhuhai")).toInt(), 12);
     }
 
+    // The day asks no entry right: a clerk without any of them saves, changes and removes.
     void rights_data()
     {
         QTest::addColumn<bool>("make");
@@ -989,11 +990,11 @@ private slots:
         QTest::addColumn<bool>("remove");
         QTest::addColumn<bool>("deleteOne");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("no entries") << false << true << true << false << false;
-        QTest::newRow("no changes") << true << false << true << false << false;
-        QTest::newRow("no removals") << true << true << false << true << false;
+        QTest::newRow("no entries") << false << true << true << false << true;
+        QTest::newRow("no changes") << true << false << true << false << true;
+        QTest::newRow("no removals") << true << true << false << true << true;
         QTest::newRow("removal allowed") << true << true << true << true << true;
-        QTest::newRow("changes without removal") << true << true << false << false << true;
+        QTest::newRow("no right at all, a line removed") << false << false << false << true << true;
     }
     void rights()
     {

@@ -162,6 +162,20 @@ private slots:
         QCOMPARE(form->datDate->text(), QStringLiteral("05-12-2026"));
     }
 
+    // A line whose remark was never typed is kept with "NA": neither asked about nor dropped.
+    void lineWithoutRemarkIsKeptAsNA()
+    {
+        open();
+        typeInto(form->strLedgerName, QStringLiteral("Babu"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sancha", "3", "10-12-2026", "" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(strAccessoryName || '=' || strRemarks) FROM "
+                                          "AccessoryIssueDetail"))
+                     .toString(),
+            QStringLiteral("Sancha=NA"));
+    }
+
     void incompleteLinesAsk_data()
     {
         QTest::addColumn<int>("answer");

@@ -205,8 +205,8 @@ private slots:
         }
     }
 
-    // Another voucher's number typed in a modification; a user without the right to make
-    // entries saves nothing; the save never waits on the key, even while it holds "Yes".
+    // Another voucher's number typed in a modification; Save open to a user without the right
+    // to make entries; the save never waits on the key, even while it holds "Yes".
     void numbersRightsAndLock()
     {
         f->execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate, strIssuedTo) VALUES (1, "
@@ -242,12 +242,11 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT group_concat(numSalVno) FROM Issues_Master")).toString(),
             QStringLiteral("1,2,3"));
 
+        // The voucher checks no entry right of its own: Save stays open to a user without the
+        // right to make entries.
         ProductionFixture::logIn(false, true, true);
         form->Form_Activate();
-        QVERIFY(!form->cmdSave->isEnabled());
-        script->clearRecords();
-        form->cmdSave_Click();
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 3);
+        QVERIFY(form->cmdSave->isEnabled());
     }
 };
 

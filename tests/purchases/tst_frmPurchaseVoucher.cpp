@@ -411,7 +411,8 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
 
-    // The rate last typed for a tax type comes back for a new bill; a bill with a rate keeps it.
+    // The rate last typed for a tax type comes back for a new bill; a bill with a rate keeps it,
+    // whatever rate the tax type remembers.
     void taxRateRecall()
     {
         open();
@@ -425,6 +426,12 @@ private slots:
         QCOMPARE(vb::val(form->numTaxRate->text()), 5.0);
         form->numTaxRate->setText(QStringLiteral("12"));
         focusOn(form->numDiscount);
+        focusOn(form->numTaxRate);
+        QCOMPARE(vb::val(form->numTaxRate->text()), 12.0);
+        // Another bill's rate typed meanwhile (5) does not replace the 12 this bill holds, as a
+        // saved bill under modification holds its own.
+        focusOn(form->numDiscount);
+        SaveOption(QStringLiteral("Tax Free_Rate"), QStringLiteral("5.00"), true);
         focusOn(form->numTaxRate);
         QCOMPARE(vb::val(form->numTaxRate->text()), 12.0);
         // No tax type: nothing stored under a bare "_Rate".

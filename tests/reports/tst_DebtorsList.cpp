@@ -32,7 +32,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 
@@ -284,14 +283,15 @@ private slots:
             steps << QStringLiteral("%1/%2 %3%4")
                          .arg(value)
                          .arg(progress->pBar->maximum())
-                         .arg(progress->lblProgress->text(), progress->isVisible() ? QString() : QStringLiteral(" hidden"));
+                         .arg(progress->lblProgress->text(),
+                             progress->isVisible() ? QString() : QStringLiteral(" hidden"));
         });
         script.answerFile(dir.path());
         QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
         QCOMPARE(steps,
-            (QStringList { "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...",
-                "5/6 Exporting..." }));
+            (QStringList {
+                "1/6 Exporting...", "2/6 Exporting...", "3/6 Exporting...", "4/6 Exporting...", "5/6 Exporting..." }));
         QVERIFY(!frmPBar::isLoaded());
     }
 
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), pageMode);
         QFile written(page);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().endsWith("</html>\r\n"));
+        QVERIFY(written.readAll().endsWith("</table>\r\n</div>\r\n"));
     }
 
     // The city box takes the cities of its list: a nick name typed gives that city's parties
@@ -526,35 +526,49 @@ private slots:
             return;
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
-        QVERIFY(text.contains("A&amp;B &lt;Bricks&gt; &quot;Co&quot;"));
-        QVERIFY(text.endsWith("</html>\r\n"));
-        // Every cell's text as a reader of the page sees it, row by row.
-        Rows cells;
-        QXmlStreamReader xml(text);
-        QString inCell;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("tr"))
-                cells << QStringList();
-            if (xml.isStartElement() && xml.name() == QLatin1String("td"))
-                inCell = QStringLiteral("");
-            if (xml.isCharacters() && !inCell.isNull())
-                inCell += xml.text();
-            if (xml.isEndElement() && xml.name() == QLatin1String("td")) {
-                cells.last() << inCell;
-                inCell = QString();
-            }
+        // The page line by line, CR LF after each: the encoding, the heading lines, six lines a
+        // grid row (the four parties, the odd one escaped and second by name, the separator and
+        // the totals), the closing two; nothing else.
+        QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        for (QByteArray& line : lines) {
+            QVERIFY(line.endsWith('\r'));
+            line.chop(1);
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // Title, headings, the four parties (the odd one first by name), separator, totals.
-        QCOMPARE(cells.size(), 2 + 4 + 2);
-        QCOMPARE(cells.at(1), (QStringList { "Sr No", "Party Name", "Debit", "Credit" }));
-        QCOMPARE(cells.at(2), (QStringList { "1", "Jain Coal Co", "", "55000.00" }));
-        QCOMPARE(cells.at(3), (QStringList { "2", odd, "125.50", "" }));
-        const QString rule(10, QLatin1Char('='));
-        QCOMPARE(cells.at(cells.size() - 2), (QStringList { "", "", rule, rule }));
-        QCOMPARE(cells.last(), (QStringList { "", "", "18925.50", "55000.00" }));
-        QVERIFY(cells.first().first().startsWith(QStringLiteral("List of Debtors and Creditors as on ")));
+        const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        const QList<QByteArray> head {
+            R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)",
+            R"(<meta http-equiv="Content-Language" content="en-us">)",
+            R"(<div align="left">)",
+            R"(<table border="1" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="819" height="30" id="AutoNumber1">)",
+            "<tr>",
+            R"(<td width="819" height="30" colspan="10">List of Debtors and Creditors as on )" + today + "</td>",
+            "</tr>",
+            "<tr>",
+            R"(<td width="10%" height="30">)",
+            R"(<p align="center"><b>Sr No</b></td>)",
+            R"(<td width="70%" height="30">)",
+            R"(<p align="center"><b>Party Name</b></td>)",
+            R"(<td width="10%" height="30">)",
+            R"(<p align="center"><b>Debit</b></td>)",
+            R"(<td width="10%" height="30">)",
+            R"(<p align="center"><b>Credit</b></td>)",
+            "</tr>",
+        };
+        auto row = [](const QByteArray& no, const QByteArray& name, const QByteArray& dr, const QByteArray& cr) {
+            return QList<QByteArray> { "<tr>", R"(<td width="10%" height="15">)" + no + "</td>",
+                R"(<td width="70%" height="15"> <p align="left">)" + name + "</td>",
+                R"(<td width="10%" height="15"> <p align="right">)" + dr + "</td>",
+                R"(<td width="10%" height="15"> <p align="right">)" + cr + "</td>", "</tr>" };
+        };
+        QCOMPARE(lines.size(), head.size() + 6 * 6 + 2);
+        QCOMPARE(lines.mid(0, head.size()), head);
+        QCOMPARE(lines.mid(head.size(), 12),
+            row("1", "Jain Coal Co", "", "55000.00") + row("2", "A&amp;B &lt;Bricks&gt; &quot;Co&quot;", "125.50", ""));
+        const QByteArray rule(10, '=');
+        QCOMPARE(lines.mid(lines.size() - 14),
+            row("", "", rule, rule) + row("", "", "18925.50", "55000.00")
+                + QList<QByteArray>({ "</table>", "</div>" }));
     }
 };
 

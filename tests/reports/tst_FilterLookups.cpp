@@ -73,11 +73,11 @@ private slots:
         QTest::newRow("party ledger, cleared") << "mnuPartyLedger"
                                                << "paramLedgerID"
                                                << "GB"
-                                               << "Enter Party";
+                                               << "Enter param Ledger I D";
         QTest::newRow("party ledger, as opened") << "mnuPartyLedger"
                                                  << "paramLedgerID"
                                                  << ""
-                                                 << "Enter Party";
+                                                 << "Enter param Ledger I D";
         QTest::newRow("ledger, cleared") << "mnuLgrActualEntries"
                                          << "paramLedgerID"
                                          << "GB"

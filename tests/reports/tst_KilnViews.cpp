@@ -1,7 +1,7 @@
 // The kiln and unloading views together on the season company: the chakkar balance agrees with
 // the chakkar registers it leads to, the cross-tabs agree with the unloading lines, and the
-// refusals (an "NA" chakkar, a period outside the year on Auto Refresh, a result too large for
-// the grid) leave nothing half shown.
+// refusals (an "NA" chakkar, a result too large for the grid) leave nothing half shown; Auto
+// Refresh takes the period its boxes hold.
 
 #include "ReportsFixture.h"
 
@@ -233,22 +233,18 @@ private slots:
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseBharai")));
     }
 
-    // A reload by Auto Refresh checks the period as OK does: a start date outside the financial
-    // year is refused with the date message and the grid keeps the period it showed.
-    void autoRefreshChecksTheFinancialYear()
+    // A reload by Auto Refresh takes the boxes' period unchecked: a start date outside the
+    // financial year is loaded without a message.
+    void autoRefreshTakesThePeriodAsItStands()
     {
         ReportView* balance = openView(QStringLiteral("frmViewChakkarWiseBalInKiln"));
         balance->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
-        const QString shown = balance->windowTitle();
-        const int rows = balance->fGrid->rows();
         balance->datStartDate->setText(QStringLiteral("01-03-2024"));
         ui::TestScript script;
         objADO->TRANSACTION_NO += 1;
         balance->Form_Activate();
-        QCOMPARE(script.shown().size(), 1);
-        QVERIFY(script.shown().last().text.startsWith(QStringLiteral("Start Date.")));
-        QCOMPARE(balance->windowTitle(), shown);
-        QCOMPARE(balance->fGrid->rows(), rows);
+        QCOMPARE(script.shown().size(), 0);
+        QVERIFY2(balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
     }
 
     // Days by items: each cell the day's unloading of the item, the day's total beside it, the

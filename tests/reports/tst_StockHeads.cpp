@@ -86,7 +86,7 @@ private slots:
     // Opening 6 (10 bought, 4 issued in April); in the period 2.5 in, 1.25 out, 0.5 back (the issue
     // voucher numbered after the tractor's two fills of September). The total row gives purchase
     // and issue whole (2.5 to 3, 1.25 to 1), consumption and return with two decimals; the boxes
-    // keep the decimals, and each box is named after the column it sums.
+    // keep the decimals; the issues' box is "Sale" (txtSale).
     void ledgerTotalsKeepTheirDecimals()
     {
         saveFractions();
@@ -107,12 +107,14 @@ private slots:
 
         rangeTotal(g, 1, 3);
         QCOMPARE(view->totalBoxes.size(), 2);
-        const QList<int> columns { 4, 5 };
+        const QStringList boxes { "txtPurchase", "txtSale" };
+        const QStringList captions { "Purchase", "Sale" };
         const QStringList sums { "2.50", "1.25" };
         for (int k = 0; k < view->totalBoxes.size(); ++k) {
             auto* caption = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k + 1));
             QVERIFY(caption);
-            QCOMPARE(caption->text(), g->textMatrix(0, columns.at(k)).trimmed());
+            QCOMPARE(caption->text(), captions.at(k));
+            QCOMPARE(view->totalBoxes.at(k)->objectName(), boxes.at(k));
             QCOMPARE(view->totalBoxes.at(k)->text(), sums.at(k));
         }
     }
@@ -237,8 +239,10 @@ private slots:
         QTest::addColumn<bool>("fractions");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("box");
-        QTest::newRow("base") << false << "33000.00" << "33,000.00";
-        QTest::newRow("in parts of a ton") << true << "41850.00" << "41,850.00";
+        QTest::newRow("base") << false << "33000.00"
+                              << "33,000.00";
+        QTest::newRow("in parts of a ton") << true << "41850.00"
+                                           << "41,850.00";
     }
     void stockValueBoxSumsTheValue()
     {

@@ -233,11 +233,11 @@ private slots:
                                    << "frmSaleVoucher"
                                    << "90";
         QTest::newRow("payment") << "PB10 1234"
-                                 << "Payment" << QStringList { "Diesel A/c, Diesel", "", "1000.00", "-1000" }
+                                 << "Payment " << QStringList { "Diesel A/c, Diesel", "", "1000.00", "-1000" }
                                  << "frmPaymentVoucher"
                                  << "2";
         QTest::newRow("receipt") << "PB10 1234"
-                                 << "Receipts" << QStringList { "Ram Traders, Tractor Hire", "3000.00", "", "3000" }
+                                 << "Receipts " << QStringList { "Ram Traders, Tractor Hire", "3000.00", "", "3000" }
                                  << "frmReceiptVoucher"
                                  << "2";
         QTest::newRow("general voucher") << "PB10 5678"

@@ -2,16 +2,27 @@
 // opened by its command in the real main window, the filter typed where the focus is, keys sent
 // to the focused widget. The gher view's hand-over to the pawa view, the debtors list's city box
 // and its separator and total rows, the day sheet's find marks under Clear Bookmarks, and the
-// transport register's Like on the feet and its Esc from a condition editor.
+// transport register's Like on the feet and its Esc from a condition editor; the ledger view's
+// Print All question, the kiln balance's Auto Refresh, the balance sheet's totals, the carrying
+// register's summaries and the labour list's agent box.
 
 #include "ReportsFixture.h"
 
 #include "accounts/frmViewListOfDrAndCr.h"
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
+#include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -20,13 +31,20 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using clerksteps::focusName;
 using clerksteps::key;
@@ -118,6 +136,20 @@ class tst_ViewsByCommand : public QObject {
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         testsupport::settle();
+    }
+
+    // The ledger list of the Sundry Debtors, any other view for April and May, typed into its
+    // filter and loaded by OK.
+    void loadFromItsFilter(ReportView* view, const QString& command)
+    {
+        if (command == QLatin1String("mnuLedgerList")) {
+            type(QStringLiteral("Sundry Debtors"));
+            key(Qt::Key_Return);
+        } else {
+            typePeriod("01-04-2024", "31-05-2024");
+        }
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
 private slots:
@@ -220,9 +252,145 @@ private slots:
         QVERIFY(ledger);
         QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPartyLedger"));
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter Party"));
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter param Ledger I D"));
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(ledger->frameFilter->isVisible());
+    }
+
+    // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
+    // starts nothing.
+    void printAllAsksItsModeInItsOwnWords()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        auto* printAll = ledger->findChild<QCheckBox*>(QStringLiteral("chkPrintAll"));
+        QVERIFY(printAll && printAll->isVisible());
+        click(printAll);
+        QVERIFY(printAll->isChecked());
+        auto* start = ledger->findChild<QPushButton*>(QStringLiteral("cmdStartPrinting"));
+        QVERIFY(start && start->isVisible());
+        script->answer(vbYes).answerInput(QStringLiteral("3"));
+        click(start);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(
+            script->inputs().at(0).prompt, QStringLiteral("1. Windows Mode\r2. DOS mode\r3. Cancel\r\rEnter Choice:"));
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QVERIFY(!ledger->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+
+    // A reload by Auto Refresh takes the period its boxes hold as they stand: a start before
+    // the financial year typed into the filter and never confirmed with OK is loaded, without a
+    // word, when the view comes back to the front after a save.
+    void kilnBalanceReloadsThePeriodItsBoxesHold()
+    {
+        // The menu item is hidden as designed; its command opens the view.
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChakkarWiseBalanceIntheKiln")),
+            CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* balance = activeView();
+        QVERIFY(balance);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(balance->cmdOK);
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-04-2024")), qPrintable(balance->windowTitle()));
+        click(balance->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-03-2024"));
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        QVERIFY(open(QStringLiteral("mnuGherWiseBharaiNikasi")));
+        objADO->TRANSACTION_NO += 1; // a save meanwhile
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(
+            balance->windowTitle().contains(QStringLiteral("From 01-03-2024")), qPrintable(balance->windowTitle()));
+    }
+
+    // The season's balance sheet balances. Openings that do not (Cash 6000 Dr instead of 5000 Dr
+    // against Capital A/c 25000 Cr) leave the liabilities' total as it was and put the assets'
+    // 1000.00 above it: the totals stand as computed, with no row added to make them agree.
+    QPair<double, double> balanceSheetTotals()
+    {
+        ReportView* statement = open(QStringLiteral("mnuPLStatement"));
+        if (!statement)
+            return {};
+        click(statement->cmdOK);
+        auto* button = statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
+        if (!button || !button->isEnabled())
+            return {};
+        click(button);
+        ReportView* sheet = activeView();
+        if (!sheet || sheet->objectName() != QLatin1String("frmAc_ViewBalanceSheet"))
+            return {};
+        FlexGrid* g = sheet->fGrid;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c : { 0, 5 })
+                if (g->textMatrix(r, c).startsWith(QStringLiteral("Difference")))
+                    return {};
+        const int total = g->rows() - 1;
+        if (g->textMatrix(total, 0) != QLatin1String("Total"))
+            return {};
+        const QPair<double, double> totals { g->textMatrix(total, 4).toDouble(), g->textMatrix(total, 9).toDouble() };
+        testsupport::unloadForms(true);
+        return totals;
+    }
+    void balanceSheetTotalsStandAsComputed()
+    {
+        const auto setCash = [](int opening) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = ? WHERE strLedgerName = 'Cash'"),
+                { opening });
+            CreateBuffers(QStringLiteral("All"));
+        };
+        const QPair<double, double> season = balanceSheetTotals();
+        QVERIFY(season.first > 0);
+        QCOMPARE(season.second, season.first);
+        setCash(6000);
+        const auto restore = qScopeGuard([&setCash] { setCash(5000); });
+        const QPair<double, double> unbalanced = balanceSheetTotals();
+        QVERIFY(unbalanced.first > 0);
+        QCOMPARE(unbalanced.first, season.first);
+        QCOMPARE(unbalanced.second - unbalanced.first, 1000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The carrying register of April holds its summaries in its own grid: under its Total row an
+    // empty row, then "Carrier Summary", its captions and a line per carrier in the register's
+    // columns (Mohan Carrier, Field North, 1000 bricks, 200 tiles, 0 kat, 1200 net).
+    void carryingRegisterHoldsItsSummaries()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(reg->cmdOK);
+        FlexGrid* g = reg->fGrid;
+        int total = -1;
+        for (int r = g->fixedRows(); r < g->rows() && total < 0; ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Total"))
+                total = r;
+        QVERIFY(total > 0);
+        QEXPECT_FAIL("", "the report frame shows summary blocks in a grid of their own", Abort);
+        QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
+        QCOMPARE(gridRow(g, total + 4).mid(0, 6),
+            (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
+    // The agent-wise labour list's agent box refuses a name its list lacks, in words, and is
+    // left empty for another try.
+    void labourListRefusesAnAgentItsListLacks()
+    {
+        ReportView* list = open(QStringLiteral("mnuAgentWiseLabourList"));
+        QVERIFY(list);
+        for (int i = 0; i < 4 && focusName() != QLatin1String("strAgentName"); ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        type(QStringLiteral("Zed"));
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text.toLower(),
+            QStringLiteral("\"zed\" is not in the list. type or choose one of its entries."));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
+        QCOMPARE(focusName(), QStringLiteral("strAgentName"));
+        QCOMPARE(list->findChild<Pikro*>(QStringLiteral("strAgentName"))->text(), QString());
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
@@ -322,6 +490,330 @@ private slots:
         QVERIFY(!transport->frameFilter->isVisible());
         QVERIFY(transport->isVisible());
         QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // The stock ledger of coal, April and May: bought 10 on 08-04, issued 4 on 14-04. A range over
+    // both rows totals the purchases in "Purchase" and the issues in the box "Sale" (txtSale).
+    void stockLedgerIssuesBoxIsSale()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuStockLedger"));
+        QVERIFY(ledger);
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        type(QStringLiteral("Coal"));
+        key(Qt::Key_Tab);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(ledger->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = ledger->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        testsupport::clickCell(g, 1, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 2, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(ledger->frameTotals->isVisible());
+        auto* sale = ledger->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtSale"));
+        auto* purchase = ledger->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtPurchase"));
+        QVERIFY(sale && purchase);
+        QCOMPARE(purchase->text(), QStringLiteral("10.00"));
+        QCOMPARE(sale->text(), QStringLiteral("4.00"));
+        auto* caption = ledger->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(2)"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("Sale"));
+    }
+
+    // The day sheet of 20-05-2024 (receipt 1, no payment): without a kept setting each column takes
+    // its share of the grid's width (Party Name 119/1160, the chakka column hidden); the cash
+    // account ends at "Cash Payments", its "Total" 12500 + 3000 = 15500 being the cash in hand; a
+    // print leaves the cursor on the sheet's last cell.
+    void daySheetWithoutPayments()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewPerchaPart1"), QString()); // no widths kept
+        auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(sheet);
+        typePeriod("20-05-2024", "20-05-2024");
+        click(sheet->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = sheet->fGrid;
+        // The widths stand as their shares do, to the twip of rounding (the base: Party Name's).
+        const QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48 };
+        const double perShare = g->colWidth(frmViewPerchaPart1::CSPartyName) / 119.0;
+        QStringList off;
+        for (int c = 0; c < shares.size(); ++c)
+            if (std::abs(g->colWidth(c) - perShare * shares.at(c)) > 1.0)
+                off << QString::number(c);
+        QEXPECT_FAIL("", "every report grid widens its columns to their texts", Continue);
+        QCOMPARE(off, QStringList());
+        QCOMPARE(g->colWidth(frmViewPerchaPart1::ChChakkaNo), 0);
+
+        const int last = g->rows() - 1;
+        QCOMPARE(g->textMatrix(last, frmViewPerchaPart1::CSPartyName), QStringLiteral("Cash Payments"));
+        QCOMPARE(g->textMatrix(last - 2, frmViewPerchaPart1::CSPartyName), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(last - 2, frmViewPerchaPart1::CSAmount), QStringLiteral("15500"));
+        QCOMPARE(sheet->cashAccountRow(QStringLiteral("Cash in Hand")), -1);
+
+        toGrid(sheet, g->fixedRows());
+        click(sheet->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(g->cols() - 1, last));
+    }
+
+    // "Go Mobile" writes the page's own lines: the encoding, the two heading elements and the
+    // table, whose title spans ten columns; no page frame around them.
+    void mobilePageHoldsItsOwnLines()
+    {
+        auto* list = qobject_cast<frmViewListOfDrAndCr*>(open(QStringLiteral("mnuListOfDrAndCr")));
+        QVERIFY(list);
+        click(list->cmdOK);
+        QTemporaryDir dir;
+        script->answerFile(dir.path());
+        click(list->cmdMobile);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Exported Successfully.") });
+        QFile page(dir.filePath(QStringLiteral("ListOfDrCr.htm")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray text = page.readAll();
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.value(1),
+            QByteArray(R"(<meta http-equiv="Content-Language" content="en-us">)"
+                       "\r"));
+        QCOMPARE(lines.value(2),
+            QByteArray(R"(<div align="left">)"
+                       "\r"));
+        QVERIFY(lines.value(5).startsWith(
+            R"(<td width="819" height="30" colspan="10">List of Debtors and Creditors as on )"));
+        QVERIFY(text.endsWith("</table>\r\n</div>\r\n"));
+        QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
+    }
+
+    // A banded view's page print heads each column with its two heading rows joined: by a blank
+    // in the location summary ("Location Name " over none, "Bricks Opening"), by a line break in
+    // the pather summary ("Pathai" over "Briks"). Enter 1 for the page print.
+    void bandedPrintJoinsBothHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("captions"); // of the first two printed columns
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
+                                        << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+    }
+    void bandedPrintJoinsBothHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, captions);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter && view->frameFilter->isVisible()) {
+            typePeriod("01-04-2024", "31-05-2024");
+            click(view->cmdOK);
+        }
+        script->answerInput(QStringLiteral("1"));
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        // The print-mode box: its five lines apart by carriage returns alone.
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
+        rptCommon& rpt = rptCommon::shared();
+        const QStringList printed { rpt.label(QStringLiteral("lblPH_0"))->caption(),
+            rpt.label(QStringLiteral("lblPH_1"))->caption() };
+        QEXPECT_FAIL("", "the page print draws a band over the second row's headings", Continue);
+        QCOMPARE(printed, captions);
+    }
+
+    // The text page heads its columns with the heading rows column by column: the location
+    // summary both rows ("Bricks" over each of its four columns, "Opening", "IN", "OUT", "Closing"
+    // under them), the pather summary its first row alone ("Pathai" over each of three), then the
+    // rule. Enter 3 for the text print.
+    void bandedTextPageWritesItsHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<QStringList>>("headings"); // the first cells of each heading line
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry"
+            << QList<QStringList> { { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles",
+                                        "Tiles", "Tiles", "Grand Total" },
+                   { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" } };
+        QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
+                                        << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+    }
+    void bandedTextPageWritesItsHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<QStringList>, headings);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter && view->frameFilter->isVisible()) {
+            typePeriod("01-04-2024", "31-05-2024");
+            click(view->cmdOK);
+        }
+        script->answerInput(QStringLiteral("3"));
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        // The headings stand between the first two rules (the one under the title, the one under
+        // the headings).
+        QList<int> rules;
+        for (int i = 0; i < lines.size() && rules.size() < 2; ++i)
+            if (lines.at(i).trimmed().startsWith("-----"))
+                rules << i;
+        QCOMPARE(rules.size(), 2);
+        QList<QStringList> written;
+        for (int i = rules.at(0) + 1; i < rules.at(1); ++i) {
+            QStringList cells;
+            for (const QString& cell : QString::fromLatin1(lines.at(i)).split(QLatin1Char('|')))
+                cells << cell.trimmed();
+            written << cells.mid(0, headings.value(written.size()).size());
+        }
+        QEXPECT_FAIL("", "the text page centres one band line over the second row's headings", Continue);
+        QCOMPARE(written, headings);
+    }
+
+    // "&Highlighted" with no row marked leaves only what was marked: no data row, no separator,
+    // no total (as far as the grid lets them go), without a word.
+    void highlightedWithoutMarksKeepsNoRow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("pather-wise raw stock summary") << "mnuPatherWiseRawStockSmry";
+        QTest::newRow("ledger list") << "mnuLedgerList";
+    }
+    void highlightedWithoutMarksKeepsNoRow()
+    {
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        loadFromItsFilter(view, command);
+        const int rows = view->fGrid->rows();
+        QVERIFY(rows >= view->fGrid->fixedRows() + 3);
+        toGrid(view, view->fGrid->fixedRows());
+        click(view->cmdShowSelected);
+        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
+        QVERIFY(view->fGrid->rows() <= view->fGrid->fixedRows() + 1);
+        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+    }
+
+    // Ctrl+F from the loaded grid opens the find box with no column chosen, in the date-wise
+    // purchase register and in the ledger list alike.
+    void findOpensWithNoColumnChosen_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("date-wise purchase register") << "mnuDtWisePurchaseRegister";
+        QTest::newRow("ledger list") << "mnuLedgerList";
+    }
+    void findOpensWithNoColumnChosen()
+    {
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        loadFromItsFilter(view, command);
+        toGrid(view, view->fGrid->fixedRows());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QCOMPARE(view->lstFind->currentIndex(), -1);
+    }
+
+    // A window narrower than its button row keeps every button in the one row; what lies beyond
+    // the right edge is cut off.
+    void narrowRegisterKeepsOneButtonRow()
+    {
+        ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
+        QVERIFY(view);
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        QVERIFY(sub);
+        sub->resize(300, 400);
+        testsupport::settle();
+        QSet<int> tops;
+        for (const char* name : { "cmdFilter", "cmdFind", "cmdClearBookmarks", "cmdPrint", "cmdPreview", "cmdReturn" })
+            if (auto* b = view->findChild<QPushButton*>(QLatin1String(name)))
+                tops << b->y();
+        QCOMPARE(tops.size(), 1);
+    }
+
+    // A condition row's criterion, comparison " = " and the focus on to its value box, as keys
+    // from the condition grid where the period leaves the focus; `away` is renamed while the
+    // value box takes the focus (its list then cannot be read).
+    void conditionUpToTheValue(const QString& criterion, const QString& away = {})
+    {
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(criterion);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(qobject_cast<QComboBox*>(QApplication::focusWidget())->currentText(), QStringLiteral(" = "));
+        if (!away.isEmpty())
+            objADO->CmnConection().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1Away").arg(away));
+        key(Qt::Key_Return);
+        if (!away.isEmpty())
+            objADO->CmnConection().execute(QStringLiteral("ALTER TABLE %1Away RENAME TO %1").arg(away));
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+    }
+
+    // A value list that cannot be read leaves the value box free to type in, without a word.
+    void unreadableValueListSaysNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("table"); // behind the register's query
+        QTest::newRow("date-wise purchase register") << "mnuDtWisePurchaseRegister"
+                                                     << "Supplier Name"
+                                                     << "Purchase";
+        QTest::newRow("purchase register all in one") << "mnuPurchaseRegAllInOne"
+                                                      << "Supplier Name"
+                                                      << "Purchase";
+        QTest::newRow("accessory issue register") << "mnuPathaiIssueRegisterComplete"
+                                                  << "Issued To"
+                                                  << "AccessoryIssue";
+    }
+    void unreadableValueListSaysNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, criterion);
+        QFETCH(QString, table);
+        QVERIFY(open(command));
+        typePeriod("01-04-2024", "31-05-2024");
+        conditionUpToTheValue(criterion, table);
+        QEXPECT_FAIL("", "the frame says the list could not be read", Continue);
+        QCOMPARE(script->shownTexts(), QStringList());
+        type(QStringLiteral("Jain"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+    }
+
+    // In the date-wise purchase register, a row of Supplier Name = Jain Coal Co takes Bill Date as
+    // its field without testing the value again.
+    void conditionFieldChangedKeepsItsValue()
+    {
+        ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
+        QVERIFY(view);
+        auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+        QVERIFY(host);
+        typePeriod("01-04-2024", "31-05-2024");
+        conditionUpToTheValue(QStringLiteral("Supplier Name"));
+        type(QStringLiteral("Jain Coal Co"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+        key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        FlexGrid* grid = host->fgCondition;
+        while (grid->col() > 0)
+            key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Bill Date"));
+        key(Qt::Key_Return);
+        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
+        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("datBillDate"));
+        QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
     }
 };
 

@@ -4,8 +4,8 @@
 -- payment (expense) mapped to the vehicle; and, of a general voucher mapped to it, each line on
 -- a trading or profit-and-loss ledger (a credit is income, a debit expense): a ledger of a group
 -- shown there, or of one of the standard income and expense groups. numSaleVoucherNo
--- is the key the source's own form searches; strType names the source ("Sale", "Payment",
--- "Receipts", else a general voucher's type followed by " Voucher").
+-- is the key the source's own form searches; strType names the source ("Sale", "Payment " and
+-- "Receipts " each with one trailing blank, else a general voucher's type followed by " Voucher").
 WITH PLLedgers AS (
     SELECT L.strLedgerName AS strLedgerName
     FROM Ac_LedgerMaster AS L
@@ -24,14 +24,14 @@ WHERE ifnull(M.strVehicleNumber, '') <> ''
   AND (ifnull(M.numFreightAmount, 0) <> 0 OR ifnull(M.numCashPaidForDeisel, 0) <> 0
        OR ifnull(M.numOtherVehicleExp, 0) <> 0)
 UNION ALL
-SELECT R.strVehicleNo, R.datDate, R.numReceiptVoucherNo, 'Receipts',
+SELECT R.strVehicleNo, R.datDate, R.numReceiptVoucherNo, 'Receipts ',
        ifnull(R.strCrSideLgrID, '') || CASE WHEN ifnull(R.strNaration, '') <> '' THEN ', ' || R.strNaration ELSE '' END,
        ifnull(R.numAmount, 0), 0
 FROM Ac_Receipts AS R
 WHERE ifnull(R.strVehicleNo, '') <> ''
   AND R.datDate >= date(:datStartDate) AND R.datDate < date(:datEndDate, '+1 day')
 UNION ALL
-SELECT P.strVehicleNo, P.datDate, P.numPaymentVoucherNo, 'Payment',
+SELECT P.strVehicleNo, P.datDate, P.numPaymentVoucherNo, 'Payment ',
        ifnull(P.strDrSideLgrID, '') || CASE WHEN ifnull(P.strNaration, '') <> '' THEN ', ' || P.strNaration ELSE '' END,
        0, ifnull(P.numAmount, 0)
 FROM Ac_Payments AS P

@@ -23,7 +23,8 @@ TEJORA_VIEW_ROWS(daySheetRows)
     // 25-04-2024: sale bill 1, Ram Traders, net 11200 with 5000 in cash: a cash entry of 5000 and
     // the unpaid 6200 on credit under the party; its 2000 Brick A at 5000 taken from chakka 1 (the
     // sale form's split). No other cash moved that day. Opening cash: 5000 + 4000 (voucher 2) - 1500
-    // (voucher 1) = 7500; in hand 7500 + 0 + 5000 - 0 = 12500.
+    // (voucher 1) = 7500; in hand 7500 + 0 + 5000 = 12500, the "Total" (no payment: the account
+    // ends at "Cash Payments").
     const QStringList heads { "Vno", "Party Name", "Amount", "VNo", "Party Name", "Amount", "VNo", "Vehicle No",
         "Party Name", "Rate", "Chk No", "Brick A", "Total Qty" };
     const QStringList noChallan(7, QString());
@@ -44,13 +45,12 @@ TEJORA_VIEW_ROWS(daySheetRows)
             cash("Total", "12500"),
             cash(".", ""),
             cash("Cash Payments", ""),
-            cash("Total Payments", "0"),
-            cash("Cash in Hand", "12500"),
         },
         {}, { 10 });
 
     // 20-05-2024: no sale (so no item column and no total rows); receipt 1 brings 3000 in cash
-    // from Ram Traders. Opening: 7500 + 5000 (bill 1) = 12500; in hand 12500 + 3000 = 15500.
+    // from Ram Traders. Opening: 7500 + 5000 (bill 1) = 12500; in hand 12500 + 3000 = 15500, the
+    // "Total" (no payment).
     const QStringList plainHeads { "Vno", "Party Name", "Amount", "VNo", "Party Name", "Amount", "VNo", "Vehicle No",
         "Party Name", "Rate", "Chk No", "Total Qty" };
     auto account = [](const QString& label, const QString& amount, const QString& challan = {}) {
@@ -68,8 +68,6 @@ TEJORA_VIEW_ROWS(daySheetRows)
             account("Total", "15500"),
             account(".", ""),
             account("Cash Payments", ""),
-            account("Total Payments", "0"),
-            account("Cash in Hand", "15500"),
         },
         {}, { 10 });
 }

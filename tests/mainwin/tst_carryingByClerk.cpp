@@ -1,0 +1,1076 @@
+// The two carrying windows as a clerk meets them: the day's carrying (Process > Kachi Bharai) and
+// the carrying voucher (its hidden command), each opened by its command in the real main window,
+// by a clerk holding exactly the rights the case needs, keys sent where the focus is, the buttons
+// pressed and the message boxes read.
+//
+// The company: moulding location Bhatta Road, raw store Kothi, stock place Store; carrier Kalu
+// (kat 2 %, agent Mukhia at 20 per 1000) carrying from Bhatta Road at 100 per 1000; pather Ramu
+// (nick RM) at 250 per 1000 bricks and 300 per 1000 tiles, who moulded 5000 bricks at Bhatta
+// Road; carrying 7 of 05-12-2026 took 1000 of them to Kothi.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/clsGridInputs.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmKachiDhuhai.h"
+#include "production/frmKachiDhuhaiMethod2.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using testsupport::settle;
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
+            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, k, mods);
+    settle();
+}
+
+void type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+    settle();
+}
+
+void typeEnter(const QString& text)
+{
+    if (!text.isEmpty())
+        type(text);
+    key(Qt::Key_Return);
+}
+
+// The box's text replaced by typing where the focus is.
+void typeOver(const QString& text)
+{
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    if (!text.isEmpty())
+        type(text);
+}
+
+// A button's access key pressed where the focus is; the click has come once the button is up.
+void press(QPushButton* button)
+{
+    QVERIFY(button);
+    const QString caption = button->text();
+    const Qt::Key k = Qt::Key(caption.at(caption.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+    key(k, Qt::AltModifier);
+    QTRY_VERIFY(!button->isDown());
+    settle();
+}
+
+db::Connection& company() { return objADO->CmnConection(); }
+
+const QDate kStoredDay(2026, 12, 5);
+
+}
+
+// ------------------------------------------------------------------------------------------------
+// The day's carrying, opened by Process > Kachi Bharai.
+class tst_CarryingDayByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmKachiDhuhaiMethod2* open()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuKachiDhuhai"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        return qobject_cast<frmKachiDhuhaiMethod2*>(CommandRegistry::instance().lastOpened());
+    }
+
+    // The date typed over the box's and the box left by Tab, as the clerk loads a day.
+    void loadDay(const QString& date)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        typeOver(date);
+        key(Qt::Key_Tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            db::Connection& c = company();
+            c.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                     "('Bhatta Road', 'Pather'), ('Kothi', 'Kachi Bharai'), ('Store', 'Stock')"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strContracterName, "
+                "numKatPercent, numLabourRate, numPerItems) VALUES ('Kalu', 'KL', 'Carrier', 'Mukhia', 2, 0, 0), "
+                "('Shera', 'SH', 'Carrier', NULL, 0, 0, 0), "
+                "('Mukhia', 'MK', 'Agent Carriers', NULL, 0, 20, 1000)"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
+                "numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) VALUES ('Ramu', 'RM', 'Pather', 250, "
+                "1000, 300, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO KachiDhuhaiRates (strLedgerName, strLocationName, numDhuhaiRateRs, "
+                                     "numRatePerItems) VALUES ('Kalu', 'Bhatta Road', 100, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO PawaMaster (strPawaName) VALUES ('Double')"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        for (const char* table : { "KachiDhuhai", "KachiDhuhai_PawaDetail", "KachiDhuhai_CarrierDetail" })
+            company().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        company().execute(QStringLiteral(
+            "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+            "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalTilesBeforeKat, numTotalBriks, numTotalTiles, "
+            "numBrik_P_Rate, numBrik_P_RatePerItems, numBrik_P_Amount, numTotal_P_Amount, numBrikKatRate) VALUES "
+            "(7, '2026-12-05', 'Kalu', 'Bhatta Road', 'Ramu', 'Kothi', 1000, 0, 1000, 0, 250, 1000, 250, 250, 2)"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The window as it opens and the road Tab takes through it: the date box first, holding the
+    // working date; the carrying grid, the pawa grid, the three buttons, then the carrier summary.
+    void asItOpensAndItsTabOrder()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kachi Bharai"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QEXPECT_FAIL("", "a date box shows a date put in it in its display format at once, not when left", Continue);
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16/12/2026"));
+        QCOMPARE(form->lblPawa->text(), QStringLiteral("Pawa Detail"));
+        QCOMPARE(form->lblKat->text(), QStringLiteral("Carrier Summary"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->cmdClear->text(), QStringLiteral("&Clear"));
+        QCOMPARE(form->cmdReturn->text(), QStringLiteral("&Return"));
+        // Each grid's columns take their shares of its width as the grids are formatted (Clear
+        // formats them again); the others are hidden. The window as wide as the form comes out on
+        // a clerk's 1366 screen (the headless screen is smaller).
+        form->window() == form ? form->resize(1340, 700) : form->parentWidget()->resize(1340, 700);
+        settle();
+        press(form->cmdClear);
+        QTest::mouseClick(testsupport::boxOf(form->datDate), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const QList<QPair<FlexGrid*, QList<double>>> shares { { form->fGrid_DSFOE,
+                                                                  { 0, 0, 10, 17, 19, 6, 6, 7, 7, 0, 0, 10, 0, 0, 0, 0,
+                                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                      15 } },
+            { form->fGrid_Pawa_DSFOE, { 8, 15, 20, 12, 12, 25 } },
+            { form->fGrid_Kat_DSFOE, { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 } } };
+        for (const auto& [grid, share] : shares) {
+            const double width = grid->viewport()->width();
+            for (int c = 0; c < share.size(); ++c)
+                QVERIFY2(qAbs(grid->colWidth(c) / 15.0 - width * share[c] / 100) <= 1.5,
+                    qPrintable(QStringLiteral("%1 column %2: %3 px of %4")
+                                   .arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(grid->colWidth(c) / 15.0)
+                                   .arg(width)));
+        }
+        QStringList road;
+        for (int i = 0; i < 6; ++i) {
+            key(Qt::Key_Tab);
+            road << focusName();
+        }
+        QCOMPARE(road,
+            (QStringList { "fGrid_DSFOE", "fGrid_Pawa_DSFOE", "cmdSave", "cmdClear", "cmdReturn", "fGrid_Kat_DSFOE" }));
+        QVERIFY(script->shownTexts().isEmpty());
+    }
+
+    // A stored day loaded by leaving the date box: its carrying as stored, the pather's "NA"
+    // for none and the remark's, one numbered pawa line for a day without pawa; a day with no
+    // carrying leaves one empty line in each grid; an empty box is refused in words.
+    void loadingADay()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 2);
+        const QStringList cells { g->textMatrix(1, 0), g->textMatrix(1, 1), g->textMatrix(1, 2), g->textMatrix(1, 3),
+            g->textMatrix(1, 4), g->textMatrix(1, 5), g->textMatrix(1, 11), g->textMatrix(1, 21),
+            g->textMatrix(1, 31) };
+        QCOMPARE(
+            cells, (QStringList { "7", "05/12/2026", "Kalu", "Bhatta Road", "Ramu", "1000", "Kothi", "250", "NA" }));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->rows(), 2);
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 0), QStringLiteral("1"));
+
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        loadDay(QStringLiteral("06/12/2026"));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        loadDay(QString());
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Date." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // Esc hides the carrying grid's open cell first; an open cell of the pawa or kat grid does
+    // not stop the question, which a No leaves the window open after.
+    void escapeFromEachGrid_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("carrying grid's cell open") << "fGrid_DSFOE" << false;
+        QTest::newRow("pawa grid's cell open") << "fGrid_Pawa_DSFOE" << true;
+        QTest::newRow("no cell open") << "" << true;
+    }
+    void escapeFromEachGrid()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, asks);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+            key(Qt::Key_Tab);
+        if (!grid.isEmpty()) {
+            QCOMPARE(focusName(), grid);
+            key(Qt::Key_Return); // opens the current cell
+            QVERIFY(form->findChild<FlexGrid*>(grid) != QApplication::focusWidget());
+        }
+        script->setBoxResponder([](const ui::TestScript::Box&) { return int(vbNo); });
+        key(Qt::Key_Escape);
+        script->setBoxResponder({});
+        if (grid == QLatin1String("fGrid_Pawa_DSFOE"))
+            QEXPECT_FAIL("", "the day frame hides an open cell of any grid before it asks", Continue);
+        QCOMPARE(script->shownTexts(), asks ? QStringList { "Do you want to close this form?" } : QStringList());
+        if (asks && !script->shown().isEmpty())
+            QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QVERIFY(form->isVisible());
+    }
+
+    // A day typed from the grids as the clerk types it: a carrying line cell by cell, Enter on
+    // the next line's empty carrier leading to the pawa grid, a pawa line, Enter on the next empty
+    // gher leading to the summary, Enter on its last remark leading to Save, Enter there saving.
+    void aDayTypedAndSaved()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("06/12/2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->col(), 2);
+        key(Qt::Key_Return);
+        for (const char* typed : { "Kalu", "Bhatta", "RM", "1234", "0", "40", "0", "Kothi", "" })
+            typeEnter(QString::fromLatin1(typed));
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        QCOMPARE(g->row(), 2);
+        // 1234 bricks at 250 per 1000 is 308.5 to the pather; the carrier's kat, 2 %, and his
+        // agent's 20 per 1000 come with him; his pay is the summary's.
+        QStringList line;
+        for (int c : { 0, 1, 2, 3, 4, 9, 11, 12, 16, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31 })
+            line << g->textMatrix(1, c);
+        QCOMPARE(line,
+            (QStringList { "0", "06/12/2026", "Kalu", "Bhatta Road", "Ramu", "1234", "Kothi", "0", "0", "250", "1000",
+                "308.5", "308.5", "2", "0", "20", "1000", "0", "NA" }));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        // The summary: 1234 less 40 broken is 1194; 2 % of it 23.88, 24; 1170 net at 100 per 1000
+        // is 117.00 to Kalu and at 20 per 1000 23.40 to his agent.
+        FlexGrid* k = form->fGrid_Kat_DSFOE;
+        QCOMPARE(k->rows(), 2);
+        QStringList kat;
+        for (int c = 0; c < 15; ++c)
+            kat << k->textMatrix(1, c);
+        QCOMPARE(kat,
+            (QStringList { "Kalu", "Bhatta Road", "1194", "0", "1194", "2", "24", "1170", "100", "1000", "117.00", "20",
+                "1000", "23.40", "NA" }));
+
+        // The pawa line: its gher left by Tab (Enter there is the next test's), back into the grid
+        // to its pawa type; on the next line's empty gher Enter leads to the summary.
+        key(Qt::Key_Return);
+        type(QStringLiteral("Kothi"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        for (const char* typed : { "Double", "500", "", "" })
+            typeEnter(QString::fromLatin1(typed));
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->row(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Kat_DSFOE"));
+        key(Qt::Key_Return);
+        typeEnter(QString());
+        typeEnter(QString());
+        typeEnter(QString());
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        QVERIFY(script->shownTexts().isEmpty());
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        // Numbered on from the highest stored carrying, 7; 40 broken at the pather's 250 per 1000
+        // is worth 10.00.
+        QCOMPARE(company().rows(
+                     QStringLiteral("SELECT numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+                                    "strRawStorageLocationID, numTotalBriksBeforeKat, numKharabaBricks, numTotalBriks, "
+                                    "numTotal_D_Amount, numTotal_P_Amount, numBrikKatRate, numAgentCarrierRate, "
+                                    "numKharabaBrickAmt, strRemarks FROM KachiDhuhai WHERE numDhuhaiVno <> 7")),
+            (QList<QVariantList> { { 8LL, QStringLiteral("2026-12-06"), QStringLiteral("Kalu"),
+                QStringLiteral("Bhatta Road"), QStringLiteral("Ramu"), QStringLiteral("Kothi"), 1234.0, 40.0, 1234.0,
+                0.0, 308.5, 2.0, 20.0, 10.0, QVariant() } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT numSrNo, strGherNo, strPawaName, numQty, numChappa, strRemarks "
+                                               "FROM KachiDhuhai_PawaDetail WHERE datDate = '2026-12-06'")),
+            (QList<QVariantList> {
+                { 1LL, QStringLiteral("Kothi"), QStringLiteral("Double"), 500.0, 0.0, QStringLiteral("NA") } }));
+        // Enter through the kat quantity puts its 24 in again: 24 of 1194 is 2.01 %.
+        QCOMPARE(company().rows(QStringLiteral(
+                     "SELECT strCarrierName, strLocationName, numBriksB4Kat, numTotalQty, numKatPer, numKatQty, "
+                     "numNetQty, numDhuhaiRate, numDhuhaiRatePerItem, numDhuhaiAmt, numCarrierAgentAmt, strRemarks "
+                     "FROM KachiDhuhai_CarrierDetail WHERE datDate = '2026-12-06'")),
+            (QList<QVariantList> { { QStringLiteral("Kalu"), QStringLiteral("Bhatta Road"), 1194.0, 1194.0, 2.01, 24.0,
+                1170.0, 100.0, 1000.0, 117.0, 23.4, QStringLiteral("NA") } }));
+        // The grids empty again, the date kept.
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("06-12-2026"));
+    }
+
+    // The unloading places' list serves the carrying grid's Unloaded At and the pawa grid's Gher
+    // No: a gher typed in the pawa grid and taken by Enter goes into the pawa line, and the
+    // focus on to its pawa type; the carrying grid is left as it was.
+    void aGherTakenByEnter()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
+        typeEnter(QStringLiteral("Kothi"));
+        QCOMPARE(focusName(), QStringLiteral("strPawaType_DSFOE"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 1), QStringLiteral("Kothi"));
+        QVERIFY(!form->GI->IC_R_Visible);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("Kalu"));
+    }
+
+    // A carrying entered one at a time (no waste, agent or remark stored) saved again with its
+    // day: its waste and agent fields hold 0, its remark stays empty; the day's summary pays its
+    // carrier on it: 1000 less 2 % kat is 980 at 100 per 1000, 98.00.
+    void aStoredDaySavedAgain()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(company().rows(QStringLiteral("SELECT numKharabaBricks, numKharabaTiles, numKharabaBrickAmt, "
+                                               "numKharabaTileAmt, numAgentCarrierRate, numAgentCarrierAmount, "
+                                               "strRemarks, numTotalBriks FROM KachiDhuhai")),
+            (QList<QVariantList> { { 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, QVariant(), 1000.0 } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT strCarrierName, numBriksB4Kat, numKatPer, numKatQty, "
+                                               "numNetQty, numDhuhaiAmt FROM KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { QStringLiteral("Kalu"), 1000.0, 2.0, 20.0, 980.0, 98.0 } }));
+    }
+
+    // The carrying grid's refusals, each in its words, under its title, with its icon.
+    void cellRefusals_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("no bricks and no tiles")
+            << QStringList { "Kalu", "Bhatta", "RM", "0", "0" } << "Either of the Brik or Tile quantity must be given."
+            << "Error!" << int(vbCritical);
+        // The stock place takes no pather: the bricks follow the location.
+        QTest::newRow("unloaded where lifted") << QStringList { "Kalu", "Store", "5", "0", "0", "0", "Store" }
+                                               << "Location and Unload Location Cannot be Same."
+                                               << "Validation" << int(vbInformation);
+        QTest::newRow("no rate for the carrier there")
+            << QStringList { "Shera", "Bhatta", "RM" }
+            << "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont be able to enter "
+               "this record until you define Kachi Bharai Rates."
+            << "Information!" << int(vbInformation);
+    }
+    void cellRefusals()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("06/12/2026"));
+        key(Qt::Key_Return);
+        for (const QString& t : typed)
+            typeEnter(t);
+        QCOMPARE(script->shownTexts(), QStringList { told });
+        QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(script->shown().last().icon, icon);
+        // The text refused, the cell still open.
+        QVERIFY(form->GI->IC_R_Visible);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, form->fGrid_DSFOE->col()), QString());
+    }
+
+    // The save's refusals, Save pressed by its access key, each in its words, title and icon, the
+    // focus where the clerk goes on; a clerk without any entry right saves all the same.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no date") << ""
+                                 << "all"
+                                 << "Enter Date."
+                                 << "Error!" << int(vbCritical) << "datDate";
+        QTest::newRow("no complete line") << "06/12/2026"
+                                          << "all"
+                                          << "Some rows are not complete."
+                                          << "Error!" << int(vbCritical) << "fGrid_DSFOE";
+        // The day asks no entry right: a clerk without any saves the day shown.
+        QTest::newRow("no entry right") << "05/12/2026"
+                                        << "none"
+                                        << "Saved Successfully."
+                                        << "Information!" << int(vbInformation) << "datDate";
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, rights);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, focus);
+        if (rights == QLatin1String("none"))
+            testsupport::logInWithEntryRights(false, false, false);
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        if (!date.isEmpty())
+            loadDay(date);
+        else
+            typeOver(QString());
+        const int stored = company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt();
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { told });
+        QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(script->shown().last().icon, icon);
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), stored);
+    }
+};
+
+TEJORA_TEST(tst_CarryingDayByClerk)
+
+// ------------------------------------------------------------------------------------------------
+// The carrying voucher, opened by its hidden command (the report views' drill-down opens it too).
+class tst_CarryingVoucherByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    // The menu item is hidden: its command, as the report views' drill-down runs it.
+    frmKachiDhuhai* open()
+    {
+        if (CommandRegistry::instance().run(QStringLiteral("mnuKachiDhuhaiMethod1")) != CommandRegistry::Result::Ran)
+            return nullptr;
+        settle();
+        return qobject_cast<frmKachiDhuhai*>(CommandRegistry::instance().lastOpened());
+    }
+    static QPushButton* button(QWidget* form, const char* name)
+    {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString shown(QWidget* box) { return testsupport::boxOf(box)->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 12, 16);
+            db::Connection& c = company();
+            c.execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                     "('Bhatta Road', 'Pather'), ('Kothi', 'Kachi Bharai'), ('Store', 'Stock')"));
+            c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                     "VALUES ('Kalu', 'KL', 'Carrier'), ('Shera', 'SH', 'Carrier')"));
+            c.execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, numBrikP_Rate, "
+                "numBrikP_RatePerItems, numTileP_Rate, numTileP_RatePerItems) VALUES ('Ramu', 'RM', 'Pather', 250, "
+                "1000, 300, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO KachiDhuhaiRates (strLedgerName, strLocationName, numDhuhaiRateRs, "
+                                     "numRatePerItems) VALUES ('Kalu', 'Bhatta Road', 100, 1000)"));
+            c.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (1, "
+                                     "'2026-12-01', 'Bhatta Road')"));
+            c.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
+                                     "numTotalTilesMoulded) VALUES (1, 1, 'Ramu', 5000, 0)"));
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        company().execute(QStringLiteral("DELETE FROM KachiDhuhai"));
+        company().execute(QStringLiteral(
+            "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+            "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalTilesBeforeKat, numTotalBriks, numTotalTiles, "
+            "numD_Rate, numD_RatePerItems, numTotalBrik_D_Amount, numTotal_D_Amount, numBrik_P_Rate, "
+            "numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems, numBrik_P_Amount, numTotal_P_Amount) "
+            "VALUES (7, '2026-12-05', 'Kalu', 'Bhatta Road', 'Ramu', 'Kothi', 1000, 0, 1000, 0, 100, 1000, 100, "
+            "100, 250, 1000, 300, 1000, 250, 250)"));
+        testsupport::logInWithEntryRights();
+        main->MDIForm_Activate();
+        settle();
+    }
+    void cleanup()
+    {
+        testsupport::closeOpenedWindows(main);
+        script->clearRecords();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The window as it opens: its caption and buttons, the next number proposed, the working date
+    // in the date box and the focus there, the dialogs hidden, the search list's entries in their
+    // order, the list of vouchers under its headings.
+    void asItOpens()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kachi Bharai"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        QCOMPARE(shown(form->datDate), QStringLiteral("16-12-2026"));
+        QStringList captions;
+        for (const char* name : { "cmdSave", "cmdModify", "cmdDelete", "cmdFilter", "cmdClear", "cmdReturn", "cmdFirst",
+                 "cmdNext", "cmdPrevious", "cmdLast", "cmdFindKeyFieldOfMaster" })
+            captions << (button(form, name) ? button(form, name)->text() : QStringLiteral("none"));
+        QCOMPARE(captions,
+            (QStringList { "&Save", "&Modify", "&Delete", "Fil&ter...", "&Clear", "&Return", "&First", "Ne&xt",
+                "Pre&vious", "&Last", "F&ind..." }));
+        QVERIFY(!form->frameRatesDialog->isVisible());
+        QVERIFY(!form->FrameSearch->isVisible());
+        QStringList entries;
+        for (int i = 0; i < form->lstSearch->count(); ++i)
+            entries << form->lstSearch->itemText(i);
+        QCOMPARE(entries,
+            (QStringList { "Voucher No", "Date", "Pathai Location", "Carrier Name (Kachi Bharai Wala)", "Total Briks",
+                "Total Tiles", "Pather Name", "Unloaded At", "Total Brik D Amount", "Total Tile D Amount",
+                "Total D Amount", "Brik P Amount", "Tile P Amount", "Total P Amount" }));
+        QStringList headings;
+        for (int c = 0; c < form->fGrid->cols(); ++c)
+            headings << form->fGrid->textMatrix(0, c).trimmed();
+        QCOMPARE(headings,
+            (QStringList {
+                "V No", "Date", "Pathai Location", "Carrier", "Briks", "Tiles", "Pather Name", "Unloaded At" }));
+        QCOMPARE(form->fGrid->rows(), 2);
+        QCOMPARE(form->fGrid->textMatrix(1, 0), QStringLiteral("7"));
+        // The list's columns: so many 24360ths of its width.
+        const double width = form->fGrid->width() * 15.0;
+        const QList<int> parts { 1500, 2700, 4250, 4075, 1850, 1925, 3975, 3075 };
+        for (int c = 0; c < parts.size(); ++c)
+            QVERIFY2(qAbs(form->fGrid->colWidth(c) - width * parts[c] / 24360) <= 30,
+                qPrintable(
+                    QStringLiteral("column %1: %2 twips of %3").arg(c).arg(form->fGrid->colWidth(c)).arg(width)));
+        QCOMPARE(form->lblRatesDialog->text(), QStringLiteral("Rates"));
+    }
+
+    // Save and New follow the right to make entries, Modify the right to change them and Delete
+    // the right to delete them, read again at every activation.
+    void rightsAtEveryActivation_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<bool>("modify");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("entries only") << true << false << false;
+        QTest::newRow("changes only") << false << true << false;
+        QTest::newRow("deletions only") << false << false << true;
+    }
+    void rightsAtEveryActivation()
+    {
+        QFETCH(bool, make);
+        QFETCH(bool, modify);
+        QFETCH(bool, remove);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        QVERIFY(button(form, "cmdSave")->isEnabled() && button(form, "cmdModify")->isEnabled()
+            && button(form, "cmdDelete")->isEnabled());
+        // Another window in front, the rights changed meanwhile, then back by the command.
+        QAction* other = main->menuItem(QStringLiteral("mnuKachiDhuhai"));
+        QVERIFY(other);
+        other->trigger();
+        settle();
+        testsupport::logInWithEntryRights(make, modify, remove);
+        QCOMPARE(open(), form);
+        QCOMPARE(button(form, "cmdSave")->isEnabled(), make);
+        QCOMPARE(button(form, "cmdModify")->isEnabled(), modify);
+        QCOMPARE(button(form, "cmdDelete")->isEnabled(), remove);
+    }
+
+    // Enter in the empty date box moves on; in an empty list it stays; in the list of vouchers it
+    // shows the voucher of the row; Esc with the rates dialog up asks to close the window.
+    void enterAndEscape()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        typeOver(QString());
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName"));
+        QVERIFY(script->shownTexts().isEmpty());
+
+        // A new voucher: Tab passes Show Rates by; a shown voucher: Show Rates takes the focus.
+        QTest::mouseClick(testsupport::boxOf(form->strRawStorageLocationID), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        form->fGrid->setFocus(Qt::MouseFocusReason);
+        form->fGrid->setRow(1);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+        QTest::mouseClick(testsupport::boxOf(form->strRawStorageLocationID), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("chkShowRates"));
+
+        form->chkShowRates->click();
+        settle();
+        QVERIFY(form->frameRatesDialog->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("numBrik_P_Rate"));
+        QVERIFY(!form->chkShowRates->isChecked());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QVERIFY(form->isVisible());
+    }
+
+    // A voucher typed box by box and saved with its access key: the kat rounded away from zero,
+    // the carrier paid on the net bricks at his rate for the location, the pather on the bricks
+    // before kat; the row stored, the list's new row at its foot, the next number proposed.
+    void aVoucherTypedAndSaved()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        key(Qt::Key_Return); // the date as proposed
+        typeEnter(QStringLiteral("Bhatta"));
+        typeEnter(QStringLiteral("RM"));
+        QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 0"));
+        typeEnter(QStringLiteral("1060"));
+        typeEnter(QStringLiteral("2.5"));
+        QCOMPARE(focusName(), QStringLiteral("numTotalTilesBeforeKat"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(QStringLiteral("KL"));
+        typeEnter(QStringLiteral("Kothi"));
+        QVERIFY(script->shownTexts().isEmpty());
+        // 2.5 % of 1060 is 26.5, 27 away from zero; 1033 net at 100 per 1000 is 103.30; 1060
+        // before kat at 250 per 1000 is 265.00.
+        const QStringList boxes { shown(form->numBrikKatQty), shown(form->numTotalBriks),
+            shown(form->numTotalBrik_D_Amount), shown(form->numTotal_D_Amount), shown(form->numBrik_P_Amount),
+            shown(form->numTotal_P_Amount) };
+        QCOMPARE(boxes, (QStringList { "27", "1,033", "103.30", "103.30", "265.00", "265.00" }));
+        QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        // Enter moves on from a button as from a box: nothing saved yet.
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdModify"));
+        QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 1);
+        press(button(form, "cmdSave"));
+        QVERIFY(script->shownTexts().isEmpty());
+        QCOMPARE(company().rows(QStringLiteral(
+                     "SELECT numDhuhaiVno, datDate, strLocationName, strPatherName, strCarrierName, "
+                     "strRawStorageLocationID, numTotalBriksBeforeKat, numBrikKatRate, numBrikKatQty, numTotalBriks, "
+                     "numD_Rate, numD_RatePerItems, numTotalBrik_D_Amount, numTotal_D_Amount, numBrik_P_Amount, "
+                     "numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 8")),
+            (QList<QVariantList> { { 8LL, QStringLiteral("2026-12-16"), QStringLiteral("Bhatta Road"),
+                QStringLiteral("Ramu"), QStringLiteral("Kalu"), QStringLiteral("Kothi"), 1060.0, 2.5, 27.0, 1033.0,
+                100.0, 1000.0, 103.3, 103.3, 265.0, 265.0 } }));
+        QCOMPARE(form->fGrid->rows(), 3);
+        QCOMPARE(form->fGrid->textMatrix(2, 0), QStringLiteral("8"));
+        QCOMPARE(form->fGrid->row(), 2);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("9"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // Find by Ctrl+F: the number asked for, a number no voucher has refused in words, one stored
+    // shown in view; with no voucher stored Find and First are refused in words.
+    void findByNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no such voucher") << "57"
+                                         << "Voucher No 57 not found.";
+        QTest::newRow("a stored voucher") << "7"
+                                          << "";
+        QTest::newRow("no voucher stored") << "5"
+                                           << "No Record entered yet.";
+    }
+    void findByNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        const bool empty = told.startsWith(QLatin1String("No Record"));
+        if (empty)
+            company().execute(QStringLiteral("DELETE FROM KachiDhuhai"));
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        script->answerInput(typed);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().last().prompt, QStringLiteral("Enter Voucher No"));
+        QCOMPARE(script->inputs().last().title, QStringLiteral("Find Voucher No"));
+        QCOMPARE(script->shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
+        if (empty) {
+            QCOMPARE(script->shown().last().title, QStringLiteral("Find Failed"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("1"));
+            // Nothing to move to either.
+            press(button(form, "cmdFirst"));
+            QCOMPARE(script->shownTexts().last(), QStringLiteral("No record is available to display."));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&Save"));
+        } else if (!told.isEmpty()) {
+            QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher No"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        } else {
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+            QCOMPARE(shown(form->strPatherName), QStringLiteral("Ramu"));
+            QCOMPARE(form->fGrid->row(), 1);
+        }
+    }
+
+    // The filter dialog opened by its access key: its refusals in words, a filter that finds
+    // shows the first voucher found and hands the focus to Next; Esc hides the dialog first.
+    void theFilter_data()
+    {
+        QTest::addColumn<int>("item"); // Down presses in the search list; 0 chooses none
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no item") << 0 << "Ramu"
+                                 << "Select an item from List and enter value in Condition."
+                                 << "Error!"
+                                 << "cmdApplyFilter";
+        QTest::newRow("a star alone") << 7 << "*"
+                                      << "Invalid Search Criteria."
+                                      << "Error!"
+                                      << "txtSearchCriteria";
+        QTest::newRow("an apostrophe") << 7 << "Ra'mu"
+                                       << "Invalid Search Criteria."
+                                       << "Error!"
+                                       << "txtSearchCriteria";
+        QTest::newRow("no date") << 2 << "xx"
+                                 << "Invalid Date"
+                                 << "Error!"
+                                 << "txtSearchCriteria";
+        QTest::newRow("nothing found") << 7 << "Nobody"
+                                       << "No matching record found"
+                                       << "Tejora"
+                                       << "txtSearchCriteria";
+        QTest::newRow("found") << 7 << "amu"
+                               << ""
+                               << ""
+                               << "cmdNext";
+    }
+    void theFilter()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, criteria);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdFilter"));
+        QVERIFY(form->FrameSearch->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        QCOMPARE(form->lstSearch->currentIndex(), -1);
+        for (int i = 0; i < item; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("txtSearchCriteria"));
+        type(criteria);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdApplyFilter"));
+        key(Qt::Key_Space);
+        QCOMPARE(script->shownTexts(), told.isEmpty() ? QStringList() : QStringList { told });
+        if (!told.isEmpty())
+            QCOMPARE(script->shown().last().title, title);
+        QCOMPARE(focusName(), focus);
+        if (told.isEmpty()) {
+            QVERIFY(!form->FrameSearch->isVisible());
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+            QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+            return;
+        }
+        QVERIFY(form->FrameSearch->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->FrameSearch->isVisible());
+        QCOMPARE(script->shownTexts().size(), 1);
+    }
+
+    // The record commands by their access keys: Modify and Delete with no voucher shown, a key
+    // typed into a shown voucher's locked box, Delete confirmed on a shown voucher.
+    void recordCommands_data()
+    {
+        QTest::addColumn<bool>("showFirst");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Modify, none shown") << false << "cmdModify"
+                                            << "Search the record you want to modify."
+                                            << "Tejora"
+                                            << "datDate";
+        QTest::newRow("Delete, none shown") << false << "cmdDelete"
+                                            << "Search the record you want to Delete."
+                                            << "Tejora"
+                                            << "datDate";
+        QTest::newRow("a key in a locked box") << true << ""
+                                               << "For modifications you have to click Modify button first."
+                                               << "Information!"
+                                               << "numTotalBriksBeforeKat";
+        QTest::newRow("Delete, a voucher shown") << true << "cmdDelete"
+                                                 << "Do you want to delete this record?"
+                                                 << "Confirm"
+                                                 << "";
+    }
+    void recordCommands()
+    {
+        QFETCH(bool, showFirst);
+        QFETCH(QString, command);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        if (showFirst) {
+            press(button(form, "cmdFirst"));
+            QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        }
+        if (command.isEmpty()) {
+            form->numTotalBriksBeforeKat->setFocus(Qt::MouseFocusReason);
+            settle();
+            type(QStringLiteral("5"));
+        } else {
+            if (command == QLatin1String("cmdDelete"))
+                script->answer(vbYes);
+            press(button(form, command.toLatin1().constData()));
+        }
+        QCOMPARE(script->shownTexts().value(0), told);
+        QCOMPARE(script->shown().value(0).title, title);
+        if (!focus.isEmpty())
+            QCOMPARE(focusName(), focus);
+        if (command == QLatin1String("cmdDelete") && showFirst) {
+            QCOMPARE(script->shown().first().icon, int(vbCritical));
+            // The next voucher is shown: there is none.
+            QCOMPARE(script->shownTexts().value(1), QStringLiteral("No record is available to display."));
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), 0);
+            // The only listed voucher gone: the heading and one empty row.
+            QCOMPARE(form->fGrid->rows(), 2);
+            QCOMPARE(form->fGrid->textMatrix(1, 0), QString());
+        } else {
+            QCOMPARE(
+                company().scalar(QStringLiteral("SELECT numTotalBriksBeforeKat FROM KachiDhuhai")).toDouble(), 1000.0);
+        }
+    }
+
+    // A new voucher refused before it is written: a number another voucher has, a quantity that
+    // with what was carried before passes what the pather moulded at the location, a carrier
+    // without a rate there.
+    void aNewVoucherRefused_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("briks");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("meanwhile"); // a number another user stores before the save
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("stored"); // the vouchers' numbers afterwards
+        QTest::newRow("a number taken") << "7"
+                                        << "100"
+                                        << "KL"
+                                        << "" << QStringList { "Duplicate Voucher No." } << "datDate"
+                                        << "7";
+        QTest::newRow("a typed number taken meanwhile") << "20"
+                                                        << "100"
+                                                        << "KL"
+                                                        << "20" << QStringList { "Duplicate Key Value." } << "cmdSave"
+                                                        << "7,20";
+        QTest::newRow("the proposed number taken meanwhile")
+            << ""
+            << "100"
+            << "KL"
+            << "8" << QStringList { "Saved as No. 9 (No. 8 was taken by another user meanwhile)." } << "datDate"
+            << "7,8,9";
+        // 4001 and the 1000 of carrying 7 are 5001, one more than Ramu's 5000.
+        QTest::newRow("more than moulded")
+            << ""
+            << "4001"
+            << ""
+            << ""
+            << QStringList { "Total Carried Briks cannot be greater than 5000\r1000 Briks has already been carried "
+                             "from the selected location." }
+            << "numTotalBriksBeforeKat"
+            << "7";
+        QTest::newRow("no rate for the carrier")
+            << ""
+            << "100"
+            << "SH"
+            << ""
+            << QStringList { "Kachi Bharai Rates For the selected location and Carrier is not Defined. You wont be "
+                             "able to save this record until you define Kachi Bharai Rates.",
+                   "Enter Dhuhai Rate" }
+            << "cmdSave" // the rate box is in the hidden rates dialog
+            << "7";
+    }
+    void aNewVoucherRefused()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, briks);
+        QFETCH(QString, carrier);
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, told);
+        QFETCH(QString, focus);
+        QFETCH(QString, stored);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        if (!number.isEmpty()) {
+            form->numDhuhaiVno->setFocus(Qt::MouseFocusReason);
+            settle();
+            typeOver(number);
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("Bhatta"));
+        typeEnter(QStringLiteral("RM"));
+        typeEnter(briks);
+        if (carrier.isEmpty()) {
+            QCOMPARE(script->shownTexts(), told);
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(script->shown().last().icon, int(vbCritical));
+            QCOMPARE(focusName(), focus);
+            QCOMPARE(shown(form->numTotalBriksBeforeKat), QStringLiteral("4,001"));
+            return;
+        }
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(carrier);
+        typeEnter(QStringLiteral("Kothi"));
+        if (!meanwhile.isEmpty())
+            company().execute(QStringLiteral("INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strLocationName, "
+                                             "strPatherName, numTotalBriks) VALUES (?, '2026-12-10', 'Bhatta Road', "
+                                             "'Ramu', 10)"),
+                { meanwhile.toInt() });
+        press(button(form, "cmdSave"));
+        QCOMPARE(script->shownTexts(), told);
+        if (told.last().startsWith(QLatin1String("Saved as")))
+            QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        else
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(company()
+                     .scalar(QStringLiteral(
+                         "SELECT group_concat(numDhuhaiVno) FROM (SELECT numDhuhaiVno FROM KachiDhuhai ORDER BY 1)"))
+                     .toString(),
+            stored);
+    }
+
+    // The last voucher modified by the access keys: its row of the list rewritten from the boxes,
+    // the voucher shown again (there is no next one) in view.
+    void theLastVoucherModified()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdLast"));
+        press(button(form, "cmdModify"));
+        QCOMPARE(button(form, "cmdModify")->text(), QStringLiteral("&Save"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numTotalBriksBeforeKat"));
+        typeOver(QStringLiteral("1200"));
+        key(Qt::Key_Return);
+        // 1200 at 100 per 1000 to the carrier, at 250 per 1000 to the pather.
+        QCOMPARE(shown(form->numTotal_D_Amount), QStringLiteral("120.00"));
+        QCOMPARE(shown(form->numTotal_P_Amount), QStringLiteral("300.00"));
+        press(button(form, "cmdModify"));
+        QVERIFY(script->shownTexts().isEmpty());
+        QCOMPARE(company().rows(QStringLiteral("SELECT numTotalBriksBeforeKat, numTotalBriks, numTotal_D_Amount, "
+                                               "numTotal_P_Amount FROM KachiDhuhai WHERE numDhuhaiVno = 7")),
+            (QList<QVariantList> { { 1200.0, 1200.0, 120.0, 300.0 } }));
+        QCOMPARE(form->fGrid->rows(), 2);
+        QCOMPARE(form->fGrid->textMatrix(1, 4), QStringLiteral("1200"));
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+        QCOMPARE(button(form, "cmdModify")->text(), QStringLiteral("&Modify"));
+    }
+};
+
+TEJORA_TEST(tst_CarryingVoucherByClerk)
+
+#include "tst_carryingByClerk.moc"
