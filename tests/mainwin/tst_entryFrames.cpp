@@ -570,6 +570,73 @@ private slots:
         QCOMPARE(swept, all);
     }
 
+    // The first stored record given another key in modify mode, and the look-up of that key under
+    // the lock fails unexpectedly (its table cannot be read): the error's message titled with its
+    // number, and the lock with its notice either kept until the notice is clicked or both gone.
+    void failedLookupUnderTheLock_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("frmVehicleMaster") << "frmVehicleMaster"
+                                          << "ZZ 9999" << true;
+        QTest::newRow("frmAddStockAdjustment") << "frmAddStockAdjustment"
+                                               << "9999" << true;
+        QTest::newRow("frmMitti_Master") << "frmMitti_Master"
+                                         << "9999" << false;
+        QTest::newRow("frmIssueMiscItems") << "frmIssueMiscItems"
+                                           << "9999" << false;
+    }
+    void failedLookupUnderTheLock()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        QString command;
+        for (const auto& [c, name] : std::as_const(entryForms))
+            if (name == form)
+                command = c;
+        QVERIFY2(!command.isEmpty(), qPrintable(form));
+        db::Connection& cn = objADO->CmnConection();
+        ui::TestScript script;
+        auto* w = qobject_cast<MasterEntryForm*>(openByMenu(command));
+        QVERIFY(w);
+        const QString table
+            = QRegularExpression(QStringLiteral("from\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption)
+                  .match(w->config().recordSource)
+                  .captured(1);
+        QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        QWidget* keyBox = w->keyBox();
+        QVERIFY(keyBox && keyBox->isEnabled());
+        keyBox->setFocus(Qt::MouseFocusReason);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        settle();
+        cn.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1Aside").arg(table));
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        cn.execute(QStringLiteral("ALTER TABLE %1Aside RENAME TO %1").arg(table));
+        const QString lock = lockKeyOf(w);
+        const QString lockNow
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        const bool shown = w->cmdMessage->isVisible();
+        if (shown)
+            QTest::mouseClick(w->cmdMessage, Qt::LeftButton);
+        settle();
+        const QString lockClicked
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        testsupport::closeOpenedWindows(main);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shown().first().text.contains(table), qPrintable(script.shown().first().text));
+        QCOMPARE(script.shown().first().title, QStringLiteral("1"));
+        QCOMPARE(shown, kept);
+        QCOMPARE(lockNow, kept ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QCOMPARE(lockClicked, QStringLiteral("No"));
+    }
+
     // A modification of the first stored record that the database refuses, with a failure or a
     // unique key the window's own test cannot see: what becomes of the lock and of the
     // "Saving..." notice, window by window.
