@@ -90,7 +90,8 @@ private slots:
     }
 
     // The lock held over a second connection: the save waits, gives up, and the message button
-    // frees it; a database failure frees it too; closing frees only a lock of one's own.
+    // frees it; closing frees it too, also the other machine's; a database failure keeps it, with
+    // the notice, until the notice is clicked.
     void lockOverTwoConnections()
     {
         db::Connection other;
@@ -108,13 +109,13 @@ private slots:
                                                 "strSecondaryGroupName = 'Brokers'"))
                          .toInt(),
                 0);
-            // Closing this window leaves the other machine's lock alone.
+            // Closing this window frees the other machine's lock too.
             f->close();
-            QCOMPARE(lockRow().toString(), QStringLiteral("Yes"));
+            QCOMPARE(lockRow().toString(), QStringLiteral("No"));
             theirs.release();
         }
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));
-        // A failure in the database frees the lock.
+        // A failure in the database keeps the lock and its notice.
         env->exec(QStringLiteral("CREATE TRIGGER NoGroups BEFORE INSERT ON Ac_SecondaryGroups "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         ui::TestScript script;
@@ -123,10 +124,13 @@ private slots:
         f->strPL_TA_Side->setCurrentIndex(1);
         f->cmdSave->click();
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(lockRow().toString(), QStringLiteral("No"));
-        QVERIFY(!f->cmdMessage->isVisible());
-        // So another connection can take it at once.
+        QCOMPARE(lockRow().toString(), QStringLiteral("Yes"));
+        QVERIFY(f->cmdMessage->isVisible());
         SaveLock next(QStringLiteral("IN_SESSION_frmCreateGroup"), &other);
+        QVERIFY(!next.tryTake());
+        // Its click frees it, so another connection can take it at once.
+        QTest::mouseClick(f->cmdMessage, Qt::LeftButton);
+        QCOMPARE(lockRow().toString(), QStringLiteral("No"));
         QVERIFY(next.tryTake());
         next.release();
         other.close();
