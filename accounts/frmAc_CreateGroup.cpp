@@ -27,6 +27,9 @@ MasterEntryConfig groupConfig()
     c.requiredFields = { QStringLiteral("strSecondaryGroupName"), QStringLiteral("strShowIn") };
     c.saveRight = QStringLiteral("chkAddModiDelMasters");
     c.saveLock = true;
+    c.refusedSaveKeepsLock = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     // The lock's key is the one every machine of the company uses for this form.
     c.saveLockKey = QStringLiteral("IN_SESSION_frmCreateGroup");
     // A save the database refused keeps the lock and its notice until the notice is clicked.

@@ -478,6 +478,9 @@ void MasterEntryForm::Form_Unload()
     m_unloaded = true;
     m_lockWaitCancelled = true;
     releaseSaveLock();
+    // Also a lock another machine's program left behind; with no company open there is none.
+    if (m_config.saveLock && m_config.freesAnyLock && objADO.exists() && objADO->CmnConection().isOpen())
+        releaseSaveLock(true);
     unloadStep();
 }
 
@@ -1375,10 +1378,10 @@ bool MasterEntryForm::ValidateRecord()
             rs->setFilter(m_masterFilter);
         if (e.number == 3021)
             return true;
-        releaseSaveLock();
+        searchFailedUnderLock();
         ui::MsgBox::show(e.description, vbOKOnly, QString::number(e.number));
     } catch (const db::DbError& e) {
-        releaseSaveLock();
+        searchFailedUnderLock();
         ui::MsgBox::show(e.message, vbOKOnly, QString::number(e.sqliteCode));
     }
     return false;
@@ -1580,6 +1583,11 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         // The lock is freed by the save's own commit: no second commit of its own.
         if (m_config.saveLock && m_lock)
             m_lock->freeInTransaction();
+        // A deletion took no lock but frees it for everybody with its own commit.
+        if (m_config.saveLock && m_config.freesAnyLock && m_lock && mode == SaveMode::Delete && !m_lock->held()) {
+            BalanceRefresh::QuietWrites quiet;
+            m_lock->forceRelease();
+        }
         cn.commitTrans();
         if (m_config.saveLock && m_lock)
             m_lock->freedByCommit();
@@ -1748,7 +1756,7 @@ void MasterEntryForm::releaseSaveLock(bool force)
 
 // The refused save's transaction took the lock with it: taken again, committed this time, it
 // stands until the notice is clicked or the form closes.
-void MasterEntryForm::keepSaveLockAfterRefusal()
+void MasterEntryForm::keepSaveLockAfterRefusal(const QString& caption)
 {
     releaseSaveLock();
     try {
@@ -1757,7 +1765,20 @@ void MasterEntryForm::keepSaveLockAfterRefusal()
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
-    showMessageButton(QStringLiteral("Saving..."));
+    showMessageButton(caption);
+}
+
+// Before the error's message: the save's transaction never stays open behind a message box.
+void MasterEntryForm::searchFailedUnderLock()
+{
+    if (!m_config.saveLock)
+        return;
+    if (m_config.searchErrorKeepsLock) {
+        keepSaveLockAfterRefusal(cmdMessage->text());
+        return;
+    }
+    releaseSaveLock();
+    hideMessageButton();
 }
 
 void MasterEntryForm::cmdMessage_Click()

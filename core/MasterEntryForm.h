@@ -127,6 +127,14 @@ struct MasterEntryConfig {
     bool refusedSaveKeepsNotice = false;
     // With the notice kept: "Duplicate Key Value." hides it first all the same.
     bool duplicateKeyHidesNotice = false;
+    // Closing the form and a committed deletion set the lock free whoever holds it (the way out
+    // of a lock a stopped program left behind); false: only a lock this form holds. A live saver
+    // elsewhere holds "Yes" only inside its open transaction, so freeing waits for its commit.
+    bool freesAnyLock = false;
+    // An unexpected error while the key is looked up under the lock keeps the lock taken and the
+    // notice on show, until the notice is clicked or the form closes; false: both end with the
+    // error's message.
+    bool searchErrorKeepsLock = false;
     // Documents whose saves move ledger balances: the balance buffer's name of them (the table
     // of their amount lines); empty: none.
     QString movementSource;
@@ -413,7 +421,8 @@ private:
     void chainTabOrder(bool modifyMode);
     bool takeSaveLock();
     void releaseSaveLock(bool force = false);
-    void keepSaveLockAfterRefusal();
+    void keepSaveLockAfterRefusal(const QString& caption = QStringLiteral("Saving..."));
+    void searchFailedUnderLock();
     bool refusalKeepsNotice() const;
     void refusedAsDuplicateKey();
     void dressFilterFrame();

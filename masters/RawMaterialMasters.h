@@ -14,6 +14,8 @@ inline MasterEntryConfig lockedMasterConfig(MasterEntryConfig c)
     c.requeryBeforeDuplicateCheck = true;
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.filterDialogBase = { 105, 228, 191 };
     return c;
 }

@@ -37,6 +37,9 @@ MasterEntryConfig leaseConfig()
         QStringLiteral("strWaterCharges") };
     c.checkRights = true;
     c.saveLock = true;
+    c.refusedSaveKeepsLock = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     // A new agreement is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;

@@ -20,6 +20,8 @@ MasterEntryConfig miscItemsConfig()
     c.checkRights = true;
     c.saveLock = true;
     c.refusedSaveKeepsLock = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     c.fixedFrame = true;
     return c;

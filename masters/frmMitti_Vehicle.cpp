@@ -33,6 +33,10 @@ MasterEntryConfig mittiVehicleConfig()
         QStringLiteral("strCompanyName"), QStringLiteral("strVehicleType") };
     c.checkRights = false;
     c.saveLock = true;
+    c.refusedSaveKeepsNotice = true;
+    c.duplicateKeyHidesNotice = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;

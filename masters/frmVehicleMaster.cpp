@@ -54,6 +54,10 @@ MasterEntryConfig vehicleConfig(Variant variant)
             "as numCapacity, VehicleMaster.numHourRate as numHourRate From VehicleMaster Order By strVehicleNo");
         c.requiredFields = { QStringLiteral("strVehicleNo"), QStringLiteral("strType") };
         c.saveLock = true;
+        c.refusedSaveKeepsNotice = true;
+        c.duplicateKeyHidesNotice = true;
+        c.freesAnyLock = true;
+        c.searchErrorKeepsLock = true;
         c.pageKeys = true;
         c.clearChecksAndDates = true;
         c.filterDialogBase = { 105, 228, 191 };

@@ -30,6 +30,7 @@ MasterEntryConfig adjustmentConfig()
     // "Duplicate Key Value.".
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;
+    c.searchErrorKeepsLock = true;
     // The form numbers its vouchers itself: a new one takes the next number under the lock,
     // whatever was typed over the proposal.
     c.renumberNewAtSave = true;

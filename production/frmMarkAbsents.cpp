@@ -31,6 +31,8 @@ MasterEntryConfig absentConfig()
     c.checkRights = false;
     c.saveLock = true;
     c.refusedSaveKeepsNotice = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     // A new absence takes the next number under the lock, whatever was typed over the proposal.
     c.renumberNewAtSave = true;
     c.pageKeys = true;

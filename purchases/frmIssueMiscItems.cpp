@@ -24,6 +24,8 @@ MasterEntryConfig accessoryConfig()
     c.renumberNewAtSave = true;
     c.requiredFields = { QStringLiteral("numEntryNo"), QStringLiteral("datDate"), QStringLiteral("strLedgerName") };
     c.noTipWhileDisplaying = { QStringLiteral("strLedgerName") };
+    c.freesAnyLock = true;
+    c.refusedSaveKeepsNotice = true;
     return c;
 }
 

@@ -35,6 +35,9 @@ MasterEntryConfig mittiConfig()
     c.requiredFields = { QStringLiteral("numVoucherNo"), QStringLiteral("datDate"), QStringLiteral("strLocationFrom") };
     c.noTipWhileDisplaying = { QStringLiteral("strLocationFrom") };
     c.pageKeys = true;
+    c.freesAnyLock = true;
+    c.refusedSaveKeepsNotice = true;
+    c.duplicateKeyHidesNotice = true;
     c.checkRights = false;
     return c;
 }

@@ -75,6 +75,9 @@ MasterEntryConfig ordersConfig()
     c.pageKeys = true;
     c.clearResetsDate = true;
     c.saveLock = true;
+    c.refusedSaveKeepsLock = true;
+    c.freesAnyLock = true;
+    c.searchErrorKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     // A new order is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;

@@ -90,8 +90,8 @@ private slots:
     }
 
     // The lock held over a second connection: the save waits, gives up, and the message button
-    // frees it; a database failure keeps it until the button is clicked; closing frees only a
-    // lock of one's own.
+    // frees it; closing frees it too, also the other machine's; a database failure keeps it, with
+    // the notice, until the notice is clicked.
     void lockOverTwoConnections()
     {
         db::Connection other;
@@ -109,9 +109,9 @@ private slots:
                                                 "strSecondaryGroupName = 'Brokers'"))
                          .toInt(),
                 0);
-            // Closing this window leaves the other machine's lock alone.
+            // Closing this window frees the other machine's lock too.
             f->close();
-            QCOMPARE(lockRow().toString(), QStringLiteral("Yes"));
+            QCOMPARE(lockRow().toString(), QStringLiteral("No"));
             theirs.release();
         }
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));
@@ -129,12 +129,13 @@ private slots:
         QVERIFY(f->cmdMessage->isVisible());
         QCOMPARE(f->cmdMessage->text(), QStringLiteral("Saving..."));
         QCOMPARE(f->strSecondaryGroupName->text(), QStringLiteral("Brokers"));
-        f->cmdMessage->click();
+        SaveLock next(QStringLiteral("IN_SESSION_frmCreateGroup"), &other);
+        QVERIFY(!next.tryTake());
+        // Its click frees it and clears the form, so another connection can take it at once.
+        QTest::mouseClick(f->cmdMessage, Qt::LeftButton);
         QCOMPARE(lockRow().toString(), QStringLiteral("No"));
         QVERIFY(!f->cmdMessage->isVisible());
         QCOMPARE(f->strSecondaryGroupName->text(), QString());
-        // So another connection can take it at once.
-        SaveLock next(QStringLiteral("IN_SESSION_frmCreateGroup"), &other);
         QVERIFY(next.tryTake());
         next.release();
         other.close();

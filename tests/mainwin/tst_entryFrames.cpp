@@ -12,6 +12,7 @@
 #include "core/MasterEntryForm.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +171,12 @@ class tst_EntryFrames : public QObject {
         if (!win && main->mdiArea->activeSubWindow())
             win = main->mdiArea->activeSubWindow()->widget();
         return win;
+    }
+
+    static QString lockKeyOf(const MasterEntryForm* form)
+    {
+        return form->config().saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + form->objectName()
+                                                    : form->config().saveLockKey;
     }
 
     // Each entry form a menu item opens, once, with the command that opens it.
@@ -513,6 +521,228 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(greenSeen.size(), green.size());
+    }
+
+    // A lock another machine's program left taken: closing any window with a save lock frees it
+    // for everybody, but for the stock adjustment, which frees only a lock of its own.
+    void closingFreesALockLeftBehind()
+    {
+        const QStringList ownOnly = { QStringLiteral("frmAddStockAdjustment") };
+        const QStringList locked = { QStringLiteral("frmMarkAbsents"), QStringLiteral("frmAddPawaMaster"),
+            QStringLiteral("frmAddMaterial_Type"), QStringLiteral("frmAddMittiLocation"),
+            QStringLiteral("frmAc_CreateGroup"), QStringLiteral("frmBookOrders"), QStringLiteral("frmIssueMiscItems"),
+            QStringLiteral("frmMitti_Master"), QStringLiteral("frmVehicleMaster"), QStringLiteral("frmMitti_Vehicle"),
+            QStringLiteral("frmAddMiscItems"), QStringLiteral("frmAddLeaseAgreements"),
+            QStringLiteral("frmAddStockAdjustment") };
+        db::Connection& cn = objADO->CmnConection();
+        QStringList faults, swept;
+        for (const auto& [command, name] : std::as_const(entryForms)) {
+            ui::TestScript script;
+            auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            if (!form->config().saveLock) {
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            swept << name;
+            const QString lock = lockKeyOf(form);
+            cn.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = ? OR strOptionName = ?"),
+                { lock, lock + QStringLiteral("#Holder") });
+            cn.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES (?, 'Yes')"), { lock });
+            auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+            QVERIFY2(frame, qPrintable(name));
+            frame->close();
+            settle();
+            const QString expected = ownOnly.contains(name) ? QStringLiteral("Yes") : QStringLiteral("No");
+            const QString now
+                = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+            if (now != expected)
+                faults << QStringLiteral("%1: the lock reads %2 after closing").arg(name, now);
+            if (!script.shownTexts().isEmpty())
+                faults << name + QStringLiteral(": ") + script.shownTexts().join(QStringLiteral(" / "));
+            cn.execute(QStringLiteral("UPDATE Defs SET strValue = 'No' WHERE strOptionName = ?"), { lock });
+            testsupport::closeOpenedWindows(main);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        swept.sort();
+        QStringList all = locked;
+        all.sort();
+        QCOMPARE(swept, all);
+    }
+
+    // The first stored record given another key in modify mode, and the look-up of that key under
+    // the lock fails unexpectedly (its table cannot be read): the error's message titled with its
+    // number, and the lock with its notice either kept until the notice is clicked or both gone.
+    void failedLookupUnderTheLock_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("frmVehicleMaster") << "frmVehicleMaster"
+                                          << "ZZ 9999" << true;
+        QTest::newRow("frmAddStockAdjustment") << "frmAddStockAdjustment"
+                                               << "9999" << true;
+        QTest::newRow("frmMitti_Master") << "frmMitti_Master"
+                                         << "9999" << false;
+        QTest::newRow("frmIssueMiscItems") << "frmIssueMiscItems"
+                                           << "9999" << false;
+    }
+    void failedLookupUnderTheLock()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        QString command;
+        for (const auto& [c, name] : std::as_const(entryForms))
+            if (name == form)
+                command = c;
+        QVERIFY2(!command.isEmpty(), qPrintable(form));
+        db::Connection& cn = objADO->CmnConection();
+        ui::TestScript script;
+        auto* w = qobject_cast<MasterEntryForm*>(openByMenu(command));
+        QVERIFY(w);
+        const QString table
+            = QRegularExpression(QStringLiteral("from\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption)
+                  .match(w->config().recordSource)
+                  .captured(1);
+        QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        QWidget* keyBox = w->keyBox();
+        QVERIFY(keyBox && keyBox->isEnabled());
+        keyBox->setFocus(Qt::MouseFocusReason);
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        settle();
+        cn.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1Aside").arg(table));
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        cn.execute(QStringLiteral("ALTER TABLE %1Aside RENAME TO %1").arg(table));
+        const QString lock = lockKeyOf(w);
+        const QString lockNow
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        const bool shown = w->cmdMessage->isVisible();
+        if (shown)
+            QTest::mouseClick(w->cmdMessage, Qt::LeftButton);
+        settle();
+        const QString lockClicked
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        testsupport::closeOpenedWindows(main);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.shown().first().text.contains(table), qPrintable(script.shown().first().text));
+        QCOMPARE(script.shown().first().title, QStringLiteral("1"));
+        QCOMPARE(shown, kept);
+        QCOMPARE(lockNow, kept ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QCOMPARE(lockClicked, QStringLiteral("No"));
+    }
+
+    // A modification of the first stored record that the database refuses, with a failure or a
+    // unique key the window's own test cannot see: what becomes of the lock and of the
+    // "Saving..." notice, window by window.
+    void refusedSaveNoticeAndLock_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("duplicate");
+        QTest::addColumn<bool>("noticeShown");
+        QTest::addColumn<QString>("lockAfter");
+        const auto row = [](const char* form, bool duplicate, bool shown, const char* lock) {
+            QTest::addRow("%s%s", form, duplicate ? ", duplicate key" : "")
+                << QString::fromLatin1(form) << duplicate << shown << QString::fromLatin1(lock);
+        };
+        // The notice stays after a failure and goes before "Duplicate Key Value.".
+        for (const char* form :
+            { "frmMitti_Vehicle", "frmAddStockAdjustment", "frmVehicleMaster", "frmMitti_Master" }) {
+            row(form, false, true, "No");
+            row(form, true, false, "No");
+        }
+        // It stays at the duplicate key too.
+        row("frmIssueMiscItems", false, true, "No");
+        row("frmIssueMiscItems", true, true, "No");
+        // The lock stays taken with its notice until it is clicked.
+        for (const char* form : { "frmAc_CreateGroup", "frmAddLeaseAgreements", "frmBookOrders" })
+            row(form, false, true, "Yes");
+    }
+    void refusedSaveNoticeAndLock()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, duplicate);
+        QFETCH(bool, noticeShown);
+        QFETCH(QString, lockAfter);
+        QString command;
+        for (const auto& [c, name] : std::as_const(entryForms))
+            if (name == form)
+                command = c;
+        QVERIFY2(!command.isEmpty(), qPrintable(form));
+        db::Connection& cn = objADO->CmnConection();
+        // The season has no raw-material vehicle and no lease: one of each, the vehicle with a
+        // complete rate line, put in for the row and taken out after it.
+        QStringList seed, unseed;
+        if (form == QLatin1String("frmMitti_Vehicle")) {
+            seed = { QStringLiteral("INSERT INTO Mitti_Vehicle (strVehicleNo, strOwnerName, strCompanyName, "
+                                    "strVehicleType) VALUES ('HR55 0001', 'Ram', 'Jain Coal Co', 'Tractor')"),
+                QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES ('HR55 0001', 'Khet A', 450, 50)") };
+            unseed = { QStringLiteral("DELETE FROM Mitti_Charges_Details WHERE strVehicleNo = 'HR55 0001'"),
+                QStringLiteral("DELETE FROM Mitti_Vehicle WHERE strVehicleNo = 'HR55 0001'") };
+        } else if (form == QLatin1String("frmAddLeaseAgreements")) {
+            seed = { QStringLiteral(
+                "INSERT INTO Lease (numVoucherNo, datEntryDate, strLocation, strOwnerName, "
+                "strOwnerAddress, datLeaseStartDate, numLeaseDuration, datLeaseEndDate, "
+                "numTotalLeaseAmount, strWaterCharges) VALUES (1, '2024-04-10', 'Khet A', "
+                "'Sher Singh', 'Village Khet', '2024-04-01', 12, '2025-03-31', 50000, 'Included')") };
+            unseed = { QStringLiteral("DELETE FROM Lease WHERE numVoucherNo = 1") };
+        }
+        for (const QString& statement : std::as_const(seed))
+            cn.execute(statement);
+        ui::TestScript script;
+        auto* w = qobject_cast<MasterEntryForm*>(openByMenu(command));
+        QVERIFY(w);
+        const QString table
+            = QRegularExpression(QStringLiteral("from\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption)
+                  .match(w->config().recordSource)
+                  .captured(1);
+        QVERIFY(!table.isEmpty());
+        QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        QCOMPARE(w->cmdModify->text(), QStringLiteral("&Save"));
+        cn.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS taken (x INTEGER UNIQUE)"));
+        cn.execute(QStringLiteral("INSERT OR IGNORE INTO temp.taken VALUES (1)"));
+        cn.execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON main.%1 BEGIN %2; END")
+                       .arg(table,
+                           duplicate ? QStringLiteral("INSERT INTO taken VALUES (1)")
+                                     : QStringLiteral("SELECT RAISE(ABORT, 'disk full')")));
+        const auto before = cn.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        settle();
+        cn.execute(QStringLiteral("DROP TRIGGER temp.refuse"));
+        const QString lock = lockKeyOf(w);
+        const QString lockNow
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        const bool shown = w->cmdMessage->isVisible();
+        const QString caption = w->cmdMessage->text();
+        // The notice frees a kept lock and empties the form.
+        if (shown)
+            QTest::mouseClick(w->cmdMessage, Qt::LeftButton);
+        settle();
+        const QString lockClicked
+            = cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { lock }).toString();
+        const QVariant after = cn.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+        testsupport::closeOpenedWindows(main);
+        for (const QString& statement : std::as_const(unseed))
+            cn.execute(statement);
+        QCOMPARE(script.shown().size(), 1);
+        const QString text = script.shown().first().text;
+        QVERIFY2(text.startsWith(duplicate ? QStringLiteral("Duplicate Key Value.") : QStringLiteral("Message Code ")),
+            qPrintable(text));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(after, before);
+        QCOMPARE(shown, noticeShown);
+        if (shown)
+            QCOMPARE(caption, QStringLiteral("Saving..."));
+        QCOMPARE(lockNow, lockAfter);
+        QCOMPARE(lockClicked, QStringLiteral("No"));
     }
 };
 

@@ -383,7 +383,8 @@ private slots:
 
     // Per locked form, a second connection holds the lock: the save waits, gives up with
     // "Unable to Save the Record." and leaves their lock alone; a failed save of ours frees ours,
-    // except in the accessory master, where it stands until its notice is clicked.
+    // except in the accessory master and the lease agreements, where it stands until its notice
+    // is clicked.
     void lockedForms_data()
     {
         QTest::addColumn<Filler>("make");
@@ -420,7 +421,7 @@ private slots:
             fillLease(f);
             return f;
         }) << "Lease"
-                               << "No";
+                               << "Yes";
     }
     void lockedForms()
     {

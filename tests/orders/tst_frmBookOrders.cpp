@@ -160,7 +160,6 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdDelete, Qt::LeftButton);
         QCOMPARE(orders(), QStringLiteral("1:Hundreds=10.0@10.0 2:Hundreds=10.0@10.0"));
-        QEXPECT_FAIL("", "the entry frame writes No to the lock only for a lock it took", Continue);
         QCOMPARE(lock(), QStringLiteral("No"));
         QTest::mouseClick(form->cmdClear, Qt::LeftButton);
         QCOMPARE(form->numOrderNo->text(), QStringLiteral("3"));
@@ -212,7 +211,8 @@ private slots:
         QCOMPARE(lock(), QStringLiteral("No"));
     }
 
-    // A held lock stops the save; a save that fails frees the lock it took.
+    // A held lock stops the save; a save that fails keeps the lock it took, with its notice, until
+    // the notice is clicked, which clears the form for the entry to be typed again.
     void lockHeldElsewhereAndFailedSaves()
     {
         env->addOrder(1, QStringLiteral("Ram Traders"), { { QStringLiteral("Hundreds"), 10 } });
@@ -227,7 +227,7 @@ private slots:
 
         theirs.release();
 
-        // A save the database refuses is rolled back and leaves the lock free.
+        // A save the database refuses is rolled back and keeps the lock.
         env->exec(QStringLiteral("CREATE TRIGGER refuse_lines BEFORE INSERT ON OrderDetail BEGIN SELECT "
                                  "RAISE(ABORT, 'disk full'); END"));
         script->clearRecords();
@@ -237,10 +237,17 @@ private slots:
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shown().size(), 1);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM OrderMaster")).toInt(), 1);
-        QCOMPARE(lock(), QStringLiteral("No"));
+        QCOMPARE(lock(), QStringLiteral("Yes"));
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Ram Traders"));
+        QVERIFY(form->cmdMessage->isVisible());
+        QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
         env->exec(QStringLiteral("DROP TRIGGER refuse_lines"));
+        QTest::mouseClick(form->cmdMessage, Qt::LeftButton);
+        QCOMPARE(lock(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
         script->clearRecords();
+        header();
+        keyLine(1, QStringLiteral("Hundreds"), QStringLiteral("100"), QStringLiteral("35"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM OrderMaster")).toInt(), 2);

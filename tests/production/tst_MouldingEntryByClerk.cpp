@@ -22,12 +22,14 @@
 #include "production/frmMarkAbsents.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -37,6 +39,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -1324,8 +1332,142 @@ private slots:
             key(Qt::Key_Escape);
             QTRY_VERIFY(!form || !form->isVisible());
         }
-        QEXPECT_FAIL("", "the entry frame frees only a lock it took itself", Continue);
         QCOMPARE(lockRow(), QStringLiteral("No"));
+    }
+
+    // Another machine saves absence 9 while the clerk here closes the window or deletes absence
+    // 7. Its "Yes" stands only inside its open transaction, so the "No" written here waits for its
+    // commit: its absence is stored, nothing is refused here, and the lock ends free.
+    void freeingWaitsForAnotherMachinesSave_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("closing") << false;
+        QTest::newRow("deleting") << true;
+    }
+    void freeingWaitsForAnotherMachinesSave()
+    {
+        QFETCH(bool, deleting);
+        storeAbsences();
+        setLockRow(QStringLiteral("No"));
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        if (deleting)
+            press(form->cmdLast);
+        // The other machine's save stops half-way on a write lock of a file of the test's own,
+        // which a helper thread lets go a moment after the clerk here has begun.
+        const QString gatePath = dir->filePath(QStringLiteral("gate.db"));
+        QFile empty(gatePath); // an empty file is an empty database
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        std::promise<void> gateHeld;
+        std::promise<void> goAhead;
+        std::thread gate([&] {
+            db::Connection g;
+            bool held = false;
+            try {
+                g.open(gatePath, QString());
+                g.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS g (x)"));
+                g.execute(QStringLiteral("BEGIN IMMEDIATE"));
+                held = true;
+            } catch (...) {
+            }
+            gateHeld.set_value();
+            goAhead.get_future().wait();
+            if (!held)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            try {
+                g.execute(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+        });
+        // On every way out of the test the gate is let go and its thread ended.
+        bool released = false;
+        const auto release = [&] {
+            if (!std::exchange(released, true))
+                goAhead.set_value();
+            if (gate.joinable())
+                gate.join();
+        };
+        const std::unique_ptr<void, std::function<void(void*)>> ending(&released, [&](void*) { release(); });
+        gateHeld.get_future().wait();
+        const std::unique_ptr<QProcess> peer = testsupport::startPeer(company().dataSource(),
+            { QStringLiteral("ATTACH DATABASE '%1' AS gate").arg(gatePath), QStringLiteral("BEGIN"),
+                QStringLiteral("UPDATE Defs SET strValue = 'Yes' WHERE strOptionName = 'IN_SESSION_frmMarkAbsents'"),
+                QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, numPerMonthSalary, "
+                               "numDaysInMonth, numPerDaySalary, strLeaveType) VALUES (9, '2026-12-18', 'Muneem Ji', "
+                               "12000, 31, 387.1, 'Full Day')"),
+                QStringLiteral("INSERT INTO gate.g VALUES (1)"),
+                QStringLiteral("UPDATE Defs SET strValue = 'No' WHERE strOptionName = 'IN_SESSION_frmMarkAbsents'"),
+                QStringLiteral("COMMIT") });
+        // The other machine holds the company's write lock: a probe cannot begin a write.
+        db::Connection probe;
+        probe.open(company().dataSource(), QString());
+        probe.setBusyTimeout(0);
+        const auto writable = [&] {
+            try {
+                probe.execute(QStringLiteral("BEGIN IMMEDIATE"));
+                probe.execute(QStringLiteral("ROLLBACK"));
+                return true;
+            } catch (const db::DbError&) {
+                return false;
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(peer->state() == QProcess::NotRunning || !writable(), 10000);
+        QVERIFY2(peer->state() != QProcess::NotRunning, peer->readAllStandardError().constData());
+        released = true;
+        goAhead.set_value();
+        script->answer(vbYes);
+        if (deleting) {
+            press(form->cmdDelete);
+        } else {
+            key(Qt::Key_Escape);
+            QTRY_VERIFY(!form || !form->isVisible());
+        }
+        // The freeing here returned after the other machine's commit: its absence is stored.
+        QCOMPARE(script->shownTexts(),
+            QStringList { deleting ? QStringLiteral("Do you want to delete this record?")
+                                   : QStringLiteral("Do you want to close this form?") });
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(numVoucherNo) FROM (SELECT numVoucherNo FROM MarkAbsent "
+                                       "ORDER BY numVoucherNo)"))
+                     .toString(),
+            deleting ? QStringLiteral("1,2,9") : QStringLiteral("1,2,7,9"));
+        QCOMPARE(lockRow(), QStringLiteral("No"));
+        QVERIFY(testsupport::peerSucceeded(*peer));
+    }
+
+    // The look-up of a changed number under the lock fails unexpectedly (the table cannot be
+    // read): its message titled with its number, nothing saved, the lock left taken and the
+    // notice on show, until the clerk clicks it, which frees the lock and empties the form.
+    void aFailedLookupUnderTheLockKeepsIt()
+    {
+        storeAbsences();
+        frmMarkAbsents* form = open();
+        QVERIFY(form);
+        press(form->cmdLast);
+        press(form->cmdModify);
+        QTest::mouseClick(testsupport::boxOf(form->numVoucherNo), Qt::LeftButton);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("8"));
+        company().execute(QStringLiteral("ALTER TABLE MarkAbsent RENAME TO MarkAbsentAside"));
+        press(form->cmdModify);
+        company().execute(QStringLiteral("ALTER TABLE MarkAbsentAside RENAME TO MarkAbsent"));
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY2(script->shownTexts().first().contains(QLatin1String("MarkAbsent")),
+            qPrintable(script->shownTexts().first()));
+        QCOMPARE(script->shown().first().title, QStringLiteral("1"));
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(numVoucherNo) FROM (SELECT numVoucherNo FROM MarkAbsent "
+                                       "ORDER BY numVoucherNo)"))
+                     .toString(),
+            QStringLiteral("1,2,7"));
+        QCOMPARE(lockRow(), QStringLiteral("Yes"));
+        QVERIFY(form->cmdMessage->isVisible());
+        QCOMPARE(form->cmdMessage->text(), QStringLiteral("Saving..."));
+        QTest::mouseClick(form->cmdMessage, Qt::LeftButton);
+        settle();
+        QCOMPARE(lockRow(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
     }
 
     // A save the database refuses frees the lock; the "Saving..." notice stays on show until it

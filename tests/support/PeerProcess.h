@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace testsupport {
 
@@ -41,23 +42,36 @@ struct PeerChild {
 };
 inline const PeerChild peerChild;
 
-// Runs the statements in another process on the database at path; true when every one ran.
-inline bool runPeer(const QString& path, const QStringList& statements, const QString& key = {})
+// Starts the statements in another process on the database at path and returns at once: the
+// peer may be left waiting on a lock the test holds.
+inline std::unique_ptr<QProcess> startPeer(const QString& path, const QStringList& statements, const QString& key = {})
 {
-    QProcess process;
+    auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TEJORA_PEER_DATABASE"), path);
     env.insert(QStringLiteral("TEJORA_PEER_KEY"), key);
     env.insert(QStringLiteral("TEJORA_PEER_SQL"), statements.join(QStringLiteral("\n;\n")));
-    process.setProcessEnvironment(env);
-    process.start(QCoreApplication::applicationFilePath(), {});
-    if (!process.waitForFinished(30000))
+    process->setProcessEnvironment(env);
+    process->start(QCoreApplication::applicationFilePath(), {});
+    return process;
+}
+
+// True when the peer ended, every statement run.
+inline bool peerSucceeded(QProcess& process)
+{
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(30000))
         return false;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("peer process failed: %s", process.readAllStandardError().constData());
         return false;
     }
     return true;
+}
+
+// Runs the statements in another process on the database at path; true when every one ran.
+inline bool runPeer(const QString& path, const QStringList& statements, const QString& key = {})
+{
+    return peerSucceeded(*startPeer(path, statements, key));
 }
 
 }
