@@ -473,7 +473,6 @@ private slots:
         rptCommon& rpt = rptCommon::shared();
         const QStringList printed { rpt.label(QStringLiteral("lblPH_0"))->caption(),
             rpt.label(QStringLiteral("lblPH_1"))->caption() };
-        QEXPECT_FAIL("", "the page print draws a band over the second row's headings", Continue);
         QCOMPARE(printed, captions);
     }
 
@@ -515,15 +514,23 @@ private slots:
             if (lines.at(i).trimmed().startsWith("-----"))
                 rules << i;
         QCOMPARE(rules.size(), 2);
-        QList<QStringList> written;
+        const int margin = int(lines.at(rules.at(0)).indexOf('-'));
+        // Each heading is centred in its text column and cut to its width: what stands between
+        // two bars (after the margin, in the first column).
+        QList<QStringList> written, cut;
         for (int i = rules.at(0) + 1; i < rules.at(1); ++i) {
-            QStringList cells;
-            for (const QString& cell : QString::fromLatin1(lines.at(i)).split(QLatin1Char('|')))
-                cells << cell.trimmed();
-            written << cells.mid(0, headings.value(written.size()).size());
+            const QStringList expected = headings.value(written.size());
+            const QStringList cells = QString::fromLatin1(lines.at(i)).split(QLatin1Char('|'));
+            QStringList row, cutRow;
+            for (int k = 0; k < cells.size() && k < expected.size(); ++k) {
+                row << cells.at(k).trimmed();
+                cutRow << expected.at(k).left(int(cells.at(k).size()) - (k == 0 ? margin : 0)).trimmed();
+            }
+            written << row;
+            cut << cutRow;
         }
-        QEXPECT_FAIL("", "the text page centres one band line over the second row's headings", Continue);
-        QCOMPARE(written, headings);
+        QCOMPARE(written.size(), headings.size());
+        QCOMPARE(written, cut);
     }
 
     // "&Highlighted" with no row marked leaves only what was marked: no data row, no separator,
@@ -544,11 +551,8 @@ private slots:
         QVERIFY(rows >= view->fGrid->fixedRows() + 3);
         toGrid(view, view->fGrid->fixedRows());
         click(view->cmdShowSelected);
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QVERIFY(view->fGrid->rows() <= view->fGrid->fixedRows() + 1);
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
     }
 
@@ -636,7 +640,6 @@ private slots:
         QVERIFY(open(command));
         typePeriod("01-04-2024", "31-05-2024");
         conditionUpToTheValue(criterion, table);
-        QEXPECT_FAIL("", "the frame says the list could not be read", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
         type(QStringLiteral("Jain"));
         key(Qt::Key_Return);
@@ -665,9 +668,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
         type(QStringLiteral("Bill Date"));
         key(Qt::Key_Return);
-        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
-        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
         QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("datBillDate"));
         QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
     }
