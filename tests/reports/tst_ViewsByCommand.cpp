@@ -132,6 +132,19 @@ class tst_ViewsByCommand : public QObject {
 
     // The ledger list of the Sundry Debtors, any other view for April and May, typed into its
     // filter and loaded by OK.
+    // A raw-stock view loaded for the two months, a ledger for `name`, typed where it opens.
+    void loadBanded(ReportView* view, const QString& name)
+    {
+        if (!view->frameFilter || !view->frameFilter->isVisible())
+            return;
+        if (!name.isEmpty()) {
+            type(name);
+            key(Qt::Key_Return);
+        }
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
     void loadFromItsFilter(ReportView* view, const QString& command)
     {
         if (command == QLatin1String("mnuLedgerList")) {
@@ -445,22 +458,26 @@ private slots:
     void bandedPrintJoinsBothHeadingRows_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name"); // typed into the filter after the period
         QTest::addColumn<QStringList>("captions"); // of the first two printed columns
-        QTest::newRow("location summary")
-            << "mnuLocWiseRawStkSmry" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("location summary") << "mnuLocWiseRawStkSmry"
+                                          << "" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "Field North" << QStringList { "Date ", "Bricks Opening" };
         QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
-                                        << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+                                        << "" << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+        QTest::newRow("pather ledger") << "mnuPatherWiseRawStkLdgr"
+                                       << "Ram Lal Pather"
+                                       << QStringList { "Date ", "Pathai Briks" }; // its ID column is hidden
     }
     void bandedPrintJoinsBothHeadingRows()
     {
         QFETCH(QString, command);
+        QFETCH(QString, name);
         QFETCH(QStringList, captions);
         ReportView* view = open(command);
         QVERIFY(view);
-        if (view->frameFilter && view->frameFilter->isVisible()) {
-            typePeriod("01-04-2024", "31-05-2024");
-            click(view->cmdOK);
-        }
+        loadBanded(view, name);
         script->answerInput(QStringLiteral("1"));
         click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
@@ -483,25 +500,34 @@ private slots:
     void bandedTextPageWritesItsHeadingRows_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QList<QStringList>>("headings"); // the first cells of each heading line
         QTest::newRow("location summary")
             << "mnuLocWiseRawStkSmry"
+            << ""
             << QList<QStringList> { { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles",
                                         "Tiles", "Tiles", "Grand Total" },
                    { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" } };
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "Field North"
+                                         << QList<QStringList> { { "Date", "Bricks", "Bricks", "Bricks", "Bricks",
+                                                                     "Tiles" },
+                                                { "", "Opening", "IN", "OUT", "Closing", "Opening" } };
         QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
-                                        << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+                                        << "" << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+        QTest::newRow("pather ledger") << "mnuPatherWiseRawStkLdgr"
+                                       << "Ram Lal Pather"
+                                       << QList<QStringList> { { "Date", "Pathai", "Pathai", "Pathai", "Pamayash" },
+                                              { "", "Briks", "Tiles", "Total", "Briks" } };
     }
     void bandedTextPageWritesItsHeadingRows()
     {
         QFETCH(QString, command);
+        QFETCH(QString, name);
         QFETCH(QList<QStringList>, headings);
         ReportView* view = open(command);
         QVERIFY(view);
-        if (view->frameFilter && view->frameFilter->isVisible()) {
-            typePeriod("01-04-2024", "31-05-2024");
-            click(view->cmdOK);
-        }
+        loadBanded(view, name);
         script->answerInput(QStringLiteral("3"));
         click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QFile f(clsZarelsReporting::DefaultReportPath());
