@@ -419,10 +419,9 @@ void ConditionFilter::strValue_GotFocus()
             strValue->setShowList(true);
         }
     } catch (...) {
-        // Typing stays open, but the clerk is told why no values are offered.
+        // No list to offer: the value is typed freely, and OK still checks it.
+        strValue->setRedraw(true);
         freeTyping();
-        ui::MsgBox::show(QStringLiteral("The list of values could not be read; type the value."),
-            vbOKOnly | vbInformation, QStringLiteral("Information!"));
         return;
     }
     strValue->setColAlignment(0, 1);
@@ -438,7 +437,7 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
         cancel = true;
     };
     if (col == colCaption) {
-        // The field behind the caption; a value typed under another field is checked again.
+        // The field behind the caption; the row's value is checked against it at OK.
         QString field;
         for (const Criterion& c : m_setup.criteria)
             if (c.caption == text)
@@ -448,12 +447,6 @@ void ConditionFilter::GI_AddText(int& row, int& col, QString& text, bool& cancel
         if (equalities()) {
             fgCondition->setTextMatrix(row, colField, QLatin1Char('[') + field + QLatin1Char(']'));
             fgCondition->setTextMatrix(row, colTableField, criterionOf(field)->tableField);
-            return;
-        }
-        const QString value = fgCondition->textMatrix(row, colValue);
-        const QString comparison = fgCondition->textMatrix(row, colComparison);
-        if (const QString why = checkValue(kindOf(m_setup.criteria, field, comparison), value); !why.isEmpty()) {
-            refuse(why);
             return;
         }
         fgCondition->setTextMatrix(row, colField, field);

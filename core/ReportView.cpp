@@ -2298,6 +2298,7 @@ void ReportView::PrintGridToCommonReport(bool Preview)
         job.company = company;
     }
     job.cellText = [this](int row, int col, const QString& text) { return textPrintCell(row, col, text); };
+    job.headingJoint = m_config.print.headingJoint;
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 
@@ -2319,19 +2320,31 @@ int ReportView::textColumnMinWidth() const
 
 void ReportView::WriteReportHeaderLine(clsZarelsReporting& rpt)
 {
-    writeBandLine(rpt);
-    qint16 c = 1;
-    for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
-        if (fGrid->colWidth(col) <= textColumnMinWidth())
-            continue;
-        rpt.WriteColumns(c, fGrid->textMatrix(headingRow(), col), 2, false);
-        ++c;
-        if (c <= rpt.Columns() - 1) {
-            rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
+    using Headings = ReportViewConfig::PrintPolicy::TextHeadings;
+    const Headings headings = fGrid->fixedRows() < 2 ? Headings::BandsOverHeadings : m_config.print.textHeadings;
+    // One heading line: each printed column's text centred in its text column, "|" after it.
+    const auto writeLine = [&](const std::function<QString(int)>& textOf) {
+        qint16 c = 1;
+        for (int col = fGrid->fixedCols(); col < fGrid->cols(); ++col) {
+            if (fGrid->colWidth(col) <= textColumnMinWidth())
+                continue;
+            rpt.WriteColumns(c, textOf(col), 2, false);
             ++c;
+            if (c <= rpt.Columns() - 1) {
+                rpt.WriteColumns(c, QStringLiteral("|"), 2, false);
+                ++c;
+            }
         }
+        rpt.NewLine();
+    };
+    if (headings == Headings::BandsOverHeadings) {
+        writeBandLine(rpt);
+        writeLine([this](int col) { return fGrid->textMatrix(headingRow(), col); });
+    } else {
+        writeLine([this](int col) { return rptCommon::HeadingRows(*fGrid, col).first; });
+        if (headings == Headings::BothRows)
+            writeLine([this](int col) { return rptCommon::HeadingRows(*fGrid, col).second; });
     }
-    rpt.NewLine();
     rpt.DrawLine(QStringLiteral("-"));
 }
 
@@ -2553,16 +2566,9 @@ void ReportView::cmdShowSelected_Click()
         runGuarded([this] { FillReportGrid(); });
         return;
     }
+    // Every unmarked row goes, whether or not any is marked; the grid refuses to lose its last
+    // data row, and that refusal ends the sweep.
     const int first = fGrid->fixedRows();
-    bool any = false;
-    for (int r = first; r < fGrid->rows() && !any; ++r)
-        any = rowMarked(r);
-    // With nothing marked every row stays: a filter that kept one unmarked row would mislead.
-    if (!any) {
-        ui::MsgBox::show(
-            QStringLiteral("No row is highlighted."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
-        return;
-    }
     cmdShowSelected->setText(QStringLiteral("All (&H)"));
     const bool was = blnEnterCellOn;
     blnEnterCellOn = false;

@@ -20,6 +20,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ReportFilter;
 
@@ -191,6 +192,13 @@ struct ReportViewConfig {
         // The text page is the second generation's (top and bottom margins as set, landscape 120 by
         // 35, never widened to its columns, the district named) though the view is of the first.
         bool secondGenerationText = false;
+        // Under two heading rows the common report heads each column with both, the upper row,
+        // this joint and the lower row, and prints no band (unset: bands over the lower row).
+        std::optional<QString> headingJoint;
+        // The text page's heading lines under two heading rows: the bands centred over the lower
+        // row's headings, both rows column by column, or the upper row alone.
+        enum class TextHeadings { BandsOverHeadings, BothRows, UpperRow };
+        TextHeadings textHeadings = TextHeadings::BandsOverHeadings;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking

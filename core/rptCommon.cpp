@@ -142,8 +142,19 @@ void rptCommon::bind(std::unique_ptr<db::Recordset> source, const QString& title
     setTag(title);
 }
 
-void rptCommon::LayOutCommonReport(
-    const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth, const CompanyHeading& company)
+std::pair<QString, QString> rptCommon::HeadingRows(const FlexGrid& grid, int col)
+{
+    if (grid.fixedRows() < 2)
+        return { grid.textMatrix(0, col), QString() };
+    const QString upper = grid.textMatrix(0, col);
+    const QString lower = grid.textMatrix(1, col);
+    if (upper.isEmpty())
+        return { lower, QString() };
+    return { upper, lower };
+}
+
+void rptCommon::LayOutCommonReport(const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth,
+    const CompanyHeading& company, const std::optional<QString>& headingJoint)
 {
     ReportLabel* companyName = label(QStringLiteral("lblCompanyName"));
     ReportLabel* address = label(QStringLiteral("lblAddress"));
@@ -167,7 +178,8 @@ void rptCommon::LayOutCommonReport(
     }
 
     const int headRow = std::max(0, fGrid.fixedRows() - 1);
-    const bool banded = fGrid.fixedRows() >= 2;
+    const bool joined = headingJoint && fGrid.fixedRows() >= 2;
+    const bool banded = fGrid.fixedRows() >= 2 && !joined;
     QStringList bandOf; // the band caption over each placed column
     for (int k = 0; k < Slots; ++k) {
         label(slot("lblBand_", k))->setVisible(false);
@@ -194,7 +206,12 @@ void rptCommon::LayOutCommonReport(
             headRule->setLeft(end + 20);
         }
         placed += width + 80;
-        caption->setCaption(fGrid.textMatrix(headRow, j));
+        if (joined) {
+            const auto [upper, lower] = HeadingRows(fGrid, j);
+            caption->setCaption(upper + *headingJoint + lower);
+        } else {
+            caption->setCaption(fGrid.textMatrix(headRow, j));
+        }
         caption->setVisible(true);
         headRule->setVisible(true);
         const QString band = banded ? fGrid.textMatrix(0, j) : QString();
@@ -294,7 +311,8 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         const int width = job.landscape ? job.landscapeWidth : job.portraitWidth;
         ui::MousePointer::set(0);
         rpt.bind(std::move(source), job.title);
-        rpt.LayOutCommonReport(grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading());
+        rpt.LayOutCommonReport(
+            grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading(), job.headingJoint);
         if (job.footerRuleToWidth)
             rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
 

@@ -17,7 +17,8 @@
 // carries its own. The grid's visible columns (wider than 30 twips) and visible data rows
 // (height above 0, below the fixed rows) are printed in grid order; captions come from the last
 // fixed row. With two fixed rows the top one holds band captions: each run of equal captions is
-// printed centred over its columns, above theirs.
+// printed centred over its columns, above theirs; a job with a heading joint instead heads each
+// column with both rows joined by it, and prints no band.
 // Failures while preparing, showing or printing are shown (the error's description, titled
 // with its number) and the report is unloaded; the call then returns false.
 //
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class FlexGrid;
 class QWidget;
@@ -51,6 +53,8 @@ struct CommonReportPrint {
     std::function<QString(int, int, const QString&)> cellText;
     // The report footer's rule "Line1" is given the printed width; otherwise it keeps the design's.
     bool footerRuleToWidth = false;
+    // Two heading rows caption each column as the upper one, this text and the lower one.
+    std::optional<QString> headingJoint;
 };
 
 class rptCommon : public Report {
@@ -79,8 +83,12 @@ public:
 
     // Fits the design to the grid: headings, the first 30 visible columns scaled to
     // layoutWidth, their rules, and every unused slot hidden.
-    void LayOutCommonReport(
-        const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth, const CompanyHeading& company);
+    void LayOutCommonReport(const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth,
+        const CompanyHeading& company, const std::optional<QString>& headingJoint = std::nullopt);
+
+    // A column's upper and lower heading under two fixed rows, as they read: a column outside
+    // every band keeps its one heading in the lower row, and it reads as the upper one.
+    static std::pair<QString, QString> HeadingRows(const FlexGrid& grid, int col);
 
     // The whole Windows-mode print of a grid, from the design state; see the top of this file.
     static bool PrintGridToCommonReport(

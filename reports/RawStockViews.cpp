@@ -17,6 +17,14 @@ constexpr quint32 kPink = 0xF5ECFD;
 const QString kBricks = QStringLiteral("Bricks");
 const QString kTiles = QStringLiteral("Tiles");
 
+// Both heading rows head each printed column, joined by `joint` on the page print, one line each
+// on the text page, with no band drawn.
+void bothHeadingRowsPrinted(ReportViewConfig& c, const QString& joint)
+{
+    c.print.headingJoint = joint;
+    c.print.textHeadings = ReportViewConfig::PrintPolicy::TextHeadings::BothRows;
+}
+
 // Bricks over columns 1 to 4 and tiles over 5 to 8, as both location views show them.
 QList<ReportViewConfig::HeaderBand> bricksAndTilesBands()
 {
@@ -98,6 +106,7 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
     c.print.landscapeAtOpen = true;
+    bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
     return c;
 }
@@ -153,6 +162,7 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     c.filterSize = { 5970, 2280 };
     c.totalsSize = { 5505, 2730 };
     c.print.landscapeAtOpen = true;
+    bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
     return c;
 }
@@ -349,6 +359,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.columnsMove = false;
     c.filterSize = { 5970, 2280 };
     c.print.landscapeAtOpen = true;
+    bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
     return c;
 }
@@ -425,6 +436,9 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.print.addressNamesDistrict = true;
     c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
+    // Its page print heads a column with both rows on two lines; its text page the upper row alone.
+    bothHeadingRowsPrinted(c, QStringLiteral("\r\n"));
+    c.print.textHeadings = ReportViewConfig::PrintPolicy::TextHeadings::UpperRow;
     firstCellKeepingReloadRow(c);
     return c;
 }
@@ -516,6 +530,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print.landscapeAtOpen = true;
+    bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
     return c;
 }

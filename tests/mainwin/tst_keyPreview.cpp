@@ -486,6 +486,47 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // "&Highlighted" pressed in each loaded view a menu item opens, nothing marked: not a word,
+    // the button reads "All (&H)", and of the unmarked rows only the one the grid cannot lose is
+    // left (rows the view itself made bold, totals say, count as marked and stay).
+    void highlightedWithNothingMarkedInEveryView()
+    {
+        QStringList faults, swept;
+        for (const QString& command : windowCommands()) {
+            ui::TestScript script;
+            auto* view = qobject_cast<ReportView*>(company.openByMenu(command));
+            if (!view || !view->cmdShowSelected || !view->cmdShowSelected->isVisible()) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            load(view);
+            script.clearRecords();
+            if (view->cmdShowSelected->text() != QLatin1String("&Highlighted")) {
+                faults << QStringLiteral("%1: the loaded view's button reads %2")
+                              .arg(command, view->cmdShowSelected->text());
+                testsupport::unloadForms(true);
+                continue;
+            }
+            QTest::mouseClick(view->cmdShowSelected, Qt::LeftButton);
+            settle();
+            FlexGrid* g = view->fGrid;
+            int unmarked = 0;
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                unmarked += view->rowMarked(r) ? 0 : 1;
+            if (!script.shownTexts().isEmpty() || view->cmdShowSelected->text() != QLatin1String("All (&H)")
+                || unmarked > 1)
+                faults << QStringLiteral("%1 (%2): said \"%3\", reads %4, %5 unmarked rows left")
+                              .arg(command, view->objectName(), script.shownTexts().join(QLatin1Char('|')),
+                                  view->cmdShowSelected->text())
+                              .arg(unmarked);
+            swept << view->objectName();
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "views with the button:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The views no menu item opens (reached from other windows and reminders), opened by name as
     // those windows open them: the same keys.
     void findAndEscapeInTheViewsOpenedByName()

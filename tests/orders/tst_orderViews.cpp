@@ -130,9 +130,13 @@ private slots:
         pendingFixture();
         ReportView* v = openView(QStringLiteral("frmViewPendingOrders"));
         FlexGrid* g = v->fGrid;
-        // Nothing marked: every row stays, and the user is told.
+        // Nothing marked: every row goes but the first, which the grid cannot lose, without a word.
         v->cmdShowSelected_Click();
-        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No row is highlighted.") });
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(rowTexts(g, 1), (QStringList { "Ram Traders", "Brick A", "2000" }));
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        v->cmdShowSelected_Click();
         QCOMPARE(g->rows(), 4);
         QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
 

@@ -262,8 +262,8 @@ private slots:
         QVERIFY(!f->strValue->limitToList());
     }
 
-    // A value list that cannot be read is said, and the value is typed freely.
-    void valueListThatCannotBeReadIsSaid()
+    // A value list that cannot be read leaves the value box free to type in, without a word.
+    void valueListThatCannotBeReadLeavesTypingFree()
     {
         ReportView* v = openHost();
         auto* f = dynamic_cast<ConditionFilter*>(v->filter());
@@ -273,10 +273,10 @@ private slots:
         ui::TestScript script;
         testsupport::startGrid(f->fgCondition, 1, 3);
         fx.company->execute(QStringLiteral("ALTER TABLE CondRowsAway RENAME TO CondRows"));
-        QCOMPARE(script.shownTexts(),
-            QStringList { QStringLiteral("The list of values could not be read; type the value.") });
+        QCOMPARE(script.shownTexts(), QStringList());
         QVERIFY(f->strValue->isVisible());
         QVERIFY(!f->strValue->limitToList());
+        QVERIFY(!f->strValue->showList());
     }
 
     // Esc in an open editor closes the editor alone; the filter frame stays.
@@ -301,8 +301,9 @@ private slots:
         QVERIFY(v->frameFilter->isVisible());
     }
 
-    // A value entered under one field is checked again when the row's field changes.
-    void valueCheckedAgainWhenTheFieldChanges()
+    // A row's field changed under its value takes the new field without a word; OK then refuses
+    // the value that does not suit it.
+    void fieldChangedUnderItsValueIsCheckedAtOK()
     {
         ReportView* v = openHost();
         auto* f = dynamic_cast<ConditionFilter*>(v->filter());
@@ -313,19 +314,13 @@ private slots:
         QVERIFY(f->strCriteria->isVisible());
         ui::TestScript script;
         testsupport::typeInto(f->strCriteria, QStringLiteral("Date"));
-        testsupport::typeInto(f->strCriteria, QStringLiteral("Qty"));
-        QCOMPARE(
-            script.shownTexts(), QStringList({ QStringLiteral("Invalid Date."), QStringLiteral("Invalid Number.") }));
-        // The row keeps its text field; the editor stays open.
-        QCOMPARE(f->fgCondition->textMatrix(1, 0), QStringLiteral("Name"));
-        QCOMPARE(f->fgCondition->textMatrix(1, 1), QStringLiteral("strName"));
-        QVERIFY(f->strCriteria->isVisible());
-        // Once the value suits the field, the field is taken.
-        f->fgCondition->setTextMatrix(1, 3, QStringLiteral("12.50"));
-        testsupport::typeInto(f->strCriteria, QStringLiteral("Qty"));
-        QCOMPARE(f->fgCondition->textMatrix(1, 0), QStringLiteral("Qty"));
-        QCOMPARE(f->fgCondition->textMatrix(1, 1), QStringLiteral("numQty"));
-        QCOMPARE(script.shownTexts().size(), 2);
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(f->fgCondition->textMatrix(1, 0), QStringLiteral("Date"));
+        QCOMPARE(f->fgCondition->textMatrix(1, 1), QStringLiteral("datDate"));
+        QCOMPARE(f->fgCondition->textMatrix(1, 3), QStringLiteral("abc"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Condition row 1: Invalid Date.") });
+        QVERIFY(v->frameFilter->isVisible());
     }
 };
 

@@ -140,6 +140,19 @@ class tst_ViewsByCommand : public QObject {
 
     // The ledger list of the Sundry Debtors, any other view for April and May, typed into its
     // filter and loaded by OK.
+    // A raw-stock view loaded for the two months, a ledger for `name`, typed where it opens.
+    void loadBanded(ReportView* view, const QString& name)
+    {
+        if (!view->frameFilter || !view->frameFilter->isVisible())
+            return;
+        if (!name.isEmpty()) {
+            type(name);
+            key(Qt::Key_Return);
+        }
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
     void loadFromItsFilter(ReportView* view, const QString& command)
     {
         if (command == QLatin1String("mnuLedgerList")) {
@@ -588,22 +601,26 @@ private slots:
     void bandedPrintJoinsBothHeadingRows_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name"); // typed into the filter after the period
         QTest::addColumn<QStringList>("captions"); // of the first two printed columns
-        QTest::newRow("location summary")
-            << "mnuLocWiseRawStkSmry" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("location summary") << "mnuLocWiseRawStkSmry"
+                                          << "" << QStringList { "Location Name ", "Bricks Opening" };
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "Field North" << QStringList { "Date ", "Bricks Opening" };
         QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
-                                        << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+                                        << "" << QStringList { "Pather Name\r\n", "Pathai\r\nBriks" };
+        QTest::newRow("pather ledger") << "mnuPatherWiseRawStkLdgr"
+                                       << "Ram Lal Pather"
+                                       << QStringList { "Date ", "Pathai Briks" }; // its ID column is hidden
     }
     void bandedPrintJoinsBothHeadingRows()
     {
         QFETCH(QString, command);
+        QFETCH(QString, name);
         QFETCH(QStringList, captions);
         ReportView* view = open(command);
         QVERIFY(view);
-        if (view->frameFilter && view->frameFilter->isVisible()) {
-            typePeriod("01-04-2024", "31-05-2024");
-            click(view->cmdOK);
-        }
+        loadBanded(view, name);
         script->answerInput(QStringLiteral("1"));
         click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
@@ -616,7 +633,6 @@ private slots:
         rptCommon& rpt = rptCommon::shared();
         const QStringList printed { rpt.label(QStringLiteral("lblPH_0"))->caption(),
             rpt.label(QStringLiteral("lblPH_1"))->caption() };
-        QEXPECT_FAIL("", "the page print draws a band over the second row's headings", Continue);
         QCOMPARE(printed, captions);
     }
 
@@ -627,25 +643,34 @@ private slots:
     void bandedTextPageWritesItsHeadingRows_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QList<QStringList>>("headings"); // the first cells of each heading line
         QTest::newRow("location summary")
             << "mnuLocWiseRawStkSmry"
+            << ""
             << QList<QStringList> { { "Location Name", "Bricks", "Bricks", "Bricks", "Bricks", "Tiles", "Tiles",
                                         "Tiles", "Tiles", "Grand Total" },
                    { "", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "" } };
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "Field North"
+                                         << QList<QStringList> { { "Date", "Bricks", "Bricks", "Bricks", "Bricks",
+                                                                     "Tiles" },
+                                                { "", "Opening", "IN", "OUT", "Closing", "Opening" } };
         QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
-                                        << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+                                        << "" << QList<QStringList> { { "Pather Name", "Pathai", "Pathai", "Pathai" } };
+        QTest::newRow("pather ledger") << "mnuPatherWiseRawStkLdgr"
+                                       << "Ram Lal Pather"
+                                       << QList<QStringList> { { "Date", "Pathai", "Pathai", "Pathai", "Pamayash" },
+                                              { "", "Briks", "Tiles", "Total", "Briks" } };
     }
     void bandedTextPageWritesItsHeadingRows()
     {
         QFETCH(QString, command);
+        QFETCH(QString, name);
         QFETCH(QList<QStringList>, headings);
         ReportView* view = open(command);
         QVERIFY(view);
-        if (view->frameFilter && view->frameFilter->isVisible()) {
-            typePeriod("01-04-2024", "31-05-2024");
-            click(view->cmdOK);
-        }
+        loadBanded(view, name);
         script->answerInput(QStringLiteral("3"));
         click(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")));
         QFile f(clsZarelsReporting::DefaultReportPath());
@@ -658,15 +683,23 @@ private slots:
             if (lines.at(i).trimmed().startsWith("-----"))
                 rules << i;
         QCOMPARE(rules.size(), 2);
-        QList<QStringList> written;
+        const int margin = int(lines.at(rules.at(0)).indexOf('-'));
+        // Each heading is centred in its text column and cut to its width: what stands between
+        // two bars (after the margin, in the first column).
+        QList<QStringList> written, cut;
         for (int i = rules.at(0) + 1; i < rules.at(1); ++i) {
-            QStringList cells;
-            for (const QString& cell : QString::fromLatin1(lines.at(i)).split(QLatin1Char('|')))
-                cells << cell.trimmed();
-            written << cells.mid(0, headings.value(written.size()).size());
+            const QStringList expected = headings.value(written.size());
+            const QStringList cells = QString::fromLatin1(lines.at(i)).split(QLatin1Char('|'));
+            QStringList row, cutRow;
+            for (int k = 0; k < cells.size() && k < expected.size(); ++k) {
+                row << cells.at(k).trimmed();
+                cutRow << expected.at(k).left(int(cells.at(k).size()) - (k == 0 ? margin : 0)).trimmed();
+            }
+            written << row;
+            cut << cutRow;
         }
-        QEXPECT_FAIL("", "the text page centres one band line over the second row's headings", Continue);
-        QCOMPARE(written, headings);
+        QCOMPARE(written.size(), headings.size());
+        QCOMPARE(written, cut);
     }
 
     // "&Highlighted" with no row marked leaves only what was marked: no data row, no separator,
@@ -687,11 +720,8 @@ private slots:
         QVERIFY(rows >= view->fGrid->fixedRows() + 3);
         toGrid(view, view->fGrid->fixedRows());
         click(view->cmdShowSelected);
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QVERIFY(view->fGrid->rows() <= view->fGrid->fixedRows() + 1);
-        QEXPECT_FAIL("", "the frame says \"No row is highlighted.\" and keeps every row", Continue);
         QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
     }
 
@@ -779,7 +809,6 @@ private slots:
         QVERIFY(open(command));
         typePeriod("01-04-2024", "31-05-2024");
         conditionUpToTheValue(criterion, table);
-        QEXPECT_FAIL("", "the frame says the list could not be read", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
         type(QStringLiteral("Jain"));
         key(Qt::Key_Return);
@@ -808,9 +837,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
         type(QStringLiteral("Bill Date"));
         key(Qt::Key_Return);
-        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
         QCOMPARE(script->shownTexts(), QStringList());
-        QEXPECT_FAIL("", "the frame tests the value again under the new field", Continue);
         QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("datBillDate"));
         QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
     }
