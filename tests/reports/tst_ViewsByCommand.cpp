@@ -689,7 +689,10 @@ private slots:
         QList<QStringList> written, cut;
         for (int i = rules.at(0) + 1; i < rules.at(1); ++i) {
             const QStringList expected = headings.value(written.size());
-            const QStringList cells = QString::fromLatin1(lines.at(i)).split(QLatin1Char('|'));
+            QString line = QString::fromLatin1(lines.at(i));
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QStringList cells = line.split(QLatin1Char('|'));
             QStringList row, cutRow;
             for (int k = 0; k < cells.size() && k < expected.size(); ++k) {
                 row << cells.at(k).trimmed();
