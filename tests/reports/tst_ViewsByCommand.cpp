@@ -369,10 +369,64 @@ private slots:
             if (g->textMatrix(r, 0) == QLatin1String("Total"))
                 total = r;
         QVERIFY(total > 0);
-        QEXPECT_FAIL("", "the report frame shows summary blocks in a grid of their own", Abort);
         QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
         QCOMPARE(gridRow(g, total + 4).mid(0, 6),
             (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
+    // April to mid-June: five vouchers (rows 1 to 5), the rule, the Total (row 7), an empty row,
+    // the carrier block (heading 9, captions 10, Mohan 11, Sohan 12, rule 13, Total 14), an empty
+    // row and the pawa block (heading 16, captions 17, Double 18). Enter on a summary line opens
+    // nothing. "Highlighted" keeps the rows bold in the current column: the marked first voucher
+    // and, in column 0, both headings and both caption rows; in column 3 only the carrier
+    // captions, which run to "Net" in column 5 while the pawa captions end in column 2.
+    void carryingSummaryRowsAsTheClerkMeetsThem_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("kept"); // first cells of the rows left
+        QTest::newRow("column 0") << 0
+                                  << QStringList { "05/04/2024", "Carrier Summary", "Carrier Name", "Pawa Summary",
+                                         "Pawa Type" };
+        QTest::newRow("column 3") << 3 << QStringList { "05/04/2024", "Carrier Name" };
+    }
+    void carryingSummaryRowsAsTheClerkMeetsThem()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, kept);
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(reg->cmdOK);
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->rows(), 19);
+        QCOMPARE(gridRow(g, 7).mid(0, 6), (QStringList { "Total", "", "", "", "4000", "400" }));
+        QCOMPARE(gridRow(g, 8), QStringList(10));
+        // Mohan: 1000 + 800 + 1000 bricks, 200 + 100 tiles; Sohan: 1000 + 200 and 100.
+        QCOMPARE(
+            gridRow(g, 11).mid(0, 6), (QStringList { "Mohan Carrier", "Field North", "2800", "300", "0", "3100" }));
+        QCOMPARE(gridRow(g, 14).mid(0, 6), (QStringList { "Total", "", "4000", "400", "0", "4400" }));
+        QCOMPARE(gridRow(g, 15), QStringList(10));
+        QCOMPARE(gridRow(g, 18).mid(0, 4), (QStringList { "Double", "4000", "2", "" }));
+
+        toGrid(reg, 11);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), reg);
+        QCOMPARE(g->rows(), 19);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(1, column).center());
+        testsupport::settle();
+        for (int i = 0; i < g->cols() && g->col() != column; ++i)
+            key(g->col() < column ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(g->col(), column);
+        click(reg->cmdShowSelected);
+        QCOMPARE(reg->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QStringList left;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            left << g->textMatrix(r, 0);
+        QEXPECT_FAIL("column 3", "\"Highlighted\" reads the bold of column 0 whatever the current column", Continue);
+        QCOMPARE(left, kept);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // The agent-wise labour list's agent box refuses a name its list lacks, in words, and is
