@@ -79,6 +79,22 @@ QPair<quint32, quint32> coloursOf(ReportView* view, int r, int c)
     return colours;
 }
 
+// A cell's alignment, read without moving the row mark.
+int alignmentOf(ReportView* view, int r, int c)
+{
+    FlexGrid* g = view->fGrid;
+    const bool was = view->blnEnterCellOn;
+    view->blnEnterCellOn = false;
+    const int kr = g->row(), kc = g->col();
+    g->setRow(r);
+    g->setCol(c);
+    const int alignment = g->cellAlignment();
+    g->setRow(kr);
+    g->setCol(kc);
+    view->blnEnterCellOn = was;
+    return alignment;
+}
+
 }
 
 class tst_ViewsByCommand : public QObject {
@@ -407,6 +423,10 @@ private slots:
         QCOMPARE(gridRow(g, 14).mid(0, 6), (QStringList { "Total", "", "4000", "400", "0", "4400" }));
         QCOMPARE(gridRow(g, 15), QStringList(10));
         QCOMPARE(gridRow(g, 18).mid(0, 4), (QStringList { "Double", "4000", "2", "" }));
+        // The carrier figures and their captions stand right; the pawa figures as their columns do.
+        for (const QPoint& cell : { QPoint(2, 10), QPoint(5, 10), QPoint(2, 11), QPoint(3, 14) })
+            QCOMPARE(alignmentOf(reg, cell.y(), cell.x()), int(FlexGrid::AlignRightTop));
+        QVERIFY(alignmentOf(reg, 18, 1) != FlexGrid::AlignRightTop);
 
         toGrid(reg, 11);
         key(Qt::Key_Return);
