@@ -393,9 +393,9 @@ private slots:
     // April to mid-June: five vouchers (rows 1 to 5), the rule, the Total (row 7), an empty row,
     // the carrier block (heading 9, captions 10, Mohan 11, Sohan 12, rule 13, Total 14), an empty
     // row and the pawa block (heading 16, captions 17, Double 18). Enter on a summary line opens
-    // nothing. "Highlighted" keeps the rows bold in the current column: the marked first voucher
-    // and, in column 0, both headings and both caption rows; in column 3 only the carrier
-    // captions, which run to "Net" in column 5 while the pawa captions end in column 2.
+    // nothing; a range total takes in the carrier lines' figures. "Highlighted" keeps the rows bold in the current
+    // column: the marked first voucher and, in column 0, both headings and both caption rows; in column 3 only the
+    // carrier captions, which run to "Net" in column 5 while the pawa captions end in column 2.
     void carryingSummaryRowsAsTheClerkMeetsThem_data()
     {
         QTest::addColumn<int>("column");
@@ -433,6 +433,19 @@ private slots:
         QCOMPARE(activeView(), reg);
         QCOMPARE(g->rows(), 19);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+
+        // Ctrl from the register's Total to Mohan's line: 4000 and 400 + 3100 (his net under
+        // "Total Tiles"); the captions add nothing.
+        testsupport::clickCell(g, 7, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 11, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        auto* bricks = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalBriks"));
+        auto* tiles = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalTiles"));
+        QVERIFY(bricks && tiles);
+        QCOMPARE((QStringList { bricks->text(), tiles->text() }), (QStringList { "4,000.00", "3,500.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!reg->frameTotals->isVisible());
 
         QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(1, column).center());
         testsupport::settle();
