@@ -393,9 +393,10 @@ private slots:
     // April to mid-June: five vouchers (rows 1 to 5), the rule, the Total (row 7), an empty row,
     // the carrier block (heading 9, captions 10, Mohan 11, Sohan 12, rule 13, Total 14), an empty
     // row and the pawa block (heading 16, captions 17, Double 18). Enter on a summary line opens
-    // nothing; a range total takes in the carrier lines' figures. "Highlighted" keeps the rows bold in the current
-    // column: the marked first voucher and, in column 0, both headings and both caption rows; in column 3 only the
-    // carrier captions, which run to "Net" in column 5 while the pawa captions end in column 2.
+    // nothing; a range total takes in the carrier lines' figures. "Highlighted" keeps the rows
+    // bold in the current column: the marked first voucher and, in column 0, both headings and
+    // both caption rows; in column 3 only the carrier captions, which run to "Net" in column 5
+    // while the pawa captions end in column 2.
     void carryingSummaryRowsAsTheClerkMeetsThem_data()
     {
         QTest::addColumn<int>("column");
