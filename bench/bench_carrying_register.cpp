@@ -98,7 +98,9 @@ TEJORA_BENCH(carrying_register, "carrying-register",
     const int rc = bench::compareYearLoadWithBare(QStringLiteral("carrying-register"), folder, sql, view,
         { QByteArrayLiteral("Ground 3"), carrier(7).toUtf8() }, [&](int rows) {
             refRows = rows;
-            if (rows != expected || view->fGrid->rows() != rows + 3)
+            // The heading, the rows, the rule and the Total, then the summaries under them.
+            if (rows != expected || view->fGrid->rows() <= rows + 3
+                || view->fGrid->textMatrix(rows + 2, 0) != QLatin1String("Total"))
                 return QStringList { QStringLiteral("unexpected shape: %1 query rows, grid %2 rows (expected %3 rows)")
                                          .arg(rows)
                                          .arg(view->fGrid->rows())
@@ -107,7 +109,7 @@ TEJORA_BENCH(carrying_register, "carrying-register",
         });
     const int gridRows = view->fGrid->rows();
     std::printf("carrying-register: %d query rows, grid %d rows, total row \"%s\", %d summary rows (ratio under 2)\n",
-        refRows, gridRows, qPrintable(view->fGrid->textMatrix(gridRows - 1, 4)), view->fgSummary->rows());
+        refRows, gridRows, qPrintable(view->fGrid->textMatrix(refRows + 2, 4)), gridRows - (refRows + 3));
     ui::FormRegistry::unload(view);
     return rc;
 }

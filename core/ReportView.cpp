@@ -338,7 +338,7 @@ void ReportView::buildUi()
     fGrid->setFixedRows(headerRows);
     fGrid->setRows(headerRows);
     fGrid->setCols(2);
-    if (!m_config.summaries.isEmpty()) {
+    if (!m_config.summaries.isEmpty() && !m_config.summariesInGrid) {
         fgSummary = new FlexGrid(this);
         fgSummary->setObjectName(QStringLiteral("fgSummary"));
         fgSummary->setFixedCols(0);
@@ -1128,7 +1128,8 @@ void ReportView::FillReportGrid()
         ui::MsgBox::show(QStringLiteral("No Data Found."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
         return;
     }
-    FillSummaries(m_filter->parameters());
+    if (!m_config.summariesInGrid)
+        FillSummaries(m_filter->parameters());
     // A load that laid out one header row of its own (a cross-tab fills the grid afresh) gets the
     // band row back above its headings.
     if (!m_config.headerBands.isEmpty() && fGrid->fixedRows() < 2) {
@@ -1142,6 +1143,8 @@ void ReportView::FillReportGrid()
     fGrid->setRedraw(false);
     if (m_config.totalRows)
         AddTotalRows();
+    if (m_config.summariesInGrid)
+        FillSummaries(m_filter->parameters());
     if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
         try {
             if (lngKeptRow < fGrid->rows())
@@ -1209,7 +1212,8 @@ void ReportView::LoadRows(const QList<QueryParameter>& params)
 
 void ReportView::FillSummaries(const QList<QueryParameter>& params)
 {
-    if (!fgSummary)
+    const bool inGrid = m_config.summariesInGrid;
+    if (!fgSummary && !inGrid)
         return;
     const QList<ReportFilter::NamedField> named = m_filter->conditionFields();
     const QString condition = m_filter->condition();
@@ -1217,6 +1221,7 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
         QStringList cells;
         bool bold = false;
         QList<int> right;
+        bool rule = false;
     };
     QList<Line> lines;
     const QStringList rowFields = m_filter->rowFields();
@@ -1237,17 +1242,17 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             wholePeriod = true;
         }
         const qsizetype blockStart = lines.size();
-        if (!lines.isEmpty())
+        if (!lines.isEmpty() || inGrid)
             lines << Line {};
         lines << Line { { block.caption }, true, {} };
         if (!foreign.isEmpty() && !wholePeriod) {
             lines << Line { { QStringLiteral("Not shown: the conditions name %1, which the %2 do not carry.")
-                                  .arg(foreign.join(QStringLiteral(", ")), block.what) },
+                                    .arg(foreign.join(QStringLiteral(", ")), block.what) },
                 false, {} };
             continue;
         }
         QList<int> right;
-        for (int k = 0; k < block.sumFields.size(); ++k)
+        for (int k = 0; block.figuresRight && k < block.sumFields.size(); ++k)
             right << int(block.keyFields.size()) + k;
         lines << Line { block.headings, true, right };
         // Field names come from the configuration; values are the filter's bound parameters.
@@ -1256,8 +1261,8 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
             keys << db::Connection::quoteIdentifier(k);
         for (const QString& f : block.sumFields)
             sums << QStringLiteral("SUM(IFNULL(%1, 0))").arg(db::Connection::quoteIdentifier(f));
-        QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(keys.join(QStringLiteral(", ")),
-            sums.join(QStringLiteral(", ")), block.query);
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                          .arg(keys.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")), block.query);
         if (!condition.isEmpty() && !wholePeriod)
             sql += QStringLiteral(" WHERE ") + condition;
         sql += QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(keys.join(QStringLiteral(", ")));
@@ -1285,7 +1290,7 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
         }
         if (block.totalRow) {
             const int width = int(block.keyFields.size() + block.sumFields.size());
-            lines << Line { QStringList(width, QString(50, QLatin1Char('='))), false, {} };
+            lines << Line { QStringList(width, QString(50, QLatin1Char('='))), false, {}, true };
             Line total { { QStringLiteral("Total") }, false, right };
             for (int k = 1; k < block.keyFields.size(); ++k)
                 total.cells << QString();
@@ -1293,6 +1298,30 @@ void ReportView::FillSummaries(const QList<QueryParameter>& params)
                 total.cells << vb::format(t, QStringLiteral("#0"));
             lines << total;
         }
+    }
+    if (inGrid) {
+        // Under the Total row, in the view's columns: a heading's text in its first cell only.
+        const int cols = fGrid->cols();
+        const ReportViewConfig::RowLook bold { 0, 0, true };
+        for (const Line& l : std::as_const(lines)) {
+            fGrid->addItem(QString());
+            const int r = fGrid->rows() - 1;
+            const int width = l.rule ? cols : std::min(cols, int(l.cells.size()));
+            for (int c = 0; c < width; ++c)
+                fGrid->setTextMatrix(r, c, l.rule ? l.cells.value(0) : l.cells.at(c));
+            if (!l.right.isEmpty()) {
+                const CursorKept kept(*fGrid, blnEnterCellOn);
+                fGrid->setRow(r);
+                for (int c : l.right)
+                    if (c < cols) {
+                        fGrid->setCol(c);
+                        fGrid->setCellAlignment(FlexGrid::AlignRightTop);
+                    }
+            }
+            if (l.bold && width > 0)
+                setCellLook(r, 0, width - 1, bold);
+        }
+        return;
     }
     int cols = 1;
     for (const Line& l : std::as_const(lines))

@@ -222,6 +222,8 @@ struct ReportViewConfig {
         // Not empty: the block stands only while every condition row that names a field (complete
         // or not) names one of these, and only when its query gives rows.
         QStringList shownWhileRowsName;
+        // The figures and their captions right-aligned; off: they keep their columns' alignment.
+        bool figuresRight = true;
     };
 
     Generation generation = Generation::First;
@@ -247,6 +249,9 @@ struct ReportViewConfig {
     QList<RangeTotal> rangeTotals;
     DrillDown drillDown;
     QList<SummaryBlock> summaries; // empty: no summary grid
+    // The summary blocks follow the Total row in the view's own grid and its columns, an empty row
+    // before each block and its rule across every column; off: they fill a grid of their own.
+    bool summariesInGrid = false;
     ColumnChooser columnChooser = ColumnChooser::None;
     // Variant B: the user's OK still asks before the setting is kept; the report caption is kept with it.
     bool chooserAsksToKeep = false;

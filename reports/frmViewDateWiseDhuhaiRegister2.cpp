@@ -36,7 +36,9 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     pawa.headings = { QStringLiteral("Pawa Type"), QStringLiteral("Quantity"), QStringLiteral("Chappa") };
     pawa.periodOnly = true;
     pawa.shownWhileRowsName = { QStringLiteral("strRawStorageLocationID") };
+    pawa.figuresRight = false;
     c.summaries = { carriers, pawa };
+    c.summariesInGrid = true;
     c.filterSize = { 8070, 4860 };
     return c;
 }

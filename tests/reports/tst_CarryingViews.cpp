@@ -10,8 +10,10 @@
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryCatalog.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -28,15 +30,25 @@
 
 namespace {
 
-// The summary grid's lines, trailing empty cells dropped.
+// The first row of a loaded grid with "Total" in its first column (-1: none).
+int totalRow(FlexGrid* g)
+{
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        if (g->textMatrix(r, 0) == QLatin1String("Total"))
+            return r;
+    return -1;
+}
+
+// The register's lines under its Total row and the empty row after it, trailing empty cells
+// dropped.
 QStringList summaryLines(FlexGrid* g)
 {
     QStringList out;
-    for (int r = 0; r < g->rows(); ++r) {
+    const int total = totalRow(g);
+    if (total < 0 || total + 1 >= g->rows() || !gridRow(g, total + 1).join(QString()).isEmpty())
+        return { QStringLiteral("no empty row under the Total row") };
+    for (int r = total + 2; r < g->rows(); ++r) {
         QStringList cells = gridRow(g, r);
-        // A row merged across holds its one text in every cell.
-        if (g->mergeRow(r))
-            cells = QStringList { cells.value(0) };
         while (!cells.isEmpty() && cells.last().isEmpty())
             cells.removeLast();
         out << cells.join(QLatin1Char('|'));
@@ -77,8 +89,8 @@ class tst_CarryingViews : public QObject {
             dynamic_cast<ConditionFilter*>(view->filter())->setRows(conditionRows(conditions));
         return view;
     }
-    // The total row's figure in a column (the last row of a loaded grid).
-    static QString total(ReportView* v, int col) { return v->fGrid->textMatrix(v->fGrid->rows() - 1, col); }
+    // The Total row's figure in a column (the register's, above its summaries).
+    static QString total(ReportView* v, int col) { return v->fGrid->textMatrix(totalRow(v->fGrid), col); }
 
 private slots:
     // One season for all: the tests only read it, but for the rename, which runs last.
@@ -101,7 +113,8 @@ private slots:
         QTest::addColumn<QString>("bricks"); // the register's Total
         QTest::addColumn<QStringList>("lines");
         const QString rule(50, QLatin1Char('='));
-        const QString rules = QStringList(6, rule).join(QLatin1Char('|'));
+        // The carrier block's rule runs across all ten of the register's columns.
+        const QString rules = QStringList(10, rule).join(QLatin1Char('|'));
         const QString carrierColumns = QStringLiteral("Carrier Name|Location|Bricks|Tiles|Kat|Net");
         // April: each voucher holds its own pay, so each is its carrier's line; no kat taken, and
         // no pawa line laid.
@@ -147,10 +160,10 @@ private slots:
         ReportView* view = openRegister(conditions);
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-04-2024"), end);
-        QCOMPARE(view->fGrid->textMatrix(view->fGrid->rows() - 1, 0), QStringLiteral("Total"));
+        QVERIFY(totalRow(view->fGrid) > 0);
         QCOMPARE(total(view, 4), bricks);
-        QVERIFY(view->fgSummary);
-        QCOMPARE(summaryLines(view->fgSummary), lines);
+        QVERIFY(!view->fgSummary);
+        QCOMPARE(summaryLines(view->fGrid), lines);
     }
 
     // May has no carrying: the register's Total of 0 and 0, the carrier block with its captions,
@@ -160,14 +173,13 @@ private slots:
         ReportView* view = openRegister({});
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-05-2024"), QStringLiteral("31-05-2024"));
-        QCOMPARE(view->fGrid->rows(), 3);
+        QCOMPARE(totalRow(view->fGrid), 2);
         QCOMPARE(view->fGrid->textMatrix(1, 0), QString(50, QLatin1Char('=')));
-        QCOMPARE(total(view, 0), QStringLiteral("Total"));
         QCOMPARE(total(view, 4), QStringLiteral("0"));
         QCOMPARE(total(view, 5), QStringLiteral("0"));
-        QCOMPARE(summaryLines(view->fgSummary),
+        QCOMPARE(summaryLines(view->fGrid),
             QStringList({ "Carrier Summary", "Carrier Name|Location|Bricks|Tiles|Kat|Net",
-                QStringList(6, QString(50, QLatin1Char('='))).join(QLatin1Char('|')), "Total||0|0|0|0" }));
+                QStringList(10, QString(50, QLatin1Char('='))).join(QLatin1Char('|')), "Total||0|0|0|0" }));
     }
 
     // A reload without OK (All after Highlighted) keeps a row OK would drop: it restricts nothing,
@@ -191,9 +203,9 @@ private slots:
         view->cmdShowSelected_Click();
         view->cmdShowSelected_Click();
         // 3 and 5 June, unrestricted: 800 + 200 + 1000.
-        QCOMPARE(view->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(totalRow(view->fGrid), 1 + 3 + 1);
         QCOMPARE(total(view, 4), QStringLiteral("2000"));
-        const QStringList lines = summaryLines(view->fgSummary);
+        const QStringList lines = summaryLines(view->fGrid);
         QCOMPARE(lines.contains(QStringLiteral("Pawa Summary")), pawa);
         QCOMPARE(lines.contains(QStringLiteral("Double|4000|2")), pawa);
         QVERIFY(lines.contains(QStringLiteral("Total||2000|200|0|2200")));
@@ -254,7 +266,7 @@ private slots:
         }
         QVERIFY(reg);
         QCOMPARE(reg->windowTitle(), caption);
-        QCOMPARE(reg->fGrid->rows(), 1 + vouchers + 2);
+        QCOMPARE(totalRow(reg->fGrid), 1 + vouchers + 1);
     }
 
     // The register with a condition and both summaries under it; the carrier-wise averages.
@@ -267,8 +279,8 @@ private slots:
         QCOMPARE(testsupport::keepPicture(reg, QStringLiteral("frmViewDateWiseDhuhaiRegister2.png"),
                      testsupport::buttonsOf(reg)
                          + QList<testsupport::Shown> { { "fGrid[1,2]", "Mohan Carrier" }, { "fGrid[5,4]", "2800" },
-                             { "fgSummary[0,0]", "Carrier Summary" }, { "fgSummary[2,5]", "3100" },
-                             { "fgSummary[7,0]", "Pawa Summary" }, { "fgSummary[9,1]", "4000" } }),
+                             { "fGrid[7,0]", "Carrier Summary" }, { "fGrid[9,5]", "3100" },
+                             { "fGrid[14,0]", "Pawa Summary" }, { "fGrid[16,1]", "4000" } }),
             QString());
 
         ReportView* average = open(QStringLiteral("frmViewCarrierWiseAverageDhuhai"));
@@ -334,13 +346,40 @@ private slots:
             QCOMPARE(reg->fGrid->colWidth(c), wide.value(c));
     }
 
-    // Both summaries print under the register, and the grid is the register alone again after.
+    // Both summaries print under the register, in its columns, and the grid keeps its rows.
     void summariesPrintUnderTheRegister()
     {
         ReportView* reg = openRegister({});
         QVERIFY(reg);
         reg->setFilterAndLoad(QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
         const int rows = reg->fGrid->rows();
+        // The page: the register's three vouchers, its rule and Total, then the summaries once.
+        // June: Mohan 800 + 1000 bricks, 100 tiles, net 1900; Sohan 200 and 100, net 300.
+        QList<QStringList> printed;
+        {
+            ui::TestScript script;
+            script.answerInput(QStringLiteral("1"));
+            reg->ChoosePrintMode(true);
+            db::Recordset* data = rptCommon::shared().dataSource();
+            QVERIFY(data);
+            for (data->moveFirst(); !data->eof(); data->moveNext()) {
+                QStringList cells;
+                for (int c = 0; c < 6; ++c)
+                    cells << data->field(c).text();
+                printed << cells;
+            }
+        }
+        const QString rule(50, QLatin1Char('='));
+        QCOMPARE(printed.mid(4),
+            (QList<QStringList> { { "Total", "", "", "", "2000", "200" }, { "", "", "", "", "", "" },
+                { "Carrier Summary", "", "", "", "", "" },
+                { "Carrier Name", "Location", "Bricks", "Tiles", "Kat", "Net" },
+                { "Mohan Carrier", "Field North", "1800", "100", "0", "1900" },
+                { "Sohan Carrier", "Field South", "200", "100", "0", "300" }, QStringList(6, rule),
+                { "Total", "", "2000", "200", "0", "2200" }, { "", "", "", "", "", "" },
+                { "Pawa Summary", "", "", "", "", "" }, { "Pawa Type", "Quantity", "Chappa", "", "", "" },
+                { "Double", "4000", "2", "", "", "" } }));
+        QCOMPARE(reg->fGrid->rows(), rows);
         {
             ui::TestScript script;
             script.answerInput(QStringLiteral("2"));
@@ -398,7 +437,7 @@ private slots:
             QCOMPARE(total(carriers, 8).toDouble(), credited.value(0).value(0).toDouble());
         }
         // The carrier summary under the register nets the same quantities.
-        QStringList lines = summaryLines(reg->fgSummary);
+        QStringList lines = summaryLines(reg->fGrid);
         const int at = int(lines.indexOf(QRegularExpression(QStringLiteral("Total\\|.*"))));
         QVERIFY(at > 0);
         const QStringList carrierTotal = lines.at(at).split(QLatin1Char('|'));
@@ -421,10 +460,10 @@ private slots:
         QVERIFY(reg);
         reg->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
         // 5 April and 3 and 5 June: 2800 bricks, 300 tiles.
-        QCOMPARE(reg->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(totalRow(reg->fGrid), 1 + 3 + 1);
         QCOMPARE(total(reg, 4), QStringLiteral("2800"));
         QCOMPARE(total(reg, 5), QStringLiteral("300"));
-        QVERIFY(summaryLines(reg->fgSummary).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
+        QVERIFY(summaryLines(reg->fGrid).contains(name + QStringLiteral("|Field North|2800|300|0|3100")));
 
         ReportView* carriers = open(QStringLiteral("frmViewRegisterofCarriers"));
         carriers->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"), name);

@@ -310,7 +310,14 @@ private slots:
         const int totalRows = totals.isEmpty() ? 0 : 2;
         const int top = g->fixedRows();
         QCOMPARE(g->cols(), headings.size());
-        QCOMPARE(g->rows(), top + rows.size() + totalRows);
+        const int end = int(top + rows.size() + totalRows);
+        if (totalRows && view->config().summariesInGrid) {
+            // The summaries follow under an empty row (their lines are the carrying tests').
+            QVERIFY(g->rows() > end);
+            QCOMPARE(gridRow(g, end), QStringList(headings.size()));
+        } else {
+            QCOMPARE(g->rows(), end);
+        }
         QCOMPARE(gridRow(g, top - 1), headings);
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(gridRow(g, top + r), rows.at(r));
@@ -319,8 +326,8 @@ private slots:
             QStringList rule(headings.size(), view->config().separatorRule);
             for (int c = 0; c < view->config().separatorFirstColumn && c < rule.size(); ++c)
                 rule[c].clear();
-            QCOMPARE(gridRow(g, g->rows() - 2), rule);
-            QCOMPARE(gridRow(g, g->rows() - 1), totals);
+            QCOMPARE(gridRow(g, end - 2), rule);
+            QCOMPARE(gridRow(g, end - 1), totals);
         }
 
         QCOMPARE(view->windowTitle(), caption);

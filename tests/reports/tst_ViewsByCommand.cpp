@@ -79,6 +79,22 @@ QPair<quint32, quint32> coloursOf(ReportView* view, int r, int c)
     return colours;
 }
 
+// A cell's alignment, read without moving the row mark.
+int alignmentOf(ReportView* view, int r, int c)
+{
+    FlexGrid* g = view->fGrid;
+    const bool was = view->blnEnterCellOn;
+    view->blnEnterCellOn = false;
+    const int kr = g->row(), kc = g->col();
+    g->setRow(r);
+    g->setCol(c);
+    const int alignment = g->cellAlignment();
+    g->setRow(kr);
+    g->setCol(kc);
+    view->blnEnterCellOn = was;
+    return alignment;
+}
+
 }
 
 class tst_ViewsByCommand : public QObject {
@@ -382,10 +398,82 @@ private slots:
             if (g->textMatrix(r, 0) == QLatin1String("Total"))
                 total = r;
         QVERIFY(total > 0);
-        QEXPECT_FAIL("", "the report frame shows summary blocks in a grid of their own", Abort);
         QCOMPARE(g->rows() > total + 3 ? g->textMatrix(total + 2, 0) : QString(), QStringLiteral("Carrier Summary"));
         QCOMPARE(gridRow(g, total + 4).mid(0, 6),
             (QStringList { "Mohan Carrier", "Field North", "1000", "200", "0", "1200" }));
+    }
+
+    // April to mid-June: five vouchers (rows 1 to 5), the rule, the Total (row 7), an empty row,
+    // the carrier block (heading 9, captions 10, Mohan 11, Sohan 12, rule 13, Total 14), an empty
+    // row and the pawa block (heading 16, captions 17, Double 18). Enter on a summary line opens
+    // nothing; a range total takes in the carrier lines' figures. "Highlighted" keeps the rows
+    // bold in the current column: the marked first voucher and, in column 0, both headings and
+    // both caption rows; in column 3 only the carrier captions, which run to "Net" in column 5
+    // while the pawa captions end in column 2.
+    void carryingSummaryRowsAsTheClerkMeetsThem_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("kept"); // first cells of the rows left
+        QTest::newRow("column 0") << 0
+                                  << QStringList { "05/04/2024", "Carrier Summary", "Carrier Name", "Pawa Summary",
+                                         "Pawa Type" };
+        QTest::newRow("column 3") << 3 << QStringList { "05/04/2024", "Carrier Name" };
+    }
+    void carryingSummaryRowsAsTheClerkMeetsThem()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, kept);
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(reg->cmdOK);
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->rows(), 19);
+        QCOMPARE(gridRow(g, 7).mid(0, 6), (QStringList { "Total", "", "", "", "4000", "400" }));
+        QCOMPARE(gridRow(g, 8), QStringList(10));
+        // Mohan: 1000 + 800 + 1000 bricks, 200 + 100 tiles; Sohan: 1000 + 200 and 100.
+        QCOMPARE(
+            gridRow(g, 11).mid(0, 6), (QStringList { "Mohan Carrier", "Field North", "2800", "300", "0", "3100" }));
+        QCOMPARE(gridRow(g, 14).mid(0, 6), (QStringList { "Total", "", "4000", "400", "0", "4400" }));
+        QCOMPARE(gridRow(g, 15), QStringList(10));
+        QCOMPARE(gridRow(g, 18).mid(0, 4), (QStringList { "Double", "4000", "2", "" }));
+        // The carrier figures and their captions stand right; the pawa figures as their columns do.
+        for (const QPoint& cell : { QPoint(2, 10), QPoint(5, 10), QPoint(2, 11), QPoint(3, 14) })
+            QCOMPARE(alignmentOf(reg, cell.y(), cell.x()), int(FlexGrid::AlignRightTop));
+        QVERIFY(alignmentOf(reg, 18, 1) != FlexGrid::AlignRightTop);
+
+        toGrid(reg, 11);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), reg);
+        QCOMPARE(g->rows(), 19);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+
+        // Ctrl from the register's Total to Mohan's line: 4000 and 400 + 3100 (his net under
+        // "Total Tiles"); the captions add nothing.
+        testsupport::clickCell(g, 7, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 11, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        auto* bricks = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalBriks"));
+        auto* tiles = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalTiles"));
+        QVERIFY(bricks && tiles);
+        QCOMPARE((QStringList { bricks->text(), tiles->text() }), (QStringList { "4,000.00", "3,500.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!reg->frameTotals->isVisible());
+
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(1, column).center());
+        testsupport::settle();
+        for (int i = 0; i < g->cols() && g->col() != column; ++i)
+            key(g->col() < column ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(g->col(), column);
+        click(reg->cmdShowSelected);
+        QCOMPARE(reg->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QStringList left;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            left << g->textMatrix(r, 0);
+        QEXPECT_FAIL("column 3", "\"Highlighted\" reads the bold of column 0 whatever the current column", Continue);
+        QCOMPARE(left, kept);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // The agent-wise labour list's agent box refuses a name its list lacks, in words, and is
