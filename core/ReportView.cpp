@@ -2555,8 +2555,9 @@ bool ReportView::rowMarked(int row) const
     auto* grid = const_cast<FlexGrid*>(fGrid);
     const bool was = blnEnterCellOn;
     const_cast<ReportView*>(this)->blnEnterCellOn = false;
+    // A row counts as marked by its cell in the current column.
     grid->setRow(row);
-    grid->setCol(0);
+    grid->setCol(c);
     const bool bold = grid->cellFontBold();
     grid->setRow(r);
     grid->setCol(c);

@@ -471,7 +471,6 @@ private slots:
         QStringList left;
         for (int r = g->fixedRows(); r < g->rows(); ++r)
             left << g->textMatrix(r, 0);
-        QEXPECT_FAIL("column 3", "\"Highlighted\" reads the bold of column 0 whatever the current column", Continue);
         QCOMPARE(left, kept);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
