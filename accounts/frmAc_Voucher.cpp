@@ -16,7 +16,6 @@
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
-#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FilterExpression.h"
 #include "platform/db/Recordset.h"
