@@ -264,6 +264,13 @@ private slots:
                  { id }))
             pairs << row.first().toString();
         QCOMPARE(pairs, (QStringList { "Rent 100.00 / Cash 100.00", "Rent 50.00 / Bank 50.00" }));
+        // The next voucher is offered the same type with that type's next number at once, not the
+        // number just stored.
+        const int stored
+            = db.scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = ?"), { id })
+                  .toInt();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));
+        QCOMPARE(form->numVoucherNo->text(), QString::number(stored + 1));
 
         db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
         CreateBuffers(QStringLiteral("All"));
