@@ -1,7 +1,6 @@
 #include "accounts/frmAC_ViewTrialBalance.h"
 
 #include "accounts/LedgerViewSupport.h"
-#include "accounts/RunningBalance.h"
 #include "accounts/StatementLayout.h"
 #include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
@@ -147,8 +146,9 @@ qint64 frmAC_ViewTrialBalance::ClosingPaise(
     double opening, const QString& side, double drBefore, double crBefore, double drWithin, double crWithin)
 {
     const qint64 ob = ToPaise(opening);
-    const qint64 start = !RunningBalance::isCreditSide(side) ? ob + ToPaise(drBefore) - ToPaise(crBefore)
-                                                             : ToPaise(drBefore) - (ob + ToPaise(crBefore));
+    // Only "Dr" as stored is a debit opening; any other side, none included, counts as credit.
+    const qint64 start = side == QLatin1String("Dr") ? ob + ToPaise(drBefore) - ToPaise(crBefore)
+                                                     : ToPaise(drBefore) - (ob + ToPaise(crBefore));
     return start + ToPaise(drWithin) - ToPaise(crWithin);
 }
 
@@ -208,9 +208,8 @@ void frmAC_ViewTrialBalance::FillReportGrid()
         const QString where = zeros ? QString() : QStringLiteral(" WHERE numOpeningBalance > 0");
         const QList<QVariantList> rows = objADO->CmnConection().rows(
             QStringLiteral("SELECT strSecondaryGroupName, strLedgerName, "
-                           "CASE WHEN upper(trim(ifnull(strDrCr, ''))) <> 'CR' AND (ifnull(numOpeningBalance, 0) <> 0 "
-                           "OR upper(trim(strDrCr)) = 'DR') THEN printf('%.2f', numOpeningBalance) END, "
-                           "CASE WHEN upper(trim(strDrCr)) = 'CR' THEN printf('%.2f', numOpeningBalance) END "
+                           "CASE WHEN strDrCr = 'Dr' COLLATE NOCASE THEN printf('%.2f', numOpeningBalance) END, "
+                           "CASE WHEN strDrCr = 'Cr' COLLATE NOCASE THEN printf('%.2f', numOpeningBalance) END "
                            "FROM Ac_LedgerMaster")
             + where + QStringLiteral(" ORDER BY strSecondaryGroupName, strLedgerName"));
         for (const QVariantList& r : rows)

@@ -16,7 +16,6 @@
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
-#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FilterExpression.h"
 #include "platform/db/Recordset.h"
@@ -668,8 +667,8 @@ void frmAc_Voucher::sizeGridColumns()
 {
     const double w = fGrid->width() > 100 ? fGrid->width() * TwipsPerPixel : 10065;
     const auto width = [w](double percent) { return int(std::nearbyint(w * percent / 100)); };
-    const int heading = (QFontMetrics(fGrid->font()).horizontalAdvance(QStringLiteral("Closing Balance")) + 8)
-        * TwipsPerPixel;
+    const int heading
+        = (QFontMetrics(fGrid->font()).horizontalAdvance(QStringLiteral("Closing Balance")) + 8) * TwipsPerPixel;
     const int balance = std::max(width(15), heading);
     fGrid->setColWidth(ColSide, width(8));
     fGrid->setColWidth(ColLedger, std::max(0, width(44) - (balance - width(15))));
@@ -1138,12 +1137,12 @@ void frmAc_Voucher::ApplyFormColour(quint32 colour)
     FrameWarngings->setPalette(fp);
 }
 
-// A receipt or a note prints as it is typed; a stored voucher of any type prints once shown.
+// Only a receipt or a note has a slip, stored or not.
 bool frmAc_Voucher::printable() const
 {
     const QString type = strVoucherTypeID->text();
     return type == QLatin1String("Receipts") || type == QLatin1String("Debit Note")
-        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt") || CurrentVoucherID != 0;
+        || type == QLatin1String("Credit Note") || type == QLatin1String("Receipt");
 }
 
 void frmAc_Voucher::strVoucherTypeID_Change()
@@ -1519,8 +1518,8 @@ void frmAc_Voucher::savedElsewhereWhileModifying()
     QList<QVariantList> read;
     const QString filter = entries->filter();
     entries->clearFilter();
-    entries->setFilter(db::FilterExpression::compare(
-        QStringLiteral("numVoucherID"), db::FilterExpression::Equal, CurrentVoucherID));
+    entries->setFilter(
+        db::FilterExpression::compare(QStringLiteral("numVoucherID"), db::FilterExpression::Equal, CurrentVoucherID));
     for (entries->moveFirst(); !entries->eof(); entries->moveNext()) {
         QVariantList row;
         for (int c = 0; c < entries->fieldCount(); ++c)
@@ -2060,12 +2059,15 @@ void frmAc_Voucher::PrintVoucherSlip(bool Preview, bool CheckFirst)
             slip.showNumber = ui::InputBox::ask(QStringLiteral("Enter 1 to show receipt no."),
                                   QStringLiteral("Print Settings"), QStringLiteral("0"))
                 == QLatin1String("1");
-            // The one print-mode question: 1 the page print, 2 the text page previewed, 3 printed now.
-            const int how = rptCommon::AskPrintMode({});
-            if (how == 1)
+            // "1" alone is the text page; any other answer, none included, the page layout.
+            const bool textPage
+                = ui::InputBox::ask(QStringLiteral("Enter 1 for DOS based printing and 2 for Window based"),
+                      QStringLiteral("Print Setting"), QStringLiteral("1"))
+                == QLatin1String("1");
+            if (textPage)
+                PrintCashReceiptText(slip.showNumber, Preview);
+            else
                 ShowCashReceipt(slip, Preview);
-            else if (how > 1)
-                PrintCashReceiptText(slip.showNumber, how == 2);
         } else if (type == QLatin1String("Debit Note") || type == QLatin1String("Credit Note")) {
             slip.title = type;
             const bool debit = type == QLatin1String("Debit Note");
@@ -2077,20 +2079,8 @@ void frmAc_Voucher::PrintVoucherSlip(bool Preview, bool CheckFirst)
                 }
             }
             ShowDrCrNote(slip, Preview);
-        } else {
-            // Any other voucher prints on the note's form under its type, the debited account
-            // standing as its party.
-            slip.title = type + QStringLiteral(" Voucher");
-            slip.partyOnDebit = true;
-            for (const SlipLine& line : std::as_const(slip.lines)) {
-                if (line.side == kDr) {
-                    const int row = ledgerRowOf(line.ledger);
-                    slip.partyAddress = row >= 0 ? pikroParticulars->textMatrix(row, 7) : QString();
-                    break;
-                }
-            }
-            ShowDrCrNote(slip, Preview);
         }
+        // Any other type has no slip.
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }

@@ -1,6 +1,7 @@
 // The general voucher's window as its menu command opens it in the real main window: the ledger
 // list, the voucher type's colour over the window, and Preview and Print on every activation.
 
+#include "accounts/VoucherSlips.h"
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
@@ -13,6 +14,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/MainWindow.h"
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using testsupport::boxOf;
@@ -261,6 +264,13 @@ private slots:
                  { id }))
             pairs << row.first().toString();
         QCOMPARE(pairs, (QStringList { "Rent 100.00 / Cash 100.00", "Rent 50.00 / Bank 50.00" }));
+        // The next voucher is offered the same type with that type's next number at once, not the
+        // number just stored.
+        const int stored
+            = db.scalar(QStringLiteral("SELECT numVoucherNo FROM Ac_VoucherMaster WHERE numVoucherID = ?"), { id })
+                  .toInt();
+        QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));
+        QCOMPARE(form->numVoucherNo->text(), QString::number(stored + 1));
 
         db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
         CreateBuffers(QStringLiteral("All"));
@@ -325,6 +335,70 @@ private slots:
 
         db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
         CreateBuffers(QStringLiteral("All"));
+    }
+
+    // A stored voucher shown by First prints only when its type has a slip. A receipt asks
+    // whether to show its number, then "1" for the text page or anything else for the page
+    // layout: "2" previews the layout with the party (the credited line), the payment mode (the
+    // debited line) and the debit amount.
+    void storedVoucherPrintsByItsType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("printable");
+        QTest::newRow("receipt") << QStringLiteral("Receipts") << true;
+        QTest::newRow("payment") << QStringLiteral("Payment") << false;
+        QTest::newRow("journal") << QStringLiteral("Journal") << false;
+    }
+    void storedVoucherPrintsByItsType()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, printable);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (1, 1, "
+                                  "?, '2026-12-01', 'Received', '-1', 'Dr,Cr')"),
+            { type });
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (1, 'Cash', 1500.5, 'Party A', 1500.5)"));
+        CreateBuffers(QStringLiteral("All"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_Entries_Ac"));
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        offerType(QStringLiteral("Receipts"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton, {}, form->cmdFirst->rect().center());
+        testsupport::settle();
+        QCOMPARE(form->strVoucherTypeID->text(), type);
+        QCOMPARE(form->cmdPreview->isEnabled(), printable);
+        QCOMPARE(form->cmdPrintReceipt->isEnabled(), printable);
+        if (!printable)
+            return;
+        script->answerInput(QStringLiteral("0")).answerInput(QStringLiteral("2"));
+        QTest::mouseClick(form->cmdPreview, Qt::LeftButton, {}, form->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        const QList<ui::TestScript::Input>& asked = script->inputs();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].prompt, QStringLiteral("Enter 1 to show receipt no."));
+        QCOMPARE(asked[0].title, QStringLiteral("Print Settings"));
+        QCOMPARE(asked[0].proposed, QStringLiteral("0"));
+        QCOMPARE(asked[1].prompt, QStringLiteral("Enter 1 for DOS based printing and 2 for Window based"));
+        QCOMPARE(asked[1].title, QStringLiteral("Print Setting"));
+        QCOMPARE(asked[1].proposed, QStringLiteral("1"));
+        rptAC_CashReceipt& receipt = rptAC_CashReceipt::shared();
+        QCOMPARE(receipt.label(QStringLiteral("lblCustName"))->caption(), QStringLiteral("Party A"));
+        QCOMPARE(receipt.label(QStringLiteral("lblPaymentMode"))->caption(), QStringLiteral("Cash"));
+        QCOMPARE(receipt.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("1500.50"));
+        QVERIFY(!receipt.label(QStringLiteral("lblRcptNo"))->isVisible());
+        QVERIFY(receipt.previewWindow() && receipt.previewWindow()->isVisible());
+        receipt.unload();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
     }
 };
 

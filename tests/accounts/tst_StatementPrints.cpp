@@ -385,6 +385,9 @@ private slots:
         v->cmdPreview_Click();
         QCOMPARE(script.inputs().size(), 1);
         QCOMPARE(script.inputs().first().title, QStringLiteral("Print Settings"));
+        QCOMPARE(script.inputs().first().prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
         QVERIFY(script.shownTexts().isEmpty());
         rptTrialBalanceNew& rpt = rptTrialBalanceNew::shared();
         QVERIFY(rpt.previewWindow() && rpt.previewWindow()->isVisible());

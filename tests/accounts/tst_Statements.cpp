@@ -156,11 +156,12 @@ private slots:
         QTest::newRow("credit result") << 100.0 << "Dr" << 0.0 << 0.0 << 50.0 << 300.25 << QStringList { "", "150.25" };
         QTest::newRow("earlier lines count")
             << 0.0 << "Dr" << 200.0 << 50.0 << 10.0 << 0.0 << QStringList { "160.00", "" };
-        // One rule for a side: only "Cr" (blanks and case aside) is credit, as every balance reads it.
-        QTest::newRow("empty side reads as debit")
-            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "70.00", "" };
+        // Only "Dr" as stored is a debit opening; any other side, none included, is a credit.
+        QTest::newRow("empty side reads as credit")
+            << 70.0 << "" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
         QTest::newRow("side in another case")
             << 70.0 << " cr" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
+        QTest::newRow("Dr in another case") << 70.0 << "DR" << 0.0 << 0.0 << 0.0 << 0.0 << QStringList { "", "70.00" };
     }
     void tbArithmetic()
     {
@@ -804,8 +805,10 @@ private slots:
     }
 
     // An opening side stored with blanks or in another case, and a voucher stored with a time of
-    // day on the period's last day: the trial balance, the statements, the ledger and the party
-    // ledger read both alike. A side that is neither is refused when a ledger is opened.
+    // day on the period's last day: the statements, the ledger and the party ledger read both
+    // alike; the trial balance takes only "Dr" as stored for a debit, and its opening list puts
+    // a side that is not "Dr" or "Cr" in neither column. A side that is neither is refused when a
+    // ledger is opened.
     void openingSideAndTimeOfDay()
     {
         StatementsEnv env;
@@ -817,15 +820,15 @@ private slots:
 
         TB* tb = fillTB();
         QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "70.00" }));
-        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "", "100.00" }));
         QCOMPARE(tbRow(tb, QStringLiteral("Cash")), (QStringList { "", "30.00" }));
         QCOMPARE(env.trialBalance(QStringLiteral("Party")), QStringLiteral("70.00 Cr"));
         for (const StatementLedger& l : ReadStatementLedgers(kStart, kEnd, true))
             if (l.ledger == QLatin1String("Party"))
                 QCOMPARE(l.crPaise - l.drPaise, qint64(7000));
         tb->chkShowOpeningBalanceOnly->click();
-        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "100.00" }));
-        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "100.00", "" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Party")), (QStringList { "", "" }));
+        QCOMPARE(tbRow(tb, QStringLiteral("Owner")), (QStringList { "", "" }));
 
         auto* ledgers = openView<frmAC_ViewLedgersNew>("frmAC_ViewLedgersNew");
         ledgers->Form_Activate();

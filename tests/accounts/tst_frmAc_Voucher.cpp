@@ -410,25 +410,19 @@ private slots:
         QCOMPARE(form->fGrid->textMatrix(1, 3), QStringLiteral("10.05"));
     }
 
-    // A saved voucher of any type can be printed and previewed once shown; a new one only when
-    // its type has a slip; a clerk without entry rights prints nothing.
+    // A saved receipt or note can be printed and previewed once shown, any other type not; a new
+    // one only when its type has a slip; a clerk without entry rights prints nothing.
     void savedVoucherPrintable()
     {
         env->addVoucher(
             1, 1, QStringLiteral("Receipts"), QStringLiteral("2024-06-01"), { "Cash>Party A:500" }, "Dr,Cr");
         env->addVoucher(2, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-02"), { "Rent>Cash:100" }, "Dr,Cr");
         open();
-        for (qint64 id : { 1, 2 }) {
+        for (const auto& [id, printable] : { std::pair { 1, true }, std::pair { 2, false } }) {
             form->FindKeyFieldOfMaster(id);
-            QVERIFY(form->cmdPrintReceipt->isEnabled());
-            QVERIFY(form->cmdPreview->isEnabled());
+            QCOMPARE(form->cmdPrintReceipt->isEnabled(), printable);
+            QCOMPARE(form->cmdPreview->isEnabled(), printable);
         }
-        script->answerInput(QStringLiteral("0"));
-        QTest::mouseClick(form->cmdPreview, Qt::LeftButton);
-        rptAC_DrCrNote& note = rptAC_DrCrNote::shared();
-        QCOMPARE(note.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Payment Voucher"));
-        QCOMPARE(note.label(QStringLiteral("lblPartyName"))->caption(), QStringLiteral("Rent"));
-        QCOMPARE(note.label(QStringLiteral("lblAmount"))->caption(), QStringLiteral("100.00"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton); // "&New"
         chooseType(QStringLiteral("Payment"));
         QVERIFY(!form->cmdPrintReceipt->isEnabled());
@@ -441,7 +435,7 @@ private slots:
 
         logIn(false, false, false);
         open();
-        form->FindKeyFieldOfMaster(2);
+        form->FindKeyFieldOfMaster(1);
         QVERIFY(!form->cmdPreview->isEnabled());
     }
 
@@ -585,8 +579,8 @@ private slots:
     {
         QFETCH(QString, how);
         for (int id = 1; id <= 3; ++id)
-            env->addVoucher(id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" },
-                "Dr,Cr");
+            env->addVoucher(
+                id, id, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr");
         env->addVoucher(4, 1, QStringLiteral("Payment"), QStringLiteral("2024-06-01"), { "Rent>Cash:5" }, "Dr,Cr");
         CreateBuffers(QStringLiteral("All"));
         open();
@@ -634,7 +628,7 @@ private slots:
             QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
             QCOMPARE(env->scalar(QStringLiteral("SELECT max(numVoucherNo) FROM Ac_VoucherMaster WHERE "
                                                 "strVoucherTypeID = ?"),
-                         { type })
+                            { type })
                          .toInt(),
                 number);
         }
@@ -774,7 +768,8 @@ private slots:
         open();
         findVoucher(2);
         env->exec(QStringLiteral("UPDATE Ac_VoucherMaster SET strNaration = 'Theirs' WHERE numVoucherID = 1"));
-        env->exec(QStringLiteral("UPDATE Ac_Entries_Ac SET numDrAmount = 120, numCrAmount = 120 WHERE numVoucherID = 1"));
+        env->exec(
+            QStringLiteral("UPDATE Ac_Entries_Ac SET numDrAmount = 120, numCrAmount = 120 WHERE numVoucherID = 1"));
         findVoucher(1);
         QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
         QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
@@ -782,8 +777,8 @@ private slots:
         typeText(form->strNaration, QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
-                     .toString(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1")).toString(),
             QStringLiteral("Mine"));
         QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
     }
@@ -862,8 +857,8 @@ private slots:
             return;
         }
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1"))
-                     .toString(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster WHERE numVoucherID = 1")).toString(),
             QStringLiteral("Mine"));
         QCOMPARE(env->storedLines(1), QStringList { "House Rent 100.00 / Cash 100.00" });
     }

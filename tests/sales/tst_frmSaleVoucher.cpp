@@ -2,6 +2,7 @@
 // a bill keyed through the grid editor and saved, its amounts, its display, its failures and
 // its message after the commit.
 #include "SalesEnv.h"
+#include "SmsGateway.h"
 
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
@@ -36,8 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 using testsupport::boxOf;
@@ -46,38 +45,7 @@ using testsupport::typeInto;
 
 namespace {
 
-// A local SMS gateway that counts the requests it answers.
-class Gateway : public QObject {
-public:
-    int requests = 0;
-    Gateway()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = server.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++requests;
-                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nSent");
-                    s->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString api() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/send?to=recipient&text=Message").arg(server.serverPort());
-    }
-
-private:
-    QTcpServer server;
-};
-
-void logIn()
-{
-    testsupport::logInWithEntryRights();
-}
+void logIn() { testsupport::logInWithEntryRights(); }
 
 }
 
@@ -873,10 +841,10 @@ private slots:
     }
 
     // A refusal at the last write leaves the bill, the balances and the buffer as they were, and
-    // sends nothing; a committed new or modified bill sends one message, a deletion none.
+    // sends nothing; a committed new, modified or deleted bill sends one message.
     void failedSaveChangesNothingAndSendsNothing()
     {
-        Gateway gateway;
+        SmsGateway gateway;
         env->exec(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('txtAPI', ?), ('un', 'kiln'), "
                                  "('ps', 'secret'), ('si', 'KILNCO')"),
             { gateway.api() });
@@ -910,7 +878,7 @@ private slots:
         QTRY_COMPARE(gateway.requests, 1);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 1);
 
-        // Modified: one message more; deleted: none.
+        // Modified: one message more; deleted: one more again.
         form->FindKeyFieldOfMaster(1);
         form->cmdModify_Click();
         form->chkSendSms->setChecked(true);
@@ -926,8 +894,7 @@ private slots:
         form->strSMSMessage->setPlainText(QStringLiteral("Bill 1 deleted"));
         script->answer(vbYes);
         form->cmdDelete_Click();
-        QTest::qWait(300);
-        QCOMPARE(gateway.requests, 2);
+        QTRY_COMPARE(gateway.requests, 3);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 0);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceLoadingDetail")).toInt(), 0);
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));

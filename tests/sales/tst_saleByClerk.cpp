@@ -10,6 +10,7 @@
 //   Bills    1  25-04-2024  Ram Traders  Ludhiana   GP 11-A  gross 10000  net 11200  "Bricks"
 //            2  15-05-2024  Sham & Co    Jalandhar  GP 12-B  gross  4000  net  4400  "Tiles"
 
+#include "SmsGateway.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -623,6 +625,34 @@ private slots:
         QCOMPARE(cn().rows(QStringLiteral("SELECT * FROM InvoiceDetails WHERE numSaleVoucherNo = 2")).size(), 0);
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+    }
+
+    // With "Send SMS " ticked, deleting the bill on show sends the message to its contact numbers
+    // once the deletion is committed, as a new or changed bill does.
+    void deletedBillSendsItsMessage()
+    {
+        SmsGateway gateway;
+        cn().execute(
+            QStringLiteral("UPDATE InvoiceMaster SET strContactNos = '9814011111' WHERE numSaleVoucherNo = 2"));
+        const QList<std::pair<QString, QString>> options { { "txtAPI", gateway.api() }, { "un", "kiln" },
+            { "ps", "secret" }, { "si", "KILNCO" }, { "chkSendSms", "1" }, { "strSMSMessage", "Thank you" } };
+        for (const auto& [name, value] : options)
+            SaveOption(name, value, true);
+        auto forget = qScopeGuard([&options] {
+            for (const auto& option : options)
+                cn().execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = ?"), { option.first });
+        });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_L);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
+        QVERIFY(form->chkSendSms->isChecked());
+        script->answer(vbYes);
+        access(Qt::Key_D);
+        saw(QStringLiteral("Do you want to delete this record?"), QStringLiteral("Confirm"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT 1 FROM InvoiceMaster WHERE numSaleVoucherNo = 2")).size(), 0);
+        QTRY_COMPARE(gateway.requests, 1);
+        QVERIFY(gateway.lastRequest.contains("to=9814011111&text=Thank"));
     }
 };
 

@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -348,6 +349,37 @@ private slots:
         const QStringList april { "Cash in Hand|Cash|60.00|", "Employee|Munshi Ram||2100.00",
             "Indirect Expenses|Salary A/c|2100.00|", "Pather|Pather A|40.00|", "Sundry Creditors|D'Souza||100.00" };
         QCOMPARE(rowsOf(view->fGrid, 1), april);
+    }
+
+    // The side of an opening balance: only "Dr" as stored is a debit; in the opening list "Dr"
+    // and "Cr" in any case take their column, any other side neither. Four ledgers of opening
+    // 100 without entries, so that April's closing balance is the opening on its side.
+    void trialBalanceReadsTheOpeningSide()
+    {
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES ('Side 1', 'Side Group', 100, 'Dr', "
+                                  "'2024-04-01'), ('Side 2', 'Side Group', 100, 'Cr', '2024-04-01'), ('Side 3', "
+                                  "'Side Group', 100, '', '2024-04-01'), ('Side 4', 'Side Group', 100, 'dr', "
+                                  "'2024-04-01')"));
+        auto forget = qScopeGuard([&db] {
+            db.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strSecondaryGroupName = 'Side Group'"));
+        });
+        ReportView* view = openTrialBalance();
+        QVERIFY(view);
+        const auto sides = [view] { return rowsOf(view->fGrid, 1).filter(QStringLiteral("Side Group|")); };
+        loadPeriod(view, QStringLiteral("April 2024"));
+        QCOMPARE(sides(),
+            QStringList({ "Side Group|Side 1|100.00|", "Side Group|Side 2||100.00", "Side Group|Side 3||100.00",
+                "Side Group|Side 4||100.00" }));
+        auto* opening = view->findChild<QCheckBox*>(QStringLiteral("chkShowOpeningBalanceOnly"));
+        QVERIFY(opening && opening->isVisible());
+        QTest::mouseClick(opening, Qt::LeftButton, {}, QPoint(8, opening->height() / 2));
+        settle();
+        QVERIFY(opening->isChecked());
+        QCOMPARE(sides(),
+            QStringList({ "Side Group|Side 1|100.00|", "Side Group|Side 2||100.00", "Side Group|Side 3||",
+                "Side Group|Side 4|100.00|" }));
     }
 
     // The find and filter panels of a report view: label 0 at 32, 32 twips, the frame 64 twips
