@@ -138,11 +138,15 @@ void frmSaleVoucher::strLedgerName_LostFocus()
     if (!recordShown() && !ledger.isEmpty() && ledger != clsAccounts::GetReservedAccounts(0)) {
         strPartyName->setText(ledger);
         strPartyAddress->setText(cellOf(strLedgerName, 2));
-        // The city is taken even when it is not in the city list.
+        // The city is taken even when it is not in the city list, and without opening the list:
+        // an open list would stop the cursor in the box the party filled.
         const bool limited = strCity->limitToList();
+        const bool listed = strCity->showList();
         strCity->setLimitToList(false);
         strCity->setShowTip(false);
+        strCity->setShowList(false);
         strCity->setText(cellOf(strLedgerName, 3));
+        strCity->setShowList(listed);
         strCity->setShowTip(true);
         strCity->setLimitToList(limited);
         strContactNos->setText(cellOf(strLedgerName, 4));

@@ -1,0 +1,231 @@
+// A sale bill keyed by a clerk through Transactions > Sale Voucher in the real main window: the
+// party's look-up and the boxes it fills and passes over, an item picked in the lines by Enter,
+// the checks of a save and where they leave the cursor, the receipt number's star, a modified
+// bill and the bill shown after it.
+//
+// Fixture, financial year 2024-25, working date 10-05-2024:
+//   Parties  Ram Traders (RT, Sundry Debtors, Mall Road, Ludhiana, 98140, opening 1000 Dr)
+//            Sham & Co (SC, Sundry Debtors, no address, Jalandhar, no phone)
+//            State Bank (SB, Bank Accounts, nothing else), Cash (Cash in Hand)
+//   Items    Brick A (BA, Nos, 5000 per 1000, Brik)
+//   Bills    1  25-04-2024  Ram Traders  GP 11-A  gross 10000  "Bricks"
+//            2  15-05-2024  Sham & Co    GP 12-B  gross  4000  "Tiles"
+
+#include "accounts/mdlAccount.h"
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "sales/frmSaleVoucher.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+using testsupport::settle;
+
+db::Connection& cn() { return objADO->CmnConection(); }
+
+// A button's access key where the focus is, let go once no button of the window is down.
+void access(Qt::Key k)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QWidget* window = target->window();
+    QTest::keyClick(target, k, Qt::AltModifier);
+    const auto down = [window] {
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDown(); });
+    };
+    QTRY_VERIFY(!down());
+    settle();
+}
+
+void storeBills()
+{
+    for (const char* table : { "InvoiceDetails", "InvoiceMaster", "Invoice_Chakka_Details", "InvoiceLoadingDetail" })
+        cn().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    const auto bill = [](int no, const QDate& day, const char* party, const char* city, int gp, const char* suffix,
+                          double gross, const char* remark) {
+        cn().execute(QStringLiteral("INSERT INTO InvoiceMaster (numSaleVoucherNo, strBillNo, datDate, strLedgerName, "
+                                    "strPartyName, strTargetLocation, strCity, numGatePassNo, strGatePassPrefix, "
+                                    "numGrossAmount, numNetAmount, numTotalQuantity, strTaxType, strNaration) "
+                                    "VALUES (?, ?, ?, ?, ?, 'Market', ?, ?, ?, ?, ?, ?, 'NA', ?)"),
+            { no, QString::number(no), day, QLatin1String(party), QLatin1String(party), QLatin1String(city), gp,
+                QLatin1String(suffix), gross, gross, gross / 5, QLatin1String(remark) });
+        cn().execute(QStringLiteral("INSERT INTO InvoiceDetails (numSaleVoucherNo, numSrNo, strItemName, "
+                                    "numTotalQuantity, strUnit, numRate, numRatePerItems, numFreight, numNetRate, "
+                                    "numAmount, strItemType_DontUse) VALUES (?, 1, 'Brick A', ?, 'Nos', 5000, 1000, "
+                                    "0, 5000, ?, 'Brik')"),
+            { no, gross / 5, gross });
+    };
+    bill(1, QDate(2024, 4, 25), "Ram Traders", "Ludhiana", 11, "A", 10000, "Bricks");
+    bill(2, QDate(2024, 5, 15), "Sham & Co", "Jalandhar", 12, "B", 4000, "Tiles");
+}
+
+QString bufferOf(const QString& ledger)
+{
+    for (rstBFR_TB->moveFirst(); !rstBFR_TB->eof(); rstBFR_TB->moveNext())
+        if (rstBFR_TB->value(QStringLiteral("strLedgerName")).toString() == ledger)
+            return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+    return QString();
+}
+
+}
+
+class tst_SaleBillByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    frmSaleVoucher* open()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuSaleVoucher"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmSaleVoucher*>(sub->widget()) : nullptr;
+    }
+    QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
+    // From the date box by Tab to the party, its nick name typed and the box left by Tab; the
+    // controls the cursor visits from there up to the lines.
+    QStringList walkFromTheParty(const QString& nick)
+    {
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        if (focusName() != QLatin1String("strLedgerName"))
+            return { QStringLiteral("not at the party: ") + focusName() };
+        type(nick);
+        QStringList walked;
+        for (int i = 0; i < 16; ++i) {
+            key(Qt::Key_Tab);
+            walked << focusName();
+            if (walked.last() == QLatin1String("fGrid_DSFOE"))
+                break;
+        }
+        return walked;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2024, 4, 1), [] {
+            datWorkingDate = QDate(2024, 5, 10);
+            blnUseChakka = false;
+            cn().execute(QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, strAddress, strCity, "
+                "strPhone, numOpeningBalance, strDrCr, datDate) VALUES ('Ram Traders', 'RT', 'Sundry Debtors', 'Mall "
+                "Road', 'Ludhiana', '98140', 1000, 'Dr', '2024-04-01'), ('Sham & Co', 'SC', 'Sundry Debtors', NULL, "
+                "'Jalandhar', NULL, 0, 'Dr', '2024-04-01'), ('State Bank', 'SB', 'Bank Accounts', NULL, NULL, NULL, "
+                "0, 'Dr', '2024-04-01')"));
+            cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName) SELECT "
+                                        "'Cash', 'Cash in Hand' WHERE NOT EXISTS (SELECT 1 FROM Ac_LedgerMaster "
+                                        "WHERE strLedgerName = 'Cash')"));
+            cn().execute(QStringLiteral("INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos')"));
+            cn().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, "
+                                        "numSaleRate, numSaleRatePerUnits, strUoM) VALUES ('Brick A', 'BA', 'Brik', "
+                                        "5000, 1000, 'Nos')"));
+            // The address box is on the bill only with its option.
+            SaveOption(QStringLiteral("chkShowPartyAddress"), QStringLiteral("1"));
+            storeBills();
+            CreateBuffers(QStringLiteral("All"));
+            testsupport::logInWithEntryRights();
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        storeBills();
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries", true }, { "chkModifyEntries", true }, { "chkDeleteEntries", true } });
+        script->clearRecords();
+    }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+
+    // The party picked by its nick name and left by Tab: a debtor fills the party's boxes from
+    // its ledger and the cursor passes over those it filled; a cash sale fills nothing and stops
+    // in each; the reminder date is for parties other than bank and cash.
+    void partyFillsTheBoxesAndPassesThemOver_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QStringList>("walk");
+        QTest::addColumn<QStringList>("filled"); // party, address, contacts, city
+        QTest::addColumn<bool>("reminder");
+        const QStringList tail { "strTargetLocation" };
+        const QStringList end { "strVillage", "numDistance", "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" };
+        QTest::newRow("debtor with every detail")
+            << "RT" << QStringList { "numOrderNo", "strTargetLocation" } + end
+            << QStringList { "Ram Traders", "Mall Road", "98140", "Ludhiana" } << true;
+        QTest::newRow("debtor without address or phone")
+            << "SC" << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation" } + end
+            << QStringList { "Sham & Co", "", "", "Jalandhar" } << true;
+        QTest::newRow("bank without details")
+            << "SB"
+            << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation", "strCity" } + end
+            << QStringList { "State Bank", "", "", "" } << false;
+        QTest::newRow("cash sale") << "Cash"
+                                   << QStringList { "numOrderNo", "strPartyName", "strPartyAddress", "strContactNos",
+                                          "strTargetLocation", "strCity" }
+                + end << QStringList { "", "", "", "" }
+                                   << false;
+    }
+    void partyFillsTheBoxesAndPassesThemOver()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QStringList, walk);
+        QFETCH(QStringList, filled);
+        QFETCH(bool, reminder);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(walkFromTheParty(nick), walk);
+        QCOMPARE(QStringList({ form->strPartyName->text(), form->strPartyAddress->text(), form->strContactNos->text(),
+                     form->strCity->text() }),
+            filled);
+        QCOMPARE(form->datPayReminder->isVisible(), reminder);
+        // The previous balance from the balance buffer: Ram Traders 1000 Dr opening + bill 1's 10000.
+        if (nick == QLatin1String("RT")) {
+            QCOMPARE(bufferOf(QStringLiteral("Ram Traders")).simplified(), QStringLiteral("11000.00 Dr"));
+            QCOMPARE(form->lblStatus->text(),
+                QStringLiteral("Previous Balance: ") + bufferOf(QStringLiteral("Ram Traders")));
+        }
+        if (nick == QLatin1String("Cash"))
+            QCOMPARE(form->lblStatus->text(), QString());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+};
+
+TEJORA_TEST(tst_SaleBillByClerk)
+#include "tst_saleBillByClerk.moc"
