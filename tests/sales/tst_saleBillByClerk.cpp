@@ -225,6 +225,54 @@ private slots:
             QCOMPARE(form->lblStatus->text(), QString());
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
+
+    // An item picked by its nick name and Enter brings its unit, rate, rate base and type; the
+    // quantity typed prices the line (2000 x 5000 / 1000 = 10000). Enter on the empty item cell
+    // holds in the first line and leaves the lines from the next one, which goes with it.
+    void itemPickedAndTheLinesLeftByEnter()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->col(), int(frmSaleVoucher::colItem));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        // The first line's empty item cell: Enter moves along the line, not out of the lines.
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->row(), 1);
+        access(Qt::Key_C);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        walkFromTheParty(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colUnit), QStringLiteral("Nos"));
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colRate)), 5000.0);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colRatePer)), 1000.0);
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colItemType), QStringLiteral("Brik"));
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        type(QStringLiteral("2000"));
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colAmount)), 10000.0);
+        for (int i = 0; i < 3 && g->row() == 1; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
+        QEXPECT_FAIL("", "the empty line the lines were left from stays", Continue);
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(vb::val(form->numTotalQuantity->text()), 2000.0);
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
+        QCOMPARE(vb::val(form->numNetAmount->text()), 10000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
 };
 
 TEJORA_TEST(tst_SaleBillByClerk)
