@@ -25,6 +25,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
@@ -272,6 +273,39 @@ private slots:
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
         QCOMPARE(vb::val(form->numNetAmount->text()), 10000.0);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The lines' columns as shares of the grid's width W, freight column hidden: Sr 5.0336 %,
+    // item 23.6298 % + 9.3680 % - 300 twips, quantity 10.9060 % + 300 twips, unit 7.8300 %,
+    // rate 10.2069 %, net rate 13.8423 %, amount 13.5626 %, the rest 0.
+    void lineColumnsTakeTheirShares_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("Sr") << 0 << 5.0336 << 0;
+        QTest::newRow("Item Name") << 1 << 23.6298 + 9.3680 << -300;
+        QTest::newRow("Act Qty") << 4 << 10.9060 << 300;
+        QTest::newRow("Unit") << 5 << 7.8300 << 0;
+        QTest::newRow("Rate") << 6 << 10.2069 << 0;
+        QTest::newRow("Rate Per Items") << 7 << 0.0 << 0;
+        QTest::newRow("Freight") << 8 << 0.0 << 0;
+        QTest::newRow("Net Rate") << 9 << 13.8423 << 0;
+        QTest::newRow("Amount") << 10 << 13.5626 << 0;
+        QTest::newRow("Item Type") << 11 << 0.0 << 0;
+        QTest::newRow("Freight Amt") << 12 << 0.0 << 0;
+    }
+    void lineColumnsTakeTheirShares()
+    {
+        QFETCH(int, col);
+        QFETCH(double, percent);
+        QFETCH(int, twips);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        FlexGrid* g = form->fGrid_DSFOE;
+        const double w = ui::twips::fromPixels(g->width());
+        QVERIFY2(qAbs(g->colWidth(col) - (w * percent / 100 + twips)) <= 2,
+            qPrintable(QStringLiteral("%1 twips of %2").arg(g->colWidth(col)).arg(w)));
     }
 };
 
