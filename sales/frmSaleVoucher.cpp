@@ -1384,10 +1384,10 @@ void frmSaleVoucher::writeDetails(SaveMode mode)
     const int billNo = enteredVoucherNo();
     if (mode != SaveMode::Add)
         DeleteDetailRows({ oldKey, mode == SaveMode::Modify ? QVariant(billNo) : QVariant() });
-    if (mode == SaveMode::Delete)
-        return;
-    WriteDetailRows(billNo);
-    // The message goes once the bill is committed; a rollback or a deletion sends nothing.
+    if (mode != SaveMode::Delete)
+        WriteDetailRows(billNo);
+    // The message goes to the bill's numbers once the new, changed or deleted bill is committed;
+    // a rollback sends nothing.
     const QString recipients = strContactNos->text().trimmed();
     const QString message = strSMSMessage->toPlainText().trimmed();
     if (chkSendSms->isChecked() && !recipients.isEmpty() && !message.isEmpty())

@@ -910,7 +910,7 @@ private slots:
         QTRY_COMPARE(gateway.requests, 1);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 1);
 
-        // Modified: one message more; deleted: none.
+        // Modified: one message more; deleted: one more again.
         form->FindKeyFieldOfMaster(1);
         form->cmdModify_Click();
         form->chkSendSms->setChecked(true);
@@ -926,8 +926,7 @@ private slots:
         form->strSMSMessage->setPlainText(QStringLiteral("Bill 1 deleted"));
         script->answer(vbYes);
         form->cmdDelete_Click();
-        QTest::qWait(300);
-        QCOMPARE(gateway.requests, 2);
+        QTRY_COMPARE(gateway.requests, 3);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 0);
         QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM InvoiceLoadingDetail")).toInt(), 0);
         QCOMPARE(newCbal(QStringLiteral("Ram Traders")), QStringLiteral("1000.00 Dr"));
