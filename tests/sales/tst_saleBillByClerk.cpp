@@ -12,6 +12,7 @@
 //            2  15-05-2024  Sham & Co    GP 12-B  gross  4000  "Tiles"
 
 #include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -156,8 +157,9 @@ private slots:
             // The address box is on the bill only with its option.
             SaveOption(QStringLiteral("chkShowPartyAddress"), QStringLiteral("1"));
             storeBills();
+            // The program's own saves move the balance buffer as they commit.
+            InstallBalanceRefresh();
             CreateBuffers(QStringLiteral("All"));
-            testsupport::logInWithEntryRights();
         }));
         script = std::make_unique<ui::TestScript>();
     }
@@ -306,6 +308,122 @@ private slots:
         const double w = ui::twips::fromPixels(g->width());
         QVERIFY2(qAbs(g->colWidth(col) - (w * percent / 100 + twips)) <= 2,
             qPrintable(QStringLiteral("%1 twips of %2").arg(g->colWidth(col)).arg(w)));
+    }
+
+    // The bill keyed and saved by Alt+S: a check that fails says so in its words, titled
+    // "Error!", and puts the cursor where the clerk must mend; a bill that passes is stored and
+    // the form is left for the next one.
+    void savedByKeys_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("tax with tax type NA") << "RT"
+                                              << "tax"
+                                              << "You cannot impose tax if Tax Type is 'NA'"
+                                              << "strTaxType";
+        QTest::newRow("party without a city") << "SB"
+                                              << ""
+                                              << "Enter strCity"
+                                              << "strCity";
+        QTest::newRow("gate pass of the series taken") << "RT"
+                                                       << "gate pass"
+                                                       << "Duplicate Gate Pass No."
+                                                       << "";
+        QTest::newRow("saved") << "RT"
+                               << ""
+                               << ""
+                               << "datDate";
+    }
+    void savedByKeys()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(nick);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < 3 && form->fGrid_DSFOE->row() == 1; ++i)
+            key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("strItemName_DSFOE"));
+        if (change == QLatin1String("tax")) {
+            // Shown by the detail box; a tax of 0.5 a brick on 2000 bricks is 1000.
+            QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+            settle();
+            QTest::mouseClick(testsupport::boxOf(form->numTaxRate), Qt::LeftButton);
+            settle();
+            QCOMPARE(focusName(), QStringLiteral("numTaxRate"));
+            type(QStringLiteral("0.5"));
+            key(Qt::Key_Tab);
+            QCOMPARE(vb::val(form->numTaxAmount->text()), 1000.0);
+            // Put away again: the refusal shows the detail frame itself.
+            QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+            settle();
+        }
+        if (change == QLatin1String("gate pass")) {
+            // The suffix proposed is the last bill's, B, whose gate pass 12 is taken.
+            QCOMPARE(form->strGatePassPrefix->text(), QStringLiteral("B"));
+            QTest::mouseClick(testsupport::boxOf(form->numGatePassNo), Qt::LeftButton);
+            settle();
+            type(QStringLiteral("12"));
+            key(Qt::Key_Tab);
+        }
+        script->clearRecords();
+        access(Qt::Key_S);
+        const int stored = cn().scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt();
+        if (!message.isEmpty()) {
+            QCOMPARE(shown(), message);
+            QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+            if (!focus.isEmpty())
+                QCOMPARE(focusName(), focus);
+            if (change == QLatin1String("tax"))
+                QVERIFY(form->frameDetail->isVisible());
+            QCOMPARE(stored, 2);
+            QCOMPARE(form->fGrid_DSFOE->textMatrix(1, frmSaleVoucher::colItem), QStringLiteral("Brick A"));
+            return;
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(stored, 3);
+        // Stored with zero as Null: no cash, no order.
+        const QList<QVariantList> bill = cn().rows(
+            QStringLiteral("SELECT strBillNo, strLedgerName, strPartyName, strCity, numTotalQuantity, numGrossAmount, "
+                           "numNetAmount, numCashReceived, numOrderNo, strGatePassPrefix FROM InvoiceMaster WHERE "
+                           "numSaleVoucherNo = 3"));
+        QCOMPARE(bill.size(), 1);
+        QCOMPARE(bill[0][0].toString(), QStringLiteral("3"));
+        QCOMPARE(bill[0][1].toString(), QStringLiteral("Ram Traders"));
+        QCOMPARE(bill[0][2].toString(), QStringLiteral("Ram Traders"));
+        QCOMPARE(bill[0][3].toString(), QStringLiteral("Ludhiana"));
+        QCOMPARE(bill[0][4].toDouble(), 2000.0);
+        QCOMPARE(bill[0][5].toDouble(), 10000.0);
+        QCOMPARE(bill[0][6].toDouble(), 10000.0);
+        QVERIFY(bill[0][7].isNull());
+        QVERIFY(bill[0][8].isNull());
+        QCOMPARE(bill[0][9].toString(), QStringLiteral("B"));
+        // Without chakka-wise stock the brick line is booked on chakka 1.
+        const QList<QVariantList> chakkas = cn().rows(QStringLiteral(
+            "SELECT strItemName, strChakkaNo, numQuantity, numRoraWaste FROM Invoice_Chakka_Details WHERE "
+            "numSaleVoucherNo = 3"));
+        QCOMPARE(chakkas.size(), 1);
+        QCOMPARE(chakkas[0][0].toString(), QStringLiteral("Brick A"));
+        QCOMPARE(chakkas[0][1].toString(), QStringLiteral("1"));
+        QCOMPARE(chakkas[0][2].toDouble(), 2000.0);
+        QCOMPARE(chakkas[0][3].toDouble(), 0.0);
+        // The next bill: number 4, the lines empty, the cursor in the date; the party's previous
+        // balance moved by the bill (11000 Dr + 10000).
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("4"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, frmSaleVoucher::colItem), QString());
+        QCOMPARE(focusName(), focus);
+        QCOMPARE(bufferOf(QStringLiteral("Ram Traders")).simplified(), QStringLiteral("21000.00 Dr"));
     }
 };
 
