@@ -425,6 +425,78 @@ private slots:
         QCOMPARE(focusName(), focus);
         QCOMPARE(bufferOf(QStringLiteral("Ram Traders")).simplified(), QStringLiteral("21000.00 Dr"));
     }
+
+    // A modification saved shows the bill after it in view mode; the last bill modified stays.
+    void modifiedBillShowsTheNextOne_data()
+    {
+        QTest::addColumn<int>("goTo"); // access key of First or Last
+        QTest::addColumn<QString>("modified");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("first bill") << int(Qt::Key_F) << "1"
+                                    << "2";
+        QTest::newRow("last bill") << int(Qt::Key_L) << "2"
+                                   << "2";
+    }
+    void modifiedBillShowsTheNextOne()
+    {
+        QFETCH(int, goTo);
+        QFETCH(QString, modified);
+        QFETCH(QString, shownAfter);
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key(goTo));
+        QCOMPARE(form->numSaleVoucherNo->text(), modified);
+        access(Qt::Key_M);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QTest::mouseClick(testsupport::boxOf(form->strTargetLocation), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strTargetLocation"));
+        key(Qt::Key_End);
+        type(QStringLiteral(" East"));
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT strTargetLocation FROM InvoiceMaster WHERE numSaleVoucherNo = ?"),
+                         { modified.toInt() })
+                     .toString(),
+            QStringLiteral("Market East"));
+        QCOMPARE(form->numSaleVoucherNo->text(), shownAfter);
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(form->strTargetLocation->text(),
+            shownAfter == modified ? QStringLiteral("Market East") : QStringLiteral("Market"));
+    }
+
+    // With "Receipt No is Compulsory" the receipt number's caption takes a star while cash is
+    // received, and loses it when the cash goes.
+    void receiptNumberStarredWithCash()
+    {
+        SaveOption(QStringLiteral("chkReceiptNoCompulsory"), QStringLiteral("1"));
+        frmSaleVoucher* form = open();
+        SaveOption(QStringLiteral("chkReceiptNoCompulsory"), QStringLiteral("0"));
+        QVERIFY(form);
+        QVERIFY(form->chkReceiptNoCompulsory->isChecked());
+        QCOMPARE(form->lblReceiptNo->text(), QStringLiteral("&J Receipt No"));
+        QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
+        settle();
+        type(QStringLiteral("500"));
+        QCOMPARE(form->lblReceiptNo->text(), QStringLiteral("&J Receipt No *"));
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        QCOMPARE(form->lblReceiptNo->text(), QStringLiteral("&J Receipt No"));
+    }
+
+    // The order box entered with no party chosen says so and sends the cursor to the party.
+    void orderBoxWantsTheParty()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(testsupport::boxOf(form->numOrderNo), Qt::LeftButton);
+        settle();
+        QCOMPARE(shown(), QStringLiteral("Select Party first."));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+    }
 };
 
 TEJORA_TEST(tst_SaleBillByClerk)
