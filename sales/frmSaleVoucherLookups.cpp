@@ -168,7 +168,12 @@ void frmSaleVoucher::strCity_Change()
     // A new bill takes the city's freight: its rate, or the slab of its distance when the city
     // is charged by the kilometre.
     dblFreightRate = 0;
-    const int r = currentRow(strCity);
+    // A city the list does not hold (the party's own, taken as it stands) has no row: the list's
+    // position belongs to another city, whose distance and freight are not this one's.
+    int r = currentRow(strCity);
+    if (r >= 0 && strCity->textMatrix(r, 1).compare(strCity->text(), Qt::CaseInsensitive) != 0
+        && strCity->textMatrix(r, 0).compare(strCity->text(), Qt::CaseInsensitive) != 0)
+        r = -1;
     if (!recordShown() && r >= 0) {
         numDistance->setText(strCity->textMatrix(r, 2));
         const QString base = strCity->textMatrix(r, 4);

@@ -8,6 +8,7 @@
 //            Sham & Co (SC, Sundry Debtors, no address, Jalandhar, no phone)
 //            State Bank (SB, Bank Accounts, nothing else), Cash (Cash in Hand)
 //   Items    Brick A (BA, Nos, 5000 per 1000, Brik)
+//   Cities   Ludhiana (LDH, 15 km, Per Thousand)
 //   Bills    1  25-04-2024  Ram Traders  GP 11-A  gross 10000  "Bricks"
 //            2  15-05-2024  Sham & Co    GP 12-B  gross  4000  "Tiles"
 
@@ -40,7 +41,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -151,6 +154,8 @@ private slots:
                                         "'Cash', 'Cash in Hand' WHERE NOT EXISTS (SELECT 1 FROM Ac_LedgerMaster "
                                         "WHERE strLedgerName = 'Cash')"));
             cn().execute(QStringLiteral("INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos')"));
+            cn().execute(QStringLiteral("INSERT INTO Cities (strCity, strNickName, numDistance, strFreightBase, "
+                                        "numFreightRate) VALUES ('Ludhiana', 'LDH', 15, 'Per Thousand', 0)"));
             cn().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, "
                                         "numSaleRate, numSaleRatePerUnits, strUoM) VALUES ('Brick A', 'BA', 'Brik', "
                                         "5000, 1000, 'Nos')"));
@@ -184,24 +189,30 @@ private slots:
     {
         QTest::addColumn<QString>("nick");
         QTest::addColumn<QStringList>("walk");
-        QTest::addColumn<QStringList>("filled"); // party, address, contacts, city
+        QTest::addColumn<QStringList>("filled"); // party, address, contacts, city, distance
         QTest::addColumn<bool>("reminder");
-        const QStringList tail { "strTargetLocation" };
-        const QStringList end { "strVillage", "numDistance", "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" };
+        const QStringList end { "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" };
+        // Ludhiana of the city list brings its 15 km, and the distance is passed over; Jalandhar,
+        // which the list lacks, brings none, and the distance is asked for.
         QTest::newRow("debtor with every detail")
-            << "RT" << QStringList { "numOrderNo", "strTargetLocation" } + end
-            << QStringList { "Ram Traders", "Mall Road", "98140", "Ludhiana" } << true;
+            << "RT" << QStringList { "numOrderNo", "strTargetLocation", "strVillage" } + end
+            << QStringList { "Ram Traders", "Mall Road", "98140", "Ludhiana", "15.00" } << true;
         QTest::newRow("debtor without address or phone")
-            << "SC" << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation" } + end
-            << QStringList { "Sham & Co", "", "", "Jalandhar" } << true;
-        QTest::newRow("bank without details")
-            << "SB"
-            << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation", "strCity" } + end
-            << QStringList { "State Bank", "", "", "" } << false;
+            << "SC"
+            << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation", "strVillage",
+                   "numDistance" }
+                + end
+            << QStringList { "Sham & Co", "", "", "Jalandhar", "" } << true;
+        // The city box left empty completes to the list's entry, which brings its distance.
+        QTest::newRow("bank without details") << "SB"
+                                              << QStringList { "numOrderNo", "strPartyAddress", "strContactNos",
+                                                     "strTargetLocation", "strCity", "strVillage" }
+                + end << QStringList { "State Bank", "", "", "Ludhiana", "15.00" }
+                                              << false;
         QTest::newRow("cash sale") << "Cash"
                                    << QStringList { "numOrderNo", "strPartyName", "strPartyAddress", "strContactNos",
-                                          "strTargetLocation", "strCity" }
-                + end << QStringList { "", "", "", "" }
+                                          "strTargetLocation", "strCity", "strVillage" }
+                + end << QStringList { "", "", "", "Ludhiana", "15.00" }
                                    << false;
     }
     void partyFillsTheBoxesAndPassesThemOver()
@@ -215,7 +226,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("datDate"));
         QCOMPARE(walkFromTheParty(nick), walk);
         QCOMPARE(QStringList({ form->strPartyName->text(), form->strPartyAddress->text(), form->strContactNos->text(),
-                     form->strCity->text() }),
+                     form->strCity->text(), form->numDistance->text() }),
             filled);
         QCOMPARE(form->datPayReminder->isVisible(), reminder);
         // The previous balance from the balance buffer: Ram Traders 1000 Dr opening + bill 1's 10000.
@@ -323,10 +334,6 @@ private slots:
                                               << "tax"
                                               << "You cannot impose tax if Tax Type is 'NA'"
                                               << "strTaxType";
-        QTest::newRow("party without a city") << "SB"
-                                              << ""
-                                              << "Enter strCity"
-                                              << "strCity";
         QTest::newRow("gate pass of the series taken") << "RT"
                                                        << "gate pass"
                                                        << "Duplicate Gate Pass No."
@@ -496,6 +503,55 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("Select Party first."));
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+    }
+
+    // With chakka-wise stock, moving into a brick line's quantity opens the pick-up titled with
+    // the item; chakkas picked by keys (C1 1500 with 20 rora waste, C2 500) make the line's
+    // quantity 2000 and the bill's chakka rows; the rora waste is not billed.
+    void chakkasPickedByKeys()
+    {
+        blnUseChakka = true;
+        auto restore = qScopeGuard([] { blnUseChakka = false; });
+        cn().execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal"));
+        cn().execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                    "('Brick A', 'C1', 3000), ('Brick A', 'C2', 4000)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        QStringList seen;
+        // The dialog is modal: it is driven from inside its own loop.
+        QTimer::singleShot(0, this, [&seen] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            seen << QApplication::activeModalWidget()->windowTitle();
+            QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
+            for (const char* t : { "C1", "1500", "20", "C2", "500", "0" }) {
+                type(QLatin1String(t));
+                key(Qt::Key_Return);
+            }
+            // Enter on the empty chakka of the third row leaves the grid for OK.
+            key(Qt::Key_Return);
+            seen << focusName();
+            // OK pressed by its key (Enter on a focused button is the program's, not this test's).
+            key(Qt::Key_Space);
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(seen, QStringList({ "Brick A", "cmdChakkaInputOK" }));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 2000.0);
+        // Back in the line, on its rate.
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->col(), int(frmSaleVoucher::colRate));
+        QStringList rows;
+        for (int r = form->fgChakkaDet->fixedRows(); r < form->fgChakkaDet->rows(); ++r)
+            rows << QStringList { form->fgChakkaDet->textMatrix(r, 0), form->fgChakkaDet->textMatrix(r, 1),
+                vb::cstr(vb::val(form->fgChakkaDet->textMatrix(r, 2))),
+                vb::cstr(vb::val(form->fgChakkaDet->textMatrix(r, 3))) }
+                        .join(QLatin1Char('|'));
+        QCOMPARE(rows, QStringList({ "Brick A|C1|1500|20", "Brick A|C2|500|0" }));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 };
 
