@@ -553,6 +553,43 @@ private slots:
         QCOMPARE(rows, QStringList({ "Brick A|C1|1500|20", "Brick A|C2|500|0" }));
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
+
+    // The first order number left in a new bill's order box stands unasked; changed later the
+    // clerk is asked first, and No puts the first number back.
+    void orderNumberChangedAsks()
+    {
+        cn().execute(QStringLiteral("DELETE FROM OrderDetail"));
+        cn().execute(QStringLiteral("DELETE FROM OrderMaster"));
+        cn().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (7, "
+                                    "'2024-04-20', 'Ram Traders'), (8, '2024-04-22', 'Ram Traders')"));
+        cn().execute(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                                    "numCommittedRate, numAmount) VALUES (7, 1, 'Brick A', 3000, 5000, 15000), (8, 1, "
+                                    "'Brick A', 1000, 5000, 5000)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("RT"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("numOrderNo"));
+        type(QStringLiteral("7"));
+        key(Qt::Key_Tab);
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("7"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QTest::mouseClick(testsupport::boxOf(form->numOrderNo), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Backspace);
+        type(QStringLiteral("8"));
+        script->answer(vbNo);
+        key(Qt::Key_Tab);
+        QCOMPARE(shown(),
+            QStringLiteral("If you change order no then entire entry relating to items will be erased.\nDo "
+                           "you want to continue?"));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(form->numOrderNo->text(), QStringLiteral("7"));
+        cn().execute(QStringLiteral("DELETE FROM OrderDetail"));
+        cn().execute(QStringLiteral("DELETE FROM OrderMaster"));
+    }
 };
 
 TEJORA_TEST(tst_SaleBillByClerk)
