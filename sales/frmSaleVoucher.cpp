@@ -1388,7 +1388,8 @@ void frmSaleVoucher::writeDetails(SaveMode mode)
         DeleteDetailRows({ oldKey, mode == SaveMode::Modify ? QVariant(billNo) : QVariant() });
     if (mode != SaveMode::Delete)
         WriteDetailRows(billNo);
-    // The message goes once the new, changed or deleted bill is committed; a rollback sends nothing.
+    // The message goes to the bill's numbers once the new, changed or deleted bill is committed;
+    // a rollback sends nothing.
     const QString recipients = strContactNos->text().trimmed();
     const QString message = strSMSMessage->toPlainText().trimmed();
     if (chkSendSms->isChecked() && !recipients.isEmpty() && !message.isEmpty())

@@ -138,11 +138,15 @@ void frmSaleVoucher::strLedgerName_LostFocus()
     if (!recordShown() && !ledger.isEmpty() && ledger != clsAccounts::GetReservedAccounts(0)) {
         strPartyName->setText(ledger);
         strPartyAddress->setText(cellOf(strLedgerName, 2));
-        // The city is taken even when it is not in the city list.
+        // The city is taken even when it is not in the city list, and without opening the list:
+        // an open list would stop the cursor in the box the party filled.
         const bool limited = strCity->limitToList();
+        const bool listed = strCity->showList();
         strCity->setLimitToList(false);
         strCity->setShowTip(false);
+        strCity->setShowList(false);
         strCity->setText(cellOf(strLedgerName, 3));
+        strCity->setShowList(listed);
         strCity->setShowTip(true);
         strCity->setLimitToList(limited);
         strContactNos->setText(cellOf(strLedgerName, 4));
@@ -164,7 +168,12 @@ void frmSaleVoucher::strCity_Change()
     // A new bill takes the city's freight: its rate, or the slab of its distance when the city
     // is charged by the kilometre.
     dblFreightRate = 0;
-    const int r = currentRow(strCity);
+    // A city the list does not hold (the party's own, taken as it stands) has no row: the list's
+    // position belongs to another city, whose distance and freight are not this one's.
+    int r = currentRow(strCity);
+    if (r >= 0 && strCity->textMatrix(r, 1).compare(strCity->text(), Qt::CaseInsensitive) != 0
+        && strCity->textMatrix(r, 0).compare(strCity->text(), Qt::CaseInsensitive) != 0)
+        r = -1;
     if (!recordShown() && r >= 0) {
         numDistance->setText(strCity->textMatrix(r, 2));
         const QString base = strCity->textMatrix(r, 4);

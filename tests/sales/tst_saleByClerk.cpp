@@ -206,7 +206,7 @@ private slots:
     }
 
     // The header in its fields' order, from the date on by Tab, the party's ledger chosen by its
-    // nick name on the way (the party name is then taken from it and passed over).
+    // nick name on the way (the party name and city are then taken from it and passed over).
     void headerInItsTabOrder()
     {
         frmSaleVoucher* form = open();
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(walked,
             QStringList(
                 { "datDate", "strAgentName", "strLedgerName", "numOrderNo", "strContactNos", "strTargetLocation",
-                    "strCity", "strVillage", "numDistance", "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" }));
+                    "strVillage", "numDistance", "numGatePassNo", "strGatePassPrefix", "fGrid_DSFOE" }));
         QCOMPARE(form->strLedgerName->text(), QStringLiteral("Sham & Co"));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
