@@ -439,7 +439,8 @@ private slots:
         addCarrying(9, QStringLiteral("Bhola"), 300);
         open();
         if (!criteria.isEmpty()) {
-            form->lstSearch->setCurrentIndex(form->lstSearch->findText(QStringLiteral("Carrier Name (Kachi Bharai Wala)")));
+            form->lstSearch->setCurrentIndex(
+                form->lstSearch->findText(QStringLiteral("Carrier Name (Kachi Bharai Wala)")));
             form->txtSearchCriteria->setText(criteria);
             QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
             QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton);
