@@ -412,7 +412,7 @@ void MasterEntryForm::Form_Load()
             setRecordsReadAt(stamp);
         IndexKeyField();
         if (fGrid)
-            FillRecordList();
+            FillRecordListWalkingRecords();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
@@ -757,7 +757,7 @@ void MasterEntryForm::ClearEntryFields()
     // A list narrowed by a filter shows every record again.
     if (m_listFiltered) {
         m_listFiltered = false;
-        FillRecordList();
+        FillRecordListWalkingRecords();
     }
 }
 
@@ -1011,7 +1011,7 @@ void MasterEntryForm::cmdApplyFilter_Click()
     if (fGrid) {
         m_listFilter = criterion;
         m_listFiltered = true;
-        FillRecordList();
+        FillRecordListWalkingRecords();
     }
 }
 
@@ -1819,6 +1819,17 @@ void MasterEntryForm::FillRecordList()
     formatRecordList();
     fGrid->setRedraw(true);
     highlightListedRecord();
+}
+
+void MasterEntryForm::FillRecordListWalkingRecords()
+{
+    FillRecordList();
+    if (!m_config.listFillLeavesRecordsAtEnd)
+        return;
+    if (db::Recordset* rs = masterRecordset(); rs && rs->recordCount() > 0) {
+        rs->moveLast();
+        rs->moveNext();
+    }
 }
 
 // The list's own headings and widths; an empty list keeps one blank row under them.

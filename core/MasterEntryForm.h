@@ -172,6 +172,10 @@ struct MasterEntryConfig {
     // names at the grid's own widths.
     QString recordListFormat;
     QList<double> recordListWidths;
+    // Filling the list at load, after a filter and at a clear that lifts one walks the records
+    // to their end and leaves them there: Next and Previous then both show the last record.
+    // false: the records stay where they stood.
+    bool listFillLeavesRecordsAtEnd = false;
     // Added to the message of a save that failed on a duplicate key or another database error
     // ("Nothing was saved."); empty: the message alone.
     QString saveFailedNote;
@@ -266,6 +270,7 @@ public:
 
     // The record list: filled again from the table, the shown record's row highlighted.
     void FillRecordList();
+    void FillRecordListWalkingRecords();
 
 protected:
     // The search frame's criteria: no quote and not "*" alone, a field chosen; else its message.

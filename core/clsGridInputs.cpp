@@ -466,7 +466,14 @@ void clsGridInputs::Set_IC_OnCurCell()
 {
     if (m_locked || !AutoControl || !m_grid)
         return;
+    // A list control losing the focus takes its open list's entry into its box: in a grid with
+    // one editable column the name just picked would come back over the next row's cell, which
+    // was loaded into the same control a moment ago.
+    QWidget* open = controlOf(m_grid->col());
+    const QString loaded = open ? controlText(open) : QString();
     HideControls();
+    if (open && controlText(open) != loaded)
+        setControlText(open, loaded, false);
     bool cancel = false;
     emit OnShowInputControl(cancel);
     if (cancel)

@@ -901,6 +901,53 @@ private slots:
         QCOMPARE(swept.filter(QStringLiteral("frmAc_CreateVoucherTypes.fgrid")).size(), 2);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    // A list editor's entry picked by its first letters and put in with Enter: where the same
+    // editor opens next on another cell (a grid with one editable column), it holds that cell's
+    // text, not the name just picked.
+    void listEditorReopensWithTheNextCellsText()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        QStringList faults, swept;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); col < g->cols(); ++col) {
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    const QString value = list ? valueFor(list) : QString();
+                    if (value.size() < 3 || g->colWidth(col) <= 0)
+                        continue;
+                    QString fault;
+                    if (!openAndType(g, col, value.left(3), fault))
+                        continue;
+                    const int row = g->row();
+                    key(Qt::Key_Return);
+                    if (gi->IC_R_Visible && gi->controlOf(g->col()) == list && g->row() != row) {
+                        const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                                 .arg(where, win->objectName(), g->objectName())
+                                                 .arg(col);
+                        swept << name;
+                        if (list->text() != g->text())
+                            faults << name
+                                    + QStringLiteral(": on row %1 the editor holds \"%2\" over \"%3\"")
+                                          .arg(g->row())
+                                          .arg(list->text(), g->text());
+                    }
+                    if (gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
+        // The voucher types window's two group grids among them (the sale voucher's labour gangs,
+        // in a frame shown later, are driven by the sale voucher's own tests).
+        QVERIFY(swept.size() >= 3);
+        QCOMPARE(swept.filter(QStringLiteral("frmAc_CreateVoucherTypes.fgrid")).size(), 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 TEJORA_TEST(tst_GridEditorSweep)

@@ -232,7 +232,6 @@ private slots:
         }
         QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-        QEXPECT_FAIL("", "the entry frame's record list leaves the records where they stood", Continue);
         QCOMPARE(form->numVoucherNo->text(), shown);
     }
 

@@ -408,6 +408,51 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
     }
 
+    // Filling the list walks the vouchers to their end: after load, after a filter and after a
+    // clear that lifts the filter, Next and Previous both show the last voucher of the list.
+    void nextAndPreviousAfterTheListIsFilled_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after load, Next") << QString() << false << "cmdNext"
+                                          << "9";
+        QTest::newRow("after load, Previous") << QString() << false << "cmdPrevious"
+                                              << "9";
+        // Kallu carries 4 and 7: the filtered list ends at 7.
+        QTest::newRow("after a filter, Next") << "Kallu" << false << "cmdNext"
+                                              << "7";
+        QTest::newRow("after a filter, Previous") << "Kallu" << false << "cmdPrevious"
+                                                  << "7";
+        QTest::newRow("after a clear, Previous") << "Kallu" << true << "cmdPrevious"
+                                                 << "9";
+    }
+    void nextAndPreviousAfterTheListIsFilled()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(bool, clear);
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        addCarrying(4, QStringLiteral("Kallu"), 100);
+        addCarrying(7, QStringLiteral("Kallu"), 200);
+        addCarrying(9, QStringLiteral("Bhola"), 300);
+        open();
+        if (!criteria.isEmpty()) {
+            form->lstSearch->setCurrentIndex(
+                form->lstSearch->findText(QStringLiteral("Carrier Name (Kachi Bharai Wala)")));
+            form->txtSearchCriteria->setText(criteria);
+            QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
+            QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton);
+            QCOMPARE(form->numDhuhaiVno->text(), QStringLiteral("4"));
+        }
+        if (clear)
+            QTest::mouseClick(form->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(form->numDhuhaiVno->text(), shown);
+    }
+
     // For review: the rates dialog over a voucher in entry and the list of stored vouchers.
     void screenshot()
     {

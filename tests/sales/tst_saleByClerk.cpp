@@ -587,7 +587,6 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strLoadingLabour_DSFOE"));
         QCOMPARE(loading->row(), 2);
         // The editor on the new row holds that row's empty name.
-        QEXPECT_FAIL("", "the labourer's editor carries the name just picked into the next row", Continue);
         QCOMPARE(form->strLoadingLabour_DSFOE->text(), QString());
         key(Qt::Key_End);
         for (int i = form->strLoadingLabour_DSFOE->text().size(); i > 0; --i)
