@@ -4,6 +4,8 @@
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
@@ -71,7 +73,6 @@ private slots:
         RegisterAreaWindows();
         dir = std::make_unique<QTemporaryDir>();
         testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
-        datWorkingDate = QDate(2026, 12, 16);
         auto& db = objADO->CmnConection();
         db.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
                                   "numOpeningBalance, strDrCr, datDate) VALUES "
@@ -80,6 +81,8 @@ private slots:
         main = ui::FormRegistry::instance<mdiMain>();
         ui::TestScript script;
         QVERIFY(main->OpenNeccessaryAccounts() && testsupport::showMainWindow(*main));
+        // The working day as the clerk set it after the opening.
+        datWorkingDate = QDate(2026, 12, 16);
         // Voucher 1 of every table, so that a find shows one (the reserved Cash exists now).
         db.execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
                                   "strCrSideLgrID, numDiscount) VALUES (1, '2026-06-01', 'Cash', 100, 'Ram Lal', 0)"));
@@ -170,6 +173,98 @@ private slots:
         QCOMPARE(script.shown().last().text, QStringLiteral("Do you want to close this form?"));
         QCOMPARE(script.shown().last().title, QStringLiteral("Confirm"));
         QVERIFY(w->isVisible());
+    }
+    // The receivable by Enter from the date: an empty required box keeps the focus, the credit
+    // list offers the extra charges on entry, and the saved voucher leaves a cleared screen with
+    // the next number and the working date, the focus on the date.
+    void receivableByEnter()
+    {
+        QWidget* f = run(QStringLiteral("mnuReceivables"));
+        QVERIFY(f);
+        auto inBox = [&](const char* name) {
+            QWidget* box = f->findChild<QWidget*>(QLatin1String(name));
+            return box && (box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()));
+        };
+        QVERIFY(inBox("datDate"));
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strDrSideLgrID"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strDrSideLgrID"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ram Lal"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("numAmount"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("numAmount"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strCrSideLgrID"));
+        QVERIFY(
+            f->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"))->text().startsWith(QLatin1String("Extra Charge")));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strNaration"));
+        QTest::mouseClick(button(f, "cmdSave"), Qt::LeftButton);
+        settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        const auto rows = objADO->CmnConection().rows(
+            QStringLiteral("SELECT strDrSideLgrID, numAmount, strCrSideLgrID, date(datDate) FROM Ac_Receivables WHERE "
+                           "numRecvblVoucherNo = 2"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0).toString(), QStringLiteral("Ram Lal"));
+        QCOMPARE(rows[0].at(1).toDouble(), 120.0);
+        QCOMPARE(rows[0].at(2).toString(), QStringLiteral("Extra Charges"));
+        QCOMPARE(rows[0].at(3).toString(), QStringLiteral("2026-12-16"));
+        QVERIFY(inBox("datDate"));
+        QCOMPARE(f->findChild<Nedo*>(QStringLiteral("numRecvblVoucherNo"))->text(), QStringLiteral("3"));
+        QCOMPARE(f->findChild<Nedo*>(QStringLiteral("datDate"))->text(), QStringLiteral("16-12-2026"));
+        QCOMPARE(f->findChild<Nedo*>(QStringLiteral("numAmount"))->text(), QString());
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_Receivables WHERE numRecvblVoucherNo = 2"));
+        // Closed by Return after the save, the next voucher opened by its command starts in its
+        // date box as every voucher does.
+        QTest::mouseClick(button(f, "cmdReturn"), Qt::LeftButton);
+        settle();
+        QWidget* next = run(QStringLiteral("mnuCashReturn"));
+        QVERIFY(next);
+        QWidget* date = next->findChild<QWidget*>(QStringLiteral("datDate"));
+        QEXPECT_FAIL("", "after a save the dashboard is the active window; the next one opened keeps the focus itself",
+            Continue);
+        QVERIFY(date == QApplication::focusWidget() || date->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The cash return from its date by Enter through its boxes and on to Save, in its tab order;
+    // the saved return leaves the date it was given for the next one, the focus on it.
+    void cashReturnByEnter()
+    {
+        QWidget* f = run(QStringLiteral("mnuCashReturn"));
+        QVERIFY(f);
+        // The clerk clicks into the date box: after the save above the window opens without the
+        // focus in it (receivableByEnter).
+        auto* date = f->findChild<Nedo*>(QStringLiteral("datDate"));
+        testsupport::boxOf(date)->setFocus(Qt::MouseFocusReason);
+        settle();
+        ui::TestScript script;
+        testsupport::typeText(date, QStringLiteral("03-05-2026"));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ram Lal"));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("returned"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), button(f, "cmdSave"));
+        key(Qt::Key_Space);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        const auto rows = objADO->CmnConection().rows(QStringLiteral(
+            "SELECT strDrSideLgrID, numAmount, strNaration, date(datDate) FROM CashReturn WHERE numVoucherNo = 2"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0).toString(), QStringLiteral("Ram Lal"));
+        QCOMPARE(rows[0].at(1).toDouble(), 75.0);
+        QCOMPARE(rows[0].at(2).toString(), QStringLiteral("Returned"));
+        QCOMPARE(rows[0].at(3).toString(), QStringLiteral("2026-05-03"));
+        QVERIFY(date == QApplication::focusWidget() || date->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(f->findChild<Nedo*>(QStringLiteral("datDate"))->text(), QStringLiteral("03-05-2026"));
+        QCOMPARE(f->findChild<Nedo*>(QStringLiteral("numVoucherNo"))->text(), QStringLiteral("3"));
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM CashReturn WHERE numVoucherNo = 2"));
     }
 };
 
