@@ -266,6 +266,50 @@ private slots:
         QCOMPARE(f->findChild<Nedo*>(QStringLiteral("numVoucherNo"))->text(), QStringLiteral("3"));
         objADO->CmnConection().execute(QStringLiteral("DELETE FROM CashReturn WHERE numVoucherNo = 2"));
     }
+
+    // A receipt by Enter in the order of its boxes; its reminder date is stored and stays in its
+    // box for the next receipt and over Clear, while a stored receipt shown brings its own (none).
+    void receiptKeepsItsReminderDate()
+    {
+        QWidget* f = run(QStringLiteral("mnuReceipts"));
+        QVERIFY(f);
+        auto* reminder = f->findChild<Nedo*>(QStringLiteral("datPayReminder"));
+        auto* date = f->findChild<Nedo*>(QStringLiteral("datDate"));
+        testsupport::boxOf(date)->setFocus(Qt::MouseFocusReason);
+        settle();
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ram Lal"));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("250"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // no discount
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // no naration
+        key(Qt::Key_Return); // no vehicle
+        QVERIFY(reminder->isAncestorOf(QApplication::focusWidget()) || reminder == QApplication::focusWidget());
+        testsupport::typeText(reminder, QStringLiteral("20-12-2026"));
+        QTest::mouseClick(button(f, "cmdSave"), Qt::LeftButton);
+        settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        const auto rows = objADO->CmnConection().rows(
+            QStringLiteral("SELECT strCrSideLgrID, strDrSideLgrID, numAmount, date(datPayReminder) FROM Ac_Receipts "
+                           "WHERE numReceiptVoucherNo = 2"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0).toString(), QStringLiteral("Ram Lal"));
+        QCOMPARE(rows[0].at(1).toString(), QStringLiteral("Cash"));
+        QCOMPARE(rows[0].at(2).toDouble(), 250.0);
+        QCOMPARE(rows[0].at(3).toString(), QStringLiteral("2026-12-20"));
+        QCOMPARE(reminder->text(), QStringLiteral("20-12-2026"));
+        QTest::mouseClick(button(f, "cmdClear"), Qt::LeftButton);
+        settle();
+        QCOMPARE(reminder->text(), QStringLiteral("20-12-2026"));
+        QTest::mouseClick(button(f, "cmdFirst"), Qt::LeftButton);
+        settle();
+        QCOMPARE(reminder->text(), QString());
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_Receipts WHERE numReceiptVoucherNo = 2"));
+    }
 };
 
 TEJORA_TEST(tst_CashVouchersByClerk)
