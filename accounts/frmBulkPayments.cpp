@@ -383,25 +383,6 @@ bool frmBulkPayments::checkRows()
     return true;
 }
 
-// Changing or deleting stored payments needs the rights a payment voucher asks for.
-bool frmBulkPayments::allowedToChange()
-{
-    bool changes = false;
-    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-        const qint64 no = qint64(vb::val(fGrid->textMatrix(r, colVoucherNo)));
-        if (no > 0 && m_loaded.value(no) != rowCells(r))
-            changes = true;
-    }
-    bool deletes = false;
-    for (int r = fgDeleted->fixedRows(); r < fgDeleted->rows(); ++r)
-        deletes = deletes || vb::val(fgDeleted->textMatrix(r, colVoucherNo)) > 0;
-    if ((changes && !UserHasRight("chkModifyEntries")) || (deletes && !UserHasRight("chkDeleteEntries"))) {
-        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
-        return false;
-    }
-    return true;
-}
-
 void frmBulkPayments::cmdSave_Click()
 {
     if (!UserHasRight("chkMakeEntries")) {
@@ -423,7 +404,8 @@ void frmBulkPayments::cmdSave_Click()
         datDate_LostFocus();
         return;
     }
-    if (!allowedToChange() || !checkRows())
+    // The entry right alone covers changing and deleting the day's stored payments.
+    if (!checkRows())
         return;
     ui::MousePointer::Busy busy;
     try {
@@ -506,7 +488,8 @@ void frmBulkPayments::saveDay(const QDate& day)
                 keys << QString::number(no);
             qint64 number = next;
             for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-                if (!fGrid->textMatrix(r, colParty).isEmpty() && qint64(vb::val(fGrid->textMatrix(r, colVoucherNo))) <= 0)
+                if (!fGrid->textMatrix(r, colParty).isEmpty()
+                    && qint64(vb::val(fGrid->textMatrix(r, colVoucherNo))) <= 0)
                     keys << QString::number(number++);
             }
             MovementLedgers(kSource, keys);
@@ -573,8 +556,8 @@ bool frmBulkPayments::Form_KeyDown(QKeyEvent* key, QWidget* target)
     if (GI->IC_R_Visible) {
         GI->HideControls();
         fGrid->setFocus(Qt::OtherFocusReason);
-    } else if (ui::MsgBox::show(QStringLiteral("Do you want to Close this form?"), vbYesNo | vbQuestion,
-                   QStringLiteral("Confirm!"))
+    } else if (ui::MsgBox::show(
+                   QStringLiteral("Do you want to Close this form?"), vbYesNo | vbQuestion, QStringLiteral("Confirm!"))
         == vbYes) {
         close();
     }

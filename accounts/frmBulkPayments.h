@@ -67,7 +67,6 @@ private:
     // Complete rows to save; false (with the message shown and the cursor placed) when the save
     // stops.
     bool checkRows();
-    bool allowedToChange();
     void saveDay(const QDate& day);
     QStringList rowCells(int r) const;
 

@@ -5,7 +5,6 @@
 #include "controls/pikro/Pikro.h"
 #include "core/frmPBar.h"
 #include "core/mdlMessages.h"
-#include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 
@@ -60,11 +59,6 @@ void frmReceiptVoucher::strCrSideLgrID_LostFocus() { ShowPartyBalance(strCrSideL
 
 void frmReceiptVoucher::lblRenumber_DblClick()
 {
-    // Every receipt's number changes: the same right as changing one.
-    if (!userHas("chkModifyEntries")) {
-        ui::MsgBox::show(strCurrentUser + QStringLiteral(" is not authorized to use this option."), vbInformation);
-        return;
-    }
     if (ui::MsgBox::show(QStringLiteral("This action of yours will renumber all vouchers starting from 1 (one).\n"
                                         "Are you sure?"),
             vbYesNo | vbQuestion, QStringLiteral("Confirm!"))

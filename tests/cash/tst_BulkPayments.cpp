@@ -436,8 +436,8 @@ private slots:
         QTest::addColumn<bool>("modify");
         QTest::addColumn<bool>("remove");
         QTest::addColumn<QString>("edit");
-        QTest::newRow("change without the modify right") << false << true << "change";
-        QTest::newRow("delete without the delete right") << true << false << "delete";
+        QTest::newRow("change with the entry right only") << false << false << "change";
+        QTest::newRow("delete with the entry right only") << false << false << "delete";
     }
     void rights()
     {
@@ -460,8 +460,15 @@ private slots:
         }
         enterRow(first + 1, QStringLiteral("PD"), QStringLiteral("9"));
         form->cmdSave->click();
-        QCOMPARE(lastBox(), QStringLiteral("Tester is not authorized to use this option."));
-        QCOMPARE(env->dump(QStringLiteral("Ac_Payments")), before);
+        // The entry right alone saves the day, its changed and removed payments too.
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QVERIFY(env->dump(QStringLiteral("Ac_Payments")) != before);
+        const QVariant stored
+            = env->scalar(QStringLiteral("SELECT numAmount FROM Ac_Payments WHERE numPaymentVoucherNo = 7"));
+        if (edit == QLatin1String("change"))
+            QCOMPARE(stored.toDouble(), 60.0);
+        else
+            QVERIFY(!stored.isValid() || stored.isNull());
         // Without the entry right the button is off.
         CashEnv::logIn(false, true, true);
         form->Form_Activate();

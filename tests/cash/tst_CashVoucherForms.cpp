@@ -586,20 +586,22 @@ private slots:
         QCOMPARE(CashEnv::buffered(QStringLiteral("Party Cr")), -910.0);
     }
 
-    // Renumbering asks for the modify right, numbers the receipts by date and closes the form;
+    // Renumbering asks only its question, numbers the receipts by date and closes the form;
     // a ledger's rows still open each receipt.
     void renumbering()
     {
         addReceipt(*env, 5, QStringLiteral("2024-05-03"), QStringLiteral("Party Dr"), 30);
         addReceipt(*env, 9, QStringLiteral("2024-05-01"), QStringLiteral("Party Dr"), 10);
         addReceipt(*env, 7, QStringLiteral("2024-05-02"), QStringLiteral("Party Dr"), 20);
-        CashEnv::logIn(true, false, true);
+        // The question alone guards it: no entry right is asked for.
+        CashEnv::logIn(false, false, false);
         QPointer<frmReceiptVoucher> f = open<frmReceiptVoucher>();
+        script->answer(vbNo);
         QTest::mouseDClick(f->lblRenumber, Qt::LeftButton);
-        QCOMPARE(lastBox(*script), QStringLiteral("Tester is not authorized to use this option."));
+        QCOMPARE(lastBox(*script),
+            QStringLiteral("This action of yours will renumber all vouchers starting from 1 (one).\nAre you sure?"));
         QCOMPARE(
             env->scalar(QStringLiteral("SELECT numReceiptVoucherNo FROM Ac_Receipts WHERE numAmount = 10")).toInt(), 9);
-        CashEnv::logIn();
         script->answer(vbYes);
         QTest::mouseDClick(f->lblRenumber, Qt::LeftButton);
         QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
