@@ -606,8 +606,8 @@ void ReportView::Form_Load()
 
     // Captions the fonts run wider than designed push the boxes beside them to the right, the
     // whole column together, so no caption is cut and the boxes stay in line.
-    for (auto [frame, body] : { std::pair { frameFilter, m_lblDialogFilter.value(0) },
-             std::pair { frameFind, m_lblDialogFind.value(0) } })
+    for (auto [frame, body] :
+        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } })
         widenCaptionColumn(frame, body);
 
     struct Dress {
@@ -1745,11 +1745,26 @@ void ReportView::applyHeaderBands()
     if (m_config.headerBands.isEmpty() || fGrid->fixedRows() < 2)
         return;
     const int cols = fGrid->cols();
-    // A format string writes the headings into the top row: they move down under the bands.
+    // A format string writes the headings into the top row (a view without one, into the
+    // second): a banded column's heading stands under its band, a column outside every band has
+    // its heading on top over an empty second row.
+    const auto banded = [this](int c) {
+        for (const auto& band : m_config.headerBands)
+            if (c >= band.firstColumn && c <= band.lastColumn)
+                return true;
+        return false;
+    };
+    const bool fromFormat = !gridFormatString().isEmpty();
     for (int c = 0; c < cols; ++c) {
-        if (!gridFormatString().isEmpty())
-            fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
-        fGrid->setTextMatrix(0, c, QString());
+        if (banded(c)) {
+            if (fromFormat)
+                fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
+            fGrid->setTextMatrix(0, c, QString());
+        } else {
+            if (!fromFormat)
+                fGrid->setTextMatrix(0, c, fGrid->textMatrix(1, c));
+            fGrid->setTextMatrix(1, c, QString());
+        }
     }
     const bool was = blnEnterCellOn;
     blnEnterCellOn = false;
