@@ -687,17 +687,17 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
     if (!strColSetting.isEmpty() || fGrid->cols() != kCols)
         return;
     static const int widths[kCols] = { 945, 1285, 450, 2745, 2010, 690, 1695, 1350, 1230, 0, 1635 };
-    // The designed widths, but a date, a voucher number and a heading are never cut: the
-    // program's fonts run wider than the design's.
+    // The designed widths, kept as given: a heading or words never widen them. Only a date and
+    // a voucher number are never cut (the program's fonts run wider than the design's), as a cut
+    // figure reads as another.
     const QFontMetrics fm(fGrid->font());
     auto twips = [&fm](const QString& text) { return int(ui::twips::fromPixels(fm.horizontalAdvance(text) + 10)); };
     for (int c = 0; c < kCols; ++c) {
         int w = widths[c];
         if (w > 0) {
-            w = qMax(w, twips(fGrid->textMatrix(0, c).trimmed()));
             if (c == cDate)
                 w = qMax(w, twips(QStringLiteral("00/00/0000")));
-            if (c == cVoucherNo || c == cVchrType) {
+            if (c == cVoucherNo) {
                 // The longest text is measured once, not every line's.
                 QString longest;
                 for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
@@ -709,6 +709,7 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
             }
         }
         fGrid->setColWidth(c, w);
+        fGrid->setColWidthKept(c, true);
     }
 }
 

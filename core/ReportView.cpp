@@ -606,8 +606,8 @@ void ReportView::Form_Load()
 
     // Captions the fonts run wider than designed push the boxes beside them to the right, the
     // whole column together, so no caption is cut and the boxes stay in line.
-    for (auto [frame, body] : { std::pair { frameFilter, m_lblDialogFilter.value(0) },
-             std::pair { frameFind, m_lblDialogFind.value(0) } })
+    for (auto [frame, body] :
+        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } })
         widenCaptionColumn(frame, body);
 
     struct Dress {
@@ -1616,7 +1616,10 @@ void ReportView::FormatReportGrid()
     if (lstCols)
         lstCols->clear();
     for (int i = 0; i < fGrid->cols(); ++i) {
-        const QString heading = fGrid->textMatrix(headingRow(), i);
+        QString heading = fGrid->textMatrix(headingRow(), i);
+        // Under bands, a column outside every band is headed in the top row.
+        if (heading.isEmpty() && headingRow() > 0)
+            heading = fGrid->textMatrix(0, i);
         lstFind->addItem(heading, i);
         if (lstCols && (m_config.chooserColumns < 0 || i < m_config.chooserColumns)) {
             auto* item = new QListWidgetItem(heading, lstCols);
@@ -1745,11 +1748,26 @@ void ReportView::applyHeaderBands()
     if (m_config.headerBands.isEmpty() || fGrid->fixedRows() < 2)
         return;
     const int cols = fGrid->cols();
-    // A format string writes the headings into the top row: they move down under the bands.
+    // A format string writes the headings into the top row: a banded column's heading moves
+    // down under its band, a column outside every band keeps its heading on top over an empty
+    // second row. A load that lays out its own headings has put them in the second row, where
+    // they stay (an empty format string empties the top row's first cell at every format).
+    const auto banded = [this](int c) {
+        for (const auto& band : m_config.headerBands)
+            if (c >= band.firstColumn && c <= band.lastColumn)
+                return true;
+        return false;
+    };
+    const bool fromFormat = !gridFormatString().isEmpty();
     for (int c = 0; c < cols; ++c) {
-        if (!gridFormatString().isEmpty())
+        if (!fromFormat) {
+            fGrid->setTextMatrix(0, c, QString());
+        } else if (banded(c)) {
             fGrid->setTextMatrix(1, c, fGrid->textMatrix(0, c));
-        fGrid->setTextMatrix(0, c, QString());
+            fGrid->setTextMatrix(0, c, QString());
+        } else {
+            fGrid->setTextMatrix(1, c, QString());
+        }
     }
     const bool was = blnEnterCellOn;
     blnEnterCellOn = false;

@@ -111,8 +111,9 @@ ReportViewConfig frmViewPerchaPart1::config()
     clicked.caption = QStringLiteral("Gross Amount");
     clicked.clickedColumn = true;
     c.rangeTotals = { clicked };
+    // The chakka number's column shows only where the company uses chakkas (applyColumnWidths).
     c.widthFactors = { 29 / 1160.0, 119 / 1160.0, 60 / 1160.0, 46 / 1160.0, 126 / 1160.0, 56 / 1160.0, 37 / 1160.0,
-        77 / 1160.0, 129 / 1160.0, 48 / 1160.0, kNarrow };
+        77 / 1160.0, 129 / 1160.0, 48 / 1160.0, 0 };
     // The challan band runs to the last column, however many items the period sold.
     c.headerBands = { { QStringLiteral("Cash Sale"), CSVno, CSAmount, kCashSale },
         { QStringLiteral("Credit Sale"), CrVNo, CrAmount, kCredit },
@@ -142,12 +143,17 @@ void frmViewPerchaPart1::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (settingGivesWidths())
         return; // the user's own widths
-    // Every column its share of the grid's width, the items' and the total's 40/1160 each.
+    // Every column its share of the grid's width, the items' and the total's 40/1160 each, kept
+    // as given: a long item name or heading does not widen its column, only a figure would.
     const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
-    for (int c = FirstItem; c < fGrid->cols(); ++c)
+    for (int c = FirstItem; c < fGrid->cols(); ++c) {
         fGrid->setColWidth(c, narrow);
-    if (fGrid->cols() > ChChakkaNo)
+        fGrid->setColWidthKept(c, true);
+    }
+    if (fGrid->cols() > ChChakkaNo) {
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
+        fGrid->setColWidthKept(ChChakkaNo, true);
+    }
 }
 
 void frmViewPerchaPart1::FillReportGrid()

@@ -441,9 +441,7 @@ private slots:
             SaveOption(key, QString());
             ReportView* view = openLoaded(command);
             const ReportViewConfig* c = view ? &view->config() : nullptr;
-            // The day sheet lays out its own widths (its item columns, the chakka option's column).
-            const bool ownWidths = form == QLatin1String("frmViewPerchaPart1");
-            if (!c || ownWidths || c->widthFactors.isEmpty() || c->fitWidths || c->autoFitWithoutSetting) {
+            if (!c || c->widthFactors.isEmpty() || c->fitWidths || c->autoFitWithoutSetting) {
                 testsupport::unloadForms();
                 SaveOption(key, kept);
                 continue;

@@ -318,7 +318,13 @@ private slots:
         } else {
             QCOMPARE(g->rows(), end);
         }
-        QCOMPARE(gridRow(g, top - 1), headings);
+        // Under band captions a column outside every band is headed in the top row, over an
+        // empty one.
+        QStringList shownHeadings = gridRow(g, top - 1);
+        for (int c = 0; top > 1 && c < shownHeadings.size(); ++c)
+            if (shownHeadings.at(c).isEmpty())
+                shownHeadings[c] = g->textMatrix(0, c);
+        QCOMPARE(shownHeadings, headings);
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(gridRow(g, top + r), rows.at(r));
         if (totalRows) {

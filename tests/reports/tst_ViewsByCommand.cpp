@@ -634,13 +634,18 @@ private slots:
         click(sheet->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         FlexGrid* g = sheet->fGrid;
-        // The widths stand as their shares do, to the twip of rounding (the base: Party Name's).
-        const QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48 };
+        // The widths stand as their shares do, to the twip of rounding (the base: Party Name's);
+        // each item and the total 40 parts, whatever the length of its heading ("Total Qty" is
+        // wider than 40 parts of this grid).
+        QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48, 0 };
+        QVERIFY(g->cols() > frmViewPerchaPart1::FirstItem); // the total at least
+        while (shares.size() < g->cols())
+            shares << 40;
         const double perShare = g->colWidth(frmViewPerchaPart1::CSPartyName) / 119.0;
         QStringList off;
         for (int c = 0; c < shares.size(); ++c)
             if (std::abs(g->colWidth(c) - perShare * shares.at(c)) > 1.0)
-                off << QString::number(c);
+                off << QStringLiteral("%1 %2").arg(g->textMatrix(1, c)).arg(g->colWidth(c));
         QCOMPARE(off, QStringList());
         QCOMPARE(g->colWidth(frmViewPerchaPart1::ChChakkaNo), 0);
 
@@ -680,6 +685,69 @@ private slots:
             R"(<td width="819" height="30" colspan="10">List of Debtors and Creditors as on )"));
         QVERIFY(text.endsWith("</table>\r\n</div>\r\n"));
         QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
+    }
+
+    // With no widths kept the ledger shows its columns at their design widths in twips, narrower
+    // than a heading (" Vchr Type " over 690) or a voucher's type ("Receipt Voucher") if so; a
+    // balance such as "15500.00 Dr" may widen the Opening and Payments columns (a cut figure reads
+    // as another).
+    void ledgerShowsItsDesignWidths()
+    {
+        SaveOption(QStringLiteral("ColSet_frmAC_ViewLedgersNew"), QString());
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        click(ledger->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(ledger->fGrid->rows() > 2);
+        // Particulars, Details, Vchr Type, Naration, Receipts, Balance.
+        const QList<int> columns { 3, 4, 5, 6, 7, 10 };
+        QList<int> shown;
+        for (int c : columns)
+            shown << ledger->fGrid->colWidth(c);
+        QCOMPARE(shown, (QList<int> { 2745, 2010, 690, 1695, 1350, 1635 }));
+    }
+
+    // A banded grid shows a column outside every band with its heading in the top row over an
+    // empty second row ("Location Name" over nothing); a banded column has its band on top and its
+    // heading under it.
+    void bandedGridHeadsAnUnbandedColumnOnTop_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QStringList>("top");
+        QTest::addColumn<QStringList>("under");
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry"
+            << "" << QList<int> { 0, 1, 8, 9 } << QStringList { "Location Name", "Bricks", "Tiles", "Grand Total" }
+            << QStringList { "", "Opening", "Closing", "" };
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "Field North" << QList<int> { 0, 1, 9 }
+                                         << QStringList { "Date", "Bricks", "Grand Total" }
+                                         << QStringList { "", "Opening", "" };
+        QTest::newRow("pather summary") << "mnuPatherWiseRawStockSmry"
+                                        << "" << QList<int> { 0, 1 } << QStringList { "Pather Name", "Pathai" }
+                                        << QStringList { "", "Briks" };
+    }
+    void bandedGridHeadsAnUnbandedColumnOnTop()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, columns);
+        QFETCH(QStringList, top);
+        QFETCH(QStringList, under);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        loadBanded(view, name);
+        QStringList shownTop, shownUnder;
+        for (int c : std::as_const(columns)) {
+            shownTop << view->fGrid->textMatrix(0, c).trimmed();
+            shownUnder << view->fGrid->textMatrix(1, c).trimmed();
+        }
+        QCOMPARE(shownTop, top);
+        QCOMPARE(shownUnder, under);
     }
 
     // A banded view's page print heads each column with its two heading rows joined: by a blank
