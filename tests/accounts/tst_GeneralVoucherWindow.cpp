@@ -732,6 +732,41 @@ private slots:
         QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
     }
 
+    // A receipt typed by keys and not yet saved: Print! and Preview! run the checks, which pass,
+    // then say the new receipt cannot be printed; nothing is stored or printed.
+    void unsavedReceiptIsNotPrinted_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Print!") << int(Qt::Key_P);
+        QTest::newRow("Preview!") << int(Qt::Key_E);
+    }
+    void unsavedReceiptIsNotPrinted()
+    {
+        QFETCH(int, key);
+        offerType(QStringLiteral("Receipts"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        // Type and date kept, then Cr Party A 100 (the first side of a receipt), Dr Cash with the
+        // balancing 100 proposed, and the narration.
+        for (const char* typed : { "", "", "", "Party A", "100", "", "Cash", "", "Received" }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QCOMPARE(form->fGrid->textMatrix(1, 0) + form->fGrid->textMatrix(1, 1), QStringLiteral("CrParty A"));
+        QCOMPARE(form->fGrid->textMatrix(2, 0) + form->fGrid->textMatrix(2, 1), QStringLiteral("DrCash"));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral("100.00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("100.00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(script->shownTexts(), QStringList { "Empty Receipts cannot be Printed." });
+        testsupport::settle();
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script->inputs().size(), 0);
+        QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
     // A stored voucher shown by First prints only when its type has a slip. A receipt asks
     // whether to show its number, then "1" for the text page or anything else for the page
     // layout: "2" previews the layout with the party (the credited line), the payment mode (the
