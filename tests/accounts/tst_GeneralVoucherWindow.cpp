@@ -767,6 +767,122 @@ private slots:
         QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
     }
 
+    // "Print As Saved" ticked by the clerk is stored at once; a receipt saved then asks whether to
+    // print it (no title of its own), a journal or an unticked box asks nothing.
+    void printAsSavedAfterSave_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("firstLedger");
+        QTest::addColumn<QString>("secondLedger");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("receipt, ticked") << "Receipts"
+                                         << "Party A"
+                                         << "Cash" << true << QStringList { "Print Receipts Now?" };
+        QTest::newRow("receipt, unticked") << "Receipts"
+                                           << "Party A"
+                                           << "Cash" << false << QStringList();
+        QTest::newRow("journal, ticked") << "Journal"
+                                         << "Rent"
+                                         << "Cash" << true << QStringList();
+    }
+    void printAsSavedAfterSave()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, firstLedger);
+        QFETCH(QString, secondLedger);
+        QFETCH(bool, tick);
+        QFETCH(QStringList, asked);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'chkPrintAsSaved'"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            db.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'chkPrintAsSaved'"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        offerType(type);
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(!form->chkPrintAsSaved->isChecked());
+        if (tick) {
+            QTest::mouseClick(
+                form->chkPrintAsSaved, Qt::LeftButton, {}, QPoint(6, form->chkPrintAsSaved->height() / 2));
+            testsupport::settle();
+            QVERIFY(form->chkPrintAsSaved->isChecked());
+            QCOMPARE(GetOption(QStringLiteral("chkPrintAsSaved"), true), QStringLiteral("1"));
+        }
+        QVERIFY(focusInTypeBox(form));
+        for (const QString& typed : QStringList { "", "", "", firstLedger, "100", "", secondLedger, "", "Paid" }) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        script->answer(vbNo);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton, {}, form->cmdSave->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), asked);
+        if (!asked.isEmpty()) {
+            QCOMPARE(script->shown().first().title, QStringLiteral("Tejora"));
+            QCOMPARE(script->shown().first().buttons, int(vbYesNo));
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE strVoucherTypeID = ?"), { type })
+                     .toInt(),
+            1);
+    }
+
+    // Lines typed by keys (Dr Rent 150, Cr Cash 100, the third line's side list closed by Esc),
+    // then Insert and Delete from the grid: Insert on a complete line while the totals differ
+    // puts an empty line above it, Insert on that empty line does nothing; Delete removes the
+    // current line without asking and the totals follow.
+    void insertAndDeleteFromTheGrid()
+    {
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        for (const char* typed : { "", "", "", "Rent", "150", "", "Cash", "100" }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QVERIFY(form->lstDrCr->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        const auto ledgers = [form] {
+            QStringList out;
+            for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+                out << form->fGrid->textMatrix(r, 0) + QLatin1Char(' ') + form->fGrid->textMatrix(r, 1);
+            return out;
+        };
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", "Cr Cash", "Cr " }));
+        const auto key = [](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            testsupport::settle();
+        };
+        QCOMPARE(form->fGrid->row(), 3); // where the closed list left the cursor
+        key(Qt::Key_Up);
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Insert);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", " ", "Cr Cash", "Cr " }));
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Insert);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", " ", "Cr Cash", "Cr " }));
+        key(Qt::Key_Delete);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", "Cr Cash", "Cr " }));
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Up);
+        key(Qt::Key_Delete);
+        QCOMPARE(ledgers(), (QStringList { "Cr Cash", "Cr " }));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral(".00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("100.00"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!form->lstDrCr->isVisible() && !form->pikroParticulars->isVisible());
+    }
+
     // A stored voucher shown by First prints only when its type has a slip. A receipt asks
     // whether to show its number, then "1" for the text page or anything else for the page
     // layout: "2" previews the layout with the party (the credited line), the payment mode (the
