@@ -396,6 +396,11 @@ private slots:
         QTest::mouseClick(form->cmdFirst, Qt::LeftButton, {}, form->cmdFirst->rect().center());
         testsupport::settle();
         QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+        // On view the two options are disabled; the search stays usable.
+        QVERIFY(!form->chkPrintAsSaved->isEnabled());
+        QVERIFY(!form->chkClearOnNewEntry->isEnabled());
+        QVERIFY(form->lstSearch->isEnabled());
+        QVERIFY(!form->txtSearchCriteria->locked());
         auto* control = form->findChild<QWidget*>(box);
         QVERIFY(control);
         QWidget* line = qobject_cast<QLineEdit*>(control) ? control : boxOf(control);
