@@ -574,10 +574,19 @@ void frmAc_Voucher::afterModifyStarted()
         fGrid->setRows(fGrid->fixedRows() + 1);
 }
 
-bool frmAc_Voucher::handleKey(int& keyCode, int /*shift*/)
+bool frmAc_Voucher::handleKey(int& keyCode, int shift)
 {
     QWidget* focus = QApplication::focusWidget();
     auto inside = [focus](QWidget* control) { return focus && (focus == control || control->isAncestorOf(focus)); };
+    if (keyCode == vbKeyF && shift == vbCtrlMask) {
+        // Ctrl+F goes through the Find button: a find answered with nothing leaves the focus there.
+        keyCode = 0;
+        if (cmdFindKeyFieldOfMaster->isVisible()) {
+            cmdFindKeyFieldOfMaster->setFocus(Qt::OtherFocusReason);
+            cmdFindKeyFieldOfMaster_Click();
+        }
+        return true;
+    }
     if (keyCode == vbKeyEscape) {
         keyCode = 0;
         if (GridEditorActive) {

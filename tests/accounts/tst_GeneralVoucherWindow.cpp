@@ -64,6 +64,21 @@ class tst_GeneralVoucherWindow : public QObject {
         return form;
     }
 
+    // The focus in the type box, where the window puts it on opening. Opened after some windows
+    // closed (and on a company's first voucher) it is left on the window itself; the clerk then
+    // clicks the box.
+    static bool focusInTypeBox(frmAc_Voucher* form)
+    {
+        const auto there = [form] { return form->strVoucherTypeID->isAncestorOf(QApplication::focusWidget()); };
+        if (QTest::qWaitFor(there, 1000))
+            return true;
+        qWarning("the voucher opened with the focus on %s", qPrintable(QApplication::focusWidget()->objectName()));
+        QTest::mouseClick(boxOf(form->strVoucherTypeID), Qt::LeftButton);
+        testsupport::settle();
+        boxOf(form->strVoucherTypeID)->selectAll(); // the offered type selected, as on opening
+        return there();
+    }
+
     // The type offered to the next new voucher, as the window stored it when it closed last.
     static void offerType(const QString& type)
     {
@@ -335,6 +350,542 @@ private slots:
 
         db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
         CreateBuffers(QStringLiteral("All"));
+    }
+
+    // A stored voucher on view, a box clicked into and one key typed: a key that would change
+    // the box asks for Modify first ("Information!"), the box keeps its text and the focus;
+    // Enter, Escape's neighbours and the letter F (with or without Shift) ask nothing. Only Ctrl,
+    // Shift and Alt themselves pass silently, so an arrow key asks too.
+    void keyInALockedBoxOnView_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("ID, a digit") << "numVoucherID" << int(Qt::Key_5) << 0 << true;
+        QTest::newRow("date, a digit") << "datVoucherDate" << int(Qt::Key_1) << 0 << true;
+        QTest::newRow("debit total, a digit") << "txtSumDrSide" << int(Qt::Key_7) << 0 << true;
+        QTest::newRow("number, a letter") << "numVoucherNo" << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("ID, F") << "numVoucherID" << int(Qt::Key_F) << 0 << false;
+        QTest::newRow("date, Shift+F") << "datVoucherDate" << int(Qt::Key_F) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("ID, Shift alone") << "numVoucherID" << int(Qt::Key_Shift) << 0 << false;
+        QTest::newRow("ID, Left") << "numVoucherID" << int(Qt::Key_Left) << 0 << true;
+        QTest::newRow("date, Down") << "datVoucherDate" << int(Qt::Key_Down) << 0 << true;
+    }
+    void keyInALockedBoxOnView()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, asks);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (1, 1, "
+                                  "'Journal', '2026-12-01', 'Rent', '-1', 'Dr,Cr')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (1, 'Rent', 40, 'Cash', 40)"));
+        CreateBuffers(QStringLiteral("All"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton, {}, form->cmdFirst->rect().center());
+        testsupport::settle();
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+        // On view the two options are disabled; the search stays usable.
+        QVERIFY(!form->chkPrintAsSaved->isEnabled());
+        QVERIFY(!form->chkClearOnNewEntry->isEnabled());
+        QVERIFY(form->lstSearch->isEnabled());
+        QVERIFY(!form->txtSearchCriteria->locked());
+        auto* control = form->findChild<QWidget*>(box);
+        QVERIFY(control);
+        QWidget* line = qobject_cast<QLineEdit*>(control) ? control : boxOf(control);
+        QTest::mouseClick(line, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), line);
+        const QString before = qobject_cast<QLineEdit*>(line)->text();
+        script->clearRecords();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        testsupport::settle();
+        if (key == Qt::Key_Left || key == Qt::Key_Down)
+            QEXPECT_FAIL("", "the entry frame passes the arrow keys in a locked box silently", Abort);
+        QCOMPARE(script->shownTexts(),
+            asks ? QStringList { "For modifications you have to click Modify button first." } : QStringList());
+        if (asks)
+            QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(qobject_cast<QLineEdit*>(line)->text(), before);
+    }
+
+    // Esc from the side list of the first line closes only the list; Esc again asks to close the
+    // window, and No keeps it open with the focus where it was. Ctrl+F asks for a voucher ID,
+    // Ctrl+Shift+F asks nothing.
+    void escapeAndCtrlFByKeys()
+    {
+        offerType(QString());
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Journal"));
+        // Enter through the number and date boxes into the grid, whose side list opens.
+        for (int i = 0; i < 3 && !form->lstDrCr->isVisible(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QVERIFY(form->lstDrCr->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!form->lstDrCr->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(form->isAncestorOf(focus));
+        script->answer(vbNo);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close Voucher Screen?" });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
+        QCOMPARE(script->shown().first().buttons, int(vbYesNo));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        QVERIFY(form->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focus);
+
+        script->clearRecords();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 0);
+        script->answerInput(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().first().prompt, QStringLiteral("Enter Voucher ID"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->cmdFindKeyFieldOfMaster));
+    }
+
+    // Ctrl+F and the navigation buttons as the clerk uses them. Voucher 1234 was entered as
+    // Cr Cash 500, Dr Rent 300, Dr Bank 200 and stored as the pairs Rent 300 / Cash 300 and
+    // Bank 200 / Cash 200: it shows its three lines in the entered order, Cash once with 500,
+    // the balance column empty. "1,234" finds it; Next on the last voucher stays on it, Previous
+    // on the first stays on the first; an unknown ID is named and the voucher on show stays.
+    void findAndNavigateByKeys()
+    {
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (1, 1, "
+                                  "'Journal', '2026-12-01', 'Rent', '-1', 'Dr,Cr'), (1234, 2, 'Journal', "
+                                  "'2026-12-02', 'Paid', '-1', 'Cr,Dr,Dr')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (1, 'Rent', 40, 'Cash', 40), (1234, 'Rent', "
+                                  "300, 'Cash', 300), (1234, 'Bank', 200, 'Cash', 200)"));
+        CreateBuffers(QStringLiteral("All"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        const auto find = [this](const QString& typed) {
+            script->answerInput(typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+            testsupport::settle();
+        };
+        const auto click = [](QPushButton* button) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            testsupport::settle();
+        };
+        const auto lines = [form] {
+            QStringList out;
+            for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+                out << QStringList { form->fGrid->textMatrix(r, 0), form->fGrid->textMatrix(r, 1),
+                    form->fGrid->textMatrix(r, 2), form->fGrid->textMatrix(r, 3), form->fGrid->textMatrix(r, 4) }
+                           .join(QLatin1Char('|'));
+            return out;
+        };
+        find(QStringLiteral("1,234"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(script->inputs().last().title, QStringLiteral("Find Voucher ID"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1234"));
+        QCOMPARE(lines(), (QStringList { "Cr|Cash|||500.00", "Dr|Rent||300.00|", "Dr|Bank||200.00|" }));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral("500.00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("500.00"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        click(form->cmdNext);
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1234"));
+        click(form->cmdPrevious);
+        click(form->cmdPrevious);
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+        QCOMPARE(lines(), (QStringList { "Dr|Rent||40.00|", "Cr|Cash|||40.00" }));
+        find(QStringLiteral("123"));
+        QCOMPARE(script->shownTexts(), QStringList { "Voucher ID 123 not found." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher ID"));
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        script->clearRecords();
+        find(QStringLiteral("abc"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(form->numVoucherID->text(), QStringLiteral("1"));
+
+        // No voucher stored: the buttons say so and leave a new entry, the find says so.
+        testsupport::closeOpenedWindows(main);
+        db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+        CreateBuffers(QStringLiteral("All"));
+        form = openVoucher();
+        QVERIFY(form);
+        script->clearRecords();
+        click(form->cmdLast);
+        QCOMPARE(script->shownTexts(), QStringList { "No record is available to display." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QVERIFY(!form->numVoucherID->locked());
+        find(QStringLiteral("5"));
+        QCOMPARE(script->shownTexts().last(), QStringLiteral("No Record entered yet."));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Find Failed"));
+    }
+
+    // The search frame by keys: Fil&ter... puts the focus in the list, Enter there moves on to
+    // the criterion; a refused criterion keeps the frame open with the focus in the criterion;
+    // a search that finds shows the first match, hides the frame and puts the focus on Next,
+    // and the buttons then walk only the matches. Voucher 1 debits Rent, 2 debits Cash, 3 Rent.
+    void searchFrameByKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("walked");
+        QTest::newRow("debited ledger") << "Voucher Body"
+                                        << "Dr Rent"
+                                        << "" << QStringList { "1", "3" };
+        QTest::newRow("amount") << "Voucher Body"
+                                << "75"
+                                << "" << QStringList { "2" };
+        QTest::newRow("apostrophe") << "Naration"
+                                    << "Ram's"
+                                    << "Invalid Search Criteria." << QStringList();
+        QTest::newRow("not a date") << "Voucher Date"
+                                    << "xx"
+                                    << "Invalid Date" << QStringList();
+        QTest::newRow("empty body") << "Voucher Body"
+                                    << ""
+                                    << "Enter Value of selected item as Condition" << QStringList();
+    }
+    void searchFrameByKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, criterion);
+        QFETCH(QString, message);
+        QFETCH(QStringList, walked);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (1, 1, "
+                                  "'Journal', '2026-12-01', 'Rent', '-1', 'Dr,Cr'), (2, 1, 'Receipts', '2026-12-02', "
+                                  "'Ram', '-1', 'Dr,Cr'), (3, 2, 'Journal', '2026-12-03', 'Rent', '-1', 'Dr,Cr')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (1, 'Rent', 40, 'Cash', 40), (2, 'Cash', 75, "
+                                  "'Party A', 75), (3, 'Rent', 60, 'Bank', 60)"));
+        CreateBuffers(QStringLiteral("All"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        offerType(QString());
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QCOMPARE(form->strVoucherTypeID->text(), QString());
+        QVERIFY(focusInTypeBox(form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(form->FrameSearch->isVisible()); // the access key presses the button
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->lstSearch));
+        const int at = form->lstSearch->findText(item);
+        QVERIFY(at >= 0);
+        while (form->lstSearch->currentIndex() != at) {
+            const int was = form->lstSearch->currentIndex();
+            QTest::keyClick(QApplication::focusWidget(), was < at ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(form->lstSearch->currentIndex() != was);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::settle();
+        QVERIFY(form->txtSearchCriteria->isAncestorOf(QApplication::focusWidget())
+            || QApplication::focusWidget() == form->txtSearchCriteria);
+        QTest::keyClicks(QApplication::focusWidget(), criterion);
+        script->clearRecords();
+        QTest::mouseClick(form->cmdApplyFilter, Qt::LeftButton, {}, form->cmdApplyFilter->rect().center());
+        testsupport::settle();
+        if (!message.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { message });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+            QVERIFY(form->FrameSearch->isVisible());
+            // A refused criterion takes the focus back to its box; an empty body criterion only
+            // says so, the focus stays on Apply.
+            if (criterion.isEmpty())
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->cmdApplyFilter));
+            else
+                QVERIFY(form->txtSearchCriteria->isAncestorOf(QApplication::focusWidget())
+                    || QApplication::focusWidget() == form->txtSearchCriteria);
+            return;
+        }
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!form->FrameSearch->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->cmdNext));
+        QStringList seen { form->numVoucherID->text() };
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(form->cmdNext, Qt::LeftButton, {}, form->cmdNext->rect().center());
+            testsupport::settle();
+            if (seen.last() != form->numVoucherID->text())
+                seen << form->numVoucherID->text();
+        }
+        QCOMPARE(seen, walked);
+    }
+
+    // The type typed into a new voucher and Enter: the title names it, the number label reads
+    // the type and " No. ", the print buttons and the vehicle field follow the type, and Enter
+    // on into the grid opens the side list with the type's first side written into line 1.
+    void typeChosenByKeys_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("prints");
+        QTest::addColumn<bool>("vehicle");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("Receipts") << "Receipts" << true << true << "Cr";
+        QTest::newRow("Payment") << "Payment" << false << true << "Dr";
+        QTest::newRow("Journal") << "Journal" << false << false << "Dr";
+        QTest::newRow("Contra") << "Contra" << false << false << "Dr";
+        QTest::newRow("Debit Note") << "Debit Note" << true << false << "Dr";
+        QTest::newRow("Credit Note") << "Credit Note" << true << false << "Cr";
+    }
+    void typeChosenByKeys()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, prints);
+        QFETCH(bool, vehicle);
+        QFETCH(QString, side);
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        // The offered type is selected: typing replaces it.
+        QTest::keyClicks(QApplication::focusWidget(), type);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::settle();
+        QCOMPARE(form->strVoucherTypeID->text(), type);
+        QCOMPARE(form->windowTitle(),
+            QStringLiteral("Voucher") + QString(45, QLatin1Char(' ')) + QStringLiteral("------------- ") + type
+                + QStringLiteral(" -------------"));
+        QCOMPARE(form->lblVoucherNo->text(), type + QStringLiteral(" No. "));
+        QCOMPARE(form->cmdPreview->isEnabled(), prints);
+        QCOMPARE(form->cmdPrintReceipt->isEnabled(), prints);
+        QCOMPARE(form->strVehicleNo->isVisible(), vehicle);
+        for (int i = 0; i < 3 && !form->lstDrCr->isVisible(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QVERIFY(form->lstDrCr->isVisible());
+        QCOMPARE(form->fGrid->textMatrix(1, 0), side);
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral(".00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral(".00"));
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // A new voucher not yet filled, a button's access key pressed from the type box: Modify and
+    // Delete say there is nothing on show (no title of their own), Save names the line's first
+    // gap ("Error!"); each puts the focus in the grid.
+    void buttonsOnAnEmptyNewVoucher_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Modify") << int(Qt::Key_M) << "Search the record you want to modify."
+                                << "Tejora";
+        QTest::newRow("Delete") << int(Qt::Key_D) << "Search the record you want to Delete."
+                                << "Tejora";
+        QTest::newRow("Save") << int(Qt::Key_S) << "Enter Dr or Cr."
+                              << "Error!";
+    }
+    void buttonsOnAnEmptyNewVoucher()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, true, true);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(script->shownTexts(), QStringList { message });
+        testsupport::settle();
+        QCOMPARE(script->shown().first().title, title);
+        QCOMPARE(script->shown().first().buttons, int(vbOKOnly));
+        if (key == Qt::Key_S) {
+            // The grid on line 1's side, whose list opens as the grid takes the focus.
+            QCOMPARE(form->fGrid->row(), 1);
+            QCOMPARE(form->fGrid->col(), 0);
+            QVERIFY(QApplication::focusWidget() == form->fGrid || QApplication::focusWidget() == form->lstDrCr);
+        } else {
+            QEXPECT_FAIL("", "the entry frame puts the focus in the key box, not the grid", Continue);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        }
+        QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
+    // A receipt typed by keys and not yet saved: Print! and Preview! run the checks, which pass,
+    // then say the new receipt cannot be printed; nothing is stored or printed.
+    void unsavedReceiptIsNotPrinted_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Print!") << int(Qt::Key_P);
+        QTest::newRow("Preview!") << int(Qt::Key_E);
+    }
+    void unsavedReceiptIsNotPrinted()
+    {
+        QFETCH(int, key);
+        offerType(QStringLiteral("Receipts"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        // Type and date kept, then Cr Party A 100 (the first side of a receipt), Dr Cash with the
+        // balancing 100 proposed, and the narration.
+        for (const char* typed : { "", "", "", "Party A", "100", "", "Cash", "", "Received" }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QCOMPARE(form->fGrid->textMatrix(1, 0) + form->fGrid->textMatrix(1, 1), QStringLiteral("CrParty A"));
+        QCOMPARE(form->fGrid->textMatrix(2, 0) + form->fGrid->textMatrix(2, 1), QStringLiteral("DrCash"));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral("100.00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("100.00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(script->shownTexts(), QStringList { "Empty Receipts cannot be Printed." });
+        testsupport::settle();
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(script->inputs().size(), 0);
+        QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
+    }
+
+    // "Print As Saved" ticked by the clerk is stored at once; a receipt saved then asks whether to
+    // print it (no title of its own), a journal or an unticked box asks nothing.
+    void printAsSavedAfterSave_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("firstLedger");
+        QTest::addColumn<QString>("secondLedger");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("receipt, ticked") << "Receipts"
+                                         << "Party A"
+                                         << "Cash" << true << QStringList { "Print Receipts Now?" };
+        QTest::newRow("receipt, unticked") << "Receipts"
+                                           << "Party A"
+                                           << "Cash" << false << QStringList();
+        QTest::newRow("journal, ticked") << "Journal"
+                                         << "Rent"
+                                         << "Cash" << true << QStringList();
+    }
+    void printAsSavedAfterSave()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, firstLedger);
+        QFETCH(QString, secondLedger);
+        QFETCH(bool, tick);
+        QFETCH(QStringList, asked);
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'chkPrintAsSaved'"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            db.execute(QStringLiteral("DELETE FROM Defs WHERE strOptionName = 'chkPrintAsSaved'"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        offerType(type);
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(!form->chkPrintAsSaved->isChecked());
+        if (tick) {
+            QTest::mouseClick(
+                form->chkPrintAsSaved, Qt::LeftButton, {}, QPoint(6, form->chkPrintAsSaved->height() / 2));
+            testsupport::settle();
+            QVERIFY(form->chkPrintAsSaved->isChecked());
+            QCOMPARE(GetOption(QStringLiteral("chkPrintAsSaved"), true), QStringLiteral("1"));
+        }
+        QVERIFY(focusInTypeBox(form));
+        for (const QString& typed : QStringList { "", "", "", firstLedger, "100", "", secondLedger, "", "Paid" }) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        script->answer(vbNo);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton, {}, form->cmdSave->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), asked);
+        if (!asked.isEmpty()) {
+            QCOMPARE(script->shown().first().title, QStringLiteral("Tejora"));
+            QCOMPARE(script->shown().first().buttons, int(vbYesNo));
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster WHERE strVoucherTypeID = ?"), { type })
+                     .toInt(),
+            1);
+    }
+
+    // Lines typed by keys (Dr Rent 150, Cr Cash 100, the third line's side list closed by Esc),
+    // then Insert and Delete from the grid: Insert on a complete line while the totals differ
+    // puts an empty line above it, Insert on that empty line does nothing; Delete removes the
+    // current line without asking and the totals follow.
+    void insertAndDeleteFromTheGrid()
+    {
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        for (const char* typed : { "", "", "", "Rent", "150", "", "Cash", "100" }) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        }
+        QVERIFY(form->lstDrCr->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
+        const auto ledgers = [form] {
+            QStringList out;
+            for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+                out << form->fGrid->textMatrix(r, 0) + QLatin1Char(' ') + form->fGrid->textMatrix(r, 1);
+            return out;
+        };
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", "Cr Cash", "Cr " }));
+        const auto key = [](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            testsupport::settle();
+        };
+        QCOMPARE(form->fGrid->row(), 3); // where the closed list left the cursor
+        key(Qt::Key_Up);
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Insert);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", " ", "Cr Cash", "Cr " }));
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Insert);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", " ", "Cr Cash", "Cr " }));
+        key(Qt::Key_Delete);
+        QCOMPARE(ledgers(), (QStringList { "Dr Rent", "Cr Cash", "Cr " }));
+        QCOMPARE(form->fGrid->row(), 2);
+        key(Qt::Key_Up);
+        key(Qt::Key_Delete);
+        QCOMPARE(ledgers(), (QStringList { "Cr Cash", "Cr " }));
+        QCOMPARE(form->txtSumDrSide->text(), QStringLiteral(".00"));
+        QCOMPARE(form->txtSumCrSide->text(), QStringLiteral("100.00"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!form->lstDrCr->isVisible() && !form->pikroParticulars->isVisible());
     }
 
     // A stored voucher shown by First prints only when its type has a slip. A receipt asks
