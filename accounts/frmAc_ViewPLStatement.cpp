@@ -44,11 +44,13 @@ public:
             auto* box = reportui::labelledBox<Nedo>(
                 frame, QLatin1String(name), QLatin1String(label), caption, 1500, top, 1500);
             box->setDataType(Nedo::dtNumberDecimal);
+            box->setDataFormat(QStringLiteral("#,###.00"));
+            box->setAlignment(1);
             box->setAutoTab(true);
             top += 450;
         };
-        number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock"));
-        number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("G.P. %"));
+        number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock (Rs.)"));
+        number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("GP Percentage"));
         return top;
     }
     QString caption() const override { return {}; }
