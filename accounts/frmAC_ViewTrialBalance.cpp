@@ -69,8 +69,8 @@ ReportViewConfig frmAC_ViewTrialBalance::config()
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
         { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
         { QStringLiteral("cmdRefresh"), QStringLiteral("Refres&h"), 900, {} },
-        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") },
-        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") },
+        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, {} },
+        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, {} },
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
     };
     c.filterSize = { 3750, 2700 };
@@ -82,6 +82,8 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
 {
     auto* part = static_cast<TrialBalanceFilter*>(filter());
     pikroOptions = part->period();
+    // Enter in the period list moves on to the dates, as in every box of the filter.
+    pikroOptions->setAutoTab(true);
     chkShowZeroBalances = part->zeroBalances();
     cmdRefresh = findChild<QPushButton*>(QStringLiteral("cmdRefresh"));
     chkOrientation->hide();

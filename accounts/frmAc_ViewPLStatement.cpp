@@ -53,6 +53,16 @@ public:
         number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("GP Percentage"));
         return top;
     }
+    // The boxes open empty; leaving one empty completes it to the year's bound.
+    void setDefaults() override
+    {
+        for (Nedo* box : { m_start, m_end }) {
+            box->setDateDefault(QString());
+            box->setText(QString());
+        }
+        m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
+        m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
+    }
     QString caption() const override { return {}; }
 };
 

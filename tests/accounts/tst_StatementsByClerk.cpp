@@ -4,11 +4,14 @@
 // drill-down by Enter, the close question and the widths kept at the close.
 
 #include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_ViewPLStatement.h"
+#include "accounts/frmViewPartyLedger.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/DatesTable.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
@@ -25,9 +28,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,6 +50,15 @@ class tst_StatementsByClerk : public QObject {
         testsupport::settle();
         return qobject_cast<frmAc_ViewPLStatement*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewPLStatement")));
     }
+    frmAC_ViewTrialBalance* openTrialBalance()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuTrialBalance"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewTrialBalance")));
+    }
     static void key(Qt::Key k)
     {
         QTest::keyClick(QApplication::focusWidget(), k);
@@ -58,6 +72,8 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
         testsupport::SeasonFixture::build();
+        // The days of the year, as the company's opening leaves them.
+        RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
@@ -87,6 +103,7 @@ private slots:
         frmAc_ViewPLStatement* v = openByMenu();
         QVERIFY(v && v->isVisible());
         QVERIFY(v->frameFilter->isVisible());
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
         auto* l = v->frameFilter->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), caption);
@@ -110,6 +127,8 @@ private slots:
         QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
         key(Qt::Key_Return);
         key(Qt::Key_Return);
+        QCOMPARE(v->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(v->datEndDate->text(), QStringLiteral("31-03-2025"));
         QVERIFY(v->numClosingStock->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2500"));
@@ -190,6 +209,116 @@ private slots:
         }
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAc_ViewPLStatement")), nullptr);
         QCOMPARE(GetOption(QStringLiteral("ColSet_frmAc_ViewPLStatement")), widths.join(QLatin1Char(',')));
+    }
+
+    // The trial balance as it opens: its caption, the filter's labels and boxes, the period list
+    // (custom dates, the year's months, quarters, halves, the year), the buttons' words and tips.
+    void trialBalanceAsOpened()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance"));
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(!v->frameFind->isVisible());
+        QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
+        for (auto [name, caption] : { std::pair { "lblpikroOptions", "Perio&d" }, { "lbldatStartDate", "&Start Date" },
+                 { "lbldatEndDate", "E&nd Date" } }) {
+            auto* l = v->frameFilter->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(l, name);
+            QCOMPARE(l->text(), QLatin1String(caption));
+        }
+        QEXPECT_FAIL("", "the period filter fills both boxes with the year at opening", Continue);
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        QCOMPARE(v->chkShowZeroBalances->text(), QStringLiteral("Show Zero Balances"));
+        QVERIFY(!v->chkShowZeroBalances->isChecked());
+        QCOMPARE(v->chkShowOpeningBalanceOnly->text(), QStringLiteral("Show Opening Balance Only"));
+        QVERIFY(!v->chkShowOpeningBalanceOnly->isChecked());
+        QCOMPARE(v->cmdRefresh->text(), QStringLiteral("Refres&h"));
+        // Tips only where the window's keys stand behind them.
+        const QList<std::pair<const char*, const char*>> tips
+            = { { "cmdFind", "Cntrl + F" }, { "cmdPrint", "" }, { "cmdPreview", "" }, { "cmdReturn", "Esc" } };
+        for (auto [name, tip] : tips) {
+            auto* b = v->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(b, name);
+            QCOMPARE(b->toolTip(), QLatin1String(tip));
+        }
+        QStringList periods;
+        for (int r = 0; r < v->pikroOptions->rows(); ++r)
+            periods << v->pikroOptions->textMatrix(r, 0);
+        QCOMPARE(periods.size(), 20);
+        QCOMPARE(periods.first(), QStringLiteral("Custom Dates"));
+        QCOMPARE(periods.at(1), QStringLiteral("April 2024"));
+        QCOMPARE(periods.at(12), QStringLiteral("March 2025"));
+        QCOMPARE(periods.at(13), QStringLiteral("First Quarter"));
+        QCOMPARE(periods.last(), QStringLiteral("Yearly"));
+    }
+
+    // The season's first two months as the clerk keys them: both sides 117550 (the fixture's own
+    // table); Enter on a party of Sundry Debtors opens its party ledger, on Cash the ledger view,
+    // each for this period; Ctrl+F from the grid opens the find box.
+    void trialBalanceByKeys()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        QVERIFY(v->pikroOptions->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        QVERIFY(v->datEndDate->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance --- From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(v->txtTotal->text(),
+            QStringLiteral("Dr Total: 117550      Cr Total: 117550      Difference (Debit - Credit): 0"));
+
+        struct Target {
+            const char* ledger;
+            const char* window;
+            const char* debit;
+        };
+        for (const Target& t : { Target { "Ram Traders", "frmViewPartyLedger", "11000.00" },
+                 Target { "Cash", "frmAC_ViewLedgersNew", "12400.00" } }) {
+            int row = -1;
+            for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+                if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String(t.ledger))
+                    row = r;
+            QVERIFY2(row > 0, t.ledger);
+            QCOMPARE(v->fGrid->textMatrix(row, frmAC_ViewTrialBalance::cDebit), QLatin1String(t.debit));
+            QCOMPARE(v->fGrid->textMatrix(row, frmAC_ViewTrialBalance::cCredit), QString());
+            while (v->fGrid->col() < frmAC_ViewTrialBalance::cLedger)
+                key(Qt::Key_Right);
+            while (v->fGrid->row() < row)
+                key(Qt::Key_Down);
+            while (v->fGrid->row() > row)
+                key(Qt::Key_Up);
+            key(Qt::Key_Return);
+            QWidget* target = ui::FormRegistry::find(QLatin1String(t.window));
+            QVERIFY2(target && target->isVisible(), t.window);
+            auto* param = target->findChild<QWidget*>(QStringLiteral("paramLedgerID"));
+            QVERIFY(param);
+            QCOMPARE(param->property("Text").toString(), QLatin1String(t.ledger));
+            auto* start = target->findChild<Nedo*>(QStringLiteral("datStartDate"));
+            auto* end = target->findChild<Nedo*>(QStringLiteral("datEndDate"));
+            QVERIFY(start && end);
+            QCOMPARE(start->text(), QStringLiteral("01-04-2024"));
+            QCOMPARE(end->text(), QStringLiteral("31-05-2024"));
+            ui::FormRegistry::unload(target);
+            testsupport::settle();
+            // Back in the grid by a click on the ledger's name (where the focus lands after the
+            // other window closes is the frame's matter).
+            testsupport::clickCell(v->fGrid, row, frmAC_ViewTrialBalance::cLedger);
+            testsupport::settle();
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
     }
 };
 
