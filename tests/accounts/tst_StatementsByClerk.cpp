@@ -7,18 +7,23 @@
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/frmAc_ViewPLStatement.h"
 #include "accounts/frmViewPartyLedger.h"
+#include "accounts/rptPLStatement.h"
+#include "accounts/rptTrialBalanceNew.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/TextPreviewWindow.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/MainWindow.h"
@@ -30,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +44,7 @@
 
 class tst_StatementsByClerk : public QObject {
     Q_OBJECT
+    std::unique_ptr<testsupport::TempProgramFolder> home;
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
 
@@ -69,6 +76,7 @@ private slots:
     void initTestCase()
     {
         RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
         dir = std::make_unique<QTemporaryDir>();
         testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
         testsupport::SeasonFixture::build();
@@ -78,7 +86,17 @@ private slots:
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
     }
-    void cleanup() { testsupport::closeOpenedWindows(main); }
+    void cleanup()
+    {
+        for (Report* r :
+            { static_cast<Report*>(&rptTrialBalanceNew::shared()), static_cast<Report*>(&rptPLStatement::shared()) })
+            if (r->previewWindow())
+                r->previewWindow()->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TextPreviewWindow*>(w))
+                w->close();
+        testsupport::closeOpenedWindows(main);
+    }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
 
     // The filter as it opens: the labels of the two dates and of the two number boxes, the boxes
@@ -319,6 +337,83 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
         key(Qt::Key_Escape);
         QVERIFY(!v->frameFind->isVisible());
+    }
+
+    // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the
+    // report, 2 the text page with the totals of both sides (117550, the fixture's table). On the
+    // statement no mode is asked: its report, titled with the end date as the box shows it.
+    void previewPressed_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("route"); // report or text
+        QTest::newRow("trial balance, 1") << "tb"
+                                          << "1"
+                                          << "report";
+        QTest::newRow("trial balance, 2") << "tb"
+                                          << "2"
+                                          << "text";
+        QTest::newRow("statement") << "pl"
+                                   << ""
+                                   << "report";
+    }
+    void previewPressed()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, answer);
+        QFETCH(QString, route);
+        const bool tb = view == QLatin1String("tb");
+        ReportView* v = nullptr;
+        if (tb) {
+            frmAC_ViewTrialBalance* t = openTrialBalance();
+            QVERIFY(t);
+            testsupport::typeInto(t->pikroOptions, QStringLiteral("Custom Dates"));
+            testsupport::typeInto(t->datStartDate, QStringLiteral("01-04-2024"));
+            testsupport::typeInto(t->datEndDate, QStringLiteral("31-05-2024"));
+            v = t;
+        } else {
+            v = openByMenu();
+            QVERIFY(v);
+            key(Qt::Key_Return);
+            testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        }
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+
+        ui::TestScript script;
+        if (tb)
+            script.answerInput(answer);
+        auto* preview = v->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        QTest::mouseClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.inputs().size(), tb ? 1 : 0);
+        if (tb) {
+            QCOMPARE(script.inputs().first().title, QStringLiteral("Print Settings"));
+            QCOMPARE(script.inputs().first().prompt,
+                QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                               "mode\r\rEnter Choice:"));
+            QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING")), answer);
+        }
+        QCOMPARE(script.shownTexts(), QStringList());
+        Report& rpt
+            = tb ? static_cast<Report&>(rptTrialBalanceNew::shared()) : static_cast<Report&>(rptPLStatement::shared());
+        const bool shown = rpt.previewWindow() && rpt.previewWindow()->isVisible();
+        QCOMPARE(shown, route == QLatin1String("report"));
+        if (route == QLatin1String("report")) {
+            const QString title = tb ? QStringLiteral("Trial Balance --- From 01-04-2024 To 31-05-2024")
+                                     : QStringLiteral("Trading Profit and Loss Statement as on 31-05-2024");
+            QVERIFY2(rpt.textListing().contains(QLatin1Char('"') + title + QLatin1Char('"')),
+                qPrintable(rpt.textListing().left(600)));
+        } else {
+            QFile f(clsZarelsReporting::DefaultReportPath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray page = f.readAll();
+            QVERIFY2(page.contains("Trial Balance --- From 01-04-2024 To 31-05-2024"), page.left(400).constData());
+            QVERIFY2(page.contains("117550.00|") || page.contains("117550.00 |"), page.right(600).constData());
+            QVERIFY(page.contains("Differance (Debit - Credit) = 0.00"));
+        }
     }
 };
 
