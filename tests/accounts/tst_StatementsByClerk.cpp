@@ -23,6 +23,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -41,6 +42,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 class tst_StatementsByClerk : public QObject {
     Q_OBJECT
@@ -337,6 +340,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
         key(Qt::Key_Escape);
         QVERIFY(!v->frameFind->isVisible());
+    }
+
+    // A kept setting gives its columns their widths by position; columns it does not name keep the
+    // grid's width times their shares; a setting without a comma sets no width (each column keeps
+    // the grid's own).
+    void keptWidthsByPosition_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("given"); // -1: the column's share, -2: the grid's own width
+        QTest::newRow("two columns") << "0-900,1-700" << QList<int> { 900, 700, -1, -1, -1, -1, -1, -1 };
+        QTest::newRow("no comma") << "0-900" << QList<int> { -2, -2, -2, -2, -2, -2, -2, -2 };
+        QTest::newRow("by position") << "5-900,4-700" << QList<int> { 900, 700, -1, -1, -1, -1, -1, -1 };
+    }
+    void keptWidthsByPosition()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, given);
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewPLStatement"), setting);
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        static const double shares[] = { 0.10062893081761, 0.205974842767296, 0.089622641509434, 0.0738993710691824,
+            0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
+        const double gridWidth = ui::twips::fromPixels(v->fGrid->width());
+        const int own = FlexGrid().colWidth(0);
+        for (int c = 0; c < 8; ++c) {
+            const int expected = given.at(c) >= 0 ? given.at(c)
+                : given.at(c) == -2               ? own
+                                                  : int(std::lround(gridWidth * shares[c]));
+            QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
+                qPrintable(QStringLiteral("column %1: %2 for %3").arg(c).arg(v->fGrid->colWidth(c)).arg(expected)));
+        }
     }
 
     // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the
