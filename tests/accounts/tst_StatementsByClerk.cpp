@@ -232,6 +232,60 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("ColSet_frmAc_ViewPLStatement")), widths.join(QLatin1Char(',')));
     }
 
+    // OK in the statement's filter as the clerk leaves it: each refusal in its words (title
+    // "Error!"), the filter kept open; equal dates pass. The start box is left by the click on OK
+    // (an empty one completing to the year's first day), the end box is typed only where given.
+    void plFilterRefusals_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message"); // empty: the statement is built
+        QTest::newRow("end left empty") << ""
+                                        << ""
+                                        << "Enter End Date";
+        QTest::newRow("start before the year") << "31-03-2024"
+                                               << "31-05-2024"
+                                               << "Start Date.\nDate must be between ";
+        QTest::newRow("end a day before the start") << "10-05-2024"
+                                                    << "09-05-2024"
+                                                    << "End Date cannot be less than Start Date.";
+        QTest::newRow("equal dates") << "10-05-2024"
+                                     << "10-05-2024"
+                                     << "";
+    }
+    void plFilterRefusals()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        // Enter from the end box enters the closing stock box, whose working out checks the
+        // period first (the stock worked out: the option is off).
+        ui::TestScript script;
+        script.answer(vbOK).answer(vbOK);
+        if (!end.isEmpty()) {
+            testsupport::typeInto(v->datStartDate, start);
+            testsupport::typeInto(v->datEndDate, end);
+            QCOMPARE(script.shown().size(), message.isEmpty() ? 0 : 1);
+        }
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        if (message.isEmpty()) {
+            QCOMPARE(script.shownTexts(), QStringList());
+            QVERIFY(!v->frameFilter->isVisible());
+            QCOMPARE(v->windowTitle(), QStringLiteral("Profit and Loss Statement as on ") + end);
+            return;
+        }
+        QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);
+        for (const auto& box : script.shown()) {
+            QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
+            QCOMPARE(box.title, QStringLiteral("Error!"));
+        }
+        QVERIFY(v->frameFilter->isVisible());
+        QCOMPARE(v->datStartDate->text(), start.isEmpty() ? QStringLiteral("01-04-2024") : start);
+    }
+
     // The trial balance as it opens: its caption, the filter's labels and boxes, the period list
     // (custom dates, the year's months, quarters, halves, the year), the buttons' words and tips.
     void trialBalanceAsOpened()
