@@ -62,8 +62,9 @@ ReportViewConfig frmAC_ViewTrialBalance::config()
     c.filter = TrialBalanceFilter::factory();
     c.formatString = QStringLiteral("<Group |<Ledger Name |> Debit |> Credit");
     c.widthFactors = { 1020.0 / 5420, 2360.0 / 5420, 920.0 / 5420, 870.0 / 5420 };
-    c.rangeTotals = { { cDebit, QStringLiteral("txtDr"), QStringLiteral("Dr") },
-        { cCredit, QStringLiteral("txtCr"), QStringLiteral("Cr") } };
+    // Range totals in whole rupees grouped by thousands; a sum of 0 leaves its box empty.
+    c.rangeTotals = { { cDebit, QStringLiteral("txtDr"), QStringLiteral("Dr"), false, QStringLiteral("###,#") },
+        { cCredit, QStringLiteral("txtCr"), QStringLiteral("Cr"), false, QStringLiteral("###,#") } };
     c.buttons = {
         { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },

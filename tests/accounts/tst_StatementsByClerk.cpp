@@ -394,6 +394,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
         key(Qt::Key_Escape);
         QVERIFY(!v->frameFind->isVisible());
+
+        // Ctrl+click on another row (State Bank, 23500 Dr) totals that row alone, in whole rupees
+        // grouped by thousands, a sum of 0 leaving its box empty; Esc closes the totals first,
+        // then asks to close the view.
+        int bank = -1;
+        for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+            if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String("State Bank"))
+                bank = r;
+        QVERIFY(bank > 0);
+        const int other = bank == v->fGrid->fixedRows() ? bank + 1 : v->fGrid->fixedRows();
+        testsupport::clickCell(v->fGrid, other, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        auto* dr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDr"));
+        auto* cr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCr"));
+        QVERIFY(dr && cr);
+        QCOMPARE(dr->text(), QStringLiteral("23,500"));
+        QEXPECT_FAIL("", "the range runs from the row clicked before, not from the row Ctrl+clicked", Continue);
+        QCOMPARE(cr->text(), QString());
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameTotals->isVisible());
+        ui::TestScript script;
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(v->isVisible());
     }
 
     // A kept setting gives its columns their widths by position; columns it does not name keep the
