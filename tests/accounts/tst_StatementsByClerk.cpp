@@ -336,7 +336,14 @@ private slots:
         frmAC_ViewTrialBalance* v = openTrialBalance();
         QVERIFY(v);
         QVERIFY(v->pikroOptions->isAncestorOf(QApplication::focusWidget()));
+        // A month fills and locks the two boxes; Custom Dates opens them again, emptied.
+        testsupport::typeText(v->pikroOptions, QStringLiteral("May 2024"));
+        QCOMPARE(v->datStartDate->text(), QStringLiteral("01-05-2024"));
+        QVERIFY(!v->datStartDate->isEnabled());
         testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        QVERIFY(v->datStartDate->isEnabled());
+        QEXPECT_FAIL("", "an emptied date box completes itself to its default at once", Continue);
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
         QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
         testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
         QVERIFY(v->datEndDate->isAncestorOf(QApplication::focusWidget()));
