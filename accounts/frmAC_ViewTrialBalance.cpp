@@ -62,15 +62,16 @@ ReportViewConfig frmAC_ViewTrialBalance::config()
     c.filter = TrialBalanceFilter::factory();
     c.formatString = QStringLiteral("<Group |<Ledger Name |> Debit |> Credit");
     c.widthFactors = { 1020.0 / 5420, 2360.0 / 5420, 920.0 / 5420, 870.0 / 5420 };
-    c.rangeTotals = { { cDebit, QStringLiteral("txtDr"), QStringLiteral("Dr") },
-        { cCredit, QStringLiteral("txtCr"), QStringLiteral("Cr") } };
+    // Range totals in whole rupees grouped by thousands; a sum of 0 leaves its box empty.
+    c.rangeTotals = { { cDebit, QStringLiteral("txtDr"), QStringLiteral("Dr"), false, QStringLiteral("###,#") },
+        { cCredit, QStringLiteral("txtCr"), QStringLiteral("Cr"), false, QStringLiteral("###,#") } };
     c.buttons = {
         { QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} },
         { QStringLiteral("cmdFind"), QStringLiteral("&Find..."), 780, QStringLiteral("Cntrl + F") },
         { QStringLiteral("cmdClearBookmarks"), QStringLiteral("Clear &Bookmarks"), 1365, {} },
         { QStringLiteral("cmdRefresh"), QStringLiteral("Refres&h"), 900, {} },
-        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, QStringLiteral("Cntrl  + P") },
-        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, QStringLiteral("Cntrl + F2") },
+        { QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 780, {} },
+        { QStringLiteral("cmdPreview"), QStringLiteral("Pr&eview"), 780, {} },
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
     };
     c.filterSize = { 3750, 2700 };
@@ -82,6 +83,8 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
 {
     auto* part = static_cast<TrialBalanceFilter*>(filter());
     pikroOptions = part->period();
+    // Enter in the period list moves on to the dates, as in every box of the filter.
+    pikroOptions->setAutoTab(true);
     chkShowZeroBalances = part->zeroBalances();
     cmdRefresh = findChild<QPushButton*>(QStringLiteral("cmdRefresh"));
     chkOrientation->hide();

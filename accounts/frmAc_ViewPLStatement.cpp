@@ -44,12 +44,24 @@ public:
             auto* box = reportui::labelledBox<Nedo>(
                 frame, QLatin1String(name), QLatin1String(label), caption, 1500, top, 1500);
             box->setDataType(Nedo::dtNumberDecimal);
+            box->setDataFormat(QStringLiteral("#,###.00"));
+            box->setAlignment(1);
             box->setAutoTab(true);
             top += 450;
         };
-        number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock"));
-        number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("G.P. %"));
+        number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock (Rs.)"));
+        number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("GP Percentage"));
         return top;
+    }
+    // The boxes open empty; leaving one empty completes it to the year's bound.
+    void setDefaults() override
+    {
+        for (Nedo* box : { m_start, m_end }) {
+            box->setDateDefault(QString());
+            box->setText(QString());
+        }
+        m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
+        m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
     }
     QString caption() const override { return {}; }
 };

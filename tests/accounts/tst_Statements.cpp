@@ -641,9 +641,9 @@ private slots:
         v->blnCtrlDown = true;
         emit v->fGrid->mouseUp(1, 2, 0, 0);
         QVERIFY(v->frameTotals->isVisible());
-        // Bank 1050.75 Dr, Cash 5860 Dr, Capital 5000 Cr.
-        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtDr"))->text(), QStringLiteral("6,910.75"));
-        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtCr"))->text(), QStringLiteral("5,000.00"));
+        // Bank 1050.75 Dr, Cash 5860 Dr, Capital 5000 Cr; shown in whole rupees (6910.75 as 6,911).
+        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtDr"))->text(), QStringLiteral("6,911"));
+        QCOMPARE(v->findChild<QLineEdit*>(QStringLiteral("txtCr"))->text(), QStringLiteral("5,000"));
         const QString dir = qEnvironmentVariable("TEJORA_SCREEN_DIR");
         if (!dir.isEmpty())
             v->grab().save(dir + QStringLiteral("/trial-balance.png"));

@@ -344,6 +344,9 @@ private slots:
         ui::TestScript script;
         auto* view = qobject_cast<ReportView*>(run("mnuPLStatement"));
         QVERIFY(view);
+        // The two empty dates left by Enter complete to the year's bounds.
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         settle();
         auto* button = view->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));

@@ -1,0 +1,548 @@
+// The profit and loss statement as a clerk meets it: Accounts > Profit and Loss Statement on the
+// program's own main window over the season company, as a clerk holding only the report right;
+// the filter's boxes, the typed closing stock kept for the next opening, the grid's keys, the
+// drill-down by Enter, the close question and the widths kept at the close.
+
+#include "accounts/frmAC_ViewLedgersNew.h"
+#include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmAc_ViewPLStatement.h"
+#include "accounts/frmViewPartyLedger.h"
+#include "accounts/rptPLStatement.h"
+#include "accounts/rptTrialBalanceNew.h"
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/DatesTable.h"
+#include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/print/TextPreviewWindow.h"
+#include "platform/runtime/vb.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+class tst_StatementsByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    frmAc_ViewPLStatement* openByMenu()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuPLStatement"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<frmAc_ViewPLStatement*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewPLStatement")));
+    }
+    frmAC_ViewTrialBalance* openTrialBalance()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuTrialBalance"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewTrialBalance")));
+    }
+    static void key(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        testsupport::settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::SeasonFixture::build();
+        // The days of the year, as the company's opening leaves them.
+        RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+    void cleanup()
+    {
+        for (Report* r :
+            { static_cast<Report*>(&rptTrialBalanceNew::shared()), static_cast<Report*>(&rptPLStatement::shared()) })
+            if (r->previewWindow())
+                r->previewWindow()->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TextPreviewWindow*>(w))
+                w->close();
+        testsupport::closeOpenedWindows(main);
+    }
+    void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
+
+    // The filter as it opens: the labels of the two dates and of the two number boxes, the boxes
+    // typed numbers shown as "#,###.00" on the right.
+    void filterAsOpened_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("start") << "lbldatStartDate"
+                               << "Start Date.....................";
+        QTest::newRow("end") << "lbldatEndDate"
+                             << "End Date.......................";
+        QTest::newRow("closing stock") << "lblnumClosingStock"
+                                       << "Closing Stock (Rs.)";
+        QTest::newRow("percentage") << "lblnumGPPercentage"
+                                    << "GP Percentage";
+    }
+    void filterAsOpened()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v && v->isVisible());
+        QVERIFY(v->frameFilter->isVisible());
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        auto* l = v->frameFilter->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), caption);
+        QVERIFY2(l->sizeHint().width() <= l->width(), "the label is cut");
+        for (Nedo* box : { v->numClosingStock, v->numGPPercentage }) {
+            QCOMPARE(box->dataFormat(), QStringLiteral("#,###.00"));
+            QCOMPARE(box->alignment(), 1);
+        }
+    }
+
+    // A typed closing stock (the option that the stock is not worked out) is kept as the clerk
+    // leaves the box and shown at the next opening.
+    void typedClosingStockKept()
+    {
+        SaveOption(QStringLiteral("DoNotCalStkClsBalAuto"), QStringLiteral("1"));
+        SaveOption(QStringLiteral("Stock_Closing_Balance"), QStringLiteral("1234.5"));
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        QCOMPARE(vb::val(v->numClosingStock->text()), 1234.5);
+        // Enter through the two dates (each filled with the year's bound) into the stock box.
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(v->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(v->datEndDate->text(), QStringLiteral("31-03-2025"));
+        QVERIFY(v->numClosingStock->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2500"));
+        key(Qt::Key_Return);
+        QVERIFY(v->numGPPercentage->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(GetOption(QStringLiteral("Stock_Closing_Balance")), QStringLiteral("2500"));
+        testsupport::closeOpenedWindows(main);
+        v = openByMenu();
+        QVERIFY(v);
+        QCOMPARE(vb::val(v->numClosingStock->text()), 2500.0);
+        SaveOption(QStringLiteral("DoNotCalStkClsBalAuto"), QStringLiteral("0"));
+    }
+
+    // From the grid after OK: N with no column chosen opens the find box, Esc closes it; Enter on
+    // a ledger's name opens its ledger for the period; Esc asks to close (No keeps the view), and
+    // the close keeps every column's width as "index-width" joined by commas.
+    void gridKeysAndClose()
+    {
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewPLStatement"), QString());
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+
+        key(Qt::Key_N);
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        // Back to the grid as the clerk goes, by a click on its first data cell.
+        testsupport::clickCell(v->fGrid, frmAc_ViewPLStatement::kFixedRows, 0);
+        testsupport::settle();
+
+        // The first ledger name of the incomes side, reached by the arrow keys.
+        int target = -1;
+        for (int r = frmAc_ViewPLStatement::kFixedRows; r < v->fGrid->rows() && target < 0; ++r) {
+            const QString t = v->fGrid->textMatrix(r, frmAc_ViewPLStatement::cCrItem);
+            if (!t.isEmpty() && !t.contains(QLatin1String("__")))
+                target = r;
+        }
+        QVERIFY(target > 0);
+        const QString ledger = v->fGrid->textMatrix(target, frmAc_ViewPLStatement::cCrItem);
+        while (v->fGrid->col() < frmAc_ViewPLStatement::cCrItem)
+            key(Qt::Key_Right);
+        while (v->fGrid->row() < target)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        auto* lv = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(lv && lv->isVisible());
+        QCOMPARE(lv->paramLedgerID->text(), ledger);
+        QCOMPARE(lv->datStartDate->text(), v->datStartDate->text());
+        QCOMPARE(lv->datEndDate->text(), v->datEndDate->text());
+        ui::FormRegistry::unload(lv);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+
+        QStringList widths;
+        for (int c = 0; c < v->fGrid->cols(); ++c)
+            widths << QStringLiteral("%1-%2").arg(c).arg(v->fGrid->colWidth(c));
+        QCOMPARE(widths.size(), 8);
+        {
+            ui::TestScript script;
+            script.answer(vbNo);
+            key(Qt::Key_Escape);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+            QVERIFY(ui::FormRegistry::find(QStringLiteral("frmAc_ViewPLStatement")));
+        }
+        {
+            ui::TestScript script;
+            script.answer(vbYes);
+            key(Qt::Key_Escape);
+            QCOMPARE(script.shownTexts().size(), 1);
+        }
+        QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAc_ViewPLStatement")), nullptr);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmAc_ViewPLStatement")), widths.join(QLatin1Char(',')));
+    }
+
+    // OK in the statement's filter as the clerk leaves it: each refusal in its words (title
+    // "Error!"), the filter kept open; equal dates pass. The start box is left by the click on OK
+    // (an empty one completing to the year's first day), the end box is typed only where given.
+    void plFilterRefusals_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message"); // empty: the statement is built
+        QTest::newRow("end left empty") << ""
+                                        << ""
+                                        << "Enter End Date";
+        QTest::newRow("start before the year") << "31-03-2024"
+                                               << "31-05-2024"
+                                               << "Start Date.\nDate must be between ";
+        QTest::newRow("end a day before the start") << "10-05-2024"
+                                                    << "09-05-2024"
+                                                    << "End Date cannot be less than Start Date.";
+        QTest::newRow("equal dates") << "10-05-2024"
+                                     << "10-05-2024"
+                                     << "";
+    }
+    void plFilterRefusals()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        // Enter from the end box enters the closing stock box, whose working out checks the
+        // period first (the stock worked out: the option is off).
+        ui::TestScript script;
+        script.answer(vbOK).answer(vbOK);
+        if (!end.isEmpty()) {
+            testsupport::typeInto(v->datStartDate, start);
+            testsupport::typeInto(v->datEndDate, end);
+            QCOMPARE(script.shown().size(), message.isEmpty() ? 0 : 1);
+        }
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        if (message.isEmpty()) {
+            QCOMPARE(script.shownTexts(), QStringList());
+            QVERIFY(!v->frameFilter->isVisible());
+            QCOMPARE(v->windowTitle(), QStringLiteral("Profit and Loss Statement as on ") + end);
+            return;
+        }
+        QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);
+        for (const auto& box : script.shown()) {
+            QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
+            QCOMPARE(box.title, QStringLiteral("Error!"));
+        }
+        QVERIFY(v->frameFilter->isVisible());
+        QCOMPARE(v->datStartDate->text(), start.isEmpty() ? QStringLiteral("01-04-2024") : start);
+    }
+
+    // The trial balance as it opens: its caption, the filter's labels and boxes, the period list
+    // (custom dates, the year's months, quarters, halves, the year), the buttons' words and tips.
+    void trialBalanceAsOpened()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance"));
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(!v->frameFind->isVisible());
+        QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
+        for (auto [name, caption] : { std::pair { "lblpikroOptions", "Perio&d" }, { "lbldatStartDate", "&Start Date" },
+                 { "lbldatEndDate", "E&nd Date" } }) {
+            auto* l = v->frameFilter->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(l, name);
+            QCOMPARE(l->text(), QLatin1String(caption));
+        }
+        QEXPECT_FAIL("", "the period filter fills both boxes with the year at opening", Continue);
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        QCOMPARE(v->chkShowZeroBalances->text(), QStringLiteral("Show Zero Balances"));
+        QVERIFY(!v->chkShowZeroBalances->isChecked());
+        QCOMPARE(v->chkShowOpeningBalanceOnly->text(), QStringLiteral("Show Opening Balance Only"));
+        QVERIFY(!v->chkShowOpeningBalanceOnly->isChecked());
+        QCOMPARE(v->cmdRefresh->text(), QStringLiteral("Refres&h"));
+        // Tips only where the window's keys stand behind them.
+        const QList<std::pair<const char*, const char*>> tips
+            = { { "cmdFind", "Cntrl + F" }, { "cmdPrint", "" }, { "cmdPreview", "" }, { "cmdReturn", "Esc" } };
+        for (auto [name, tip] : tips) {
+            auto* b = v->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(b, name);
+            QCOMPARE(b->toolTip(), QLatin1String(tip));
+        }
+        QStringList periods;
+        for (int r = 0; r < v->pikroOptions->rows(); ++r)
+            periods << v->pikroOptions->textMatrix(r, 0);
+        QCOMPARE(periods.size(), 20);
+        QCOMPARE(periods.first(), QStringLiteral("Custom Dates"));
+        QCOMPARE(periods.at(1), QStringLiteral("April 2024"));
+        QCOMPARE(periods.at(12), QStringLiteral("March 2025"));
+        QCOMPARE(periods.at(13), QStringLiteral("First Quarter"));
+        QCOMPARE(periods.last(), QStringLiteral("Yearly"));
+    }
+
+    // The season's first two months as the clerk keys them: both sides 117550 (the fixture's own
+    // table); Enter on a party of Sundry Debtors opens its party ledger, on Cash the ledger view,
+    // each for this period; Ctrl+F from the grid opens the find box.
+    void trialBalanceByKeys()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        QVERIFY(v->pikroOptions->isAncestorOf(QApplication::focusWidget()));
+        // A month fills and locks the two boxes; Custom Dates opens them again, emptied.
+        testsupport::typeText(v->pikroOptions, QStringLiteral("May 2024"));
+        QCOMPARE(v->datStartDate->text(), QStringLiteral("01-05-2024"));
+        QVERIFY(!v->datStartDate->isEnabled());
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        QVERIFY(v->datStartDate->isEnabled());
+        QEXPECT_FAIL("", "an emptied date box completes itself to its default at once", Continue);
+        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        QVERIFY(v->datEndDate->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance --- From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(v->txtTotal->text(),
+            QStringLiteral("Dr Total: 117550      Cr Total: 117550      Difference (Debit - Credit): 0"));
+
+        struct Target {
+            const char* ledger;
+            const char* window;
+            const char* debit;
+        };
+        for (const Target& t : { Target { "Ram Traders", "frmViewPartyLedger", "11000.00" },
+                 Target { "Cash", "frmAC_ViewLedgersNew", "12400.00" } }) {
+            int row = -1;
+            for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+                if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String(t.ledger))
+                    row = r;
+            QVERIFY2(row > 0, t.ledger);
+            QCOMPARE(v->fGrid->textMatrix(row, frmAC_ViewTrialBalance::cDebit), QLatin1String(t.debit));
+            QCOMPARE(v->fGrid->textMatrix(row, frmAC_ViewTrialBalance::cCredit), QString());
+            while (v->fGrid->col() < frmAC_ViewTrialBalance::cLedger)
+                key(Qt::Key_Right);
+            while (v->fGrid->row() < row)
+                key(Qt::Key_Down);
+            while (v->fGrid->row() > row)
+                key(Qt::Key_Up);
+            key(Qt::Key_Return);
+            QWidget* target = ui::FormRegistry::find(QLatin1String(t.window));
+            QVERIFY2(target && target->isVisible(), t.window);
+            auto* param = target->findChild<QWidget*>(QStringLiteral("paramLedgerID"));
+            QVERIFY(param);
+            QCOMPARE(param->property("Text").toString(), QLatin1String(t.ledger));
+            auto* start = target->findChild<Nedo*>(QStringLiteral("datStartDate"));
+            auto* end = target->findChild<Nedo*>(QStringLiteral("datEndDate"));
+            QVERIFY(start && end);
+            QCOMPARE(start->text(), QStringLiteral("01-04-2024"));
+            QCOMPARE(end->text(), QStringLiteral("31-05-2024"));
+            ui::FormRegistry::unload(target);
+            testsupport::settle();
+            // Back in the grid by a click on the ledger's name (where the focus lands after the
+            // other window closes is the frame's matter).
+            testsupport::clickCell(v->fGrid, row, frmAC_ViewTrialBalance::cLedger);
+            testsupport::settle();
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+
+        // Ctrl+click on another row (State Bank, 23500 Dr) totals that row alone, in whole rupees
+        // grouped by thousands, a sum of 0 leaving its box empty; Esc closes the totals first,
+        // then asks to close the view.
+        int bank = -1;
+        for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+            if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String("State Bank"))
+                bank = r;
+        QVERIFY(bank > 0);
+        const int other = bank == v->fGrid->fixedRows() ? bank + 1 : v->fGrid->fixedRows();
+        testsupport::clickCell(v->fGrid, other, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        auto* dr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDr"));
+        auto* cr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCr"));
+        QVERIFY(dr && cr);
+        QCOMPARE(dr->text(), QStringLiteral("23,500"));
+        QEXPECT_FAIL("", "the range runs from the row clicked before, not from the row Ctrl+clicked", Continue);
+        QCOMPARE(cr->text(), QString());
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameTotals->isVisible());
+        ui::TestScript script;
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(v->isVisible());
+    }
+
+    // A kept setting gives its columns their widths by position; columns it does not name keep the
+    // grid's width times their shares; a setting without a comma sets no width (each column keeps
+    // the grid's own).
+    void keptWidthsByPosition_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("given"); // -1: the column's share, -2: the grid's own width
+        QTest::newRow("two columns") << "0-900,1-700" << QList<int> { 900, 700, -1, -1, -1, -1, -1, -1 };
+        QTest::newRow("no comma") << "0-900" << QList<int> { -2, -2, -2, -2, -2, -2, -2, -2 };
+        QTest::newRow("by position") << "5-900,4-700" << QList<int> { 900, 700, -1, -1, -1, -1, -1, -1 };
+    }
+    void keptWidthsByPosition()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, given);
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewPLStatement"), setting);
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        static const double shares[] = { 0.10062893081761, 0.205974842767296, 0.089622641509434, 0.0738993710691824,
+            0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
+        const double gridWidth = ui::twips::fromPixels(v->fGrid->width());
+        const int own = FlexGrid().colWidth(0);
+        for (int c = 0; c < 8; ++c) {
+            const int expected = given.at(c) >= 0 ? given.at(c)
+                : given.at(c) == -2               ? own
+                                                  : int(std::lround(gridWidth * shares[c]));
+            QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
+                qPrintable(QStringLiteral("column %1: %2 for %3").arg(c).arg(v->fGrid->colWidth(c)).arg(expected)));
+        }
+    }
+
+    // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the
+    // report, 2 the text page with the totals of both sides (117550, the fixture's table). On the
+    // statement no mode is asked: its report, titled with the end date as the box shows it.
+    void previewPressed_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("route"); // report or text
+        QTest::newRow("trial balance, 1") << "tb"
+                                          << "1"
+                                          << "report";
+        QTest::newRow("trial balance, 2") << "tb"
+                                          << "2"
+                                          << "text";
+        QTest::newRow("statement") << "pl"
+                                   << ""
+                                   << "report";
+    }
+    void previewPressed()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, answer);
+        QFETCH(QString, route);
+        const bool tb = view == QLatin1String("tb");
+        ReportView* v = nullptr;
+        if (tb) {
+            frmAC_ViewTrialBalance* t = openTrialBalance();
+            QVERIFY(t);
+            testsupport::typeInto(t->pikroOptions, QStringLiteral("Custom Dates"));
+            testsupport::typeInto(t->datStartDate, QStringLiteral("01-04-2024"));
+            testsupport::typeInto(t->datEndDate, QStringLiteral("31-05-2024"));
+            v = t;
+        } else {
+            v = openByMenu();
+            QVERIFY(v);
+            key(Qt::Key_Return);
+            testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        }
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+
+        ui::TestScript script;
+        if (tb)
+            script.answerInput(answer);
+        auto* preview = v->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        QTest::mouseClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.inputs().size(), tb ? 1 : 0);
+        if (tb) {
+            QCOMPARE(script.inputs().first().title, QStringLiteral("Print Settings"));
+            QCOMPARE(script.inputs().first().prompt,
+                QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                               "mode\r\rEnter Choice:"));
+            QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING")), answer);
+        }
+        QCOMPARE(script.shownTexts(), QStringList());
+        Report& rpt
+            = tb ? static_cast<Report&>(rptTrialBalanceNew::shared()) : static_cast<Report&>(rptPLStatement::shared());
+        const bool shown = rpt.previewWindow() && rpt.previewWindow()->isVisible();
+        QCOMPARE(shown, route == QLatin1String("report"));
+        if (route == QLatin1String("report")) {
+            const QString title = tb ? QStringLiteral("Trial Balance --- From 01-04-2024 To 31-05-2024")
+                                     : QStringLiteral("Trading Profit and Loss Statement as on 31-05-2024");
+            QVERIFY2(rpt.textListing().contains(QLatin1Char('"') + title + QLatin1Char('"')),
+                qPrintable(rpt.textListing().left(600)));
+        } else {
+            QFile f(clsZarelsReporting::DefaultReportPath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray page = f.readAll();
+            QVERIFY2(page.contains("Trial Balance --- From 01-04-2024 To 31-05-2024"), page.left(400).constData());
+            QVERIFY2(page.contains("117550.00|") || page.contains("117550.00 |"), page.right(600).constData());
+            QVERIFY(page.contains("Differance (Debit - Credit) = 0.00"));
+        }
+    }
+};
+
+TEJORA_TEST(tst_StatementsByClerk)
+#include "tst_StatementsByClerk.moc"
