@@ -343,6 +343,12 @@ private slots:
         ReportView* statement = open(QStringLiteral("mnuPLStatement"));
         if (!statement)
             return {};
+        // The two date boxes open empty; left by Enter they take the year's first and last days.
+        for (const char* box : { "datStartDate", "datEndDate" })
+            if (QWidget* w = statement->findChild<QWidget*>(QLatin1String(box))) {
+                click(testsupport::boxOf(w));
+                key(Qt::Key_Return);
+            }
         click(statement->cmdOK);
         auto* button = statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
         if (!button || !button->isEnabled())
