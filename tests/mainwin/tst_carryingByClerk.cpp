@@ -23,6 +23,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/frmKachiDhuhai.h"
 #include "production/frmKachiDhuhaiMethod2.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -41,32 +42,9 @@
 namespace {
 
 using testsupport::settle;
-
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, k, mods);
-    settle();
-}
-
-void type(const QString& text)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClicks(target, text);
-    settle();
-}
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
 
 void typeEnter(const QString& text)
 {

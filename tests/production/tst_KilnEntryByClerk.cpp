@@ -20,6 +20,7 @@
 #include "production/frmNikasiStep1.h"
 #include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -37,24 +38,8 @@
 namespace {
 
 using testsupport::settle;
-
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, k, mods);
-    settle();
-}
+using clerksteps::focusName;
+using clerksteps::key;
 
 void typeEnter(const QString& text)
 {

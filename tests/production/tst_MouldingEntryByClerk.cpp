@@ -20,6 +20,7 @@
 #include "production/frmApplyNewPathaiRates.h"
 #include "production/frmEnterWaste.h"
 #include "production/frmMarkAbsents.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/PeerProcess.h"
@@ -49,32 +50,9 @@
 namespace {
 
 using testsupport::settle;
-
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, k, mods);
-    settle();
-}
-
-void type(const QString& text)
-{
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClicks(target, text);
-    settle();
-}
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
 
 // The text typed where the focus is, then Enter.
 void typeEnter(const QString& text)
