@@ -146,6 +146,11 @@ double BalanceValue(const QString& balanceText)
     return t.right(2).compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0 ? -amount : amount;
 }
 
+bool ReadsBalance(const QString& shown, double signedBalance)
+{
+    return !shown.isEmpty() && std::fabs(BalanceValue(shown) - vb::roundPaise(signedBalance)) < 1e-6;
+}
+
 void KeepShownBalances(db::Recordset& earlier, db::Recordset& fresh)
 {
     QHash<QString, QString> shown;
@@ -155,9 +160,9 @@ void KeepShownBalances(db::Recordset& earlier, db::Recordset& fresh)
     const int newCbal = fresh.fieldIndex(QStringLiteral("NewCbal"));
     for (fresh.moveFirst(); !fresh.eof(); fresh.moveNext()) {
         const auto it = shown.constFind(fresh.value(QStringLiteral("strLedgerName")).toString().toLower());
-        if (it == shown.cend() || it->isEmpty() || *it == fresh.value(newCbal).toString())
+        if (it == shown.cend() || *it == fresh.value(newCbal).toString())
             continue;
-        if (std::fabs(BalanceValue(*it) - BalanceValue(fresh.value(newCbal).toString())) < 1e-6)
+        if (ReadsBalance(*it, BalanceValue(fresh.value(newCbal).toString())))
             fresh.setValue(newCbal, *it);
     }
     fresh.moveFirst();

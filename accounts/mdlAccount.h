@@ -52,6 +52,8 @@ void KeepShownBalances(db::Recordset& earlier, db::Recordset& fresh);
 QString BalanceText(double signedBalance);
 // The signed balance of such a text (debit positive); 0 for an empty text.
 double BalanceValue(const QString& balanceText);
+// True when a shown text, in whatever form a voucher wrote it, reads that balance to the paisa.
+bool ReadsBalance(const QString& shown, double signedBalance);
 // Adds a debit (positive) or credit (negative) amount to a ledger's NewCbal in the balance
 // buffer; false when the buffer is not built or holds no such ledger.
 bool AdjustNewCbal(const QString& ledgerName, double signedAmount);

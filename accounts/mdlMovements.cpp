@@ -480,10 +480,8 @@ QHash<QString, int>& lastFound()
 // next does not depend on whether a refresh came in between.
 void setShownBalance(int newCbal, double balance)
 {
-    const QString shown = rstBFR_TB->value(newCbal).toString();
-    if (!shown.isEmpty() && std::fabs(BalanceValue(shown) - vb::roundPaise(balance)) < 1e-6)
-        return;
-    rstBFR_TB->setValue(newCbal, BalanceText(balance));
+    if (!ReadsBalance(rstBFR_TB->value(newCbal).toString(), balance))
+        rstBFR_TB->setValue(newCbal, BalanceText(balance));
 }
 
 template <typename T, typename Visit> void visitBuffered(QHash<QString, T>& due, Visit visit)
