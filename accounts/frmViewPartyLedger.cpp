@@ -142,8 +142,13 @@ void frmViewPartyLedger::FillReportGrid()
 
     const qint64 first = filterNumber(start);
     const qint64 last = filterNumber(end);
-    RunningBalance carried(party->opening, party->side);
-    RunningBalance opening = carried;
+    // A party opening at 0 carries the seed "0", which names no side: the first row counts on the
+    // credit side, and an opening row taking that seed stands under Debit (only a text ending in
+    // "Cr" goes under Credit). Without any row the listed opening text keeps its own side.
+    const bool zeroOpening = RunningBalance::toPaise(party->opening) == 0;
+    RunningBalance carried(party->opening, zeroOpening ? QStringLiteral("Cr") : party->side);
+    RunningBalance opening(party->opening, party->side);
+    bool openingDebit = opening.isDebit();
     QStringList shown; // kCols cells per row of the period
     int periodRows = 0;
     if (rst && rst->recordCount() > 0) {
@@ -208,12 +213,16 @@ void frmViewPartyLedger::FillReportGrid()
             }
 
             // The party's first row opens with its own opening as listed.
+            if (firstRow)
+                openingDebit = zeroOpening || carried.isDebit();
             row[cObal] = firstRow ? openingText : carried.text();
             firstRow = false;
             carried.post(vb::leadingNumber(row[cDebit]), vb::leadingNumber(row[cCredit]));
             row[cBalance] = carried.text();
-            if (filterDt < first)
+            if (filterDt < first) {
                 opening = carried;
+                openingDebit = carried.isDebit();
+            }
             if (filterDt >= first && filterDt <= last) {
                 shown << row;
                 ++periodRows;
@@ -226,7 +235,7 @@ void frmViewPartyLedger::FillReportGrid()
     QStringList openingRow(kCols);
     openingRow[cItemName] = QStringLiteral("Opening Balane");
     openingRow[cVoucherType] = QStringLiteral("OpeningBalane");
-    openingRow[opening.isDebit() ? cDebit : cCredit] = RunningBalance::formatPaise(opening.paise());
+    openingRow[openingDebit ? cDebit : cCredit] = RunningBalance::formatPaise(opening.paise());
     QStringList cells;
     cells.reserve((periodRows + 4) * kCols);
     cells << QStringList(kCols) << openingRow << shown;
