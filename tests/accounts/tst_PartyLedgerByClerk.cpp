@@ -8,7 +8,10 @@
 #include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/TextPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -22,10 +25,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -66,7 +74,13 @@ private slots:
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
     }
-    void cleanup() { testsupport::closeOpenedWindows(main); }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TextPreviewWindow*>(w))
+                w->close();
+        testsupport::closeOpenedWindows(main);
+    }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
 
     // The party chosen by its nick name and the dates typed, OK pressed: the opening row takes the
@@ -159,6 +173,179 @@ private slots:
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cDate), QStringLiteral("Total"));
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cDebit), debit);
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cCredit), credit);
+    }
+
+    // Ram Traders over the year, as the first row of statementByKeys: rows 2 receipt, 3 journal,
+    // 4 bill line, 5 its cash, 6 receipt 1, 7 receivable, 8 receipt 2, 9 separator, 10 total.
+    frmViewPartyLedger* ramTradersLoaded()
+    {
+        frmViewPartyLedger* v = openByMenu();
+        if (!v)
+            return nullptr;
+        type(QStringLiteral("Ram T"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        testsupport::settle();
+        return v->fGrid->rows() == 11 ? v : nullptr;
+    }
+
+    // A row clicked, then Ctrl held down on the grid and another row clicked: the five sums over
+    // the rows between, both included, in either direction, whatever the rows hold.
+    void rangeTotalsByTheMouse_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("sums"); // quantity, amount, freight, debit, credit
+        // 12000 Dr; the line 2000, 11200, 1200 and 11200 Dr; the cash 5000 Cr.
+        QTest::newRow("downwards") << 3 << 5
+                                   << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,200.00", "5,000.00" };
+        // 3000 Cr, 250 Dr, 3200 Cr.
+        QTest::newRow("upwards") << 8 << 6 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" };
+        // The separator adds nothing, the total row its own figures.
+        QTest::newRow("separator and total")
+            << 9 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" };
+    }
+    void rangeTotalsByTheMouse()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, sums);
+        frmViewPartyLedger* v = ramTradersLoaded();
+        QVERIFY(v);
+        testsupport::clickCell(v->fGrid, from, frmViewPartyLedger::cDate);
+        testsupport::settle();
+        QVERIFY(!v->frameTotals->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(v->fGrid, to, frmViewPartyLedger::cDate, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        QStringList shown;
+        for (const char* box : { "txtTotalQuantity", "txtAmount", "txtFreightAmount", "txtDebit", "txtCredit" })
+            shown << v->frameTotals->findChild<QLineEdit*>(QLatin1String(box))->text();
+        QCOMPARE(shown, sums);
+
+        // Esc closes the totals first, emptying them; a further Ctrl click after the key was let
+        // go is a plain click.
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameTotals->isVisible());
+        QCOMPARE(v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDebit"))->text(), QString());
+        testsupport::clickCell(v->fGrid, from, frmViewPartyLedger::cDate, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(!v->frameTotals->isVisible());
+    }
+
+    // From the grid: Ctrl+F opens the find box on its column list, Enter moves on through its
+    // boxes, Find First marks the hit, Esc closes the box and then asks to close the view.
+    void findBoxAndEscFromTheGrid()
+    {
+        frmViewPartyLedger* v = ramTradersLoaded();
+        QVERIFY(v);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QCOMPARE(v->lstFind->count(), frmViewPartyLedger::kCols);
+        QCOMPARE(v->lstFind->itemText(frmViewPartyLedger::cItemName), QStringLiteral(" Item Name "));
+        while (v->lstFind->currentIndex() < frmViewPartyLedger::cVoucherType)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("Receipts"));
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("txtFind"));
+        QCOMPARE(v->fGrid->row(), 1);
+        QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->fGrid->row(), 6);
+        QTest::mouseClick(v->cmdFindNext, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->fGrid->row(), 8);
+
+        ui::TestScript script;
+        script.answer(vbNo);
+        testsupport::clickCell(v->fGrid, 8, frmViewPartyLedger::cDate);
+        testsupport::settle();
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        QVERIFY(script.shown().isEmpty());
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(v->isVisible());
+    }
+
+    // The column chooser by keys: a column unticked by Space, Enter moving on to the caption, OK
+    // asking whether to keep the setting; the caption heads the next statement and its text page,
+    // which leaves the unticked column out; the setting comes back in a new window.
+    void columnChooserByKeys()
+    {
+        using P = frmViewPartyLedger;
+        P* v = ramTradersLoaded();
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(v->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(v->lstCols->count(), P::kCols);
+        while (v->lstCols->currentRow() < P::cRate)
+            key(Qt::Key_Down);
+        QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Checked);
+        key(Qt::Key_Space);
+        QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Unchecked);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        type(QStringLiteral("Account"));
+
+        ui::TestScript script;
+        script.answer(vbYes);
+        QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to make new setting Permanent?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm!"));
+        QVERIFY(!v->frameCols->isVisible());
+        QCOMPARE(v->fGrid->colWidth(P::cRate), 0);
+        const QString kept = GetOption(QStringLiteral("ColSet_frmViewPartyLedger"), true);
+        QCOMPARE(kept.split(QLatin1Char(',')).value(P::cRate), QStringLiteral("6-0"));
+
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
+        testsupport::settle();
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->windowTitle(), QStringLiteral("Account of Ram Traders From 01-04-2024 To 31-03-2025"));
+
+        // Choice 2: the page previewed; 24 columns less the three always hidden and Rate give 20
+        // printed columns, 19 separators in the heading line.
+        script.answerInput(QStringLiteral("2"));
+        QTest::mouseClick(v->cmdPreview, Qt::LeftButton);
+        testsupport::settle();
+        QFile page(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(page.readAll()).split(QStringLiteral("\r\n"));
+        const int title = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Account of Ram Traders From .*")));
+        QVERIFY(title > 0);
+        QVERIFY(lines.value(title + 1).trimmed().startsWith(QLatin1String("----")));
+        QCOMPARE(lines.value(title + 2).count(QLatin1Char('|')), 19);
+
+        // The preview closed, Esc from the grid closes the view on Yes.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TextPreviewWindow*>(w))
+                w->close();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        testsupport::clickCell(v->fGrid, 2, P::cDate);
+        testsupport::settle();
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        script.answer(vbYes);
+        key(Qt::Key_Escape);
+        QVERIFY(!v->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        P* next = ramTradersLoaded();
+        QVERIFY(next);
+        QCOMPARE(next->fGrid->colWidth(P::cRate), 0);
+        QCOMPARE(next->fGrid->colWidth(P::cNetRate) > 30, true);
+        QCOMPARE(next->lstCols->item(P::cRate)->checkState(), Qt::Unchecked);
+        QVERIFY(next->windowTitle().startsWith(QLatin1String("Party Ledger of Ram Traders")));
     }
 };
 
