@@ -1,0 +1,214 @@
+// The order booking form as a clerk meets it, opened by Transactions > Order Booking in the real
+// main window as a clerk who may make and modify entries but not delete them: a new order keyed
+// by Enter in the order of its boxes, its line amount and totals, the save; a stored order on
+// view and the keys and messages there; the buttons that need a shown order.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/SaveLock.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "sales/frmBookOrders.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+class tst_OrderBookingByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    frmBookOrders* openByMenu()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuOrderBook"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmBookOrders*>(sub->widget()) : nullptr;
+    }
+    static void exec(const QString& sql) { objADO->CmnConection().execute(sql); }
+    static QString stored(const QString& sql) { return objADO->CmnConection().scalar(sql).toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2024, 4, 1), [] {
+            exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                "numOpeningBalance, strDrCr, datDate, strAddress) VALUES ('Ram Traders', "
+                                "'Sundry Debtors', 0, 'Dr', '2024-04-01', 'Model Town')"));
+            exec(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos')"));
+            exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, "
+                                "numSaleRatePerUnits, strUoM) VALUES ('Hundreds', 'Brik', 35, 100, 'Nos')"));
+            datWorkingDate = QDate(2024, 5, 10);
+            testsupport::logInAs(QStringLiteral("Clerk"), { { "chkMakeEntries" }, { "chkModifyEntries" } });
+        }));
+        SaveLock::setRetryPauseMs(0);
+    }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+    void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir); }
+
+    // Opened: a new order numbered 1 (the number out of the tab order), dated the working day, one
+    // blank line; Enter leads party, date, address, remarks, advance and into the grid, where the
+    // item, quantity and rate follow each other. 500 of an item quoted per 100 at 35: 175.
+    void newOrderByKeys()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Book Orders"));
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+        QVERIFY(!(f->numOrderNo->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(f->datDate->text(), QStringLiteral("10-05-2024"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(f->fGrid_DSFOE->rows(), 2);
+        QVERIFY(!f->cmdDelete->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        type(QStringLiteral("Ram T"));
+        const QStringList path { "datDate", "strLedgerAddress", "strRemarks", "numAdvance", "fGrid_DSFOE",
+            "strItemName_DSFOE" };
+        for (const QString& next : path) {
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), next);
+        }
+        QCOMPARE(f->strLedgerName->text(), QStringLiteral("Ram Traders"));
+        QCOMPARE(f->strLedgerAddress->text(), QStringLiteral("Model Town"));
+        type(QStringLiteral("Hund"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        type(QStringLiteral("500"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("35"));
+        key(Qt::Key_Return);
+        QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("175"));
+        QCOMPARE(f->numTotalQuantity->text(), QStringLiteral("500.00"));
+        QCOMPARE(f->numTotalAmount->text(), QStringLiteral("175.00"));
+
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(stored(QStringLiteral("SELECT numOrderNo || ' ' || strLedgerName || ' ' || strLedgerAddress || ' ' "
+                                       "|| numTotalQuantity || ' ' || numTotalAmount FROM OrderMaster")),
+            QStringLiteral("1 Ram Traders Model Town 500.0 175.0"));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(numSrNo || ' ' || strItemName || ' ' || numQuantity "
+                                       "|| ' ' || numCommittedRate || ' ' || numAmount) FROM OrderDetail")),
+            QStringLiteral("1 Hundreds 500.0 35.0 175.0"));
+        // Ready for the next order.
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("2"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(f->strLedgerName->text(), QString());
+        QCOMPARE(f->datDate->text(), QStringLiteral("10-05-2024"));
+    }
+
+    // The stored order on view: a digit typed into the locked date is refused in words and the
+    // date kept, Enter moves on, a key typed into the locked party list says nothing; Ctrl+F asks
+    // for a number (1,024 reads 1024); Esc asks to close.
+    void storedOrderOnView()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QTest::mouseClick(f->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("500.00"));
+
+        ui::TestScript script;
+        QTest::mouseClick(f->datDate, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Left);
+        key(Qt::Key_1);
+        QCOMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("For modifications you have to click Modify button first.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(f->datDate->text(), QStringLiteral("10-05-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLedgerAddress"));
+        script.clearRecords();
+        QTest::mouseClick(f->strLedgerName, Qt::LeftButton);
+        testsupport::settle();
+        key(Qt::Key_S);
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(f->strLedgerName->text(), QStringLiteral("Ram Traders"));
+
+        script.answerInput(QStringLiteral("1,024"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script.inputs().size(), 1);
+        QCOMPARE(script.inputs().first().prompt, QStringLiteral("Enter Order No"));
+        QCOMPARE(script.inputs().first().title, QStringLiteral("Find Order No"));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Order No 1024 not found.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Find Order No"));
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+
+        script.clearRecords();
+        script.answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to close this form?") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(f->isVisible());
+    }
+
+    // With no stored order shown, the buttons that need one say so; the focus goes to the date.
+    void buttonsThatNeedAShownOrder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus"); // empty: the window's own matter
+        QTest::newRow("modify") << "cmdModify"
+                                << "Search the record you want to modify."
+                                << "Tejora"
+                                << "datDate";
+        QTest::newRow("preview") << "cmdPreview"
+                                 << "Search the Bill you want to Preview."
+                                 << "Print Bill"
+                                 << "";
+        QTest::newRow("print") << "cmdPrint"
+                               << "Search the Bill you want to Print."
+                               << "Print Bill"
+                               << "";
+    }
+    void buttonsThatNeedAShownOrder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        auto* b = f->findChild<QPushButton*>(button);
+        QVERIFY(b && b->isEnabled());
+        ui::TestScript script;
+        QTest::mouseClick(b, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { text });
+        QCOMPARE(script.shown().first().title, title);
+        if (!focus.isEmpty())
+            QCOMPARE(focusName(), focus);
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+    }
+};
+
+TEJORA_TEST(tst_OrderBookingByClerk)
+#include "tst_orderBookingByClerk.moc"
