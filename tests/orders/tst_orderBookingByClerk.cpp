@@ -9,6 +9,7 @@
 #include "controls/pikro/Pikro.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -64,6 +65,26 @@ private slots:
     }
     void cleanup() { testsupport::closeOpenedWindows(main); }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir); }
+
+    // No order stored yet: the navigation says so and leaves a new order; Find says none is
+    // entered.
+    void noOrderStoredYet()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdLast, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+        script.clearRecords();
+        script.answerInput(QStringLiteral("3"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("No Record entered yet.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Find Failed"));
+    }
 
     // Opened: a new order numbered 1 (the number out of the tab order), dated the working day, one
     // blank line; Enter leads party, date, address, remarks, advance and into the grid, where the
@@ -207,6 +228,36 @@ private slots:
         if (!focus.isEmpty())
             QCOMPARE(focusName(), focus);
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+    }
+
+    // Modify on the one stored order: the buttons change places, the changed remarks are stored,
+    // and the last order is shown again on view, the save lock free.
+    void modifyTheLastOrder()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QTest::mouseClick(f->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        QTest::mouseClick(f->cmdModify, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Save"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        type(QStringLiteral("urgent"));
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdModify, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(stored(QStringLiteral("SELECT strRemarks || ' ' || numTotalAmount FROM OrderMaster")),
+            QStringLiteral("Urgent 175.0"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM OrderDetail")), QStringLiteral("1"));
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
+        QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmBookOrders"), true), QStringLiteral("No"));
     }
 };
 
