@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmBookOrders.h"
+#include "sales/rptOrderBook.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -258,6 +260,34 @@ private slots:
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
         QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
         QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmBookOrders"), true), QStringLiteral("No"));
+    }
+
+    // Preview on the shown order: the printed order with its one line and five empty rows, the
+    // totals, no advance (0 prints blank), the remarks and the address shown on the form.
+    void previewOfTheShownOrder()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QTest::mouseClick(f->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdPreview, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        rptOrderBook& rpt = rptOrderBook::shared();
+        QVERIFY(rpt.previewWindow() && rpt.previewWindow()->isVisible());
+        const QString listing = rpt.textListing();
+        for (const char* printed : { "lblAddress 832,1139 \", Distt. \"", "lblReportTitle 720,1425 \"Order Book\"",
+                 "txtGH_numOrderNo 2064,1747 \"1\"", "txtGH_strLedgerName 2064,2057 \"Ram Traders\"",
+                 "lblPartyAddress 2064,2340 \"Model Town\"", "txtDet_strItemName 1453,2881 \"Hundreds\"",
+                 "txtDet_numQuantity 6863,2881 \"500.00\"", "txtDet_numCommittedRate 8184,2881 \"35.00\"",
+                 "txtDet_numAmount 9708,2881 \"175.00\"", "funGF_numQuantity 6863,4411 \"500.00\"",
+                 "funGF_numAmount 9708,4411 \"175.00\"", "txtGF_strRemarks 1687,5182 \"Urgent\"" })
+            QVERIFY2(listing.contains(QLatin1String(printed)), printed);
+        QCOMPARE(listing.count(QRegularExpression(QStringLiteral("(?m)^Det "))), 6);
+        QVERIFY(!listing.contains(QLatin1String("txtGF_numAdvance")));
+        QCOMPARE(rpt.cutTexts(), QStringList());
+        rpt.previewWindow()->close();
     }
 };
 
