@@ -7,13 +7,16 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmBookOrders.h"
 #include "sales/rptOrderBook.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -288,6 +291,89 @@ private slots:
         QVERIFY(!listing.contains(QLatin1String("txtGF_numAdvance")));
         QCOMPARE(rpt.cutTexts(), QStringList());
         rpt.previewWindow()->close();
+    }
+
+    // Reports > Orders > Pending Orders: refused in words without the report right; with it, order
+    // 1's 500 of Hundreds (no bill against it) under its party, the columns at their shares of the
+    // grid's width, Ctrl+F and Esc from the grid, Enter opening the party's order register; the
+    // widths kept at the close come back.
+    void pendingOrdersByTheMenu()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuPendingOrders"));
+        QVERIFY(item);
+        {
+            ui::TestScript script;
+            item->trigger();
+            testsupport::settle();
+            QCOMPARE(
+                script.shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPendingOrders")));
+        }
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        item->trigger();
+        testsupport::settle();
+        auto* v = qobject_cast<ReportView*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(v);
+        QCOMPARE(v->objectName(), QStringLiteral("frmViewPendingOrders"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Pending Orders"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        const FlexGrid& g = *v->fGrid;
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(QStringList({ g.textMatrix(0, 0), g.textMatrix(0, 1), g.textMatrix(0, 2) }),
+            QStringList({ " Party Name ", " Item Name ", " Balance Quantity" }));
+        QCOMPARE(QStringList({ g.textMatrix(1, 0), g.textMatrix(1, 1), g.textMatrix(1, 2) }),
+            QStringList({ "Ram Traders", "Hundreds", "500" }));
+        const double w = ui::twips::fromPixels(g.width());
+        QCOMPARE(g.colWidth(0), qRound(w * 0.545789930555556));
+        QCOMPARE(g.colWidth(2), qRound(w * 0.268012152777778));
+
+        QVERIFY(!v->chkOrientation->isChecked());
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        testsupport::clickCell(v->fGrid, 1, 1);
+        testsupport::settle();
+        // N with no find column chosen opens the find box too.
+        key(Qt::Key_N);
+        QVERIFY(v->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        {
+            ui::TestScript script;
+            script.answer(vbNo);
+            testsupport::clickCell(v->fGrid, 1, 1);
+            testsupport::settle();
+            key(Qt::Key_Escape);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+            QVERIFY(v->isVisible());
+        }
+        testsupport::clickCell(v->fGrid, 1, 1);
+        testsupport::settle();
+        key(Qt::Key_Return);
+        QWidget* reg = ui::FormRegistry::find(QStringLiteral("frmViewOrderRegister"));
+        QVERIFY(reg && reg->isVisible());
+        auto* party = reg->findChild<QWidget*>(QStringLiteral("strPartyName"));
+        QVERIFY(party);
+        QCOMPARE(party->property("Text").toString(), QStringLiteral("Ram Traders"));
+        ui::FormRegistry::unload(reg);
+        testsupport::settle();
+
+        // Widths stored at the close by position come back at the next opening.
+        v->fGrid->setColWidth(1, 2000);
+        ui::FormRegistry::unload(v);
+        testsupport::settle();
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewPendingOrders"), true).section(QLatin1Char(','), 1, 1),
+            QStringLiteral("1-2000"));
+        item->trigger();
+        testsupport::settle();
+        v = qobject_cast<ReportView*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(v);
+        QCOMPARE(v->fGrid->colWidth(1), 2000);
     }
 };
 
