@@ -265,6 +265,103 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmBookOrders"), true), QStringLiteral("No"));
     }
 
+    // The search frame by Filter: the column chosen by keys in its list, the criterion typed,
+    // Apply pressed. Order 1 is Ram Traders' of 10-05-2024.
+    void searchFrame_data()
+    {
+        QTest::addColumn<QString>("column"); // "" = none chosen
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("text"); // "" = found: order 1 on view, Next focused
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a star") << "Party Name"
+                                << "*"
+                                << "Invalid Search Criteria."
+                                << "Error!";
+        QTest::newRow("an apostrophe") << "Remarks"
+                                       << "o'k"
+                                       << "Invalid Search Criteria."
+                                       << "Error!";
+        QTest::newRow("no column") << ""
+                                   << "ram"
+                                   << "Select an item from List and enter value in Condition."
+                                   << "Error!";
+        QTest::newRow("party contains") << "Party Name"
+                                        << "ram"
+                                        << ""
+                                        << "";
+        QTest::newRow("no party") << "Party Name"
+                                  << "sham"
+                                  << "No matching record found"
+                                  << "Tejora";
+        QTest::newRow("empty order number") << "Order No"
+                                            << ""
+                                            << "No matching record found"
+                                            << "Tejora";
+        QTest::newRow("no date") << "Date"
+                                 << "31/02/2010"
+                                 << "Invalid Date"
+                                 << "Error!";
+        QTest::newRow("the date") << "Date"
+                                  << "10/05/2024"
+                                  << ""
+                                  << "";
+    }
+    void searchFrame()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, criterion);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QTest::mouseClick(f->cmdFilter, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(f->FrameSearch->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstSearch"));
+        QCOMPARE(f->lstSearch->count(), 6);
+        QCOMPARE(f->lstSearch->itemText(5), QStringLiteral("Remarks"));
+        f->lstSearch->setCurrentIndex(-1);
+        if (!column.isEmpty()) {
+            while (f->lstSearch->currentText() != column && f->lstSearch->currentIndex() < 5)
+                key(Qt::Key_Down);
+            QCOMPARE(f->lstSearch->currentText(), column);
+        }
+        QTest::mouseClick(f->txtSearchCriteria, Qt::LeftButton);
+        testsupport::settle();
+        type(criterion);
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdApplyFilter, Qt::LeftButton);
+        testsupport::settle();
+        if (text.isEmpty()) {
+            QCOMPARE(script.shownTexts(), QStringList());
+            QVERIFY(!f->FrameSearch->isVisible());
+            QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+            QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+            QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+            return;
+        }
+        QCOMPARE(script.shownTexts(), QStringList { text });
+        QCOMPARE(script.shown().first().title, title);
+        QVERIFY(f->FrameSearch->isVisible());
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&Save"));
+    }
+
+    // Page Down while a new order is typed leaves it: the order after the current row on view.
+    void pageDownLeavesANewOrder()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strRemarks"));
+        type(QStringLiteral("lost"));
+        key(Qt::Key_PageDown);
+        QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
+        QCOMPARE(f->strRemarks->text(), QStringLiteral("Urgent"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+    }
+
     // Preview on the shown order: the printed order with its one line and five empty rows, the
     // totals, no advance (0 prints blank), the remarks and the address shown on the form.
     void previewOfTheShownOrder()
