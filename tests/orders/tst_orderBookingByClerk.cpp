@@ -472,6 +472,45 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->fGrid->colWidth(1), 2000);
     }
+
+    // A row right-clicked is highlighted; "&Highlighted" keeps the highlighted rows only and reads
+    // "All (&H)", which reloads every row: an order stored meanwhile at another station moves no
+    // change counter, so it shows only then.
+    void pendingOrdersHighlightedRows()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuPendingOrders"));
+        item->trigger();
+        testsupport::settle();
+        auto* v = qobject_cast<ReportView*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(v && v->objectName() == QLatin1String("frmViewPendingOrders"));
+        QCOMPARE(v->fGrid->rows(), 2);
+        exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                            "strDrCr, datDate) VALUES ('Sham & Co', 'Sundry Debtors', 0, 'Dr', '2024-04-01')"));
+        exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, "
+                            "numSaleRatePerUnits, strUoM) VALUES ('Tiles', 'Tile', 10, 1, 'Nos')"));
+        exec(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName, numTotalQuantity, "
+                            "numTotalAmount) VALUES (2, '2024-05-11', 'Sham & Co', 300, 30)"));
+        exec(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                            "numCommittedRate, numAmount) VALUES (2, 1, 'Tiles', 300, 10, 30)"));
+        main->activateWindow();
+        v->activateWindow();
+        testsupport::settle();
+        QCOMPARE(v->fGrid->rows(), 2);
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QTest::mouseClick(v->fGrid->viewport(), Qt::RightButton, {}, v->fGrid->cellRect(1, 1).center());
+        testsupport::settle();
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(v->fGrid->rows(), 2);
+        QCOMPARE(v->fGrid->textMatrix(1, 0), QStringLiteral("Ram Traders"));
+        QTest::mouseClick(v->cmdShowSelected, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(v->fGrid->rows(), 3);
+        QCOMPARE(v->fGrid->textMatrix(2, 0) + QLatin1Char(' ') + v->fGrid->textMatrix(2, 2),
+            QStringLiteral("Sham & Co 300"));
+    }
 };
 
 TEJORA_TEST(tst_OrderBookingByClerk)
