@@ -195,20 +195,23 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("sums"); // quantity, amount, freight, debit, credit
+        QTest::addColumn<bool>("byOK"); // closed by its OK label, else by Esc
         // 12000 Dr; the line 2000, 11200, 1200 and 11200 Dr; the cash 5000 Cr.
         QTest::newRow("downwards") << 3 << 5
-                                   << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,200.00", "5,000.00" };
+                                   << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,200.00", "5,000.00" }
+                                   << false;
         // 3000 Cr, 250 Dr, 3200 Cr.
-        QTest::newRow("upwards") << 8 << 6 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" };
+        QTest::newRow("upwards") << 8 << 6 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" } << true;
         // The separator adds nothing, the total row its own figures.
         QTest::newRow("separator and total")
-            << 9 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" };
+            << 9 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" } << false;
     }
     void rangeTotalsByTheMouse()
     {
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, sums);
+        QFETCH(bool, byOK);
         frmViewPartyLedger* v = ramTradersLoaded();
         QVERIFY(v);
         testsupport::clickCell(v->fGrid, from, frmViewPartyLedger::cDate);
@@ -225,9 +228,14 @@ private slots:
             shown << v->frameTotals->findChild<QLineEdit*>(QLatin1String(box))->text();
         QCOMPARE(shown, sums);
 
-        // Esc closes the totals first, emptying them; a further Ctrl click after the key was let
+        // Esc (or the OK label) closes the totals first, emptying them; a further Ctrl click after the key was let
         // go is a plain click.
-        key(Qt::Key_Escape);
+        if (byOK) {
+            QTest::mouseClick(v->lblOK, Qt::LeftButton);
+            testsupport::settle();
+        } else {
+            key(Qt::Key_Escape);
+        }
         QVERIFY(!v->frameTotals->isVisible());
         QCOMPARE(v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDebit"))->text(), QString());
         testsupport::clickCell(v->fGrid, from, frmViewPartyLedger::cDate, Qt::ControlModifier);
@@ -291,6 +299,22 @@ private slots:
         while (v->lstCols->currentRow() < P::cRate)
             key(Qt::Key_Down);
         QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Checked);
+        // Cancel brings the ticks back and leaves the grid alone.
+        const int rateWidth = v->fGrid->colWidth(P::cRate);
+        key(Qt::Key_Space);
+        QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Unchecked);
+        QTest::mouseClick(v->cmdColCancle, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(!v->frameCols->isVisible());
+        QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Checked);
+        QCOMPARE(v->fGrid->colWidth(P::cRate), rateWidth);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        while (v->lstCols->currentRow() < P::cRate)
+            key(Qt::Key_Down);
+        while (v->lstCols->currentRow() > P::cRate)
+            key(Qt::Key_Up);
         key(Qt::Key_Space);
         QCOMPARE(v->lstCols->item(P::cRate)->checkState(), Qt::Unchecked);
         key(Qt::Key_Return);
@@ -346,6 +370,33 @@ private slots:
         QCOMPARE(next->fGrid->colWidth(P::cNetRate) > 30, true);
         QCOMPARE(next->lstCols->item(P::cRate)->checkState(), Qt::Unchecked);
         QVERIFY(next->windowTitle().startsWith(QLatin1String("Party Ledger of Ram Traders")));
+    }
+
+    // Auto Refresh: a commit made meanwhile rebuilds the statement when the view is activated
+    // again (the typed caption heads it), the row chosen before selected again.
+    void autoRefreshKeepsTheRow()
+    {
+        frmViewPartyLedger* v = ramTradersLoaded();
+        QVERIFY(v);
+        QVERIFY(v->chkAutoRefresh->isChecked());
+        testsupport::clickCell(v->fGrid, 5, frmViewPartyLedger::cDate);
+        testsupport::settle();
+        v->txtReportCaption->setText(QStringLiteral("Account"));
+        const int seen = objADO->TRANSACTION_NO;
+        // Something saved meanwhile: a committed change of a setting.
+        objADO->CmnConection().beginTrans();
+        SaveOption(QStringLiteral("RefreshProbe"), QStringLiteral("1"), true);
+        objADO->CmnConection().commitTrans();
+        QVERIFY(objADO->CurrentTransactionNo() != seen);
+        // The clerk opens a further party ledger and comes back to the first.
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        frmViewPartyLedger* further = openByMenu();
+        QVERIFY(further && further != v);
+        main->mdiArea->setActiveSubWindow(sub);
+        testsupport::settle();
+        QVERIFY(v->windowTitle().startsWith(QLatin1String("Account of Ram Traders")));
+        QCOMPARE(v->fGrid->row(), 5);
+        QCOMPARE(v->fGrid->rows(), 11);
     }
 };
 
