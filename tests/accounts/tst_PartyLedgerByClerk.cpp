@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -361,8 +362,9 @@ private slots:
         testsupport::settle();
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         script.answer(vbYes);
+        const QPointer<P> closing(v);
         key(Qt::Key_Escape);
-        QVERIFY(!v->isVisible());
+        QVERIFY(!closing || !closing->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         P* next = ramTradersLoaded();
         QVERIFY(next);
