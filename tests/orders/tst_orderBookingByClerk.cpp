@@ -126,6 +126,11 @@ private slots:
         QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("175"));
         QCOMPARE(f->numTotalQuantity->text(), QStringLiteral("500.00"));
         QCOMPARE(f->numTotalAmount->text(), QStringLiteral("175.00"));
+        // Enter on the second line's empty item leaves the grid.
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        QCOMPARE(f->fGrid_DSFOE->row(), 2);
+        key(Qt::Key_Return);
+        QVERIFY(!focusName().endsWith(QLatin1String("DSFOE")));
 
         ui::TestScript script;
         QTest::mouseClick(f->cmdSave, Qt::LeftButton);
@@ -360,6 +365,32 @@ private slots:
         QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
         QCOMPARE(f->strRemarks->text(), QStringLiteral("Urgent"));
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+    }
+
+    // Esc closes an open cell editor first, then the search frame, and only then asks.
+    void escapeClosesInTurn()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        for (int i = 0; i < 6; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        QVERIFY(f->strItemName_DSFOE->isVisible());
+        ui::TestScript script;
+        key(Qt::Key_Escape);
+        QVERIFY(!f->strItemName_DSFOE->isVisible());
+        QTest::mouseClick(f->cmdFilter, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(f->FrameSearch->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!f->FrameSearch->isVisible());
+        QCOMPARE(script.shownTexts(), QStringList());
+        script.answer(vbNo);
+        QTest::mouseClick(f->datDate, Qt::LeftButton);
+        testsupport::settle();
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to close this form?") });
+        QVERIFY(f->isVisible());
     }
 
     // Preview on the shown order: the printed order with its one line and five empty rows, the
