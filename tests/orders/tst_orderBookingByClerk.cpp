@@ -24,6 +24,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -541,6 +542,50 @@ private slots:
         QCOMPARE(v->fGrid->rows(), 3);
         QCOMPARE(v->fGrid->textMatrix(2, 0) + QLatin1Char(' ') + v->fGrid->textMatrix(2, 2),
             QStringLiteral("Sham & Co 300"));
+    }
+
+    // The report frame's find by keys on the pending orders (Ram Traders, Sham & Co): Ctrl+Shift+F
+    // opens nothing; an empty find text is refused under "Error!"; N from the grid with a column
+    // and a text chosen finds the next hit with the box closed.
+    void pendingOrdersFindByKeys()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuPendingOrders"));
+        item->trigger();
+        testsupport::settle();
+        auto* v = qobject_cast<ReportView*>(main->mdiArea->activeSubWindow()->widget());
+        QVERIFY(v && v->objectName() == QLatin1String("frmViewPendingOrders"));
+        QCOMPARE(v->fGrid->rows(), 3);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!v->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        while (v->lstFind->currentIndex() < 0)
+            key(Qt::Key_Down);
+        while (v->lstFind->currentIndex() > 0)
+            key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        {
+            ui::TestScript script;
+            QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton);
+            testsupport::settle();
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Find Text") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        }
+        type(QStringLiteral("a"));
+        QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(v->fGrid->row(), 1);
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        testsupport::clickCell(v->fGrid, 1, 0);
+        testsupport::settle();
+        key(Qt::Key_N);
+        QVERIFY(!v->frameFind->isVisible());
+        QCOMPARE(v->fGrid->row(), 2);
     }
 };
 
