@@ -558,12 +558,6 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     }
     const QString shown = paramLedgerID->textMatrix(row, 0);
     const QString name = paramLedgerID->textMatrix(row, 1);
-    // A ledger listed under its nick name and under its name is printed once.
-    if (printedInSeries.contains(name, Qt::CaseInsensitive)) {
-        if (Timer1->isActive())
-            paramLedgerID->setRow(row + 1);
-        return;
-    }
     paramLedgerID->setText(shown);
     paramLedgerID->setRow(row);
     if (!ValidateFilter()) {

@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), rpt.line(QStringLiteral("HLine0"))->width());
     }
 
-    // Three ledgers of one group (one nick-named, so listed twice) print three times; the series
+    // Three ledgers of one group (one nick-named, so listed twice) print four times, once a row; the series
     // numbers its pages on from the start page box.
     void printAll()
     {
@@ -341,7 +341,8 @@ private slots:
             view->strGroups->item(i)->setCheckState(
                 view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
         view->RefreshLists();
-        QCOMPARE(view->lngLedgerCount, 3); // one row per ledger, nick-named or not
+        // Alpha Traders, Beta Traders, BT-Beta Traders, Gamma Traders.
+        QCOMPARE(view->lngLedgerCount, 4);
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
         view->datEndDate->setText(QStringLiteral("31/03/2025"));
         view->chkPrintAll->setChecked(true);
@@ -353,7 +354,8 @@ private slots:
         QVERIFY(view->cmdCancelPrinting->isVisible());
         QTRY_VERIFY(!view->Timer1->isActive());
         QVERIFY(!view->cmdCancelPrinting->isVisible());
-        QCOMPARE(view->printedInSeries, (QStringList { "Alpha Traders", "Beta Traders", "Gamma Traders" }));
+        QCOMPARE(
+            view->printedInSeries, (QStringList { "Alpha Traders", "Beta Traders", "Beta Traders", "Gamma Traders" }));
 
         // Cancel after the first ledger stops the series.
         script.answer(vbYes).answerInput(QStringLiteral("2"));

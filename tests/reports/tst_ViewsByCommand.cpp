@@ -286,6 +286,43 @@ private slots:
         QVERIFY(ledger->frameFilter->isVisible());
     }
 
+    // A nick-named ledger is listed under its name and under "nick-name"; the list searches its
+    // shown entries only, so the beginning of the name lands on the plain entry and the nick name on
+    // the joined one, and either loads the ledger.
+    void ledgerListedUnderNameAndNickName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("name") << "Ram T"
+                              << "Ram Traders";
+        QTest::newRow("nick name") << "rt"
+                                   << "RT-Ram Traders";
+    }
+    void ledgerListedUnderNameAndNickName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        const auto setNick = [](const QString& nick) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = ? WHERE strLedgerName = 'Ram Traders'"),
+                { nick });
+        };
+        setNick(QStringLiteral("RT"));
+        const auto restore = qScopeGuard([&setNick] { setNick(QString()); });
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        auto* list = ledger->findChild<Pikro*>(QStringLiteral("paramLedgerID"));
+        QVERIFY(list);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(typed);
+        key(Qt::Key_Return);
+        QCOMPARE(list->textMatrix(list->row(), 0), entry);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(list->text(), QStringLiteral("Ram Traders"));
+        QVERIFY(ledger->windowTitle().startsWith(QLatin1String("Ledger of Ram Traders From ")));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
