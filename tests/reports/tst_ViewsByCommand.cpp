@@ -323,6 +323,57 @@ private slots:
         QVERIFY(ledger->windowTitle().startsWith(QLatin1String("Ledger of Ram Traders From ")));
     }
 
+    // The cash ledger loaded by keys leaves the focus in the grid; from there Ctrl+F opens the find,
+    // Esc closes the find, then the totals of a Ctrl-click range, then asks to close; Enter on
+    // the opening row opens the ledger's master.
+    void ledgerKeysFromTheGrid()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(ledger->fGrid->textMatrix(1, 6), QStringLiteral("Opening Balance"));
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(ledger->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!ledger->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+
+        auto* totals = ledger->findChild<QWidget*>(QStringLiteral("frameTotals"));
+        QVERIFY(totals);
+        // Ctrl held on the opening row, the next row clicked: the range of the two rows.
+        toGrid(ledger, 1);
+        QTest::keyPress(ledger->fGrid, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(ledger->fGrid, 2, 7, Qt::ControlModifier);
+        QTest::keyRelease(ledger->fGrid, Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(totals->isVisible());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        testsupport::settle();
+        QVERIFY(!totals->isVisible());
+        QVERIFY(script->shown().isEmpty());
+
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(ledger->isVisible());
+
+        toGrid(ledger, 1);
+        key(Qt::Key_Return);
+        QWidget* master = main->mdiArea->activeSubWindow() ? main->mdiArea->activeSubWindow()->widget() : nullptr;
+        QVERIFY(master);
+        QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
