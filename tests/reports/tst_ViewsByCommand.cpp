@@ -477,6 +477,77 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
+    // The balance sheet made from the statement leaves the focus in its grid: Enter on an asset's
+    // ledger name loads that ledger into the ledger view for the sheet's period, Enter on its main
+    // group opens nothing; Ctrl+F opens the find, Esc closes it and then asks to close the sheet.
+    void balanceSheetKeysFromTheGrid()
+    {
+        ReportView* statement = open(QStringLiteral("mnuPLStatement"));
+        QVERIFY(statement);
+        for (const char* box : { "datStartDate", "datEndDate" }) {
+            QWidget* w = statement->findChild<QWidget*>(QLatin1String(box));
+            QVERIFY(w);
+            click(testsupport::boxOf(w));
+            key(Qt::Key_Return);
+        }
+        click(statement->cmdOK);
+        click(statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet")));
+        ReportView* sheet = activeView();
+        QVERIFY(sheet && sheet->objectName() == QLatin1String("frmAc_ViewBalanceSheet"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = sheet->fGrid;
+        int cash = -1;
+        for (int r = g->fixedRows(); r < g->rows() && cash < 0; ++r)
+            if (g->textMatrix(r, 7) == QLatin1String("Cash"))
+                cash = r;
+        QVERIFY(cash > 0);
+        const auto moveTo = [g](int row, int col) {
+            for (int i = 0; i < 40 && g->row() != row; ++i)
+                key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+            for (int i = 0; i < 12 && g->col() != col; ++i)
+                key(g->col() < col ? Qt::Key_Right : Qt::Key_Left);
+            return g->row() == row && g->col() == col;
+        };
+        int group = -1;
+        for (int r = g->fixedRows(); r < g->rows() && group < 0; ++r)
+            if (!g->textMatrix(r, 5).isEmpty() && g->textMatrix(r, 7).isEmpty())
+                group = r;
+        QVERIFY(group > 0);
+        QVERIFY(moveTo(group, 5));
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), sheet);
+        QVERIFY(script->shown().isEmpty());
+
+        QVERIFY(moveTo(cash, 7));
+        key(Qt::Key_Return);
+        ReportView* ledger = activeView();
+        QVERIFY(ledger && ledger->objectName() == QLatin1String("frmAC_ViewLedgersNew"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        const QString end = sheet->windowTitle().mid(QStringLiteral("Balance Sheet as on ").size());
+        QVERIFY(sheet->windowTitle().startsWith(QLatin1String("Balance Sheet as on ")));
+        QVERIFY2(
+            ledger->windowTitle().startsWith(QLatin1String("Cash Book (From ")), qPrintable(ledger->windowTitle()));
+        QVERIFY2(ledger->windowTitle().endsWith(QStringLiteral(" To ") + end + QLatin1Char(')')),
+            qPrintable(ledger->windowTitle()));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sheet->parentWidget()));
+        testsupport::settle();
+        QCOMPARE(activeView(), sheet);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(sheet->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!sheet->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(sheet->isVisible());
+    }
+
     // The carrying register of April holds its summaries in its own grid: under its Total row an
     // empty row, then "Carrier Summary", its captions and a line per carrier in the register's
     // columns (Mohan Carrier, Field North, 1000 bricks, 200 tiles, 0 kat, 1200 net).
