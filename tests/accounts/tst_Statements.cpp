@@ -576,8 +576,9 @@ private slots:
                 widths.at(c) < 0 ? int(std::lround(gridWidth * shares.at(c))) : widths.at(c));
     }
 
-    // The annexure: serial numbers, the rule, totals; opened from a sub group of the sheet.
-    void annexureFromSheet()
+    // The annexure of a group: serial numbers, the rule, totals. A sub group of the sheet opens
+    // nothing: only a ledger's name leads on from the sheet.
+    void annexureOfAGroup()
     {
         StatementsEnv env;
         env.ledger(QStringLiteral("Ram"), 250.5, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
@@ -595,8 +596,10 @@ private slots:
         sheet->fGrid->setRow(sub);
         sheet->fGrid->setCol(6);
         sheet->fGrid_DblClick();
-        auto* a = qobject_cast<frmAc_ViewAnnexure*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewAnnexure")));
-        QVERIFY(a);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmAc_ViewAnnexure")));
+        auto* a = openView<frmAc_ViewAnnexure>("frmAc_ViewAnnexure");
+        a->setFilter(kStart, kEnd, QStringLiteral("Sundry Debtors"));
+        a->cmdOK_Click();
         const FlexGrid& g = *a->fGrid;
         QCOMPARE(g.rows(), 5);
         QCOMPARE(g.textMatrix(1, 0), QStringLiteral("1"));

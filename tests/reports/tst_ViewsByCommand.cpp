@@ -478,8 +478,8 @@ private slots:
     }
 
     // The balance sheet made from the statement leaves the focus in its grid: Enter on an asset's
-    // ledger name loads that ledger into the ledger view for the sheet's period, Enter on its main
-    // group opens nothing; Ctrl+F opens the find, Esc closes it and then asks to close the sheet.
+    // ledger name loads that ledger into the ledger view for the sheet's period, Enter on a main
+    // or a sub group opens nothing; Ctrl+F opens the find, Esc closes it and then asks to close the sheet.
     void balanceSheetKeysFromTheGrid()
     {
         ReportView* statement = open(QStringLiteral("mnuPLStatement"));
@@ -508,15 +508,21 @@ private slots:
                 key(g->col() < col ? Qt::Key_Right : Qt::Key_Left);
             return g->row() == row && g->col() == col;
         };
-        int group = -1;
-        for (int r = g->fixedRows(); r < g->rows() && group < 0; ++r)
-            if (!g->textMatrix(r, 5).isEmpty() && g->textMatrix(r, 7).isEmpty())
+        // A main group's cell and a sub group's cell (not the closing stock's) open nothing.
+        int group = -1, sub = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r) {
+            if (group < 0 && !g->textMatrix(r, 5).isEmpty() && g->textMatrix(r, 7).isEmpty())
                 group = r;
-        QVERIFY(group > 0);
-        QVERIFY(moveTo(group, 5));
-        key(Qt::Key_Return);
-        QCOMPARE(activeView(), sheet);
-        QVERIFY(script->shown().isEmpty());
+            if (sub < 0 && !g->textMatrix(r, 6).isEmpty() && g->textMatrix(r, 5) != QLatin1String("."))
+                sub = r;
+        }
+        QVERIFY(group > 0 && sub > 0);
+        for (const auto& [row, col] : { std::pair { group, 5 }, std::pair { sub, 6 } }) {
+            QVERIFY(moveTo(row, col));
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), sheet);
+            QVERIFY(script->shown().isEmpty());
+        }
 
         QVERIFY(moveTo(cash, 7));
         key(Qt::Key_Return);
