@@ -129,8 +129,9 @@ void frmAC_ViewLedgersNew::chkPrintAll_Click()
 
 void frmAC_ViewLedgersNew::printAsText(bool Preview, int Output)
 {
+    // The cash book is always shown first, from Print too.
     if (isCashLayout())
-        PrintPreviewCashFormatToDos(Preview, Output);
+        PrintPreviewCashFormatToDos(true, Output);
     else
         PrintPreviewToDos(Preview, Output);
 }

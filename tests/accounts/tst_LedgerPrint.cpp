@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(pages().at(0).at(63).trimmed(), QStringLiteral("Page 1"));
     }
 
-    // Print prints (the preview is for Preview only), in the ledger page and in the cash book.
+    // The ledger page: Print prints, Preview shows. The cash book is shown first from either.
     void printPrints_data()
     {
         QTest::addColumn<QString>("ledger");
@@ -153,7 +153,7 @@ private slots:
         QTest::mouseClick(preview ? view->cmdPreview : view->cmdPrint, Qt::LeftButton);
         const bool printed
             = !script.programsRun().isEmpty() || script.shownTexts().filter(QStringLiteral("Printer error")).size() > 0;
-        QCOMPARE(printed, !preview);
+        QCOMPARE(printed, !preview && ledger != QLatin1String("Cash"));
     }
 
     // Every date closes with its totals and balance, the last one too; the first opens with the

@@ -374,6 +374,46 @@ private slots:
         QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
     }
 
+    // Print and Preview pressed by their keys from the cash ledger's grid ask the print mode in
+    // the report views' words; a text mode prints the cash book's own page, from Print too.
+    void cashLedgerPrintsItsCashBook_data()
+    {
+        QTest::addColumn<int>("accessKey");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Print, 2") << int(Qt::Key_P) << "2";
+        QTest::newRow("Print, 3") << int(Qt::Key_P) << "3";
+        QTest::newRow("Preview, 2") << int(Qt::Key_E) << "2";
+    }
+    void cashLedgerPrintsItsCashBook()
+    {
+        QFETCH(int, accessKey);
+        QFETCH(QString, choice);
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(choice).answerInput(QStringLiteral("1"));
+        key(Qt::Key(accessKey), Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 2);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
+        QCOMPARE(script->inputs().at(1).title, QStringLiteral("Cash Book Print Setting"));
+        QCOMPARE(script->inputs().at(1).prompt, QStringLiteral("1. Continuous\r2. Page Break when date is changed."));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        QVERIFY(page.contains("CASH BOOK"));
+        QVERIFY(page.contains("Receipts   Payments"));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
