@@ -414,6 +414,55 @@ private slots:
         QVERIFY(page.contains("Receipts   Payments"));
     }
 
+    // The party ledger by keys: the party, Enter, the period, OK; the grid takes the focus and
+    // Enter on the opening row opens the party's ledger master. A period ending before it starts
+    // is refused in its words and loads nothing.
+    void partyLedgerByKeys_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("refused"); // empty: loaded
+        QTest::newRow("April and May") << "01-04-2024"
+                                       << "31-05-2024"
+                                       << "";
+        QTest::newRow("end before start") << "01-05-2024"
+                                          << "30-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("end outside the year") << "01-04-2024"
+                                              << "31-03-2024"
+                                              << "End Date.\nDate must be between 01/04/2024 and 31/03/2025";
+    }
+    void partyLedgerByKeys()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, refused);
+        ReportView* party = open(QStringLiteral("mnuPartyLedger"));
+        QVERIFY(party);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(QStringLiteral("Ram Traders"));
+        key(Qt::Key_Return);
+        typePeriod(qPrintable(start), qPrintable(end));
+        click(party->cmdOK);
+        if (!refused.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { refused });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+            QVERIFY(party->frameFilter->isVisible());
+            QCOMPARE(party->windowTitle(), QStringLiteral("Party Ledger"));
+            return;
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(party->windowTitle(), QStringLiteral("Party Ledger of Ram Traders From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = party->fGrid;
+        QCOMPARE(g->textMatrix(1, 22), QStringLiteral("OpeningBalane"));
+        toGrid(party, 1);
+        key(Qt::Key_Return);
+        QWidget* master = main->mdiArea->activeSubWindow() ? main->mdiArea->activeSubWindow()->widget() : nullptr;
+        QVERIFY(master);
+        QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
