@@ -463,6 +463,75 @@ private slots:
         QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
     }
 
+    // The column chooser by keys from the loaded grid: Alt+C opens it on its list, Space unticks
+    // the current column, OK hides that column. The ledger view keeps the choice at once without a
+    // word; the party ledger asks first. Either keeps every width when it closes.
+    void columnChooserByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("ledger") << "mnuLgrActualEntries"
+                                << "Cash" << false;
+        QTest::newRow("party ledger") << "mnuPartyLedger"
+                                      << "Ram Traders" << true;
+    }
+    void columnChooserByKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(bool, asks);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString setting = QStringLiteral("ColSet_") + view->objectName();
+        SaveOption(setting, QString());
+        const auto restore = qScopeGuard([&setting] { SaveOption(setting, QString()); });
+        if (asks) {
+            loadBanded(view, name);
+        } else {
+            // Enter keeps the focus in the ledger list; empty dates take the year.
+            type(name);
+            key(Qt::Key_Return);
+            click(view->cmdOK);
+        }
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        const int column = view->lstCols->currentRow();
+        QVERIFY(column >= 0);
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Checked);
+        key(Qt::Key_Space);
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Unchecked);
+        if (asks)
+            script->answer(vbYes);
+        click(view->cmdColOK);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(view->fGrid->colWidth(column), 0);
+        if (asks) {
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm!"));
+        } else {
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        }
+        const QString kept = GetOption(setting, true);
+        QVERIFY2(kept.split(QLatin1Char(',')).value(column) == QString::number(column) + QStringLiteral("-0"),
+            qPrintable(kept));
+
+        // Closed by Esc and Yes, the window keeps every column's width, the hidden one at 0.
+        const int columns = view->fGrid->cols();
+        script->clearRecords();
+        script->answer(vbYes);
+        for (int i = 0; i < 3 && view->isVisible(); ++i)
+            key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        const QStringList closing = GetOption(setting, true).split(QLatin1Char(','));
+        QCOMPARE(closing.size(), columns);
+        QCOMPARE(closing.value(column), QString::number(column) + QStringLiteral("-0"));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
