@@ -710,6 +710,20 @@ private slots:
         QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
         QVERIFY(sheet->isVisible());
+
+        // Preview by its key asks summary or detail; 3 is refused and asked again, 0 ends.
+        script->clearRecords();
+        script->answerInput(QStringLiteral("3")).answerInput(QStringLiteral("0"));
+        key(Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 2);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Balance Sheet"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Show Summary of Debtors and Creditor\r2. Show Detail of Debtors and Creditor\r\r"
+                           "Enter Choice:"));
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Choice" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
     }
 
     // The carrying register of April holds its summaries in its own grid: under its Total row an
