@@ -614,6 +614,51 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
+    // The annexure by keys: OK with no group asks for it; a group and a period typed load it and
+    // leave the grid in the focus; Enter on the Total row opens nothing, on a ledger's row the
+    // ledger view's own window for that ledger and the period.
+    void annexureByKeys()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Ram"), 250.5, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
+        ui::TestScript script;
+        auto* a = openView<frmAc_ViewAnnexure>("frmAc_ViewAnnexure");
+        a->activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(a->windowTitle(), QStringLiteral("Annexure"));
+        auto* group = a->findChild<Pikro*>(QStringLiteral("strGroup"));
+        QVERIFY(group);
+        QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Enter Group" });
+        QCOMPARE(script.shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            testsupport::boxOf(group)->objectName());
+        script.clearRecords();
+        testsupport::typeInto(group, QStringLiteral("Sundry Debtors"));
+        testsupport::typeInto(a->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(a->datEndDate, QStringLiteral("31-03-2025"));
+        QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = a->fGrid;
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(g->textMatrix(3, 1), QStringLiteral("Total"));
+        for (int i = 0; i < 5 && g->row() != 3; ++i)
+            QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->row(), 3);
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        for (int i = 0; i < 5 && g->row() != 1; ++i)
+            QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->row(), 1);
+        QTest::keyClick(g, Qt::Key_Return);
+        auto* ledger
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger of Ram From 01-04-2024 To 31-03-2025"));
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Range totals of the Debit and Credit columns over the rows between two clicks; with
     // TEJORA_SCREEN_DIR set, the trial balance, the statement and the sheet are saved as images.
     void tbRangeTotalsAndScreens()
