@@ -330,11 +330,16 @@ private slots:
     {
         ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
         QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger"));
         QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
         type(QStringLiteral("Cash"));
         key(Qt::Key_Return);
         click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(
+            ledger->windowTitle().startsWith(QLatin1String("Cash Book (From ")), qPrintable(ledger->windowTitle()));
+        QCOMPARE(ledger->fGrid->textMatrix(0, 7).trimmed(), QStringLiteral("Receipts"));
+        QCOMPARE(ledger->fGrid->textMatrix(ledger->fGrid->rows() - 1, 6), QStringLiteral("Cash in Hand"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         QCOMPARE(ledger->fGrid->textMatrix(1, 6), QStringLiteral("Opening Balance"));
 
