@@ -224,7 +224,6 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     // The ledger list: column 0 searched and shown, the ledger's name its value.
     paramLedgerID->setCols(4);
     paramLedgerID->setDataCol(1);
-    paramLedgerID->setSecondSearchCol(1);
     paramLedgerID->setListHeight(2400);
     // Other views put a ledger's name into the box; a name that is no ledger is refused by OK.
     paramLedgerID->setLimitToList(false);
@@ -343,7 +342,7 @@ void frmAC_ViewLedgersNew::RefreshLists()
         return;
     }
 
-    // One row per ledger: "nick-name" for a nick-named ledger, else its name; the name is searched too.
+    // Every ledger under its name, a nick-named one also under "nick-name": either is found by typing.
     struct Entry {
         QString shown, name, opening, group;
     };
@@ -357,7 +356,9 @@ void frmAC_ViewLedgersNew::RefreshLists()
             continue;
         const LedgerByName l { r.at(1).toString(), group, r.at(2).toDouble(), r.at(3).toString() };
         const QString nick = r.at(0).toString();
-        entries.append({ nick.isEmpty() ? l.name : nick + QLatin1Char('-') + l.name, l.name, l.openingText(), group });
+        if (!nick.isEmpty())
+            entries.append({ nick + QLatin1Char('-') + l.name, l.name, l.openingText(), group });
+        entries.append({ l.name, l.name, l.openingText(), group });
     }
     std::stable_sort(entries.begin(), entries.end(),
         [](const Entry& a, const Entry& b) { return a.shown.compare(b.shown, Qt::CaseInsensitive) < 0; });
@@ -375,7 +376,6 @@ void frmAC_ViewLedgersNew::RefreshLists()
     lngLedgerCount = int(entries.size());
 
     paramLedgerID->setDataCol(1);
-    paramLedgerID->setSecondSearchCol(1);
     paramLedgerID->setListHeight(2400);
     const int width = int(ui::twips::fromPixels(paramLedgerID->width()));
     paramLedgerID->setListWidth(qMax(1, width));
@@ -394,8 +394,9 @@ void frmAC_ViewLedgersNew::RefreshLists()
         [&](const Entry& e) { return e.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (!kept.isEmpty() && listed) {
         paramLedgerID->setText(kept);
+        // The ledger's own entry, under its plain name, rather than its nick-name entry.
         for (int r = 0; r < paramLedgerID->rows(); ++r)
-            if (paramLedgerID->textMatrix(r, 1).compare(name, Qt::CaseInsensitive) == 0) {
+            if (paramLedgerID->textMatrix(r, 0).compare(name, Qt::CaseInsensitive) == 0) {
                 paramLedgerID->setRow(r);
                 break;
             }

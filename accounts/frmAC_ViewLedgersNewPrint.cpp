@@ -129,8 +129,9 @@ void frmAC_ViewLedgersNew::chkPrintAll_Click()
 
 void frmAC_ViewLedgersNew::printAsText(bool Preview, int Output)
 {
+    // The cash book is always shown first, from Print too.
     if (isCashLayout())
-        PrintPreviewCashFormatToDos(Preview, Output);
+        PrintPreviewCashFormatToDos(true, Output);
     else
         PrintPreviewToDos(Preview, Output);
 }
@@ -558,12 +559,6 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     }
     const QString shown = paramLedgerID->textMatrix(row, 0);
     const QString name = paramLedgerID->textMatrix(row, 1);
-    // A ledger listed under its nick name and under its name is printed once.
-    if (printedInSeries.contains(name, Qt::CaseInsensitive)) {
-        if (Timer1->isActive())
-            paramLedgerID->setRow(row + 1);
-        return;
-    }
     paramLedgerID->setText(shown);
     paramLedgerID->setRow(row);
     if (!ValidateFilter()) {

@@ -11,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
@@ -136,20 +135,11 @@ void frmAc_ViewBalanceSheet::fGrid_DblClick()
     const QString text = fGrid->textMatrix(r, c);
     if (!cellOpens(text))
         return;
+    // Only a ledger's name leads anywhere: to that ledger for the sheet's period.
+    if (c != 2 && c != 7)
+        return;
     runGuarded([&] {
-        if (c == 2 || c == 7) {
-            OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), text, datStartDate->text(), datEndDate->text());
-        } else if ((c == 1 || c == 6) && !(c == 6 && fGrid->textMatrix(r, 5) == QLatin1String("."))) {
-            // A sub group opens its annexure for the same period.
-            auto* annexure = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmAc_ViewAnnexure")));
-            if (!annexure)
-                return;
-            ReportView::showForm(annexure);
-            annexure->setFocus();
-            ui::doEvents();
-            annexure->setFilter(datStartDate->text(), datEndDate->text(), text);
-            annexure->cmdOK_Click();
-        }
+        OpenLedgerInView(QStringLiteral("frmAC_ViewLedgersNew"), text, datStartDate->text(), datEndDate->text());
     });
 }
 

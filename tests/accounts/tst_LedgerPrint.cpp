@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(pages().at(0).at(63).trimmed(), QStringLiteral("Page 1"));
     }
 
-    // Print prints (the preview is for Preview only), in the ledger page and in the cash book.
+    // The ledger page: Print prints, Preview shows. The cash book is shown first from either.
     void printPrints_data()
     {
         QTest::addColumn<QString>("ledger");
@@ -153,7 +153,7 @@ private slots:
         QTest::mouseClick(preview ? view->cmdPreview : view->cmdPrint, Qt::LeftButton);
         const bool printed
             = !script.programsRun().isEmpty() || script.shownTexts().filter(QStringLiteral("Printer error")).size() > 0;
-        QCOMPARE(printed, !preview);
+        QCOMPARE(printed, !preview && ledger != QLatin1String("Cash"));
     }
 
     // Every date closes with its totals and balance, the last one too; the first opens with the
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(rpt.line(QStringLiteral("Line1"))->width(), rpt.line(QStringLiteral("HLine0"))->width());
     }
 
-    // Three ledgers of one group (one nick-named, so listed twice) print three times; the series
+    // Three ledgers of one group (one nick-named, so listed twice) print four times, once a row; the series
     // numbers its pages on from the start page box.
     void printAll()
     {
@@ -341,7 +341,8 @@ private slots:
             view->strGroups->item(i)->setCheckState(
                 view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
         view->RefreshLists();
-        QCOMPARE(view->lngLedgerCount, 3); // one row per ledger, nick-named or not
+        // Alpha Traders, Beta Traders, BT-Beta Traders, Gamma Traders.
+        QCOMPARE(view->lngLedgerCount, 4);
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
         view->datEndDate->setText(QStringLiteral("31/03/2025"));
         view->chkPrintAll->setChecked(true);
@@ -353,7 +354,8 @@ private slots:
         QVERIFY(view->cmdCancelPrinting->isVisible());
         QTRY_VERIFY(!view->Timer1->isActive());
         QVERIFY(!view->cmdCancelPrinting->isVisible());
-        QCOMPARE(view->printedInSeries, (QStringList { "Alpha Traders", "Beta Traders", "Gamma Traders" }));
+        QCOMPARE(
+            view->printedInSeries, (QStringList { "Alpha Traders", "Beta Traders", "Beta Traders", "Gamma Traders" }));
 
         // Cancel after the first ledger stops the series.
         script.answer(vbYes).answerInput(QStringLiteral("2"));

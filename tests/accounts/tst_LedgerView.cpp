@@ -309,13 +309,21 @@ private slots:
             QStringLiteral("RL"));
         V* view = openView();
         Pikro* list = view->paramLedgerID;
-        // A nick-named ledger is listed once, under its nick name, and found by either name.
+        // A nick-named ledger is listed twice, under its name and under "nick-name"; both rows
+        // carry the name, the opening balance and the group, and the list searches column 0 only.
         QStringList shown;
         for (int r = 0; r < list->rows(); ++r)
             shown << list->textMatrix(r, 0);
         QCOMPARE(shown.count(QStringLiteral("RL-Ram Lal")), 1);
-        QVERIFY(!shown.contains(QStringLiteral("Ram Lal")));
+        QCOMPARE(shown.count(QStringLiteral("Ram Lal")), 1);
+        for (const QString& entry : { QStringLiteral("RL-Ram Lal"), QStringLiteral("Ram Lal") }) {
+            const int r = int(shown.indexOf(entry));
+            QCOMPARE(list->textMatrix(r, 1), QStringLiteral("Ram Lal"));
+            QCOMPARE(list->textMatrix(r, 2), QStringLiteral("700 Cr"));
+            QCOMPARE(list->textMatrix(r, 3), QStringLiteral("Sundry Debtors"));
+        }
         QCOMPARE(view->lngLedgerCount, list->rows());
+        QCOMPARE(list->secondSearchCol(), -1);
 
         list->setText(QStringLiteral("Ram Lal"));
         int cashRow = -1;

@@ -576,8 +576,9 @@ private slots:
                 widths.at(c) < 0 ? int(std::lround(gridWidth * shares.at(c))) : widths.at(c));
     }
 
-    // The annexure: serial numbers, the rule, totals; opened from a sub group of the sheet.
-    void annexureFromSheet()
+    // The annexure of a group: serial numbers, the rule, totals. A sub group of the sheet opens
+    // nothing: only a ledger's name leads on from the sheet.
+    void annexureOfAGroup()
     {
         StatementsEnv env;
         env.ledger(QStringLiteral("Ram"), 250.5, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
@@ -595,8 +596,10 @@ private slots:
         sheet->fGrid->setRow(sub);
         sheet->fGrid->setCol(6);
         sheet->fGrid_DblClick();
-        auto* a = qobject_cast<frmAc_ViewAnnexure*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewAnnexure")));
-        QVERIFY(a);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmAc_ViewAnnexure")));
+        auto* a = openView<frmAc_ViewAnnexure>("frmAc_ViewAnnexure");
+        a->setFilter(kStart, kEnd, QStringLiteral("Sundry Debtors"));
+        a->cmdOK_Click();
         const FlexGrid& g = *a->fGrid;
         QCOMPARE(g.rows(), 5);
         QCOMPARE(g.textMatrix(1, 0), QStringLiteral("1"));
@@ -609,6 +612,51 @@ private slots:
         QCOMPARE(g.textMatrix(4, 3), QStringLiteral("0.00"));
         QVERIFY(a->windowTitle().startsWith(QStringLiteral("Annexure of Sundry Debtors From ")));
         QVERIFY(script.shownTexts().isEmpty());
+    }
+
+    // The annexure by keys: OK with no group asks for it; a group and a period typed load it and
+    // leave the grid in the focus; Enter on the Total row opens nothing, on a ledger's row the
+    // ledger view's own window for that ledger and the period.
+    void annexureByKeys()
+    {
+        StatementsEnv env;
+        env.ledger(QStringLiteral("Ram"), 250.5, QStringLiteral("Dr"), QStringLiteral("Sundry Debtors"));
+        ui::TestScript script;
+        auto* a = openView<frmAc_ViewAnnexure>("frmAc_ViewAnnexure");
+        a->activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(a->windowTitle(), QStringLiteral("Annexure"));
+        auto* group = a->findChild<Pikro*>(QStringLiteral("strGroup"));
+        QVERIFY(group);
+        QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Enter Group" });
+        QCOMPARE(script.shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            testsupport::boxOf(group)->objectName());
+        script.clearRecords();
+        testsupport::typeInto(group, QStringLiteral("Sundry Debtors"));
+        testsupport::typeInto(a->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(a->datEndDate, QStringLiteral("31-03-2025"));
+        QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = a->fGrid;
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(g->textMatrix(3, 1), QStringLiteral("Total"));
+        for (int i = 0; i < 5 && g->row() != 3; ++i)
+            QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->row(), 3);
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        for (int i = 0; i < 5 && g->row() != 1; ++i)
+            QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->row(), 1);
+        QTest::keyClick(g, Qt::Key_Return);
+        auto* ledger
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger of Ram From 01-04-2024 To 31-03-2025"));
+        QVERIFY(script.shown().isEmpty());
     }
 
     // Range totals of the Debit and Credit columns over the rows between two clicks; with

@@ -78,8 +78,8 @@ std::pair<int, int> greys(const QImage& chart)
     return { dark, light };
 }
 
-const QStringList kReportItems = { "mnuLgrActualEntries", "mnuDayBookGeneral", "mnuTrialBalance", "mnuPLStatement",
-    "mnuGrpSmryMonthWise", "mnuGrpSmryDateWise", "mnuLgrsMnthlyBreakup", "mnuLgrsDailyBreakup" };
+const QStringList kReportItems = { "mnuLgrActualEntries", "mnuPartyLedger", "mnuDayBookGeneral", "mnuTrialBalance",
+    "mnuPLStatement", "mnuGrpSmryMonthWise", "mnuGrpSmryDateWise", "mnuLgrsMnthlyBreakup", "mnuLgrsDailyBreakup" };
 
 }
 

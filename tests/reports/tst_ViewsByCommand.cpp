@@ -286,6 +286,257 @@ private slots:
         QVERIFY(ledger->frameFilter->isVisible());
     }
 
+    // A nick-named ledger is listed under its name and under "nick-name"; the list searches its
+    // shown entries only, so the beginning of the name lands on the plain entry and the nick name on
+    // the joined one, and either loads the ledger.
+    void ledgerListedUnderNameAndNickName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("name") << "Ram T"
+                              << "Ram Traders";
+        QTest::newRow("nick name") << "rt"
+                                   << "RT-Ram Traders";
+    }
+    void ledgerListedUnderNameAndNickName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        const auto setNick = [](const QString& nick) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = ? WHERE strLedgerName = 'Ram Traders'"),
+                { nick });
+        };
+        setNick(QStringLiteral("RT"));
+        const auto restore = qScopeGuard([&setNick] { setNick(QString()); });
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        auto* list = ledger->findChild<Pikro*>(QStringLiteral("paramLedgerID"));
+        QVERIFY(list);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(typed);
+        key(Qt::Key_Return);
+        QCOMPARE(list->textMatrix(list->row(), 0), entry);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(list->text(), QStringLiteral("Ram Traders"));
+        QVERIFY(ledger->windowTitle().startsWith(QLatin1String("Ledger of Ram Traders From ")));
+    }
+
+    // The cash ledger loaded by keys leaves the focus in the grid; from there Ctrl+F opens the find,
+    // Esc closes the find, then the totals of a Ctrl-click range, then asks to close; Enter on
+    // the opening row opens the ledger's master.
+    void ledgerKeysFromTheGrid()
+    {
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger"));
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY2(
+            ledger->windowTitle().startsWith(QLatin1String("Cash Book (From ")), qPrintable(ledger->windowTitle()));
+        QCOMPARE(ledger->fGrid->textMatrix(0, 7).trimmed(), QStringLiteral("Receipts"));
+        QCOMPARE(ledger->fGrid->textMatrix(ledger->fGrid->rows() - 1, 6), QStringLiteral("Cash in Hand"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(ledger->fGrid->textMatrix(1, 6), QStringLiteral("Opening Balance"));
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(ledger->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!ledger->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+
+        auto* totals = ledger->findChild<QWidget*>(QStringLiteral("frameTotals"));
+        QVERIFY(totals);
+        // Ctrl held on the opening row, the next row clicked: the range of the two rows.
+        toGrid(ledger, 1);
+        QTest::keyPress(ledger->fGrid, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(ledger->fGrid, 2, 7, Qt::ControlModifier);
+        QTest::keyRelease(ledger->fGrid, Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(totals->isVisible());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        testsupport::settle();
+        QVERIFY(!totals->isVisible());
+        QVERIFY(script->shown().isEmpty());
+
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(ledger->isVisible());
+
+        toGrid(ledger, 1);
+        key(Qt::Key_Return);
+        QWidget* master = main->mdiArea->activeSubWindow() ? main->mdiArea->activeSubWindow()->widget() : nullptr;
+        QVERIFY(master);
+        QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
+    }
+
+    // Print and Preview pressed by their keys from the cash ledger's grid ask the print mode in
+    // the report views' words; a text mode prints the cash book's own page, from Print too.
+    void cashLedgerPrintsItsCashBook_data()
+    {
+        QTest::addColumn<int>("accessKey");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Print, 2") << int(Qt::Key_P) << "2";
+        QTest::newRow("Print, 3") << int(Qt::Key_P) << "3";
+        QTest::newRow("Preview, 2") << int(Qt::Key_E) << "2";
+    }
+    void cashLedgerPrintsItsCashBook()
+    {
+        QFETCH(int, accessKey);
+        QFETCH(QString, choice);
+        ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
+        QVERIFY(ledger);
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(choice).answerInput(QStringLiteral("1"));
+        key(Qt::Key(accessKey), Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 2);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
+        QCOMPARE(script->inputs().at(1).title, QStringLiteral("Cash Book Print Setting"));
+        QCOMPARE(script->inputs().at(1).prompt, QStringLiteral("1. Continuous\r2. Page Break when date is changed."));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        QVERIFY(page.contains("CASH BOOK"));
+        QVERIFY(page.contains("Receipts   Payments"));
+    }
+
+    // The party ledger by keys: the party, Enter, the period, OK; the grid takes the focus and
+    // Enter on the opening row opens the party's ledger master. A period ending before it starts
+    // is refused in its words and loads nothing.
+    void partyLedgerByKeys_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("refused"); // empty: loaded
+        QTest::newRow("April and May") << "01-04-2024"
+                                       << "31-05-2024"
+                                       << "";
+        QTest::newRow("end before start") << "01-05-2024"
+                                          << "30-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("end outside the year") << "01-04-2024"
+                                              << "31-03-2024"
+                                              << "End Date.\nDate must be between 01/04/2024 and 31/03/2025";
+    }
+    void partyLedgerByKeys()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, refused);
+        ReportView* party = open(QStringLiteral("mnuPartyLedger"));
+        QVERIFY(party);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(QStringLiteral("Ram Traders"));
+        key(Qt::Key_Return);
+        typePeriod(qPrintable(start), qPrintable(end));
+        click(party->cmdOK);
+        if (!refused.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { refused });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+            QVERIFY(party->frameFilter->isVisible());
+            QCOMPARE(party->windowTitle(), QStringLiteral("Party Ledger"));
+            return;
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(party->windowTitle(), QStringLiteral("Party Ledger of Ram Traders From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = party->fGrid;
+        QCOMPARE(g->textMatrix(1, 22), QStringLiteral("OpeningBalane"));
+        toGrid(party, 1);
+        key(Qt::Key_Return);
+        QWidget* master = main->mdiArea->activeSubWindow() ? main->mdiArea->activeSubWindow()->widget() : nullptr;
+        QVERIFY(master);
+        QCOMPARE(master->objectName(), QStringLiteral("frmAc_CreateLedger"));
+    }
+
+    // The column chooser by keys from the loaded grid: Alt+C opens it on its list, Space unticks
+    // the current column, OK hides that column. The ledger view keeps the choice at once without a
+    // word; the party ledger asks first. Either keeps every width when it closes.
+    void columnChooserByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("ledger") << "mnuLgrActualEntries"
+                                << "Cash" << false;
+        QTest::newRow("party ledger") << "mnuPartyLedger"
+                                      << "Ram Traders" << true;
+    }
+    void columnChooserByKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(bool, asks);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString setting = QStringLiteral("ColSet_") + view->objectName();
+        SaveOption(setting, QString());
+        const auto restore = qScopeGuard([&setting] { SaveOption(setting, QString()); });
+        if (asks) {
+            loadBanded(view, name);
+        } else {
+            // Enter keeps the focus in the ledger list; empty dates take the year.
+            type(name);
+            key(Qt::Key_Return);
+            click(view->cmdOK);
+        }
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        const int column = view->lstCols->currentRow();
+        QVERIFY(column >= 0);
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Checked);
+        key(Qt::Key_Space);
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Unchecked);
+        if (asks)
+            script->answer(vbYes);
+        click(view->cmdColOK);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(view->fGrid->colWidth(column), 0);
+        if (asks) {
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm!"));
+        } else {
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        }
+        const QString kept = GetOption(setting, true);
+        QVERIFY2(kept.split(QLatin1Char(',')).value(column) == QString::number(column) + QStringLiteral("-0"),
+            qPrintable(kept));
+
+        // Closed by Esc and Yes, the window keeps every column's width, the hidden one at 0.
+        const int columns = view->fGrid->cols();
+        script->clearRecords();
+        script->answer(vbYes);
+        for (int i = 0; i < 3 && view->isVisible(); ++i)
+            key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        const QStringList closing = GetOption(setting, true).split(QLatin1Char(','));
+        QCOMPARE(closing.size(), columns);
+        QCOMPARE(closing.value(column), QString::number(column) + QStringLiteral("-0"));
+    }
+
     // Print All's "Start Printing..." asks for the series' mode in its own words; the answer 3
     // starts nothing.
     void printAllAsksItsModeInItsOwnWords()
@@ -387,6 +638,97 @@ private slots:
         QCOMPARE(unbalanced.first, season.first);
         QCOMPARE(unbalanced.second - unbalanced.first, 1000.0);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The balance sheet made from the statement leaves the focus in its grid: Enter on an asset's
+    // ledger name loads that ledger into the ledger view for the sheet's period, Enter on a main
+    // or a sub group opens nothing; Ctrl+F opens the find, Esc closes it and then asks to close the sheet.
+    void balanceSheetKeysFromTheGrid()
+    {
+        ReportView* statement = open(QStringLiteral("mnuPLStatement"));
+        QVERIFY(statement);
+        for (const char* box : { "datStartDate", "datEndDate" }) {
+            QWidget* w = statement->findChild<QWidget*>(QLatin1String(box));
+            QVERIFY(w);
+            click(testsupport::boxOf(w));
+            key(Qt::Key_Return);
+        }
+        click(statement->cmdOK);
+        click(statement->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet")));
+        ReportView* sheet = activeView();
+        QVERIFY(sheet && sheet->objectName() == QLatin1String("frmAc_ViewBalanceSheet"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = sheet->fGrid;
+        int cash = -1;
+        for (int r = g->fixedRows(); r < g->rows() && cash < 0; ++r)
+            if (g->textMatrix(r, 7) == QLatin1String("Cash"))
+                cash = r;
+        QVERIFY(cash > 0);
+        const auto moveTo = [g](int row, int col) {
+            for (int i = 0; i < 40 && g->row() != row; ++i)
+                key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+            for (int i = 0; i < 12 && g->col() != col; ++i)
+                key(g->col() < col ? Qt::Key_Right : Qt::Key_Left);
+            return g->row() == row && g->col() == col;
+        };
+        // A main group's cell and a sub group's cell (not the closing stock's) open nothing.
+        int group = -1, sub = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r) {
+            if (group < 0 && !g->textMatrix(r, 5).isEmpty() && g->textMatrix(r, 7).isEmpty())
+                group = r;
+            if (sub < 0 && !g->textMatrix(r, 6).isEmpty() && g->textMatrix(r, 5) != QLatin1String("."))
+                sub = r;
+        }
+        QVERIFY(group > 0 && sub > 0);
+        for (const auto& [row, col] : { std::pair { group, 5 }, std::pair { sub, 6 } }) {
+            QVERIFY(moveTo(row, col));
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), sheet);
+            QVERIFY(script->shown().isEmpty());
+        }
+
+        QVERIFY(moveTo(cash, 7));
+        key(Qt::Key_Return);
+        ReportView* ledger = activeView();
+        QVERIFY(ledger && ledger->objectName() == QLatin1String("frmAC_ViewLedgersNew"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        const QString end = sheet->windowTitle().mid(QStringLiteral("Balance Sheet as on ").size());
+        QVERIFY(sheet->windowTitle().startsWith(QLatin1String("Balance Sheet as on ")));
+        QVERIFY2(
+            ledger->windowTitle().startsWith(QLatin1String("Cash Book (From ")), qPrintable(ledger->windowTitle()));
+        QVERIFY2(ledger->windowTitle().endsWith(QStringLiteral(" To ") + end + QLatin1Char(')')),
+            qPrintable(ledger->windowTitle()));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sheet->parentWidget()));
+        testsupport::settle();
+        QCOMPARE(activeView(), sheet);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(sheet->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!sheet->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(sheet->isVisible());
+
+        // Preview by its key asks summary or detail; 3 is refused and asked again, 0 ends.
+        script->clearRecords();
+        script->answerInput(QStringLiteral("3")).answerInput(QStringLiteral("0"));
+        key(Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 2);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Balance Sheet"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Show Summary of Debtors and Creditor\r2. Show Detail of Debtors and Creditor\r\r"
+                           "Enter Choice:"));
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Choice" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
     }
 
     // The carrying register of April holds its summaries in its own grid: under its Total row an
