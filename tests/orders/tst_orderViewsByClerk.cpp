@@ -4,6 +4,7 @@
 // Enter, Esc and Ctrl+F from the grid, and the print choice and the landscape text page behind its
 // Print and Preview buttons.
 
+#include "accounts/frmReceiptVoucher.h"
 #include "app/AreaWindows.h"
 #include "app/GuardedApplication.h"
 #include "app/StartupReminders.h"
@@ -48,7 +49,7 @@ const bool guardedApplication = testsupport::registerApplication(
 db::Connection& cn() { return objADO->CmnConection(); }
 
 // Ram Traders: order 4 of 5000 Brick A, bill 11 of 2000 against it; bill 21 of 1000 with 400 paid
-// in cash and its payment reminder long due.
+// in cash and its payment reminder long due, and receipt 31 of 250 due a day later.
 void storeOrdersAndBills()
 {
     cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
@@ -116,6 +117,10 @@ private slots:
         blnRemindersPending = true;
         QVERIFY(main->OpenNeccessaryAccounts());
         testsupport::settle();
+        // The receipt's cash ledger is one the opening makes.
+        cn().execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                    "strCrSideLgrID, datPayReminder) VALUES (31, '2024-05-20', 'Cash', 250, 'Ram "
+                                    "Traders', '2024-06-02')"));
         // The main window's next layout runs them.
         main->resize(main->width() - 1, main->height());
         testsupport::settle();
@@ -138,8 +143,11 @@ private slots:
         QVERIFY(v->frameFilter->isHidden());
         QVERIFY(v->chkAutoRefresh->isHidden());
         FlexGrid* g = v->fGrid;
-        // Bill 21: 1000 less 400 paid.
-        QCOMPARE(g->rows(), 2);
+        // Bill 21: 1000 less 400 paid; then receipt 31, due a day later.
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->textMatrix(2, 0), QStringLiteral("31"));
+        QCOMPARE(g->textMatrix(2, 6), QStringLiteral("250"));
+        QCOMPARE(g->textMatrix(2, 7), QStringLiteral("Receipts"));
         QCOMPARE(g->textMatrix(1, 0), QStringLiteral("21"));
         QCOMPARE(g->textMatrix(1, 6), QStringLiteral("600"));
         QCOMPARE(g->textMatrix(1, 7), QStringLiteral("Sale"));
@@ -174,6 +182,19 @@ private slots:
         QVERIFY(bills && bills->isVisible());
         QCOMPARE(bills->numSaleVoucherNo->text(), QStringLiteral("21"));
         QVERIFY(ui::FormRegistry::unload(bills));
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+        testsupport::settle();
+        // Back in front after the bill is closed, the view gives the grid its focus again.
+        QEXPECT_FAIL("", "the reminder's focus goes to its first button when it comes back", Continue);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 0).center());
+        testsupport::settle();
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        auto* receipts = qobject_cast<frmReceiptVoucher*>(ui::FormRegistry::find(QStringLiteral("frmReceiptVoucher")));
+        QVERIFY(receipts && receipts->isVisible());
+        QCOMPARE(receipts->numReceiptVoucherNo->text(), QStringLiteral("31"));
+        QVERIFY(ui::FormRegistry::unload(receipts));
     }
 
     // Print and Preview ask for the mode in "Print Settings", offering the stored one; a negative
@@ -216,6 +237,32 @@ private slots:
         QVERIFY2(row.contains("21.00|") && row.contains("600.00|") && row.contains("|Sale"), row.constData());
         click(v->chkOrientation);
         QCOMPARE(GetOption(QStringLiteral("frmViewPayment_Reminder_chkOrientation")), QStringLiteral("0"));
+
+        // Mode 1: the common report's preview, portrait, a field for each shown column and a
+        // record for each row.
+        script->clearRecords();
+        script->answerInput(QStringLiteral("1"));
+        click(v->cmdPreview);
+        QCOMPARE(script->inputs().at(0).proposed, QStringLiteral("3"));
+        QVERIFY(script->shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QVERIFY(rpt.previewWindow());
+        QCOMPARE(rpt.orientation(), 1);
+        QCOMPARE(rpt.title(), QStringLiteral("Payment Reminder Date : "));
+        QVERIFY(rpt.dataSource());
+        QCOMPARE(rpt.dataSource()->fieldCount(), 8);
+        QCOMPARE(rpt.dataSource()->recordCount(), 2);
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("1"));
+        rpt.previewWindow()->close();
+        testsupport::settle();
+        // Print asks the same; an empty answer does nothing and keeps the setting.
+        script->clearRecords();
+        script->answerInput(QString());
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+        click(v->cmdPrint);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("1"));
     }
 
     // The register opens with its party dialog over an empty grid of 50 columns; Filter closes and
@@ -313,6 +360,16 @@ private slots:
         QVERIFY(ui::FormRegistry::unload(orders));
         main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
         testsupport::settle();
+
+        // "&Highlighted" keeps the bold rows: the order and its two balances, not the bill.
+        click(v->cmdShowSelected);
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("4"));
+        QCOMPARE(g->textMatrix(2, 6), QStringLiteral("Balance"));
+        QCOMPARE(g->textMatrix(3, 6), QStringLiteral("Overall Balance"));
+        QCOMPARE(v->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        click(v->cmdShowSelected);
+        QCOMPARE(g->rows(), 5);
 
         // Cancel keeps the party typed: the next reload after a save takes it. Cash has no order:
         // an empty row, its Balance with nothing to add, an Overall Balance of 0 in each figure.
