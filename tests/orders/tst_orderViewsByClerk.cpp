@@ -54,7 +54,7 @@ void storeOrdersAndBills()
 {
     cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
                                 "numOpeningBalance, strDrCr, datDate) VALUES ('Ram Traders', 'Sundry Debtors', 0, "
-                                "'Dr', '2024-04-01')"));
+                                "'Dr', '2024-04-01'), ('State Bank', 'Bank Accounts', 0, 'Dr', '2024-04-01')"));
     cn().execute(QStringLiteral("INSERT INTO UoM (strUoM) VALUES ('Nos')"));
     cn().execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, "
                                 "numSaleRatePerUnits, strUoM) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos')"));
@@ -75,6 +75,9 @@ void storeOrdersAndBills()
     };
     bill(11, 4, 1000, 1000, QVariant());
     bill(21, 0, 1000, 400, QStringLiteral("2024-06-01"));
+    cn().execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                                "strCrSideLgrID, datPayReminder) VALUES (31, '2024-05-20', 'State Bank', 250, 'Ram "
+                                "Traders', '2024-06-02')"));
 }
 
 }
@@ -117,10 +120,6 @@ private slots:
         blnRemindersPending = true;
         QVERIFY(main->OpenNeccessaryAccounts());
         testsupport::settle();
-        // The receipt's cash ledger is one the opening makes.
-        cn().execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
-                                    "strCrSideLgrID, datPayReminder) VALUES (31, '2024-05-20', 'Cash', 250, 'Ram "
-                                    "Traders', '2024-06-02')"));
         // The main window's next layout runs them.
         main->resize(main->width() - 1, main->height());
         testsupport::settle();
