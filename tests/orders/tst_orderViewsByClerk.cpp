@@ -264,6 +264,28 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("1"));
     }
 
+    // Without a kept setting a resize shares the grid's width W out again: columns 0 and 2 to 5 by
+    // their fractions, column 1 at 1500 twips, columns 6 and 7 as they were.
+    void paymentReminderWidthsOnResize()
+    {
+        ReportView* v = paymentReminder();
+        QVERIFY(v);
+        QVERIFY(GetOption(QStringLiteral("ColSet_frmViewPayment_Reminder")).isEmpty());
+        FlexGrid* g = v->fGrid;
+        const int six = g->colWidth(6), seven = g->colWidth(7);
+        QWidget* sub = v->parentWidget();
+        sub->resize(sub->width() - 200, sub->height());
+        testsupport::settle();
+        const double w = g->width() * 15.0;
+        const QList<double> fractions { 0.173776747989642, 0, 0.142088046885648, 0.127777020580619, 0.146176911544228,
+            0.135954749897778 };
+        for (int c : { 0, 2, 3, 4, 5 })
+            QVERIFY2(qAbs(g->colWidth(c) - w * fractions.at(c)) <= 15, qPrintable(QString::number(c)));
+        QCOMPARE(g->colWidth(1), 1500);
+        QCOMPARE(g->colWidth(6), six);
+        QCOMPARE(g->colWidth(7), seven);
+    }
+
     // The register opens with its party dialog over an empty grid of 50 columns; Filter closes and
     // reopens it with the focus in the party box, Find takes its place, Esc closes one box at a
     // time; OK by Enter without a party is refused, with a party fills the register.
@@ -291,8 +313,13 @@ private slots:
         QCOMPARE(v->fGrid->cols(), 50);
         QVERIFY(v->chkAutoRefresh->isHidden());
         QVERIFY(!v->cmdPreview || v->cmdPreview->isHidden());
-        // Filter first in the button row.
-        QVERIFY(v->cmdFilter->x() < v->cmdFind->x());
+        // Filter first in the button row: Filter, Find, Clear Bookmarks, Auto Fit, Highlighted,
+        // Print, Return.
+        const QList<QPushButton*> row { v->cmdFilter, v->cmdFind, v->cmdClearBookmarks, v->cmdAutoFit,
+            v->cmdShowSelected, v->cmdPrint, v->cmdReturn };
+        for (int k = 1; k < row.size(); ++k)
+            QVERIFY2(
+                row.at(k - 1)->isVisible() && row.at(k - 1)->x() < row.at(k)->x(), qPrintable(row.at(k)->objectName()));
         QCOMPARE(v->cmdFilter->text(), QStringLiteral("Fil&ter"));
         // The dialog grey, under a caption strip " Filter ".
         QCOMPARE(v->findChild<QLabel*>(QStringLiteral("lblDialogFilter"))->property("BackColor").toUInt(),
