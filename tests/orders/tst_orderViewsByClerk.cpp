@@ -108,12 +108,7 @@ private slots:
     {
         RegisterAreaWindows();
         QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2024, 4, 1), [] {
-            try {
-                storeOrdersAndBills();
-            } catch (const std::exception& e) {
-                qWarning() << e.what();
-                throw;
-            }
+            storeOrdersAndBills();
             testsupport::logInAs(QStringLiteral("Clerk"), {});
         }));
         // The company opened as its window's password opens it: the start-up reminders are due.
