@@ -367,13 +367,18 @@ private slots:
         QCOMPARE(g->textMatrix(3, 6), QStringLiteral("Balance"));
         QCOMPARE(g->textMatrix(4, 6), QStringLiteral("Overall Balance"));
         QCOMPARE(g->colWidth(2), 0);
+        click(v->cmdAutoFit);
+        QCOMPARE(g->colWidth(2), 0);
+        QVERIFY(g->colWidth(1) > 0);
 
         // Esc with both boxes closed asks; Enter on the order row opens the order.
         script->answer(vbNo);
         key(Qt::Key_Escape);
         QCOMPARE(script->shownTexts().last(), QStringLiteral("Do you want to Close this form?"));
         QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
-        g->setRow(1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
+        testsupport::settle();
+        QCOMPARE(g->row(), 1);
         key(Qt::Key_Return);
         auto* orders = qobject_cast<frmBookOrders*>(ui::FormRegistry::find(QStringLiteral("frmBookOrders")));
         QVERIFY(orders && orders->isVisible());
