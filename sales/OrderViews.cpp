@@ -54,6 +54,8 @@ ReportViewConfig frmViewPayment_Reminder::config()
         = { 0.173776747989642, 0, 0.142088046885648, 0.127777020580619, 0.146176911544228, 0.135954749897778, -1, -1 };
     c.fixedWidths = { { 1, 1500 } };
     c.windowSize = QSize(18000, 7555);
+    // Its find box and date dialog on the rose-grey face, not the dialog grey.
+    c.dialogsOnRoseGrey();
     c.drillDown.kindColumn = 7;
     c.drillDown.exactKind = true;
     c.drillDown.choices = {
