@@ -291,17 +291,16 @@ private slots:
         item->trigger();
         testsupport::settle();
         ReportView* v = activeView();
-        // The command tests no right: a clerk without the right to view reports gets the register.
-        QEXPECT_FAIL("", "the command asks for the right to view reports", Continue);
-        QCOMPARE(script->shownTexts(), QStringList());
-        if (!v || v->objectName() != QLatin1String("frmViewOrderRegister")) {
-            script->clearRecords();
-            testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-            item->trigger();
-            testsupport::settle();
-            v = activeView();
-            testsupport::logInAs(QStringLiteral("Clerk"), {});
-        }
+        // The Reports menu's right holds on every road to its items: the clerk without it is refused.
+        QVERIFY(!v || v->objectName() != QLatin1String("frmViewOrderRegister"));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        script->clearRecords();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        item->trigger();
+        testsupport::settle();
+        v = activeView();
+        testsupport::logInAs(QStringLiteral("Clerk"), {});
         QVERIFY(v && v->objectName() == QLatin1String("frmViewOrderRegister"));
         QCOMPARE(v->windowTitle(), QStringLiteral("Order Register"));
         QVERIFY(v->frameFilter->isVisible());
