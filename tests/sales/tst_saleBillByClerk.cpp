@@ -280,7 +280,6 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
-        QEXPECT_FAIL("", "the empty line the lines were left from stays", Continue);
         QCOMPARE(g->rows(), 2);
         QCOMPARE(vb::val(form->numTotalQuantity->text()), 2000.0);
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
