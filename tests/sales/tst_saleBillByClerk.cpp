@@ -287,6 +287,47 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
+    // A second line with a quantity but no item is left by Enter on its empty item cell: it
+    // stays in the grid (the save asks about it), only wholly empty lines go.
+    void partlyFilledLineStaysWhenTheLinesAreLeft()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        for (int i = 0; i < 4 && g->row() == 1; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        // The editor closed, the quantity cell of line 2 reached by the arrows and 300 typed.
+        key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        for (int i = 0; i < 6 && g->col() != int(frmSaleVoucher::colActQty); ++i)
+            key(Qt::Key_Right);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        key(Qt::Key_Return);
+        type(QStringLiteral("300"));
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(g->textMatrix(2, frmSaleVoucher::colActQty)), 300.0);
+        if (focusName() != QLatin1String("fGrid_DSFOE"))
+            key(Qt::Key_Escape);
+        while (g->col() > int(frmSaleVoucher::colItem))
+            key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->textMatrix(2, frmSaleVoucher::colItem), QString());
+        QCOMPARE(vb::val(g->textMatrix(2, frmSaleVoucher::colActQty)), 300.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
     // The lines' columns as shares of the grid's width W, freight column hidden: Sr 5.0336 %,
     // item 23.6298 % + 9.3680 % - 300 twips, quantity 10.9060 % + 300 twips, unit 7.8300 %,
     // rate 10.2069 %, net rate 13.8423 %, amount 13.5626 %, the rest 0.
