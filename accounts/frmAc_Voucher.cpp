@@ -88,6 +88,8 @@ MasterEntryConfig voucherConfig()
     // The window's keys are Esc and Ctrl+F; its boxes move on themselves: Enter on a focused
     // button presses it.
     c.enterPressesButtons = true;
+    c.lockedBoxArrowsAsk = true;
+    c.nothingShownFocus = QStringLiteral("fGrid");
     c.filterFields = { { QStringLiteral("Voucher No"), 0 }, { QStringLiteral("Voucher Type"), 2 },
         { QStringLiteral("Voucher Date"), 3 }, { QStringLiteral("Naration"), 4 },
         { QStringLiteral("Voucher Body"), 7 } };

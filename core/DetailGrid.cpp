@@ -92,6 +92,8 @@ DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
             m_inputs->HideControls();
             m_grid->setFocus(Qt::OtherFocusReason);
             ui::sendTab(m_grid);
+            if (m_setup.leavingDropsEmptyLines)
+                dropEmptyLines();
         };
         if (auto* list = qobject_cast<Pikro*>(w))
             connect(list, &Pikro::keyDown, this, [leave](int& keyCode, int&) { leave(keyCode); });
@@ -385,6 +387,22 @@ bool DetailGrid::lineEmpty(int row) const
         if (m_setup.columns[c].editor != DetailColumn::NoEditor && !cellEmpty(row, c))
             return false;
     return true;
+}
+
+void DetailGrid::dropEmptyLines()
+{
+    const int first = m_grid->fixedRows();
+    m_grid->setRedraw(false);
+    for (int r = m_grid->rows() - 1; r >= first && m_grid->rows() > first + 1; --r)
+        if (lineEmpty(r))
+            m_grid->removeItem(r);
+    if (m_grid->rows() == first + 1 && lineEmpty(first))
+        for (int c = 0; c < m_grid->cols(); ++c)
+            m_grid->setTextMatrix(first, c, QString());
+    if (m_grid->row() >= m_grid->rows())
+        m_grid->setRow(m_grid->rows() - 1);
+    m_inputs->RenumberAutoNumCol();
+    m_grid->setRedraw(true);
 }
 
 bool DetailGrid::prepareForSave()

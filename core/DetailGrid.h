@@ -92,6 +92,9 @@ struct DetailGridSetup {
     enum EmptyKeyEnter { EnterAlwaysStays, EnterLeavesAnyLine, EnterLeavesBelowFirstLine };
     // Enter in the first typed column's editor left empty ends the grid entry (focus moves on).
     EmptyKeyEnter emptyKeyEnter = EnterLeavesAnyLine;
+    // Leaving so also drops the wholly empty lines (the grid keeps one); partly filled lines stay
+    // for the save's question.
+    bool leavingDropsEmptyLines = false;
     // The form deletes and writes the stored lines itself (in writeDetails), e.g. lines shared by
     // two masters; the template still loads them and refuses a save over lines changed meanwhile.
     bool formWritesLines = false;
@@ -138,6 +141,8 @@ public:
     void ensureLine();
 
     bool lineEmpty(int row) const;
+    // Removes the wholly empty lines, keeping one line when all are empty.
+    void dropEmptyLines();
     // Empty lines dropped; incomplete lines asked about (Yes: dropped); numbers too large for their
     // fields refused. False: the save stops.
     bool prepareForSave();

@@ -346,6 +346,15 @@ void MasterEntryForm::focusKeyBox()
         w->setFocus(Qt::OtherFocusReason);
 }
 
+void MasterEntryForm::focusNothingShown()
+{
+    QWidget* w = m_config.nothingShownFocus.isEmpty() ? nullptr : findChild<QWidget*>(m_config.nothingShownFocus);
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        focusKeyBox();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Loading, activation, closing
 
@@ -864,7 +873,7 @@ void MasterEntryForm::cmdModify_Click()
         return;
     if (!blnRecordShown) {
         ui::MsgBox::show(QStringLiteral("Search the record you want to modify."));
-        focusKeyBox();
+        focusNothingShown();
         return;
     }
     if (cmdModify->text() == kModify) {
@@ -892,7 +901,7 @@ void MasterEntryForm::cmdDelete_Click()
         return;
     if (!blnRecordShown) {
         ui::MsgBox::show(QStringLiteral("Search the record you want to Delete."));
-        focusKeyBox();
+        focusNothingShown();
         return;
     }
     if (!deleteAllowed())
@@ -1176,11 +1185,14 @@ void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
     case vbKeyShift:
     case vbKeyControl:
     case vbKeyMenu:
+        return;
     case vbKeyLeft:
     case vbKeyUp:
     case vbKeyRight:
     case vbKeyDown:
-        return;
+        if (!m_config.lockedBoxArrowsAsk)
+            return;
+        break;
     case vbKeyPageDown:
         if (m_config.pageKeys) {
             keyCode = 0;

@@ -146,6 +146,11 @@ struct MasterEntryConfig {
     // Look-up lists (by name) whose search tip stays off while a stored record is shown.
     QStringList noTipWhileDisplaying;
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
+    // The arrow keys in a locked box ask for Modify first, as a typed key does; false: they pass.
+    bool lockedBoxArrowsAsk = false;
+    // The control (by name) Modify and Delete put the focus in when no record is shown; empty:
+    // the key box.
+    QString nothingShownFocus;
     bool clearChecksAndDates = false; // clearing empties check and date boxes too
     // Name prefixes (exact, lower case) clearing empties; empty: str, num, txt, ato (and chk,
     // dat with clearChecksAndDates).
@@ -400,6 +405,8 @@ protected:
     void SaveRecord(SaveMode mode);
     void WriteMasterRecord(SaveMode mode);
     void focusKeyBox();
+    // Where Modify and Delete leave the focus after saying no record is shown.
+    void focusNothingShown();
     // The user's right by field name of the user's row ("chkDeleteEntries"); true without a user row
     // when rights are not checked.
     bool userHas(const char* right) const;

@@ -76,7 +76,8 @@ DetailGridSetup itemLines()
         .fixedCols = 1,
         .uniqueField = QStringLiteral("strItemName"),
         .allowEmptyCells = true,
-        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine };
+        .emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine,
+        .leavingDropsEmptyLines = true };
 }
 
 MasterEntryConfig saleConfig()

@@ -371,6 +371,8 @@ private slots:
         QTest::newRow("ID, Shift alone") << "numVoucherID" << int(Qt::Key_Shift) << 0 << false;
         QTest::newRow("ID, Left") << "numVoucherID" << int(Qt::Key_Left) << 0 << true;
         QTest::newRow("date, Down") << "datVoucherDate" << int(Qt::Key_Down) << 0 << true;
+        QTest::newRow("number, Up") << "numVoucherNo" << int(Qt::Key_Up) << 0 << true;
+        QTest::newRow("debit total, Right") << "txtSumDrSide" << int(Qt::Key_Right) << 0 << true;
     }
     void keyInALockedBoxOnView()
     {
@@ -411,8 +413,6 @@ private slots:
         script->clearRecords();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         testsupport::settle();
-        if (key == Qt::Key_Left || key == Qt::Key_Down)
-            QEXPECT_FAIL("", "the entry frame passes the arrow keys in a locked box silently", Abort);
         QCOMPARE(script->shownTexts(),
             asks ? QStringList { "For modifications you have to click Modify button first." } : QStringList());
         if (asks)
@@ -725,15 +725,10 @@ private slots:
         testsupport::settle();
         QCOMPARE(script->shown().first().title, title);
         QCOMPARE(script->shown().first().buttons, int(vbOKOnly));
-        if (key == Qt::Key_S) {
-            // The grid on line 1's side, whose list opens as the grid takes the focus.
-            QCOMPARE(form->fGrid->row(), 1);
-            QCOMPARE(form->fGrid->col(), 0);
-            QVERIFY(QApplication::focusWidget() == form->fGrid || QApplication::focusWidget() == form->lstDrCr);
-        } else {
-            QEXPECT_FAIL("", "the entry frame puts the focus in the key box, not the grid", Continue);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid));
-        }
+        // The grid on line 1's side, whose list opens as the grid takes the focus.
+        QCOMPARE(form->fGrid->row(), 1);
+        QCOMPARE(form->fGrid->col(), 0);
+        QVERIFY(QApplication::focusWidget() == form->fGrid || QApplication::focusWidget() == form->lstDrCr);
         QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), 0);
     }
 

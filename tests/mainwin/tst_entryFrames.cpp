@@ -8,6 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "core/DatesTable.h"
 #include "core/MasterEntryForm.h"
 #include "core/clsADO.h"
@@ -468,6 +469,52 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(std::any_of(covered.begin(), covered.end(),
             [](const QString& c) { return c.startsWith(QLatin1String("frmAc_CreateLedger")); }));
+    }
+
+    // Every entry form with a stored record, shown by First: an arrow key in its first locked
+    // typed box asks for Modify first ("For modifications you have to click Modify button
+    // first.") in the general voucher only; every other window lets the arrows pass silently.
+    void arrowKeysInALockedBoxOnView()
+    {
+        QStringList asked, covered, faults;
+        for (const auto& [command, name] : std::as_const(entryForms)) {
+            ui::TestScript script;
+            auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
+            QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            alt(form, Qt::Key_F); // First
+            Nedo* box = nullptr;
+            for (QWidget* stop : focusStops(form))
+                if (auto* nedo = qobject_cast<Nedo*>(namedControl(stop, form));
+                    !box && nedo && nedo->locked() && !form->FrameSearch->isAncestorOf(nedo))
+                    box = nedo;
+            if (form->cmdSave->text() != QLatin1String("&New") || !box || !tabTo(box)) {
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
+            covered << name;
+            const QString before = box->text();
+            for (Qt::Key k : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down }) {
+                script.clearRecords();
+                key(k);
+                const QStringList said = script.shownTexts();
+                if (said == QStringList { "For modifications you have to click Modify button first." }
+                    && script.shown().first().title == QLatin1String("Information!")) {
+                    if (!asked.contains(name))
+                        asked << name;
+                } else if (!said.isEmpty()) {
+                    faults << name + QStringLiteral(": said ") + said.join(QLatin1Char('|'));
+                }
+                if (!within(QApplication::focusWidget(), box) || box->text() != before)
+                    faults << QStringLiteral("%1.%2: key %3 moved the focus or changed the box")
+                                  .arg(name, box->objectName(), QKeySequence(k).toString());
+            }
+            testsupport::closeOpenedWindows(main);
+        }
+        qInfo().noquote() << "locked boxes:" << covered.join(QStringLiteral(", "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(covered.size() > 10);
+        QVERIFY(covered.contains(QLatin1String("frmAc_Voucher")));
+        QCOMPARE(asked, QStringList { "frmAc_Voucher" });
     }
 
     // Every entry form's filter frame, opened by its button, is dressed as a floating dialog:

@@ -280,11 +280,51 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
-        QEXPECT_FAIL("", "the empty line the lines were left from stays", Continue);
         QCOMPARE(g->rows(), 2);
         QCOMPARE(vb::val(form->numTotalQuantity->text()), 2000.0);
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
         QCOMPARE(vb::val(form->numNetAmount->text()), 10000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // A second line with a quantity but no item is left by Enter on its empty item cell: it
+    // stays in the grid (the save asks about it), only wholly empty lines go.
+    void partlyFilledLineStaysWhenTheLinesAreLeft()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        for (int i = 0; i < 4 && g->row() == 1; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        // The editor closed, the quantity cell of line 2 reached by the arrows and 300 typed.
+        key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        for (int i = 0; i < 6 && g->col() != int(frmSaleVoucher::colActQty); ++i)
+            key(Qt::Key_Right);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        key(Qt::Key_Return);
+        type(QStringLiteral("300"));
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(g->textMatrix(2, frmSaleVoucher::colActQty)), 300.0);
+        if (focusName() != QLatin1String("fGrid_DSFOE"))
+            key(Qt::Key_Escape);
+        while (g->col() > int(frmSaleVoucher::colItem))
+            key(Qt::Key_Left);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->textMatrix(2, frmSaleVoucher::colItem), QString());
+        QCOMPARE(vb::val(g->textMatrix(2, frmSaleVoucher::colActQty)), 300.0);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
