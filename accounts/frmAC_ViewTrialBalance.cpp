@@ -106,6 +106,10 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
 
     runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
     connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
+    // The range of the totals starts where the current cell last moved to (so a Ctrl+click on
+    // another row totals that row alone), and at the first data row after a plain click.
+    connect(fGrid, &FlexGrid::rowColChange, this, [this] { lngRangeStartRow = fGrid->row(); });
+    connect(fGrid, &FlexGrid::click, this, [this] { lngRangeStartRow = fGrid->fixedRows(); });
     fGrid->installEventFilter(this);
     // The filter stands 2000 twips from the top, centred on the window's width.
     frameFilter->move(width() / 2 - frameFilter->width() / 2, px(2000));

@@ -33,6 +33,7 @@ const QString kFormName = QStringLiteral("frmAc_ViewPLStatement");
 // The period and the two boxes of the statement: closing stock and gross-profit percentage.
 class PLFilter : public PeriodFilter {
 public:
+    PLFilter() { setOpenEmpty(true); }
     int build(QFrame* frame, int top, int width) override
     {
         top = PeriodFilter::build(frame, top, width);
@@ -52,16 +53,6 @@ public:
         number("numClosingStock", "lblnumClosingStock", QStringLiteral("Closing Stock (Rs.)"));
         number("numGPPercentage", "lblnumGPPercentage", QStringLiteral("GP Percentage"));
         return top;
-    }
-    // The boxes open empty; leaving one empty completes it to the year's bound.
-    void setDefaults() override
-    {
-        for (Nedo* box : { m_start, m_end }) {
-            box->setDateDefault(QString());
-            box->setText(QString());
-        }
-        m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
-        m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
     }
     QString caption() const override { return {}; }
 };

@@ -114,9 +114,17 @@ void ApplyChosenPeriod(Pikro* pikroList, Nedo* datStart, Nedo* datEnd)
     } else if (pikroList->hasFocus() || pikroList->isAncestorOf(QApplication::focusWidget())) {
         datStart->setEnabled(true);
         datEnd->setEnabled(true);
-        datStart->setText(QString());
-        datEnd->setText(QString());
+        EmptyDateBox(datStart);
+        EmptyDateBox(datEnd);
     }
+}
+
+void EmptyDateBox(Nedo* box)
+{
+    const QString kept = box->dateDefault();
+    box->setDateDefault(QString());
+    box->setText(QString());
+    box->setDateDefault(kept);
 }
 
 qint16 DaysOfMonth(qint16 intMonth, qint16 intYear)

@@ -30,9 +30,14 @@ QList<NamedPeriod> FinancialYearPeriods(const QDate& start, const QDate& end);
 void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, bool blnMonthsOnly, bool blnMonthKey);
 
 // The list's current row chosen: a named period fills both date boxes and locks them; "Custom
-// Dates" chosen by the user (the list holding the focus) unlocks and empties them, while a row
-// set by code leaves them as they are.
+// Dates" chosen by the user (the list holding the focus) unlocks and empties them (each completes
+// to its default only when the clerk leaves it empty), while a row set by code leaves them as
+// they are.
 void ApplyChosenPeriod(Pikro* pikroList, Nedo* datStart, Nedo* datEnd);
+
+// Empties a date box and keeps its default for the completion when the box is left: setting the
+// text of a date box completes it at once, so the default stands aside meanwhile.
+void EmptyDateBox(Nedo* box);
 
 // The first day of the month a period list's month row names ("April 2024"); invalid otherwise.
 QDate MonthOfLabel(const QString& label);

@@ -325,10 +325,8 @@ private slots:
         QCOMPARE(dlg->datEndDate->text(), QStringLiteral("30-06-2024"));
         QVERIFY(!dlg->datStartDate->isEnabled() && !dlg->datEndDate->isEnabled());
         testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("Custom Dates"));
-        // Emptied, each box proposes its end of the financial year.
         QVERIFY(dlg->datStartDate->isEnabled() && dlg->datEndDate->isEnabled());
-        QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-04-2024"));
-        QCOMPARE(dlg->datEndDate->text(), QStringLiteral("31-03-2025"));
+        QCOMPARE(dlg->datStartDate->text() + dlg->datEndDate->text(), QString());
 
         // The company's types in the table's order ("Auto" never), then the books'.
         // The company's: those every company is made with, then the season's "Receipt".

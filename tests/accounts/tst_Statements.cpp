@@ -659,8 +659,8 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
-    // Range totals of the Debit and Credit columns over the rows between two clicks; with
-    // TEJORA_SCREEN_DIR set, the trial balance, the statement and the sheet are saved as images.
+    // Range totals of the Debit and Credit columns over the rows from the range's start to the
+    // current row; with TEJORA_SCREEN_DIR set, the trial balance, the statement and the sheet are saved as images.
     void tbRangeTotalsAndScreens()
     {
         StatementsEnv env;
@@ -683,9 +683,9 @@ private slots:
         ui::TestScript script;
         TB* v = fillTB();
         QCOMPARE(v->fGrid->textMatrix(1, TB::cLedger), QStringLiteral("Bank of Baroda"));
-        v->fGrid->setRow(1);
-        v->lngRangeStartRow = 1;
+        // The range's start is set after the move: every move of the current cell starts it anew.
         v->fGrid->setRow(3);
+        v->lngRangeStartRow = 1;
         v->blnCtrlDown = true;
         emit v->fGrid->mouseUp(1, 2, 0, 0);
         QVERIFY(v->frameTotals->isVisible());

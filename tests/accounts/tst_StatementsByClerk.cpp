@@ -302,7 +302,6 @@ private slots:
             QVERIFY2(l, name);
             QCOMPARE(l->text(), QLatin1String(caption));
         }
-        QEXPECT_FAIL("", "the period filter fills both boxes with the year at opening", Continue);
         QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
         QCOMPARE(v->chkShowZeroBalances->text(), QStringLiteral("Show Zero Balances"));
         QVERIFY(!v->chkShowZeroBalances->isChecked());
@@ -342,7 +341,6 @@ private slots:
         QVERIFY(!v->datStartDate->isEnabled());
         testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
         QVERIFY(v->datStartDate->isEnabled());
-        QEXPECT_FAIL("", "an emptied date box completes itself to its default at once", Continue);
         QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
         QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
         testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
@@ -423,8 +421,45 @@ private slots:
         auto* cr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCr"));
         QVERIFY(dr && cr);
         QCOMPARE(dr->text(), QStringLiteral("23,500"));
-        QEXPECT_FAIL("", "the range runs from the row clicked before, not from the row Ctrl+clicked", Continue);
         QCOMPARE(cr->text(), QString());
+        // A further Ctrl+click, on Cash (12400 Dr) below the first data row, totals Cash alone
+        // too: the range starts at the row the click moves to, not at the first data row.
+        int cash = -1;
+        for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+            if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String("Cash"))
+                cash = r;
+        QVERIFY(cash > v->fGrid->fixedRows() && cash != bank);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(v->fGrid, cash, frmAC_ViewTrialBalance::cLedger, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), QStringLiteral("12,400|"));
+        // A plain click on the second data row, then a Ctrl+click on the same cell: the range runs
+        // from the first data row to it. The closing balances of the 31st of May, debit positive.
+        const QHash<QString, int> closing { { "Cash", 12400 }, { "State Bank", 23500 }, { "Sale A/c", -35000 },
+            { "Freight A/c", -1600 }, { "Ram Traders", 11000 }, { "Sham & Co", 7800 }, { "Ram Lal Pather", 830 },
+            { "Shyam Pather", 800 }, { "Gopal Pather", -500 }, { "Mohan Carrier", 160 }, { "Sohan Carrier", -450 },
+            { "Diesel A/c", 2500 }, { "Labour A/c", 3360 }, { "Discount", 200 }, { "Purchase A/c", 55000 },
+            { "Jain Coal Co", -55000 }, { "Capital A/c", -25000 } };
+        const int second = v->fGrid->fixedRows() + 1;
+        int sumDr = 0, sumCr = 0;
+        for (int r = v->fGrid->fixedRows(); r <= second; ++r) {
+            const QString name = v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger);
+            QVERIFY2(closing.contains(name), qPrintable(name));
+            (closing.value(name) > 0 ? sumDr : sumCr) += std::abs(closing.value(name));
+        }
+        auto grouped = [](int n) {
+            return n == 0  ? QString()
+                : n < 1000 ? QString::number(n)
+                           : QStringLiteral("%1,%2").arg(n / 1000).arg(n % 1000, 3, 10, QLatin1Char('0'));
+        };
+        testsupport::clickCell(v->fGrid, second, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(v->fGrid, second, frmAC_ViewTrialBalance::cLedger, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), grouped(sumDr) + QLatin1Char('|') + grouped(sumCr));
         key(Qt::Key_Escape);
         QVERIFY(!v->frameTotals->isVisible());
         ui::TestScript script;
@@ -433,6 +468,48 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
         QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
         QVERIFY(v->isVisible());
+    }
+
+    // Every window with a period list: a month fills and locks the dates; "Custom Dates" chosen
+    // frees both boxes and leaves them empty; a box left empty then completes to its end of the
+    // year (01-04-2024 for the start).
+    void customDatesEmptyTheBoxes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("trial balance") << "mnuTrialBalance"
+                                       << "pikroOptions";
+        QTest::newRow("ledger view") << "mnuLgrActualEntries"
+                                     << "pikroOptions";
+        QTest::newRow("daily breakup") << "mnuLgrsDailyBreakup"
+                                       << "pikroOptions";
+        QTest::newRow("day book") << "mnuDayBookGeneral"
+                                  << "pikroPeriods";
+    }
+    void customDatesEmptyTheBoxes()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, list);
+        QAction* item = main->menuItem(command);
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        Pikro* periods = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == list && w->isVisible())
+                periods = qobject_cast<Pikro*>(w);
+        QVERIFY(periods);
+        auto* start = periods->parentWidget()->findChild<Nedo*>(QStringLiteral("datStartDate"));
+        auto* end = periods->parentWidget()->findChild<Nedo*>(QStringLiteral("datEndDate"));
+        QVERIFY(start && end);
+        testsupport::typeInto(periods, QStringLiteral("May 2024"));
+        QCOMPARE(start->text() + QLatin1Char('|') + end->text(), QStringLiteral("01-05-2024|31-05-2024"));
+        QVERIFY(!start->isEnabled() && !end->isEnabled());
+        testsupport::typeInto(periods, QStringLiteral("Custom Dates"));
+        QVERIFY(start->isEnabled() && end->isEnabled());
+        QCOMPARE(start->text() + end->text(), QString());
+        testsupport::typeInto(start, QString(), Qt::Key_Tab);
+        QCOMPARE(start->text(), QStringLiteral("01-04-2024"));
     }
 
     // A kept setting gives its columns their widths by position; columns it does not name keep the
