@@ -368,8 +368,10 @@ void mdiMain::buildUi()
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A window larger than the area scrolls to the control the clerk moves to.
     connect(qApp, &QApplication::focusChanged, mdiArea, [this](QWidget*, QWidget* now) {
-        if (now && mdiArea->viewport()->isAncestorOf(now))
+        if (now && mdiArea->viewport()->isAncestorOf(now)) {
             CommandRegistry::scrollIntoView(mdiArea, now);
+            rememberFocus(now);
+        }
     });
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
@@ -377,6 +379,9 @@ void mdiMain::buildUi()
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!sub)
             return; // the main window itself lost the focus
+        // The work area takes the focus out of a window it leaves and, coming back, gives it
+        // to the window's first control: the control the clerk left takes it back instead.
+        QTimer::singleShot(0, sub, [this, sub] { restoreFocus(sub); });
         const bool again = sub == m_lastActive;
         m_lastActive = sub;
         frmBackPicture* back = backPicture();
@@ -1478,4 +1483,33 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void mdiMain::rememberFocus(QWidget* now)
+{
+    for (QWidget* w = now->parentWidget(); w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            if (sub->mdiArea() == mdiArea)
+                sub->setProperty("lastFocus", QVariant::fromValue(QPointer<QWidget>(now)));
+            return;
+        }
+}
+
+void mdiMain::restoreFocus(QMdiSubWindow* sub)
+{
+    if (!mdiArea || mdiArea->activeSubWindow() != sub)
+        return;
+    const QPointer<QWidget> last = sub->property("lastFocus").value<QPointer<QWidget>>();
+    QWidget* focus = QApplication::focusWidget();
+    if (!last || last == focus || !sub->isAncestorOf(last) || !last->isVisible() || !last->isEnabled()
+        || last->focusPolicy() == Qt::NoFocus)
+        return;
+    // Only the work area's own choice gives way: a window that put the focus somewhere on
+    // its activation keeps it there.
+    QWidget* first = sub->nextInFocusChain();
+    while (first && first != sub && first->focusPolicy() == Qt::NoFocus)
+        first = first->nextInFocusChain();
+    if (focus && focus != sub && focus != first)
+        return;
+    last->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -184,6 +184,8 @@ private:
     QPointer<QWidget> m_backPicture; // the dashboard, taken at each opening
     void loadBackPicture();
     QPointer<QMdiSubWindow> m_lastActive;
+    void rememberFocus(QWidget* now);
+    void restoreFocus(QMdiSubWindow* sub);
     void unloadBackPicture();
     void fitFillWindows();
     QRect m_workRect; // the work area as fitFillWindows last saw it
