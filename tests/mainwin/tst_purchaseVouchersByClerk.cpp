@@ -1,0 +1,322 @@
+// The purchase area's four line vouchers as a clerk meets their common frame: each opened by its
+// menu command in the real main window, its caption, its browsing tips and keys, its filter
+// fields, Find by Ctrl+F, its list window, an empty table, and the rights it applies.
+//
+// Fixture: vouchers 1 and 2 stored in each voucher's table, without lines.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/MasterEntryForm.h"
+#include "core/clsADO.h"
+#include "core/frmViewLists.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/TestMain.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using clerksteps::focusName;
+using clerksteps::key;
+using testsupport::settle;
+
+db::Connection& cn() { return objADO->CmnConection(); }
+
+// A user with the administrator's right (the accessory voucher's command needs it) and the three
+// entry rights as given.
+void logIn(bool entries)
+{
+    testsupport::logInAs(QStringLiteral("Clerk"),
+        { { "chkMakeEntries", entries }, { "chkModifyEntries", entries }, { "chkDeleteEntries", entries },
+            { "chkAdmin" } });
+}
+
+void storeVouchers()
+{
+    const QDate day(2026, 6, 10);
+    for (const char* table : { "Purchase", "AccessoryIssue", "Mitti_Master", "Issues_Master" })
+        cn().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    for (int n : { 1, 2 }) {
+        cn().execute(
+            QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate) VALUES (?, ?, ?)"),
+            { n, QStringLiteral("B%1").arg(n), day });
+        cn().execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate) VALUES (?, ?)"), { n, day });
+        cn().execute(QStringLiteral("INSERT INTO Mitti_Master (numVoucherNo, datDate) VALUES (?, ?)"), { n, day });
+        cn().execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate) VALUES (?, ?)"), { n, day });
+    }
+}
+
+}
+
+class tst_PurchaseVouchersByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    MasterEntryForm* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        // The accessory issue's item is hidden at design; shown, it is the administrator's.
+        if (item && command == QLatin1String("mnuIssuePathaiAccessory"))
+            item->setVisible(true);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<MasterEntryForm*>(sub->widget()) : nullptr;
+    }
+    static QString keyText(MasterEntryForm* form, const QString& box)
+    {
+        auto* n = form->findChild<Nedo*>(box);
+        return n ? n->text() : QStringLiteral("no box %1").arg(box);
+    }
+    // Ctrl+F from where the focus is, answered with `answer`.
+    void find(const QString& answer)
+    {
+        script->answerInput(answer);
+        key(Qt::Key_F, Qt::ControlModifier);
+    }
+
+    static void columns()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box"); // the voucher number's box
+        QTest::addColumn<QString>("caption"); // the number's name in the find's words
+        QTest::addColumn<bool>("pageKeys");
+        QTest::addColumn<bool>("rights"); // the entry rights followed at every activation
+    }
+    static void rows()
+    {
+        QTest::newRow("purchase") << "mnuPurchase"
+                                  << "numPurchVoucherNo"
+                                  << "Voucher No" << false << true;
+        QTest::newRow("accessory issue") << "mnuIssuePathaiAccessory"
+                                         << "numEntryNo"
+                                         << "Entry No" << false << true;
+        QTest::newRow("raw earth") << "mnuMittiTransaction"
+                                   << "numVoucherNo"
+                                   << "Voucher No" << true << false;
+        QTest::newRow("material issue") << "mnuMaterialIssue"
+                                        << "numSalVno"
+                                        << "Sal Vno" << true << false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
+            datWorkingDate = QDate(2026, 6, 10);
+            logIn(true);
+        }));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::closeMainWindowAndCompany(main, dir);
+    }
+    void init()
+    {
+        storeVouchers();
+        logIn(true);
+        script->clearRecords();
+    }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+
+    // Opened by its command: its caption, the browsing tips, the filter's fields in their order
+    // with their places in the voucher's table, and the list window, whose double click shows
+    // the voucher of its row.
+    void opensByItsCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip"); // what the Next and Previous tips add
+        QTest::addColumn<QStringList>("filterFields");
+        QTest::addColumn<QString>("listTitle");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("purchase") << "mnuPurchase"
+                                  << "Purchase Voucher"
+                                  << ""
+                                  << QStringList { "Voucher No=0", "Bill No=1", "Bill Date=2", "Purchased From=3",
+                                         "Total Gross Amount=4", "Freight Type=6", "Freight=5", "Other Charges=7",
+                                         "Discount=8", "Tax Type=9", "Tax Rate=10", "Tax Amount=11", "Bill Amount=12",
+                                         "Naration=13" }
+                                  << "List Of Purchase Vouchers"
+                                  << "numPurchVoucherNo";
+        QTest::newRow("accessory issue") << "mnuIssuePathaiAccessory"
+                                         << "Issue Misc Items (Pathai Accessory)"
+                                         << "" << QStringList { "Entry No=0", "Date=1", "Issued To=2" }
+                                         << "Issue Register"
+                                         << "numEntryNo";
+        QTest::newRow("raw earth") << "mnuMittiTransaction"
+                                   << "Raw Material Transaction"
+                                   << " (Page %1)" << QStringList { "Voucher No=0", "Date=1", "Location From=2" }
+                                   << "List Of Mitti_Master"
+                                   << "numVoucherNo";
+        QTest::newRow("material issue") << "mnuMaterialIssue"
+                                        << "Material Issue/Sale/Return Voucher"
+                                        << " (Page %1)"
+                                        << QStringList { "Sal Vno=0", "Date=1", "Issued To=2", "Naration=4",
+                                               "Vehicle No=3" }
+                                        << "List Of Material Issue Vouchers"
+                                        << "numSalVno";
+    }
+    void opensByItsCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(QStringList, filterFields);
+        QFETCH(QString, listTitle);
+        QFETCH(QString, box);
+        MasterEntryForm* form = open(command);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->cmdNext->toolTip(), QStringLiteral("Displays Next Record") + tip.arg(QStringLiteral("Down")));
+        QCOMPARE(
+            form->cmdPrevious->toolTip(), QStringLiteral("Displays Previous Record") + tip.arg(QStringLiteral("Up")));
+        QCOMPARE(form->cmdFirst->toolTip(), QStringLiteral("Displays First Record"));
+        QCOMPARE(form->cmdLast->toolTip(), QStringLiteral("Displays Last Record"));
+        QCOMPARE(form->cmdFindKeyFieldOfMaster->toolTip(), QStringLiteral("Cntrl+F"));
+        QCOMPARE(form->cmdFilter->toolTip(), QStringLiteral("Shortens Record List to Specified Criteria"));
+        QStringList items;
+        for (int i = 0; i < form->lstSearch->count(); ++i)
+            items << form->lstSearch->itemText(i) + QLatin1Char('=') + form->lstSearch->itemData(i).toString();
+        QCOMPARE(items, filterFields);
+        QTest::mouseClick(form->cmdList, Qt::LeftButton);
+        settle();
+        auto* list = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->windowTitle(), listTitle);
+        // A double click on the second voucher's row brings it back in this window.
+        FlexGrid* g = list->fGrid;
+        QCOMPARE(g->rows(), 3);
+        testsupport::clickCell(g, 2, 1);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 1).center());
+        settle();
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(main->mdiArea->activeSubWindow()->widget(), form);
+        QCOMPARE(keyText(form, box), QStringLiteral("2"));
+    }
+
+    // Ctrl+F: a stored number shows its voucher, a number not stored is told in the window's own
+    // words and leaves the voucher on show; the next Next shows the last voucher. Page Down and
+    // Page Up browse only where the window takes them.
+    void findAndBrowse_data()
+    {
+        columns();
+        rows();
+    }
+    void findAndBrowse()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        QFETCH(bool, pageKeys);
+        MasterEntryForm* form = open(command);
+        QVERIFY(form);
+        find(QStringLiteral("1"));
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().first().prompt, QStringLiteral("Enter ") + caption);
+        QCOMPARE(script->inputs().first().title, QStringLiteral("Find ") + caption);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(keyText(form, box), QStringLiteral("1"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+
+        // From the locked number's neighbour where the find leaves the focus: where the window
+        // takes no page keys they are keys typed into a locked box.
+        const QString focus = focusName();
+        const QStringList locked { QStringLiteral("For modifications you have to click Modify button first.") };
+        for (const auto& [k, shown] : { std::pair { Qt::Key_PageDown, "2" }, std::pair { Qt::Key_PageUp, "1" } }) {
+            script->clearRecords();
+            key(k);
+            QCOMPARE(keyText(form, box), pageKeys ? QLatin1String(shown) : QLatin1String("1"));
+            QCOMPARE(script->shownTexts(), pageKeys ? QStringList() : locked);
+            if (!pageKeys)
+                QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+            QCOMPARE(focusName(), focus);
+        }
+        script->clearRecords();
+        find(QStringLiteral("57"));
+        QCOMPARE(script->shownTexts(), QStringList { caption + QStringLiteral(" 57 not found.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Find ") + caption);
+        QCOMPARE(keyText(form, box), QStringLiteral("1"));
+        // A find that found nothing leaves the vouchers past their last: Next shows the last.
+        QTest::mouseClick(form->cmdNext, Qt::LeftButton);
+        settle();
+        QEXPECT_FAIL(
+            "", "the find looks from the last voucher down and leaves the vouchers before their first", Continue);
+        QCOMPARE(keyText(form, box), QStringLiteral("2"));
+    }
+
+    // With no voucher stored: a move says so and leaves an empty new voucher, a find says none
+    // was entered yet.
+    void emptyTable_data()
+    {
+        columns();
+        rows();
+    }
+    void emptyTable()
+    {
+        QFETCH(QString, command);
+        for (const char* table : { "Purchase", "AccessoryIssue", "Mitti_Master", "Issues_Master" })
+            cn().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        MasterEntryForm* form = open(command);
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No record is available to display.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        script->clearRecords();
+        find(QStringLiteral("1"));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("No Record entered yet.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Find Failed"));
+    }
+
+    // A clerk without entry rights: the purchase and accessory vouchers disable Save, Modify and
+    // Delete, and follow the rights again when the window is activated anew; the other two apply
+    // no rights.
+    void rightsAtEveryActivation_data()
+    {
+        columns();
+        rows();
+    }
+    void rightsAtEveryActivation()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, rights);
+        logIn(false);
+        MasterEntryForm* form = open(command);
+        QVERIFY(form);
+        for (QPushButton* b : { form->cmdSave, form->cmdModify, form->cmdDelete })
+            QCOMPARE(b->isEnabled(), !rights);
+        QAction* other = main->menuItem(QStringLiteral("mnuPathai"));
+        QVERIFY(other);
+        other->trigger();
+        settle();
+        QVERIFY(main->mdiArea->activeSubWindow()->widget() != form);
+        logIn(true);
+        QCOMPARE(open(command), form);
+        for (QPushButton* b : { form->cmdSave, form->cmdModify, form->cmdDelete })
+            QVERIFY(b->isEnabled());
+    }
+};
+
+TEJORA_TEST(tst_PurchaseVouchersByClerk)
+#include "tst_purchaseVouchersByClerk.moc"
