@@ -2,7 +2,8 @@
 // menu command in the real main window, its caption, its browsing tips and keys, its filter
 // fields, Find by Ctrl+F, its list window, an empty table, and the rights it applies.
 //
-// Fixture: vouchers 1 and 2 stored in each voucher's table, without lines.
+// Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
+// each voucher's table, without lines.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -14,11 +15,13 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +37,21 @@ using testsupport::settle;
 
 db::Connection& cn() { return objADO->CmnConection(); }
 
+// A button's access key where the focus is, once the button is let go.
+void access(Qt::Key k)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QWidget* window = target->window();
+    QTest::keyClick(target, k, Qt::AltModifier);
+    const auto down = [window] {
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const QPushButton* b) { return b->isDown(); });
+    };
+    QTRY_VERIFY(!down());
+    settle();
+}
+
 // A user with the administrator's right (the accessory voucher's command needs it) and the three
 // entry rights as given.
 void logIn(bool entries)
@@ -46,15 +64,16 @@ void logIn(bool entries)
 void storeVouchers()
 {
     const QDate day(2026, 6, 10);
+    const auto dated = [&day](int n) { return day.addDays(-n); };
     for (const char* table : { "Purchase", "AccessoryIssue", "Mitti_Master", "Issues_Master" })
         cn().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     for (int n : { 1, 2 }) {
         cn().execute(
             QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, strBillNo, datBillDate) VALUES (?, ?, ?)"),
-            { n, QStringLiteral("B%1").arg(n), day });
-        cn().execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate) VALUES (?, ?)"), { n, day });
-        cn().execute(QStringLiteral("INSERT INTO Mitti_Master (numVoucherNo, datDate) VALUES (?, ?)"), { n, day });
-        cn().execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate) VALUES (?, ?)"), { n, day });
+            { n, QStringLiteral("B%1").arg(n), dated(n) });
+        cn().execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate) VALUES (?, ?)"), { n, dated(n) });
+        cn().execute(QStringLiteral("INSERT INTO Mitti_Master (numVoucherNo, datDate) VALUES (?, ?)"), { n, dated(n) });
+        cn().execute(QStringLiteral("INSERT INTO Issues_Master (numSalVno, datDate) VALUES (?, ?)"), { n, dated(n) });
     }
 }
 
@@ -315,6 +334,95 @@ private slots:
         QCOMPARE(open(command), form);
         for (QPushButton* b : { form->cmdSave, form->cmdModify, form->cmdDelete })
             QVERIFY(b->isEnabled());
+    }
+    // The mode buttons by their access keys: Modify and Delete with nothing shown say so and put
+    // the focus in the first field; New on a shown voucher clears it at once, each window dating
+    // the new voucher in its own way; Modify of a voucher without lines gives one line to type;
+    // Delete asks, and the next voucher is shown; the highest number deleted is proposed again.
+    void modeButtons_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("first"); // the first header field
+        QTest::addColumn<QString>("dateBox");
+        QTest::addColumn<QString>("clearedDate"); // after New on voucher 1 (09-06-2026)
+        QTest::newRow("purchase") << "mnuPurchase"
+                                  << "numPurchVoucherNo"
+                                  << "strBillNo"
+                                  << "datBillDate"
+                                  << "10-06-2026";
+        QTest::newRow("accessory issue") << "mnuIssuePathaiAccessory"
+                                         << "numEntryNo"
+                                         << "datDate"
+                                         << "datDate"
+                                         << "09-06-2026";
+        QTest::newRow("raw earth") << "mnuMittiTransaction"
+                                   << "numVoucherNo"
+                                   << "datDate"
+                                   << "datDate"
+                                   << "10-06-2026";
+        QTest::newRow("material issue") << "mnuMaterialIssue"
+                                        << "numSalVno"
+                                        << "datDate"
+                                        << "datDate"
+                                        << "";
+    }
+    void modeButtons()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QString, first);
+        QFETCH(QString, dateBox);
+        QFETCH(QString, clearedDate);
+        MasterEntryForm* form = open(command);
+        QVERIFY(form);
+        const QList<QPair<QPushButton*, QString>> tips { { form->cmdSave, "Adds New Record" },
+            { form->cmdModify, "Modifies Existing and Searched Record" },
+            { form->cmdDelete, "Deletes Existing and Searched Record" },
+            { form->cmdClear, "Clears All Fields on Screen so that You Can Enter New Data" },
+            { form->cmdReturn, "Closes This Screen" } };
+        for (const auto& [button, tip] : tips)
+            QCOMPARE(button->toolTip(), tip);
+        QCOMPARE(keyText(form, box), QStringLiteral("3"));
+        for (const auto& [k, message] : { std::pair { Qt::Key_M, "Search the record you want to modify." },
+                 std::pair { Qt::Key_D, "Search the record you want to Delete." } }) {
+            script->clearRecords();
+            access(k);
+            QCOMPARE(script->shownTexts(), QStringList { QLatin1String(message) });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Tejora"));
+            QCOMPARE(focusName(), first);
+            QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        }
+
+        script->clearRecords();
+        find(QStringLiteral("1"));
+        QCOMPARE(keyText(form, box), QStringLiteral("1"));
+        access(Qt::Key_N);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(keyText(form, box), QStringLiteral("3"));
+        QCOMPARE(keyText(form, dateBox), clearedDate);
+        QCOMPARE(focusName(), first);
+
+        find(QStringLiteral("1"));
+        access(Qt::Key_M);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QCOMPARE(focusName(), first);
+        auto* lines = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QVERIFY(lines);
+        QCOMPARE(lines->rows(), lines->fixedRows() + 1);
+
+        find(QStringLiteral("2"));
+        script->clearRecords();
+        script->answer(vbYes);
+        access(Qt::Key_D);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to delete this record?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QCOMPARE(keyText(form, box), QStringLiteral("1"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        access(Qt::Key_C);
+        QCOMPARE(keyText(form, box), QStringLiteral("2"));
     }
 };
 
