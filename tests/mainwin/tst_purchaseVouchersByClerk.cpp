@@ -424,6 +424,89 @@ private slots:
         access(Qt::Key_C);
         QCOMPARE(keyText(form, box), QStringLiteral("2"));
     }
+    // A bill typed by Enter in the order of its fields: one line (100 Ton of Coal at 50), a
+    // freight rate of 2 on the quantity (freight 200, its box passed over), the agents left
+    // empty, a challan rate of 0.1 on the quantity (10, passed over), other charges 100,
+    // discount 50, freight "Excluded" added: sub-total 5000 + 100 - 50 + 10 + 200 = 5260; VAT
+    // at 5.5: tax 289.3, bill 5549.3; the rounding box, entered at 0, rounds to -0.3 and the
+    // bill to 5549. Saved by Alt+S, the next bill keeps the freight and tax types.
+    void purchaseBillByEnter()
+    {
+        cn().execute(QStringLiteral("INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                    "strSecondaryGroupName) VALUES ('Coal Traders', 'CT', 'Sundry Creditors')"));
+        cn().execute(
+            QStringLiteral("UPDATE ItemMaster SET strNickName = 'CL', strUOM = 'Ton' WHERE strItemNameOther = 'Coal'"));
+        MasterEntryForm* form = open(QStringLiteral("mnuPurchase"));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("strBillNo"));
+        // Types `text` where the focus is and presses Enter: the control the focus moved on to.
+        const auto enter = [](const QString& text) {
+            if (!text.isEmpty())
+                clerksteps::type(text);
+            key(Qt::Key_Return);
+            return focusName();
+        };
+        QCOMPARE(enter(QStringLiteral("B-7")), QStringLiteral("datBillDate"));
+        QCOMPARE(enter(QString()), QStringLiteral("strSupplierName"));
+        QCOMPARE(enter(QStringLiteral("CT")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strItemNameOther_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("CL")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("100")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("50")), QStringLiteral("strItemNameOther_DSFOE"));
+        QCOMPARE(keyText(form, QStringLiteral("numTotalGrossAmt")), QStringLiteral("5000.00"));
+        QCOMPARE(enter(QString()), QStringLiteral("strFreightCalcBase"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("strFreightCalcBase"))->currentText(),
+            QStringLiteral("Quantity"));
+        QCOMPARE(enter(QString()), QStringLiteral("numFreightRate"));
+        QCOMPARE(enter(QStringLiteral("2")), QStringLiteral("strFreightType"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(
+            form->findChild<QComboBox*>(QStringLiteral("strFreightType"))->currentText(), QStringLiteral("Excluded"));
+        QCOMPARE(enter(QString()), QStringLiteral("strLoadingBy"));
+        QCOMPARE(keyText(form, QStringLiteral("numFreight")), QStringLiteral("200.00"));
+        QCOMPARE(enter(QString()), QStringLiteral("numLoadingAmt"));
+        QCOMPARE(enter(QString()), QStringLiteral("strUnloadingBy"));
+        QCOMPARE(enter(QString()), QStringLiteral("numUnLoadingAmt"));
+        QCOMPARE(enter(QString()), QStringLiteral("strOCRateBase"));
+        QCOMPARE(enter(QString()), QStringLiteral("numOCRate"));
+        QCOMPARE(enter(QStringLiteral(".1")), QStringLiteral("numOtherCharges"));
+        QCOMPARE(keyText(form, QStringLiteral("numOCAmount")), QStringLiteral("10.00"));
+        QCOMPARE(enter(QStringLiteral("100")), QStringLiteral("numDiscount"));
+        QCOMPARE(enter(QStringLiteral("50")), QStringLiteral("strTaxType"));
+        QCOMPARE(keyText(form, QStringLiteral("numSubTotal")), QStringLiteral("5260.00"));
+        key(Qt::Key_Down);
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("strTaxType"))->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(enter(QStringLiteral("5.5")), QStringLiteral("numRounding"));
+        QCOMPARE(enter(QString()), QStringLiteral("datNxtOrderDate"));
+        QCOMPARE(enter(QString()), QStringLiteral("strUnloadLocation"));
+        QCOMPARE(enter(QString()), QStringLiteral("strNaration"));
+        QCOMPARE(enter(QStringLiteral("First coal")), QStringLiteral("cmdSave"));
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        const QVariantList row
+            = cn().rows(
+                      QStringLiteral(
+                          "SELECT numTotalGrossAmt, numFreight, strFreightType, numOCAmount, numSubTotal, strTaxType, "
+                          "numTaxRate, "
+                          "numTaxAmount, numRounding, numBillAmount, strStockFinished, strNaration FROM Purchase WHERE "
+                          "numPurchVoucherNo = 3"))
+                  .value(0);
+        QCOMPARE(row.size(), 12);
+        const double figures[] = { 5000, 200, 0, 10, 5260, 0, 5.5, 289.3, -0.3, 5549 };
+        for (int i : { 0, 1, 3, 4, 6, 7, 8, 9 })
+            QVERIFY2(std::abs(row.at(i).toDouble() - figures[i]) < 1e-6, qPrintable(QString::number(i)));
+        QCOMPARE(row.at(2).toString(), QStringLiteral("Excluded"));
+        QCOMPARE(row.at(5).toString(), QStringLiteral("VAT"));
+        QCOMPARE(row.at(10).toString(), QStringLiteral("Stock"));
+        QCOMPARE(row.at(11).toString(), QStringLiteral("First Coal"));
+        QCOMPARE(focusName(), QStringLiteral("strBillNo"));
+        QCOMPARE(keyText(form, QStringLiteral("numPurchVoucherNo")), QStringLiteral("4"));
+        QCOMPARE(
+            form->findChild<QComboBox*>(QStringLiteral("strFreightType"))->currentText(), QStringLiteral("Excluded"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("strTaxType"))->currentText(), QStringLiteral("VAT"));
+    }
 };
 
 TEJORA_TEST(tst_PurchaseVouchersByClerk)
