@@ -3,7 +3,8 @@
 // fields, Find by Ctrl+F, its list window, an empty table, and the rights it applies.
 //
 // Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
-// each voucher's table, without lines.
+// each voucher's table, without lines; the supplier Coal Traders (CT), the stock head Coal (CL,
+// Ton).
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -11,12 +12,14 @@
 #include "core/MasterEntryForm.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "purchases/frmPurchaseVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
@@ -140,6 +143,10 @@ private slots:
         RegisterAreaWindows();
         QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
             datWorkingDate = QDate(2026, 6, 10);
+            cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, "
+                                        "strSecondaryGroupName) VALUES ('Coal Traders', 'CT', 'Sundry Creditors')"));
+            cn().execute(QStringLiteral(
+                "UPDATE ItemMaster SET strNickName = 'CL', strUOM = 'Ton' WHERE strItemNameOther = 'Coal'"));
             logIn(true);
         }));
         script = std::make_unique<ui::TestScript>();
@@ -432,10 +439,6 @@ private slots:
     // bill to 5549. Saved by Alt+S, the next bill keeps the freight and tax types.
     void purchaseBillByEnter()
     {
-        cn().execute(QStringLiteral("INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName, strNickName, "
-                                    "strSecondaryGroupName) VALUES ('Coal Traders', 'CT', 'Sundry Creditors')"));
-        cn().execute(
-            QStringLiteral("UPDATE ItemMaster SET strNickName = 'CL', strUOM = 'Ton' WHERE strItemNameOther = 'Coal'"));
         MasterEntryForm* form = open(QStringLiteral("mnuPurchase"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("strBillNo"));
@@ -501,11 +504,68 @@ private slots:
         QCOMPARE(row.at(5).toString(), QStringLiteral("VAT"));
         QCOMPARE(row.at(10).toString(), QStringLiteral("Stock"));
         QCOMPARE(row.at(11).toString(), QStringLiteral("First Coal"));
+        // The line with the stock head's unit; the narration made of its cells.
+        QCOMPARE(cn().rows(QStringLiteral("SELECT numSrNo || '|' || strItemNameOther || '|' || numActualPurchQuantity "
+                                          "|| '|' || strUOM || '|' || numRate || '|' || numGrossAmount FROM "
+                                          "PurchaseDetails WHERE numPurchVoucherNo = 3"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("1|Coal|100.0|Ton|50.0|5000.0"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT strAutoNaration FROM Purchase WHERE numPurchVoucherNo = 3"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("Coal 100.00 Ton / Rs. 5000.00"));
         QCOMPARE(focusName(), QStringLiteral("strBillNo"));
         QCOMPARE(keyText(form, QStringLiteral("numPurchVoucherNo")), QStringLiteral("4"));
         QCOMPARE(
             form->findChild<QComboBox*>(QStringLiteral("strFreightType"))->currentText(), QStringLiteral("Excluded"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("strTaxType"))->currentText(), QStringLiteral("VAT"));
+    }
+    // The purchase voucher's options: their button opens the frame under it, right edges
+    // together, and reads "Options <<"; Esc closes the frame before it asks about the window;
+    // "Stop Cursor on Gross Amount" clicked empties the lines and is kept for the company, and a
+    // shown bill's options cannot be clicked.
+    void purchaseOptions()
+    {
+        auto* form = qobject_cast<frmPurchaseVoucher*>(open(QStringLiteral("mnuPurchase")));
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        QVERIFY(form->frameOptions->isVisible());
+        QCOMPARE(form->cmdOptions->text(), QStringLiteral("Options <<"));
+        const QRect button(form->cmdOptions->mapTo(form, QPoint(0, 0)), form->cmdOptions->size());
+        QCOMPARE(form->frameOptions->geometry().right(), button.right());
+        QVERIFY(form->frameOptions->y() > button.bottom());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameOptions->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to close this form?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+
+        // A line typed, then the option clicked.
+        testsupport::clickCell(form->fGrid_DSFOE, 1, 1);
+        key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("CL"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Coal"));
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(form->chkStopCursoronGrossAmount, Qt::LeftButton);
+        settle();
+        QVERIFY(form->chkStopCursoronGrossAmount->isChecked());
+        QCOMPARE(GetOption(QStringLiteral("chkStopCursoronGrossAmount"), true), QStringLiteral("1"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QString());
+        QTest::mouseClick(form->chkStopCursoronGrossAmount, Qt::LeftButton);
+        settle();
+        QCOMPARE(GetOption(QStringLiteral("chkStopCursoronGrossAmount"), true), QStringLiteral("0"));
+        find(QStringLiteral("1"));
+        QVERIFY(!form->chkStopCursoronGrossAmount->isEnabled());
+        QVERIFY(!form->chkStopFreightRate->isEnabled());
     }
 };
 
