@@ -4,7 +4,7 @@
 //
 // Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
 // each voucher's table, without lines; the supplier Coal Traders (CT), the stock head Coal (CL,
-// Ton).
+// Ton), Deisel (DS) and the vehicle PB 01 (PB).
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -147,6 +147,9 @@ private slots:
                                         "strSecondaryGroupName) VALUES ('Coal Traders', 'CT', 'Sundry Creditors')"));
             cn().execute(QStringLiteral(
                 "UPDATE ItemMaster SET strNickName = 'CL', strUOM = 'Ton' WHERE strItemNameOther = 'Coal'"));
+            cn().execute(QStringLiteral("UPDATE ItemMaster SET strNickName = 'DS' WHERE strItemNameOther = 'Deisel'"));
+            cn().execute(
+                QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')"));
             logIn(true);
         }));
         script = std::make_unique<ui::TestScript>();
@@ -566,6 +569,76 @@ private slots:
         find(QStringLiteral("1"));
         QVERIFY(!form->chkStopCursoronGrossAmount->isEnabled());
         QVERIFY(!form->chkStopFreightRate->isEnabled());
+    }
+    // A material issue typed by Enter: an issue line of 5 Coal (its rate and amount "0", the
+    // cursor from the quantity to the remarks, "NA" already there) and a sale line of 3 Deisel
+    // at 12.5 (amount 37.5); Enter on the third line's empty type leaves the lines for the
+    // narration, and the diesel line has brought the vehicle and its meter reading after it.
+    void materialIssueByEnter()
+    {
+        MasterEntryForm* form = open(QStringLiteral("mnuMaterialIssue"));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const auto enter = [](const QString& text) {
+            if (!text.isEmpty())
+                clerksteps::type(text);
+            key(Qt::Key_Return);
+            return focusName();
+        };
+        QVERIFY(!form->findChild<QWidget*>(QStringLiteral("strVehicleNo"))->isVisible());
+        const QStringList captions { "&0 Voucher No *", "&1 Date *", "&2 Party *", "&3 Naration", "&4 Vehicle No *",
+            "&5  Item Details", "Meter Reading" };
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(form->lblCaption(i)->text(), captions.at(i));
+        QVERIFY(!form->lblCaption(4)->isVisible());
+        QVERIFY(!form->lblCaption(6)->isVisible());
+        QCOMPARE(enter(QString()), QStringLiteral("strIssuedTo"));
+        QCOMPARE(enter(QStringLiteral("CT")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strVchType_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("I")), QStringLiteral("strItemNameOther_DSFOE"));
+        FlexGrid* g = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->textMatrix(1, 7), QStringLiteral("NA"));
+        QCOMPARE(enter(QStringLiteral("CL")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral("Ton"));
+        QCOMPARE(enter(QStringLiteral("5")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->col(), 7);
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("0"));
+        QCOMPARE(g->textMatrix(1, 6), QStringLiteral("0"));
+        QCOMPARE(enter(QString()), QStringLiteral("strVchType_DSFOE"));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(enter(QStringLiteral("S")), QStringLiteral("strItemNameOther_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("DS")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("strVehicleNo"))->isVisible());
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("numMeterReading"))->isVisible());
+        QCOMPARE(enter(QStringLiteral("3")), QStringLiteral("nedoRateGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("12.5")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(g->textMatrix(2, 6), QStringLiteral("37.5"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(enter(QStringLiteral("Tank")), QStringLiteral("strVchType_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strNaration"));
+        QCOMPARE(enter(QStringLiteral("Fuel")), QStringLiteral("strVehicleNo"));
+        QCOMPARE(enter(QStringLiteral("PB")), QStringLiteral("numMeterReading"));
+        QCOMPARE(enter(QStringLiteral("1234")), QStringLiteral("cmdSave"));
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(
+            cn().rows(QStringLiteral("SELECT datDate || '|' || strIssuedTo || '|' || strVehicleNo || '|' || "
+                                     "strNaration || '|' || numMeterReading FROM Issues_Master WHERE numSalVno = 3"))
+                .value(0)
+                .value(0)
+                .toString(),
+            QStringLiteral("2026-06-10|Coal Traders|PB 01|Fuel|1234.0"));
+        QStringList lines;
+        for (const QVariantList& r : cn().rows(QStringLiteral(
+                 "SELECT numSrNo, strVchType, strItemNameOther, numActualSaleQuantity, strUOM, numRate, numAmount, "
+                 "strRemarks FROM Issues_Details WHERE numSalVno = 3 ORDER BY numSrNo"))) {
+            QStringList cells;
+            for (const QVariant& v : r)
+                cells << v.toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(lines, (QStringList { "1|Issue|Coal|5|Ton|0|0|NA", "2|Sale|Deisel|3|Ltr|12.5|37.5|Tank" }));
+        QCOMPARE(keyText(form, QStringLiteral("numSalVno")), QStringLiteral("4"));
     }
 };
 
