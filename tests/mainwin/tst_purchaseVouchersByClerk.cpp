@@ -4,7 +4,7 @@
 //
 // Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
 // each voucher's table, without lines; the supplier Coal Traders (CT), the stock head Coal (CL,
-// Ton), Deisel (DS) and the vehicle PB 01 (PB).
+// Ton), Deisel (DS), the vehicle PB 01 (PB) and the accessory Sancha.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -150,6 +150,7 @@ private slots:
             cn().execute(QStringLiteral("UPDATE ItemMaster SET strNickName = 'DS' WHERE strItemNameOther = 'Deisel'"));
             cn().execute(
                 QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')"));
+            cn().execute(QStringLiteral("INSERT INTO AccessoryMaster (strAccessoryName) VALUES ('Sancha')"));
             logIn(true);
         }));
         script = std::make_unique<ui::TestScript>();
@@ -415,12 +416,13 @@ private slots:
         QCOMPARE(focusName(), first);
 
         find(QStringLiteral("1"));
+        auto* lines = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QVERIFY(lines);
+        QCOMPARE(lines->rows(), lines->fixedRows()); // a voucher without lines shows none
         access(Qt::Key_M);
         QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
         QCOMPARE(focusName(), first);
-        auto* lines = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
-        QVERIFY(lines);
         QCOMPARE(lines->rows(), lines->fixedRows() + 1);
 
         find(QStringLiteral("2"));
@@ -639,6 +641,48 @@ private slots:
         }
         QCOMPARE(lines, (QStringList { "1|Issue|Coal|5|Ton|0|0|NA", "2|Sale|Deisel|3|Ltr|12.5|37.5|Tank" }));
         QCOMPARE(keyText(form, QStringLiteral("numSalVno")), QStringLiteral("4"));
+    }
+    // An accessory issue typed by Enter: the party, a line of 3 Sancha issued on 08-06-2026
+    // whose remarks start as "NA"; Enter on the second line's empty item leaves the lines for
+    // Save. The entry date typed stays for the next voucher.
+    void accessoryIssueByEnter()
+    {
+        MasterEntryForm* form = open(QStringLiteral("mnuIssuePathaiAccessory"));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const auto enter = [](const QString& text) {
+            if (!text.isEmpty())
+                clerksteps::type(text);
+            key(Qt::Key_Return);
+            return focusName();
+        };
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(enter(QStringLiteral("09-06-2026")), QStringLiteral("strLedgerName"));
+        QCOMPARE(enter(QStringLiteral("Coal")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strAccessoryName_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("San")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("3")), QStringLiteral("datDate_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("08-06-2026")), QStringLiteral("strText_DSFOE"));
+        QCOMPARE(keyText(form, QStringLiteral("strText_DSFOE")), QStringLiteral("NA"));
+        QCOMPARE(enter(QString()), QStringLiteral("strAccessoryName_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("cmdSave"));
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT datDate || '|' || strLedgerName FROM AccessoryIssue WHERE "
+                                          "numEntryNo = 3"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("2026-06-09|Coal Traders"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT numSrNo || '|' || strAccessoryName || '|' || numQuantity || '|' || "
+                                          "datIssueDate || '|' || strRemarks FROM AccessoryIssueDetail WHERE "
+                                          "numEntryNo = 3"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("1|Sancha|3.0|2026-06-08|NA"));
+        QCOMPARE(keyText(form, QStringLiteral("numEntryNo")), QStringLiteral("4"));
+        QCOMPARE(keyText(form, QStringLiteral("datDate")), QStringLiteral("09-06-2026"));
     }
 };
 
