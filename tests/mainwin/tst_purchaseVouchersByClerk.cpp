@@ -4,7 +4,8 @@
 //
 // Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
 // each voucher's table, without lines; the supplier Coal Traders (CT), the stock head Coal (CL,
-// Ton), Deisel (DS), the vehicle PB 01 (PB) and the accessory Sancha.
+// Ton), Deisel (DS), the vehicle PB 01 (PB) and the accessory Sancha; at the earth source Khet A
+// PB 01 carries for 450 a load and JCB 7 loads for 120; clay; the moulding ground Ground 1.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -151,6 +152,13 @@ private slots:
             cn().execute(
                 QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')"));
             cn().execute(QStringLiteral("INSERT INTO AccessoryMaster (strAccessoryName) VALUES ('Sancha')"));
+            cn().execute(QStringLiteral("INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')"));
+            cn().execute(QStringLiteral("INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')"));
+            cn().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                        "('Ground 1', 'Pather')"));
+            cn().execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo) VALUES ('JCB 7')"));
+            cn().execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES ('PB 01', 'Khet A', 450, 0), "
+                                        "('JCB 7', 'Khet A', 0, 120)"));
             logIn(true);
         }));
         script = std::make_unique<ui::TestScript>();
@@ -683,6 +691,52 @@ private slots:
             QStringLiteral("1|Sancha|3.0|2026-06-08|NA"));
         QCOMPARE(keyText(form, QStringLiteral("numEntryNo")), QStringLiteral("4"));
         QCOMPARE(keyText(form, QStringLiteral("datDate")), QStringLiteral("09-06-2026"));
+    }
+    // A raw-earth load typed by Enter: the source, the carrying vehicle's and the loading vehicle's rates at the source
+    // copied into the load, the remarks "NA"; Enter on the second line's empty vehicle leaves the lines for Save.
+    void rawEarthByEnter()
+    {
+        MasterEntryForm* form = open(QStringLiteral("mnuMittiTransaction"));
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const auto enter = [](const QString& text) {
+            if (!text.isEmpty())
+                clerksteps::type(text);
+            key(Qt::Key_Return);
+            return focusName();
+        };
+        QCOMPARE(enter(QString()), QStringLiteral("strLocationFrom"));
+        QCOMPARE(enter(QStringLiteral("Khet A")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strMittiVehicleNo_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("PB 01")), QStringLiteral("strMaterialType_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("Clay")), QStringLiteral("nedoGrdSrcTime_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("10 Am")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("300")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("57")), QStringLiteral("strUnloadedLocation_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("Ground 1")), QStringLiteral("strloadedby_DSFOE"));
+        QCOMPARE(enter(QStringLiteral("JCB 7")), QStringLiteral("nedoGrdSrc_DSFOE"));
+        QCOMPARE(keyText(form, QStringLiteral("nedoGrdSrc_DSFOE")), QStringLiteral("NA"));
+        QCOMPARE(enter(QString()), QStringLiteral("strMittiVehicleNo_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("cmdSave"));
+        script->clearRecords();
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QStringList loads;
+        for (const QVariantList& r : cn().rows(QStringLiteral(
+                 "SELECT strVehicleNo, strMaterialType, strTime, strMaterialFeet, numChallanNo, strUnloadedLocation, "
+                 "strloadedby, strRemarks, numCarrierCharges, numLoadingCharges FROM Mitti_Detail WHERE "
+                 "numVoucherNo = 3"))) {
+            QStringList cells;
+            for (const QVariant& v : r)
+                cells << v.toString();
+            loads << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(loads, QStringList { "PB 01|Clay|10 Am|300|57|Ground 1|JCB 7|NA|450|120" });
+        QCOMPARE(cn().rows(QStringLiteral("SELECT strLocationFrom FROM Mitti_Master WHERE numVoucherNo = 3"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("Khet A"));
     }
 };
 
