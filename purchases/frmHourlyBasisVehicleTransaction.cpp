@@ -69,6 +69,8 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
             .caption = QStringLiteral("Hourly Basis Work "),
             .movementSources = { QStringLiteral("HourBaseVehicleDetail"), QStringLiteral("LedgerWiseWorkCredit") },
             .saveLock = false,
+            // Open to every user: the save asks no entry right.
+            .checkRights = false,
             .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
         parent)
 {
