@@ -5,7 +5,8 @@
 // Fixture, working date 10-06-2026: vouchers 1 (dated 09-06-2026) and 2 (08-06-2026) stored in
 // each voucher's table, without lines; the supplier Coal Traders (CT), the stock head Coal (CL,
 // Ton), Deisel (DS), the vehicle PB 01 (PB) and the accessory Sancha; at the earth source Khet A
-// PB 01 carries for 450 a load and JCB 7 loads for 120; clay; the moulding ground Ground 1.
+// PB 01 carries for 450 a load and JCB 7 loads for 120; clay; the moulding ground Ground 1. JCB 7
+// works at 350 an hour from its opening reading of 1200.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -102,7 +103,7 @@ class tst_PurchaseVouchersByClerk : public QObject {
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
         return sub ? qobject_cast<MasterEntryForm*>(sub->widget()) : nullptr;
     }
-    static QString keyText(MasterEntryForm* form, const QString& box)
+    static QString keyText(QWidget* form, const QString& box)
     {
         auto* n = form->findChild<Nedo*>(box);
         return n ? n->text() : QStringLiteral("no box %1").arg(box);
@@ -156,7 +157,8 @@ private slots:
             cn().execute(QStringLiteral("INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')"));
             cn().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
                                         "('Ground 1', 'Pather')"));
-            cn().execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo) VALUES ('JCB 7')"));
+            cn().execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, numHourRate, numOpeningReading) "
+                                        "VALUES ('JCB 7', 350, 1200)"));
             cn().execute(QStringLiteral("INSERT INTO Mitti_Charges_Details VALUES ('PB 01', 'Khet A', 450, 0), "
                                         "('JCB 7', 'Khet A', 0, 120)"));
             logIn(true);
@@ -737,6 +739,66 @@ private slots:
                      .value(0)
                      .toString(),
             QStringLiteral("Khet A"));
+    }
+    // The hourly work of a vehicle typed by keys, by a clerk without entry rights: Enter from
+    // the date to the kind and on into the vehicle grid; JCB 7 chosen brings its opening reading
+    // 1200 and its rate; a new reading of 1202.5 gives 2.5 hours and 2.5 x 350 = 875; Enter on
+    // the next row's empty vehicle leaves the grid for Save; saved, the date stays. Esc asks.
+    void hourlyWorkByKeys()
+    {
+        logIn(false);
+        QWidget* form = nullptr;
+        {
+            QAction* item = main->menuItem(QStringLiteral("mnuHourlyBasisVehicleTran"));
+            QVERIFY(item && item->isEnabled());
+            item->trigger();
+            settle();
+            form = main->mdiArea->activeSubWindow()->widget();
+        }
+        QCOMPARE(form->objectName(), QStringLiteral("frmHourlyBasisVehicleTransaction"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Hourly Basis Work "));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        const auto enter = [](const QString& text) {
+            if (!text.isEmpty())
+                clerksteps::type(text);
+            key(Qt::Key_Return);
+            return focusName();
+        };
+        QCOMPARE(enter(QString()), QStringLiteral("cmbType"));
+        QCOMPARE(enter(QString()), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strVehicleName"));
+        // JCB 7 was stored after PB 01: the list finds it all the same.
+        QCOMPARE(enter(QStringLiteral("JCB")), QStringLiteral("numNumbers"));
+        auto* g = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("JCB 7"));
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("1200"));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral("350.00"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(enter(QStringLiteral("1202.5")), QStringLiteral("numNumbers"));
+        QCOMPARE(g->textMatrix(1, 3), QStringLiteral("2.5"));
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("875"));
+        QCOMPARE(enter(QString()), QStringLiteral("numNumbers"));
+        QCOMPARE(enter(QString()), QStringLiteral("strRemarks_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strVehicleName"));
+        QCOMPARE(enter(QString()), QStringLiteral("cmdSave"));
+        script->clearRecords();
+        access(Qt::Key_S);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Saved Successfully.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(keyText(form, QStringLiteral("datDate")), QStringLiteral("10-06-2026"));
+        QCOMPARE(cn().rows(QStringLiteral("SELECT strVehicle || '|' || numOldReading || '|' || numNewReading || '|' || "
+                                          "numTotalHr || '|' || numHourRate || '|' || numAmount || '|' || strRemarks "
+                                          "|| '|' || strLedgerName FROM HourBaseVehicleDetail"))
+                     .value(0)
+                     .value(0)
+                     .toString(),
+            QStringLiteral("JCB 7|1200.0|1202.5|2.5|350.0|875.0|NA|NA"));
+        script->clearRecords();
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to close this form?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm!"));
     }
 };
 
