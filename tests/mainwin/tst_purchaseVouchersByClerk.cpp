@@ -588,6 +588,7 @@ private slots:
     // narration, and the diesel line has brought the vehicle and its meter reading after it.
     void materialIssueByEnter()
     {
+        logIn(false); // the window asks no entry right
         MasterEntryForm* form = open(QStringLiteral("mnuMaterialIssue"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
@@ -698,6 +699,7 @@ private slots:
     // copied into the load, the remarks "NA"; Enter on the second line's empty vehicle leaves the lines for Save.
     void rawEarthByEnter()
     {
+        logIn(false); // the window asks no entry right
         MasterEntryForm* form = open(QStringLiteral("mnuMittiTransaction"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
