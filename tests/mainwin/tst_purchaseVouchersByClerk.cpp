@@ -745,7 +745,8 @@ private slots:
     // The hourly work of a vehicle typed by keys, by a clerk without entry rights: Enter from
     // the date to the kind and on into the vehicle grid; JCB 7 chosen brings its opening reading
     // 1200 and its rate; a new reading of 1202.5 gives 2.5 hours and 2.5 x 350 = 875; Enter on
-    // the next row's empty vehicle leaves the grid for Save; saved, the date stays. Esc asks.
+    // the next row's empty vehicle leaves the grid for Save; saved, the date stays; an emptied date
+    // box cannot be left. Esc asks.
     void hourlyWorkByKeys()
     {
         logIn(false);
@@ -796,6 +797,14 @@ private slots:
                      .value(0)
                      .toString(),
             QStringLiteral("JCB 7|1200.0|1202.5|2.5|350.0|875.0|NA|NA"));
+        // The date box emptied cannot be left.
+        script->clearRecords();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Date.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
         script->clearRecords();
         script->answer(vbNo);
         key(Qt::Key_Escape);
