@@ -291,7 +291,13 @@ private slots:
                 QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
             QCOMPARE(focusName(), focus);
         }
+        // F without Ctrl is no find and, in a locked box, no key typed either; an arrow is nothing.
         script->clearRecords();
+        key(Qt::Key_F);
+        key(Qt::Key_Left);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(script->inputs().isEmpty());
+        QCOMPARE(focusName(), focus);
         find(QStringLiteral("57"));
         QCOMPARE(script->shownTexts(), QStringList { caption + QStringLiteral(" 57 not found.") });
         QCOMPARE(script->shown().first().title, QStringLiteral("Find ") + caption);
