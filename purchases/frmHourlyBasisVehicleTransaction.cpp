@@ -31,11 +31,12 @@ const QList<double> kLedgerWidths = { 30, 15, 45 };
 const QString kNA = QStringLiteral("NA");
 
 // The vehicle list: number, the ledger a hired vehicle credits ("NA" for the kiln's own), hour
-// rate, opening reading, hired. No order: the database's.
+// rate, opening reading, hired. In the order the list's search reads it, so that every vehicle
+// typed is found.
 const QString kVehicleList = QStringLiteral(
     "SELECT strVehicleNo, CASE WHEN ifnull(chkThisVehicleisHired, 0) <> 0 THEN strHiredVehicleLedger ELSE 'NA' END "
     "AS strLedgerName, numHourRate, numOpeningReading, CASE WHEN ifnull(chkThisVehicleisHired, 0) <> 0 THEN 'Yes' "
-    "ELSE 'No' END AS isHired FROM VehicleMaster");
+    "ELSE 'No' END AS isHired FROM VehicleMaster ORDER BY strVehicleNo COLLATE UPPERCODE");
 
 // The day's rows of this form: a range on the date's index, rows of sale bills left out.
 const QString kDayVehicleRows
@@ -69,6 +70,8 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
             .caption = QStringLiteral("Hourly Basis Work "),
             .movementSources = { QStringLiteral("HourBaseVehicleDetail"), QStringLiteral("LedgerWiseWorkCredit") },
             .saveLock = false,
+            // Open to every user: the save asks no entry right.
+            .checkRights = false,
             .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
         parent)
 {

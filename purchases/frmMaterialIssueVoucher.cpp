@@ -40,6 +40,7 @@ MasterEntryConfig issueConfig()
     c.pageKeys = true;
     c.clearChecksAndDates = true;
     c.dateCheckedByForm = true; // after the vehicle of a diesel issue
+    c.filterDialogBase = { 105, 228, 191 };
     return c;
 }
 

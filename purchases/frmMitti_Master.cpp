@@ -39,6 +39,7 @@ MasterEntryConfig mittiConfig()
     c.refusedSaveKeepsNotice = true;
     c.duplicateKeyHidesNotice = true;
     c.checkRights = false;
+    c.filterDialogBase = { 105, 228, 191 };
     return c;
 }
 

@@ -160,14 +160,31 @@ void frmPurchaseVoucher::buildUi()
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     makeNumberBox(nedoGrdSrc_DSFOE);
 
-    datNxtOrderDate = addNedoField(40, QStringLiteral("Next Order Date"), QStringLiteral("datNxtOrderDate"),
-        QStringLiteral("Next Order Date"), 10, false, Nedo::dtDate);
+    // The boxes under the lines come last in the tab order, after the amounts: each is placed
+    // beside its caption here and given its tab stop below.
+    const auto underTheLines = [this](int captionIndex, const QString& caption, QWidget* control) {
+        QLabel* label = addFieldRow(captionIndex, caption, nullptr);
+        label->setBuddy(control);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        fieldsLayout()->getItemPosition(fieldsLayout()->indexOf(label), &row, &column, &rows, &columns);
+        fieldsLayout()->addWidget(control, row, 1);
+    };
+    const auto box = [](Nedo* b, const QString& tag, int maxLength) {
+        b->setMaxLength(maxLength);
+        b->setProperty("Tag", tag);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        return b;
+    };
+    datNxtOrderDate
+        = box(newNedo(this, QStringLiteral("datNxtOrderDate"), Nedo::dtDate), QStringLiteral("Next Order Date"), 10);
     datNxtOrderDate->setDataFormat(QStringLiteral("dd-MM-yyyy"));
+    underTheLines(40, QStringLiteral("Next Order Date"), datNxtOrderDate);
     strUnloadLocation = newPikro(this, QStringLiteral("strUnloadLocation"), QStringLiteral("Unload Location"));
     strUnloadLocation->setAllowZeroLengthString(true);
-    addFieldRow(41, QStringLiteral("Unload Location"), strUnloadLocation);
-    strNaration = addNedoField(42, QStringLiteral("&9 Naration"), QStringLiteral("strNaration"),
-        QStringLiteral("Naration"), 255, false, Nedo::dtProperCase);
+    underTheLines(41, QStringLiteral("Unload Location"), strUnloadLocation);
+    strNaration
+        = box(newNedo(this, QStringLiteral("strNaration"), Nedo::dtProperCase), QStringLiteral("Naration"), 255);
+    underTheLines(42, QStringLiteral("&9 Naration"), strNaration);
     strAutoNaration = new StoredText(this, QStringLiteral("strAutoNaration"), 200);
     strStockFinished = new StoredText(this, QStringLiteral("strStockFinished"), 50);
 
@@ -293,7 +310,7 @@ void frmPurchaseVoucher::buildUi()
     // Tab order: header, lines, amounts, then the boxes under the lines.
     for (QWidget* w : QList<QWidget*> { strFreightCalcBase, numFreightRate, strFreightType, numFreight, strLoadingBy,
              numLoadingAmt, strUnloadingBy, numUnLoadingAmt, strOCRateBase, numOCRate, numOCAmount, numOtherCharges,
-             numDiscount, strTaxType, numTaxRate, numRounding })
+             numDiscount, strTaxType, numTaxRate, numRounding, datNxtOrderDate, strUnloadLocation, strNaration })
         addTabStop(w);
 
     // The options, a floating frame under their button.

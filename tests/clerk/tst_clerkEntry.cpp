@@ -293,7 +293,7 @@ private slots:
             // Tab puts the item in and leaves the grid for the window's next control.
             QCOMPARE(grid->col(), 1);
             QVERIFY(!grid->hasFocus());
-            QCOMPARE(focusName(), QStringLiteral("datNxtOrderDate"));
+            QCOMPARE(focusName(), QStringLiteral("strFreightCalcBase"));
             QVERIFY(script.shownTexts().isEmpty());
             return;
         }

@@ -518,15 +518,17 @@ private slots:
     }
 
     // Every entry form's filter frame, opened by its button, is dressed as a floating dialog:
-    // the face in the window's base colour (RGB(105, 228, 191) for the newer masters, else the
-    // dialog grey RGB(225, 225, 225)) over its shaded edges, the frame 64 twips larger than the
-    // face, the strip " Filter" white on blue along the face's top, and the frame's controls
-    // below the strip, each in front where the clerk clicks it.
+    // the face in the window's base colour (RGB(105, 228, 191) for the newer masters and the
+    // raw-earth and material issue vouchers, else the dialog grey RGB(225, 225, 225)) over its
+    // shaded edges, the frame 64 twips larger than the face, the strip " Filter" white on blue
+    // along the face's top, and the frame's controls below the strip, each in front where the
+    // clerk clicks it.
     void filterFrameDressedAsADialog()
     {
         const QStringList green = { QStringLiteral("frmAddPawaMaster"), QStringLiteral("frmAddMaterial_Type"),
             QStringLiteral("frmAddMittiLocation"), QStringLiteral("frmVehicleMaster"),
-            QStringLiteral("frmMitti_Vehicle") };
+            QStringLiteral("frmMitti_Vehicle"), QStringLiteral("frmMitti_Master"),
+            QStringLiteral("frmMaterialIssueVoucher") };
         QStringList faults, greenSeen;
         for (const auto& [command, name] : std::as_const(entryForms)) {
             ui::TestScript script;

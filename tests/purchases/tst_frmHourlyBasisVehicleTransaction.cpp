@@ -634,8 +634,8 @@ private slots:
         QCOMPARE(numbers(), QString());
     }
 
-    // Entry rights are checked when saving: a new date needs the right to make entries, a
-    // date with stored rows the right to modify, a stored row left out the right to delete.
+    // The window asks no entry right: a user without the right to make, modify or delete
+    // entries saves a new date, rewrites a stored one and leaves a stored row out.
     void rights_data()
     {
         QTest::addColumn<bool>("make");
@@ -643,13 +643,10 @@ private slots:
         QTest::addColumn<bool>("remove");
         QTest::addColumn<bool>("storedDay");
         QTest::addColumn<bool>("dropOne");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("no make") << false << true << true << false << false << false;
-        QTest::newRow("make, new day") << true << false << false << false << false << true;
-        QTest::newRow("no modify") << true << false << true << true << false << false;
-        QTest::newRow("modify") << true << true << false << true << false << true;
-        QTest::newRow("no delete") << true << true << false << true << true << false;
-        QTest::newRow("delete") << true << true << true << true << true << true;
+        QTest::newRow("no make") << false << true << true << false << false;
+        QTest::newRow("no modify") << true << false << true << true << false;
+        QTest::newRow("no delete") << true << true << false << true << true;
+        QTest::newRow("no right at all") << false << false << false << true << true;
     }
     void rights()
     {
@@ -658,7 +655,6 @@ private slots:
         QFETCH(bool, remove);
         QFETCH(bool, storedDay);
         QFETCH(bool, dropOne);
-        QFETCH(bool, saved);
         ProductionFixture::logIn(make, modify, remove);
         if (storedDay) {
             addWork(1, kDay, QStringLiteral("Tractor"), 10, 12, 400);
@@ -674,12 +670,8 @@ private slots:
         rows << workRow("JCB 1", 1245.5, 1250, 350);
         putRows(form->fGrid_DSFOE, rows);
         form->cmdSave->click();
-        QCOMPARE(boxes(),
-            QStringList { saved ? QStringLiteral("Saved Successfully.")
-                                : QStringLiteral("Tester is not authorized to use this option.") });
-        const int before = storedDay ? 2 : 0;
-        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM HourBaseVehicleDetail")).toInt(),
-            saved ? int(rows.size()) : before);
+        QCOMPARE(boxes(), QStringList { QStringLiteral("Saved Successfully.") });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM HourBaseVehicleDetail")).toInt(), int(rows.size()));
     }
 
     // "Ledger" saves the credit grid only; the date's vehicle rows stay, and the other way round.
