@@ -367,11 +367,11 @@ void mdiMain::buildUi()
     // A closed window hands the front to the one the clerk had active before it.
     mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A window larger than the area scrolls to the control the clerk moves to.
-    connect(qApp, &QApplication::focusChanged, mdiArea, [this](QWidget*, QWidget* now) {
-        if (now && mdiArea->viewport()->isAncestorOf(now)) {
+    connect(qApp, &QApplication::focusChanged, mdiArea, [this](QWidget* old, QWidget* now) {
+        if (old)
+            rememberFocus(old, now);
+        if (now && mdiArea->viewport()->isAncestorOf(now))
             CommandRegistry::scrollIntoView(mdiArea, now);
-            rememberFocus(now);
-        }
     });
     row->addWidget(mdiArea, 1);
     // The dashboard's activation runs each time it becomes the active child window; it then
@@ -1485,12 +1485,13 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
     return QMainWindow::eventFilter(watched, e);
 }
 
-void mdiMain::rememberFocus(QWidget* now)
+// Kept as the focus leaves a window: the control the clerk was in when another window took over.
+void mdiMain::rememberFocus(QWidget* old, QWidget* now)
 {
-    for (QWidget* w = now->parentWidget(); w; w = w->parentWidget())
+    for (QWidget* w = old->parentWidget(); w; w = w->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
-            if (sub->mdiArea() == mdiArea)
-                sub->setProperty("lastFocus", QVariant::fromValue(QPointer<QWidget>(now)));
+            if (sub->mdiArea() == mdiArea && !(now && sub->isAncestorOf(now)))
+                sub->setProperty("lastFocus", QVariant::fromValue(QPointer<QWidget>(old)));
             return;
         }
 }

@@ -184,7 +184,7 @@ private:
     QPointer<QWidget> m_backPicture; // the dashboard, taken at each opening
     void loadBackPicture();
     QPointer<QMdiSubWindow> m_lastActive;
-    void rememberFocus(QWidget* now);
+    void rememberFocus(QWidget* old, QWidget* now);
     void restoreFocus(QMdiSubWindow* sub);
     void unloadBackPicture();
     void fitFillWindows();

@@ -179,7 +179,6 @@ private slots:
         main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
         testsupport::settle();
         // Back in front after the bill is closed, the view gives the grid its focus again.
-        QEXPECT_FAIL("", "the reminder's focus goes to its first button when it comes back", Continue);
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 0).center());
         testsupport::settle();
