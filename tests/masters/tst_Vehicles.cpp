@@ -1,6 +1,6 @@
 // The vehicle masters: the vehicle master and its older variant, the raw-material vehicle master,
 // the rate set they share by vehicle number, ledger names stored for driver and hire ledger, the
-// reserved vehicle "Self", rights in the handlers and the vehicle list query.
+// older form's reserved vehicle "Self", rights in the handlers and the vehicle list query.
 
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/FormDriving.h"
@@ -126,8 +126,8 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("VehicleMaster"));
         QCOMPARE(f->strType->currentText(), QStringLiteral("Truck"));
         QVERIFY(!f->FrameHire->isVisible());
-        QVERIFY(f->rates->grid()->isVisible()); // own vehicles have rates too
-        QVERIFY(f->numHourRate->isVisible());
+        QVERIFY(!f->rates->grid()->isVisible()); // the rates come with the hire details
+        QVERIFY(!f->numHourRate->isVisible());
         typeInto(f->strVehicleNo, QStringLiteral("HR 01 1234"));
         typeInto(f->strDriverName, QStringLiteral("Ram"));
         QCOMPARE(f->strDriverName->text(), QStringLiteral("Ram Kumar"));
@@ -187,10 +187,13 @@ private slots:
         QVERIFY(refused);
     }
 
+    // The older form alone wants a ledger for a hired vehicle (tst_VehiclesByCommand saves one
+    // without from the vehicle master).
     void hiredVehicleNeedsItsLedger()
     {
         ui::TestScript script;
-        auto f = openForm<frmVehicleMaster>();
+        auto f = openForm<frmAddVehicle>();
+        typeInto(f->strDriverName, QStringLiteral("Ramu"));
         f->strVehicleNo->setText(QStringLiteral("V2"));
         f->chkThisVehicleisHired->setChecked(true);
         f->cmdSave->click();
@@ -312,10 +315,11 @@ private slots:
         QCOMPARE(storedRates(QStringLiteral("BOTH")), QStringList { "Bank|4|4" }); // still the vehicle master's
     }
 
+    // The older form's reserved "Self" (the vehicle master changes it as any other vehicle).
     void selfCanBeSeenButNotChanged()
     {
         ui::TestScript script;
-        auto f = openForm<frmVehicleMaster>();
+        auto f = openForm<frmAddVehicle>();
         f->FindKeyFieldOfMaster(QStringLiteral("Self"));
         QCOMPARE(f->strVehicleNo->text(), QStringLiteral("Self"));
         QVERIFY(!f->cmdModify->isEnabled());
