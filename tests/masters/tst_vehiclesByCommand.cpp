@@ -1,7 +1,8 @@
-// The vehicle master as a clerk opens it, by "Add Vechicle" in the real main window, as a user
-// holding the masters' right alone: the hire details, the hour rate and the rates show with the
-// hired tick; a hired vehicle is saved without its ledger; "Self" is changed and deleted like any
-// other vehicle.
+// The vehicle master and the freight slabs as a clerk opens them, by their Masters commands in the
+// real main window. The vehicle master, as a user holding the masters' right alone: the hire
+// details, the hour rate and the rates show with the hired tick; a hired vehicle is saved without
+// its ledger; "Self" is changed and deleted like any other vehicle. The freight slabs: typed by
+// keys, shown with separators, stored without, found by either; the buttons by the entry rights.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -9,6 +10,7 @@
 #include "core/DetailGrid.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
+#include "masters/frmDefineFreightStructure.h"
 #include "masters/frmVehicleMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -18,6 +20,7 @@
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMdiArea>
@@ -32,15 +35,15 @@ class tst_VehiclesByCommand : public QObject {
     std::unique_ptr<ui::TestScript> script;
 
     static QVariant stored(const QString& sql) { return objADO->CmnConection().scalar(sql); }
-    frmVehicleMaster* openByCommand()
+    template <class Form = frmVehicleMaster> Form* openByCommand(const char* command = "mnuAddVechicle")
     {
-        QAction* item = main->menuItem(QStringLiteral("mnuAddVechicle"));
+        QAction* item = main->menuItem(QLatin1String(command));
         if (!item || !item->isEnabled())
             return nullptr;
         item->trigger();
         testsupport::settle();
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<frmVehicleMaster*>(sub->widget()) : nullptr;
+        return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
     }
     // Enter from box to box until the named control holds the focus.
     static bool enterUntil(const QString& name)
@@ -136,6 +139,67 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { "Do you want to delete this record?" });
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM VehicleMaster WHERE strVehicleNo = 'Self'")).toInt(), 0);
+        f->parentWidget()->close();
+        testsupport::settle();
+    }
+
+    // Rights as the clerk holds them: a new slab may be saved, a shown one neither changed nor
+    // deleted.
+    void freightSlabByKeys()
+    {
+        objADO->CmnConection().execute(QStringLiteral(
+            "INSERT INTO FreightStructureDetails (numTo, numFreight, numFreightRatePerThousand) VALUES (50, 300, 0)"));
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkAddModiDelMasters" }, { "chkMakeEntries" } });
+        auto* f = openByCommand<frmDefineFreightStructure>("mnuDefineFreight");
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Define Freight Structure"));
+        QVERIFY(f->cmdSave->isEnabled());
+        QVERIFY(!f->cmdModify->isEnabled());
+        QVERIFY(!f->cmdDelete->isEnabled());
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("numTo"));
+
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Upto (KM)" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("numTo"));
+        script->clearRecords();
+
+        clerksteps::type(QStringLiteral("1200"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(f->numTo->GetFormattedText(), QStringLiteral("1,200"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("numFreight"));
+        clerksteps::type(QStringLiteral("500"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("cmdSave"));
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(stored(QStringLiteral("SELECT numFreight || '|' || CAST(numFreightRatePerThousand AS INTEGER) FROM "
+                                       "FreightStructureDetails WHERE numTo = 1200"))
+                     .toString(),
+            QStringLiteral("500|0"));
+        // The grid in the list's order: the slab just added last, its figures as stored.
+        QCOMPARE(f->fGrid->rows(), 3);
+        QCOMPARE(f->fGrid->textMatrix(2, 0), QStringLiteral("1200"));
+        QCOMPARE(f->fGrid->textMatrix(2, 1), QStringLiteral("500"));
+        QVERIFY(f->numTo->text().isEmpty()); // cleared for the next slab
+
+        script->answerInput(QStringLiteral("1,200"));
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).prompt, QStringLiteral("Enter Upto (KM)"));
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Find Upto (KM)"));
+        QCOMPARE(f->numTo->GetFormattedText(), QStringLiteral("1,200"));
+        QCOMPARE(f->numFreight->text(), QStringLiteral("500"));
+        QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
+        QVERIFY(!f->cmdModify->isEnabled());
+
+        script->answerInput(QStringLiteral("75"));
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->shownTexts(), QStringList { "Upto (KM) 75 not found." });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Find Upto (KM)"));
+        QCOMPARE(f->numTo->GetFormattedText(), QStringLiteral("1,200"));
         f->parentWidget()->close();
         testsupport::settle();
     }
