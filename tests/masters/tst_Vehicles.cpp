@@ -187,7 +187,7 @@ private slots:
         QVERIFY(refused);
     }
 
-    // The older form alone wants a ledger for a hired vehicle (tst_VehiclesByCommand saves one
+    // The older form alone wants a ledger for a hired vehicle (tst_TransportAndLeaseByCommand saves one
     // without from the vehicle master).
     void hiredVehicleNeedsItsLedger()
     {

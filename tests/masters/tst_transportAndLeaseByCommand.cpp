@@ -1,8 +1,10 @@
-// The vehicle master and the freight slabs as a clerk opens them, by their Masters commands in the
-// real main window. The vehicle master, as a user holding the masters' right alone: the hire
-// details, the hour rate and the rates show with the hired tick; a hired vehicle is saved without
-// its ledger; "Self" is changed and deleted like any other vehicle. The freight slabs: typed by
-// keys, shown with separators, stored without, found by either; the buttons by the entry rights.
+// The vehicle master, the freight slabs and the lease agreements as a clerk opens them, by their
+// commands in the real main window. The vehicle master, as a user holding the masters' right
+// alone: the hire details, the hour rate and the rates show with the hired tick; a hired vehicle
+// is saved without its ledger; "Self" is changed and deleted like any other vehicle. The freight
+// slabs: typed by keys, shown with separators, stored without, found by either; the buttons by the
+// entry rights. The lease agreements: typed by Enter from box to box, the end date proposed from
+// the start and the duration, the dates kept for the next agreement.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -10,6 +12,7 @@
 #include "core/DetailGrid.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
+#include "masters/frmAddLeaseAgreements.h"
 #include "masters/frmDefineFreightStructure.h"
 #include "masters/frmVehicleMaster.h"
 #include "platform/db/Connection.h"
@@ -22,13 +25,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
-class tst_VehiclesByCommand : public QObject {
+class tst_TransportAndLeaseByCommand : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
@@ -203,7 +208,65 @@ private slots:
         f->parentWidget()->close();
         testsupport::settle();
     }
+
+    // A lease from 01-04-2024 for 3 years ends on 01-04-2027 (twelve months a year, no day taken
+    // off). The water charges open with none chosen, so the save asks for them first.
+    void leaseTypedByEnter()
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkAddModiDelMasters" }, { "chkMakeEntries" } });
+        auto* f = openByCommand<frmAddLeaseAgreements>("mnuAddAgreements");
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Add Lease Agreements"));
+        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(f->strWaterCharges->currentText(), QString());
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("datEntryDate"));
+        const QList<std::pair<const char*, const char*>> boxes { { "datEntryDate", "01-04-2024" },
+            { "strLocation", "canal road" }, { "strLocationShortName", "cr" }, { "strOwnerName", "ram lal" },
+            { "strOwnerAddress", "bhatta village" }, { "strLeaseConditions", "" }, { "strKhasraNumber", "12/4" },
+            { "strLandArea", "2 acre" }, { "strPromisedDepth", "3 feet" }, { "datLeaseStartDate", "01-04-2024" },
+            { "numLeaseDuration", "3" } };
+        for (const auto& [box, text] : boxes) {
+            QCOMPARE(clerksteps::focusName(), QLatin1String(box));
+            clerksteps::type(QLatin1String(text));
+            if (QLatin1String(box) == QLatin1String("numLeaseDuration"))
+                QCOMPARE(f->lblDuration->text(), QStringLiteral("(For 3 Years)"));
+            clerksteps::key(Qt::Key_Return);
+        }
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("datLeaseEndDate"));
+        QCOMPARE(f->datLeaseEndDate->text(), QStringLiteral("01-04-2027"));
+        clerksteps::key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("50000"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strWaterCharges"));
+
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Water Charges" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strWaterCharges"));
+        script->clearRecords();
+        clerksteps::key(Qt::Key_Down);
+        QCOMPARE(f->strWaterCharges->currentText(), QStringLiteral("Not Applicable"));
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT strLocation || '|' || strLocationShortName || '|' || "
+                                  "strftime('%d-%m-%Y', datLeaseEndDate) || '|' || numLeaseDuration || '|' || "
+                                  "numTotalLeaseAmount || '|' || strWaterCharges FROM Lease WHERE numVoucherNo = 1"))
+                .toString(),
+            QStringLiteral("Canal Road|Cr|01-04-2027|3.0|50000.0|Not Applicable"));
+        // Ready for the next agreement: the next number, the dates and the water charges kept.
+        QCOMPARE(f->numVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(f->datEntryDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(f->datLeaseEndDate->text(), QStringLiteral("01-04-2027"));
+        QCOMPARE(f->strWaterCharges->currentText(), QStringLiteral("Not Applicable"));
+        QVERIFY(f->strLocation->text().isEmpty());
+        QVERIFY(f->lblDuration->text().isEmpty());
+        f->parentWidget()->close();
+        testsupport::settle();
+    }
 };
 
-TEJORA_TEST(tst_VehiclesByCommand)
-#include "tst_vehiclesByCommand.moc"
+TEJORA_TEST(tst_TransportAndLeaseByCommand)
+#include "tst_transportAndLeaseByCommand.moc"
