@@ -110,6 +110,38 @@ private slots:
         testsupport::settle();
     }
 
+    // A rate line left without its loading rate is not dropped without a word: the save asks, and
+    // a Yes saves the complete line alone.
+    void partlyTypedRateLineAsked()
+    {
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Mitti_Location (strLocationName) VALUES ('Canal'), ('Pond')"));
+        frmVehicleMaster* f = openByCommand();
+        QVERIFY(f);
+        clerksteps::type(QStringLiteral("HR 26 B 2"));
+        QVERIFY(enterUntil(QStringLiteral("chkThisVehicleisHired")));
+        clerksteps::key(Qt::Key_Space);
+        QVERIFY(enterUntil(QStringLiteral("fGrid_DSFOE")));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strMittiLocationName_DSFOE"));
+        for (const char* text : { "Canal", "12.5", "7", "Pond", "3" }) {
+            clerksteps::type(QLatin1String(text));
+            clerksteps::key(Qt::Key_Return);
+        }
+        script->answer(vbYes);
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(),
+            QStringList { "Row 2 is incomplete (Loading Rate is empty) and will not be saved. Save the other rows?" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(strLocationName || '|' || numCarrierRate || '|' || "
+                                       "numLoadingRate) FROM Mitti_Charges_Details WHERE strVehicleNo = 'HR 26 B 2'"))
+                     .toString(),
+            QStringLiteral("Canal|12.5|7.0"));
+        f->parentWidget()->close();
+        testsupport::settle();
+    }
+
     // "Self", the row company opening adds, is shown, changed and deleted as any other vehicle.
     void selfChangedAndDeletedLikeAnyVehicle()
     {
