@@ -138,22 +138,27 @@ void VehicleMasterForm::buildUi()
     FrameHire->setObjectName(master ? QStringLiteral("FrameHire") : QStringLiteral("FrameHired"));
     FrameHire->setFrameShape(QFrame::StyledPanel);
     auto* hire = new QGridLayout(FrameHire);
+    // The older form's hire captions carry no access keys.
     strHiredVehicleLedger
         = newPikro(FrameHire, QStringLiteral("strHiredVehicleLedger"), QStringLiteral("Hired Ledger Name"));
     strHiredVehicleLedger->setAllowZeroLengthString(true);
-    frameRow(hire, 0, makeCaption(9, QStringLiteral("&9 Ledger Name")), strHiredVehicleLedger);
+    frameRow(hire, 0, makeCaption(9, master ? QStringLiteral("&9 Ledger Name") : QStringLiteral("Ledger Name")),
+        strHiredVehicleLedger);
     strHiredOwnerName = newNedo(FrameHire, QStringLiteral("strHiredOwnerName"));
     strHiredOwnerName->setMaxLength(255);
     strHiredOwnerName->setProperty("Tag", QStringLiteral("Hired Owner Name"));
-    frameRow(hire, 1, makeCaption(10, QStringLiteral("&A Owner Name")), strHiredOwnerName);
+    frameRow(hire, 1, makeCaption(10, master ? QStringLiteral("&A Owner Name") : QStringLiteral("Owner Name")),
+        strHiredOwnerName);
     numCapacity = newNedo(FrameHire, QStringLiteral("numCapacity"));
     makeNumberBox(numCapacity);
     numCapacity->setProperty("Tag", QStringLiteral("Capacity"));
-    frameRow(hire, 2, makeCaption(11, QStringLiteral("&B Capacity")), numCapacity);
+    frameRow(
+        hire, 2, makeCaption(11, master ? QStringLiteral("&B Capacity") : QStringLiteral("Capacity")), numCapacity);
     numHourRate = newNedo(FrameHire, QStringLiteral("numHourRate"));
     makeNumberBox(numHourRate);
     numHourRate->setProperty("Tag", QStringLiteral("Hour Rate"));
-    frameRow(hire, 3, makeCaption(13, QStringLiteral("&E Hour Rate")), numHourRate);
+    frameRow(
+        hire, 3, makeCaption(13, master ? QStringLiteral("&E Hour Rate") : QStringLiteral("Hour Rate")), numHourRate);
     addTabStop(strHiredVehicleLedger);
     addTabStop(strHiredOwnerName);
     addTabStop(numCapacity);

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -377,6 +378,15 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Add Vehicle"));
         QCOMPARE(f->strType->count(), 4);
         QCOMPARE(f->lstSearch->count(), 4);
+        QStringList hireCaptions;
+        for (QWidget* box :
+            QList<QWidget*> { f->strHiredVehicleLedger, f->strHiredOwnerName, f->numCapacity, f->numHourRate }) {
+            QVERIFY(f->FrameHire->isAncestorOf(box));
+            for (QLabel* label : f->FrameHire->findChildren<QLabel*>())
+                if (label->buddy() == box)
+                    hireCaptions << label->text();
+        }
+        QCOMPARE(hireCaptions, (QStringList { "Ledger Name", "Owner Name", "Capacity", "Hour Rate" }));
         f->strVehicleNo->setText(QStringLiteral("V7"));
         f->cmdSave->click();
         QCOMPARE(script.shownTexts(), QStringList { "Enter Driver Name" });
