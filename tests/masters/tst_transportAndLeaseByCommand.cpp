@@ -7,6 +7,7 @@
 // the start and the duration, the dates kept for the next agreement.
 
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/DetailGrid.h"
@@ -14,6 +15,7 @@
 #include "core/clsADO.h"
 #include "masters/frmAddLeaseAgreements.h"
 #include "masters/frmDefineFreightStructure.h"
+#include "masters/frmMitti_Vehicle.h"
 #include "masters/frmVehicleMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -177,6 +179,42 @@ private slots:
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM VehicleMaster WHERE strVehicleNo = 'Self'")).toInt(), 0);
         f->parentWidget()->close();
+        testsupport::settle();
+    }
+
+    // The raw-material vehicle master (its menu item hidden, its command run as the item would),
+    // by the same clerk without entry rights: no complete rate line refuses the vehicle first,
+    // then the owner is asked for.
+    void rawMaterialVehicleRefusals()
+    {
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuMitti_Vehicle")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        auto* f = sub ? qobject_cast<frmMitti_Vehicle*>(sub->widget()) : nullptr;
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Raw Material Vehicle"));
+        QVERIFY(f->cmdSave->isEnabled());
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strVehicleNo"));
+        clerksteps::type(QStringLiteral("HR 55 M 1"));
+        clerksteps::key(Qt::Key_Return);
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Incomplete Details." });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("fGrid_DSFOE"));
+        script->clearRecords();
+        clerksteps::key(Qt::Key_Return);
+        for (const char* text : { "Canal", "5", "2" }) {
+            clerksteps::type(QLatin1String(text));
+            clerksteps::key(Qt::Key_Return);
+        }
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Owner Name" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strOwnerName"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Mitti_Vehicle")).toInt(), 0);
+        sub->close();
         testsupport::settle();
     }
 
