@@ -1014,6 +1014,40 @@ private slots:
         QCOMPARE(activeView(), view);
     }
 
+    // A double click on the "Tile Dhuhai" cell of 05/06/2024 (row 9) opens the date-wise carrying
+    // register for that day alone; on the "=" row, the Total row or a difference nothing opens.
+    void differenceDoubleClickOpensTheDaysRegister()
+    {
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuDhuhaiPathaiDifference")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(view->cmdOK);
+        FlexGrid* g = view->fGrid;
+        const int separator = g->rows() - 2;
+        const QList<std::pair<int, int>> idle { { separator, 6 }, { separator + 1, 6 }, { 9, 8 }, { 9, 0 } };
+        // A clerk's double click: the first press makes the cell current.
+        auto doubleClick = [g](int r, int c) {
+            testsupport::clickCell(g, r, c);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(r, c).center());
+        };
+        for (const auto& [r, c] : idle) {
+            doubleClick(r, c);
+            testsupport::settle();
+            QCOMPARE(activeView(), view);
+        }
+        QCOMPARE(g->textMatrix(9, 0), QStringLiteral("05/06/2024"));
+        doubleClick(9, 6);
+        testsupport::settle();
+        ReportView* reg = activeView();
+        QVERIFY(reg);
+        QCOMPARE(reg->objectName(), QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        QVERIFY(reg->windowTitle().endsWith(QStringLiteral("From 05-06-2024 To 05-06-2024")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
     void narrowRegisterKeepsOneButtonRow()
     {
         ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
