@@ -231,10 +231,10 @@ void VehicleMasterForm::applyRights()
     strVehicleNo_Change();
 }
 
-// "Self" is the vehicle of the kiln's own deliveries: it can be seen, not changed or deleted.
+// In the older form "Self", the vehicle of the kiln's own deliveries, can be seen, not changed or
+// deleted; the vehicle master treats it as any other vehicle (company opening restores it).
 void VehicleMasterForm::strVehicleNo_Change()
 {
-    // The menu's vehicle master treats "Self" like any other vehicle; company opening restores it.
     const bool self = m_variant == Variant::AddVehicle && strVehicleNo->text() == kSelf;
     cmdSave->setEnabled(!self && userHas("chkMakeEntries"));
     cmdModify->setEnabled(!self && userHas("chkModifyEntries"));
