@@ -34,7 +34,7 @@ namespace {
 // A stand-in window: named as the real one, optionally refusing to close.
 class FakeForm : public QWidget {
 public:
-    explicit FakeForm(const QString& name, bool refuse = false)
+    explicit FakeForm(const QString &name, bool refuse = false)
         : m_refuse(refuse)
     {
         setObjectName(name);
@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    void closeEvent(QCloseEvent* e) override
+    void closeEvent(QCloseEvent *e) override
     {
         if (m_refuse)
             e->ignore();
@@ -54,18 +54,18 @@ private:
     bool m_refuse;
 };
 
-void registerFake(const QString& command, const QString& form, bool refuse = false)
+void registerFake(const QString &command, const QString &form, bool refuse = false)
 {
-    CommandRegistry::registerWindow(command, [form, refuse]() -> QWidget* {
-        if (QWidget* w = ui::FormRegistry::find(form))
+    CommandRegistry::registerWindow(command, [form, refuse]() -> QWidget * {
+        if (QWidget *w = ui::FormRegistry::find(form))
             return w;
-        auto* w = new FakeForm(form, refuse);
+        auto *w = new FakeForm(form, refuse);
         ui::FormRegistry::add(w, form);
         return w;
     });
 }
 
-const char* kSchema[] = {
+const char *kSchema[] = {
     "CREATE TABLE IF NOT EXISTS Users (strUserName TEXT COLLATE NOCASE, strPassword TEXT, chkMakeEntries INTEGER, "
     "chkModifyEntries INTEGER, chkDeleteEntries INTEGER, chkAddModiDelMasters INTEGER, chkViewReports INTEGER, "
     "chkAdmin INTEGER)",
@@ -75,8 +75,7 @@ const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS KachiDhuhai (strVoucherNo TEXT, numKharabaBricks REAL, numBrik_P_Rate REAL, "
     "numBrik_P_RatePerItems REAL, numKharabaBrickAmt REAL, numKharabaTiles REAL, numTile_P_Rate REAL, "
     "numTile_P_RatePerItems REAL, numKharabaTileAmt REAL)",
-    "CREATE TABLE IF NOT EXISTS ItemMaster (strItemNameOther TEXT, strUOM TEXT, numOpeningStock REAL, numStockValue "
-    "REAL)",
+    "CREATE TABLE IF NOT EXISTS ItemMaster (strItemNameOther TEXT, strUOM TEXT, numOpeningStock REAL, numStockValue REAL)",
     "CREATE TABLE IF NOT EXISTS UoM (strUoM TEXT COLLATE NOCASE, strOtherInformation TEXT)",
     "CREATE TABLE IF NOT EXISTS LocationMaster (strLocationName TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, strNickName "
     "TEXT, numOpeningRawBriks REAL, numOpeningRawTiles REAL, strOtherInformation TEXT, strLocationFor TEXT)",
@@ -93,7 +92,7 @@ class tst_mainwin : public QObject {
     std::unique_ptr<testsupport::TempProgramFolder> home;
     std::unique_ptr<testsupport::CompanyDatabase> company;
 
-    void logIn(const QString& user, bool admin, bool masters, bool reports)
+    void logIn(const QString &user, bool admin, bool masters, bool reports)
     {
         company->execute(QStringLiteral("DELETE FROM Users WHERE strUserName = ?"), { user });
         company->execute(QStringLiteral("INSERT INTO Users VALUES (?, '', -1, -1, 0, ?, ?, ?)"),
@@ -107,7 +106,7 @@ private slots:
     {
         home = std::make_unique<testsupport::TempProgramFolder>();
         company = std::make_unique<testsupport::CompanyDatabase>();
-        for (const char* sql : kSchema)
+        for (const char *sql : kSchema)
             company->execute(QString::fromLatin1(sql));
         objADO->CloseConnection();
         objADO->DBPath = company->folder();
@@ -131,600 +130,204 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("mnuMasters") << ""
-                                    << "Masters"
-                                    << "" << true;
-        QTest::newRow("mnuProcess") << ""
-                                    << "Process"
-                                    << "" << true;
-        QTest::newRow("mnuTransactions") << ""
-                                         << "Transactions"
-                                         << "" << true;
-        QTest::newRow("mnuReports") << ""
-                                    << "Reports"
-                                    << "" << true;
-        QTest::newRow("mnuExtras") << ""
-                                   << "Extras"
-                                   << "" << true;
-        QTest::newRow("mnuWindows") << ""
-                                    << "Windows"
-                                    << "" << true;
-        QTest::newRow("mnuHelp") << ""
-                                 << "Help"
-                                 << "" << true;
-        QTest::newRow("mnuShowHelp") << "mnuHelp"
-                                     << "Help"
-                                     << "" << true;
-        QTest::newRow("mnuAboutUs") << "mnuHelp"
-                                    << "About Us!"
-                                    << "" << true;
-        QTest::newRow("mnuQuit") << ""
-                                 << "Quit!"
-                                 << "" << true;
-        QTest::newRow("mnuMainCustom") << ""
-                                       << ""
-                                       << "" << true;
-        QTest::newRow("mnuCusomMenu(0)") << "mnuMainCustom"
-                                         << ""
-                                         << "" << true;
-        QTest::newRow("mnu1") << ""
-                              << ""
-                              << "" << true;
-        QTest::newRow("mnu2") << ""
-                              << ""
-                              << "" << true;
-        QTest::newRow("mnuCurrentUser") << ""
-                                        << "Current User"
-                                        << "" << true;
-        QTest::newRow("mnuApplyNewPathaiRates") << "mnuMasters"
-                                                << "Apply New Rates"
-                                                << "" << true;
-        QTest::newRow("mnuMitti") << "mnuMasters"
-                                  << "Raw Material"
-                                  << "" << true;
-        QTest::newRow("mnuMaterialType") << "mnuMitti"
-                                         << "Raw Material Type"
-                                         << "" << true;
-        QTest::newRow("mnuMittiLocation") << "mnuMitti"
-                                          << "Raw Material Location "
-                                          << "" << true;
-        QTest::newRow("mnuMitti_Vehicle") << "mnuMitti"
-                                          << "Raw Material Vehicle "
-                                          << "" << false;
-        QTest::newRow("mnuApplyNewDuhaiRates") << "mnuMasters"
-                                               << "Apply New Duhai Rates"
-                                               << "" << false;
-        QTest::newRow("mnuChangeApplicationPath") << "mnuMasters"
-                                                  << "Change Application Path"
-                                                  << "" << true;
-        QTest::newRow("mnuOpeningBharai") << "mnuMasters"
-                                          << "Opening Bharai"
-                                          << "" << true;
-        QTest::newRow("mnuAddCustomer") << "mnuMasters"
-                                        << "Add Customer"
-                                        << "" << true;
-        QTest::newRow("mnuCreateLedger") << "mnuMasters"
-                                         << "Create Ledger"
-                                         << "" << true;
-        QTest::newRow("mnuCreateGroup") << "mnuMasters"
-                                        << "Create Group"
-                                        << "" << true;
-        QTest::newRow("mnuDefineFinishedItems") << "mnuMasters"
-                                                << "Define Finished Items"
-                                                << "" << true;
-        QTest::newRow("mnuOpeningOfNikasiStep1") << "mnuMasters"
-                                                 << "Opening of Nikasi Step 1"
-                                                 << "" << true;
-        QTest::newRow("mnuAddVillage") << "mnuMasters"
-                                       << "Add Village"
-                                       << "" << true;
-        QTest::newRow("mnuAddCities") << "mnuMasters"
-                                      << "Add Cities"
-                                      << "" << true;
-        QTest::newRow("mnuAddPathaiLocation") << "mnuMasters"
-                                              << "Location Master"
-                                              << "" << true;
-        QTest::newRow("mnuAddPawa") << "mnuMasters"
-                                    << "Add Pawa"
-                                    << "" << true;
-        QTest::newRow("mnuAddVechicle") << "mnuMasters"
-                                        << "Add Vechicle"
-                                        << "" << true;
-        QTest::newRow("mnuAddStates") << "mnuMasters"
-                                      << "Add States"
-                                      << "" << true;
-        QTest::newRow("mnuAddStockHeads") << "mnuMasters"
-                                          << "Add Stock Heads"
-                                          << "" << true;
-        QTest::newRow("mnuAddMiscItems") << "mnuMasters"
-                                         << "Add Misc Items (Pathai Accessory)"
-                                         << "" << false;
-        QTest::newRow("mnuAddMiscMasters") << "mnuMasters"
-                                           << "Create Misc Heads"
-                                           << "" << true;
-        QTest::newRow("mnuDefineUnits") << "mnuMasters"
-                                        << "Create Units"
-                                        << "" << true;
-        QTest::newRow("mnuDefineFreight") << "mnuMasters"
-                                          << "Define Freight"
-                                          << "" << true;
-        QTest::newRow("mnuFinancialPeriod") << "mnuMasters"
-                                            << "Financial Period"
-                                            << "" << true;
-        QTest::newRow("mnuCloseCurFinYear") << "mnuFinancialPeriod"
-                                            << "Close Current Financial Year"
-                                            << "" << true;
-        QTest::newRow("mnuVewPreviousYears") << "mnuFinancialPeriod"
-                                             << "View Previous Years"
-                                             << "" << true;
-        QTest::newRow("mnuUpdateOpeningBalances") << "mnuFinancialPeriod"
-                                                  << "Update Opening Balances"
-                                                  << "" << true;
-        QTest::newRow("mnuSetFinancialYear") << "mnuFinancialPeriod"
-                                             << "Set Financial Year"
-                                             << "" << true;
-        QTest::newRow("mnuCreateSelectCompany") << "mnuMasters"
-                                                << "Create/Select Company"
-                                                << "Ctrl+W" << true;
-        QTest::newRow("mnuAddPathers") << "mnuAddMiscMasters"
-                                       << "Add Pathers"
-                                       << "" << true;
-        QTest::newRow("mnuAddCarriers") << "mnuAddMiscMasters"
-                                        << "Add Carriers"
-                                        << "" << true;
-        QTest::newRow("mnuAddAgentOtherLabour") << "mnuAddMiscMasters"
-                                                << "Add Agent Other Labour"
-                                                << "" << true;
-        QTest::newRow("mnuAddNikasiPersonnel") << "mnuAddMiscMasters"
-                                               << "Add Nikasi Personnel"
-                                               << "" << true;
-        QTest::newRow("mnuAddAgentCarriers") << "mnuAddMiscMasters"
-                                             << "Add Agent Carriers"
-                                             << "" << true;
-        QTest::newRow("mnuAddAgentPathers") << "mnuAddMiscMasters"
-                                            << "Add Agent Pathers"
-                                            << "" << true;
-        QTest::newRow("mnuAddAgentSales") << "mnuAddMiscMasters"
-                                          << "Add Agent Sales"
-                                          << "" << true;
-        QTest::newRow("mnuAddMuneem") << "mnuAddMiscMasters"
-                                      << "Add Muneem"
-                                      << "" << true;
-        QTest::newRow("mnuAddDirvers") << "mnuAddMiscMasters"
-                                       << "Add Drivers"
-                                       << "" << true;
-        QTest::newRow("mnuAddSuppliers") << "mnuAddMiscMasters"
-                                         << "Add Suppliers"
-                                         << "" << true;
-        QTest::newRow("mnuAddAgreements") << "mnuProcess"
-                                          << "Add Lease Agreements"
-                                          << "" << true;
-        QTest::newRow("mnuIssuePathaiAccessory") << "mnuProcess"
-                                                 << "Issue Pathai Accessory"
-                                                 << "" << false;
-        QTest::newRow("mnuPathai") << "mnuProcess"
-                                   << "Pathai"
-                                   << "Ctrl+P" << true;
-        QTest::newRow("mnuKachiDhuhaiMethod1") << "mnuProcess"
-                                               << "Kachi Bharai"
-                                               << "" << false;
-        QTest::newRow("mnuKachiDhuhai") << "mnuProcess"
-                                        << "Kachi Bharai"
-                                        << "Ctrl+D" << true;
-        QTest::newRow("mnuKharaba") << "mnuProcess"
-                                    << "Pamayash"
-                                    << "Ctrl+K" << true;
-        QTest::newRow("mnuBharai") << "mnuProcess"
-                                   << "Bharai"
-                                   << "Ctrl+B" << true;
-        QTest::newRow("mnuJalaiVoucher") << "mnuProcess"
-                                         << "Jalai Voucher"
-                                         << "Ctrl+J" << true;
-        QTest::newRow("mnuNikasiStep1") << "mnuProcess"
-                                        << "Nikasi Step 1"
-                                        << "Ctrl+R" << false;
-        QTest::newRow("mnuNikasi") << "mnuProcess"
-                                   << "Nikasi"
-                                   << "Ctrl+N" << true;
-        QTest::newRow("mnuStockAdjustment") << "mnuProcess"
-                                            << "Stock Adjustment"
-                                            << "" << true;
-        QTest::newRow("mnuMittiTransaction") << "mnuTransactions"
-                                             << "Raw Material Transaction"
-                                             << "" << true;
-        QTest::newRow("mnuMarkAbsents") << "mnuTransactions"
-                                        << "Mark Absents"
-                                        << "" << true;
-        QTest::newRow("mnuOrderBook") << "mnuTransactions"
-                                      << "Order Booking"
-                                      << "Ctrl+O" << true;
-        QTest::newRow("mnuSaleVoucher") << "mnuTransactions"
-                                        << "Sale Voucher"
-                                        << "F6" << true;
-        QTest::newRow("mnuReceipts") << "mnuTransactions"
-                                     << "Receipts"
-                                     << "F7" << true;
-        QTest::newRow("mnuReceivables") << "mnuTransactions"
-                                        << "Receivables (Other Expenses)"
-                                        << "Shift+F7" << true;
-        QTest::newRow("mnuPayments") << "mnuTransactions"
-                                     << "Payments"
-                                     << "F8" << true;
-        QTest::newRow("mnuBulkPayment") << "mnuTransactions"
-                                        << "Bulk Payment"
-                                        << "Shift+F8" << true;
-        QTest::newRow("mnuCashReturn") << "mnuTransactions"
-                                       << "Cash Return"
-                                       << "" << true;
-        QTest::newRow("mnuVoucher") << "mnuTransactions"
-                                    << "Accounting Voucher"
-                                    << "F5" << true;
-        QTest::newRow("mnuPurchase") << "mnuTransactions"
-                                     << "Purchase"
-                                     << "Ctrl+U" << true;
-        QTest::newRow("mnuMaterialIssue") << "mnuTransactions"
-                                          << "Material Issue/Sale/Return"
-                                          << "Ctrl+M" << true;
-        QTest::newRow("mnuHourlyBasisVehicleTran") << "mnuTransactions"
-                                                   << "Hourly Basis Vehicle Transaction"
-                                                   << "" << true;
-        QTest::newRow("mnuRefresh") << "mnuExtras"
-                                    << "Refresh"
-                                    << "" << true;
-        QTest::newRow("mnuManageUsers") << "mnuExtras"
-                                        << "Manage Users"
-                                        << "" << true;
-        QTest::newRow("mnuManageCustomMenu") << "mnuExtras"
-                                             << "Manage Custom Menu"
-                                             << "" << true;
-        QTest::newRow("mnuBackupAndRestore") << "mnuExtras"
-                                             << "&Backup and Restore..."
-                                             << "" << true;
-        QTest::newRow("mnuSMSUserDetail") << "mnuExtras"
-                                          << "SMS User Detail"
-                                          << "" << true;
-        QTest::newRow("mnuCalculator") << "mnuExtras"
-                                       << "Calculator"
-                                       << "Ctrl+F2" << true;
-        QTest::newRow("mnuLetterPad") << "mnuExtras"
-                                      << "&Letter Pad"
-                                      << "" << true;
-        QTest::newRow("mnuChangeDate") << "mnuExtras"
-                                       << "Change Date"
-                                       << "Shift+F2" << true;
-        QTest::newRow("mnuOptions") << "mnuExtras"
-                                    << "&Options..."
-                                    << "F2" << true;
-        QTest::newRow("mnuPostSalary") << "mnuExtras"
-                                       << "Post Salary"
-                                       << "" << true;
-        QTest::newRow("mnuShowToolbar") << "mnuExtras"
-                                        << "&Show Toolbar"
-                                        << "" << false;
-        QTest::newRow("mnuCascade") << "mnuWindows"
-                                    << "Cascade"
-                                    << "" << true;
-        QTest::newRow("mnuTileHorizontly") << "mnuWindows"
-                                           << "Tile Horizontly"
-                                           << "" << true;
-        QTest::newRow("mnuTileVertically") << "mnuWindows"
-                                           << "Tile Vertically"
-                                           << "" << true;
-        QTest::newRow("mnuCloseAllOpenWindows") << "mnuWindows"
-                                                << "Close All Open Windows"
-                                                << "Alt+Backspace" << true;
-        QTest::newRow("mnuContextSensitiveAccess") << "mnuWindows"
-                                                   << "Context Sensitive Access"
-                                                   << "F1" << true;
-        QTest::newRow("mnuAccounts") << "mnuReports"
-                                     << "&1   Accounts"
-                                     << "" << true;
-        QTest::newRow("mnuRawMaterial") << "mnuReports"
-                                        << "&2   Raw Material"
-                                        << "" << true;
-        QTest::newRow("mnuPathaiReports") << "mnuReports"
-                                          << "&3   Pathai"
-                                          << "" << true;
-        QTest::newRow("mnuDhuhaiReports") << "mnuReports"
-                                          << "&4   Kachi Bharai"
-                                          << "" << true;
-        QTest::newRow("mnuBharaiReports") << "mnuReports"
-                                          << "&4   Bharai"
-                                          << "" << false;
-        QTest::newRow("mnuJalaiReports") << "mnuReports"
-                                         << "&5   Jalai"
-                                         << "" << true;
-        QTest::newRow("mnuNikasiReports") << "mnuReports"
-                                          << "&6   Nikasi"
-                                          << "" << true;
-        QTest::newRow("mnuSale") << "mnuReports"
-                                 << "&7   Sale"
-                                 << "" << true;
-        QTest::newRow("mnuPurchaseReports") << "mnuReports"
-                                            << "&8   Purchase"
-                                            << "" << true;
-        QTest::newRow("mnuStockKacha") << "mnuReports"
-                                       << "&9   Raw Bricks Stock"
-                                       << "" << true;
-        QTest::newRow("mnuStockPakka") << "mnuReports"
-                                       << "&A   Finished Bricks Stock"
-                                       << "" << true;
-        QTest::newRow("mnuStockReports") << "mnuReports"
-                                         << "&B   Stock Misc. Heads"
-                                         << "" << true;
-        QTest::newRow("mnuOrderReports") << "mnuReports"
-                                         << "&C   Orders"
-                                         << "" << true;
-        QTest::newRow("mnuPathaiAssessoryReports") << "mnuReports"
-                                                   << "&D   Pathai Assessory"
-                                                   << "" << false;
-        QTest::newRow("mnuParchaPart1") << "mnuReports"
-                                        << "&D   Percha"
-                                        << "" << true;
-        QTest::newRow("mnuAgentWiseLabourList") << "mnuReports"
-                                                << "&E   Agent Wise Labour List"
-                                                << "" << true;
-        QTest::newRow("mnuBirdsEyeView") << "mnuReports"
-                                         << "&E   Overall Summary"
-                                         << "" << false;
-        QTest::newRow("mnuVehicleReports") << "mnuReports"
-                                           << "&F   Vehicle"
-                                           << "" << true;
-        QTest::newRow("mnuSepBar2") << "mnuReports"
-                                    << "-"
-                                    << "" << true;
-        QTest::newRow("mnuExportToExcel") << "mnuReports"
-                                          << "Export to Excel"
-                                          << "Ctrl+E" << true;
-        QTest::newRow("mnuSASummary") << "mnuAccounts"
-                                      << "&0   Sale Agent Wise Summary"
-                                      << "" << true;
-        QTest::newRow("mnuSADetail") << "mnuAccounts"
-                                     << "&1   Sale Agent Wise Detail"
-                                     << "" << true;
-        QTest::newRow("mnuLgrActualEntries") << "mnuAccounts"
-                                             << "&2   Ledgers - Accounts"
-                                             << "" << true;
-        QTest::newRow("mnuPartyLedger") << "mnuAccounts"
-                                        << "&3   Party Ledger"
-                                        << "" << true;
-        QTest::newRow("mnuDayBookGeneral") << "mnuAccounts"
-                                           << "&4   Day Book"
-                                           << "" << true;
-        QTest::newRow("mnuTrialBalance") << "mnuAccounts"
-                                         << "&5   Trial Balance"
-                                         << "" << true;
-        QTest::newRow("mnuPLStatement") << "mnuAccounts"
-                                        << "&6   Profit and Loss Statement && Balance Sheet"
-                                        << "" << true;
-        QTest::newRow("mnuVehclwisePlSummary") << "mnuAccounts"
-                                               << "&7   Vehicle Wise Profit && Loss Summary"
-                                               << "" << true;
-        QTest::newRow("mnuVehicleWisePLDetail") << "mnuAccounts"
-                                                << "&8   Vehicle Wise Profit && Loss Statement"
-                                                << "" << true;
-        QTest::newRow("mnuListOfDrAndCr") << "mnuAccounts"
-                                          << "&9   List of Debtors and Creditors"
-                                          << "" << true;
-        QTest::newRow("mnuGrpSmryMonthWise") << "mnuAccounts"
-                                             << "&A   Group Summary - Month Wise"
-                                             << "" << true;
-        QTest::newRow("mnuGrpSmryDateWise") << "mnuAccounts"
-                                            << "&B   Group Summary - Date Wise"
-                                            << "" << true;
-        QTest::newRow("mnuLgrsMnthlyBreakup") << "mnuAccounts"
-                                              << "&C   Ledgers - Monthly Breakup"
-                                              << "" << true;
-        QTest::newRow("mnuLgrsDailyBreakup") << "mnuAccounts"
-                                             << "&D   Leders - Daily Breakup"
-                                             << "" << true;
-        QTest::newRow("mnuShowNilAccounts") << "mnuAccounts"
-                                            << "&E   Show Nil Accounts"
-                                            << "" << true;
-        QTest::newRow("mnuListOfCashReturns") << "mnuAccounts"
-                                              << "&F   List of Cash Returns"
-                                              << "" << true;
-        QTest::newRow("mnuListOfExtraCharges") << "mnuAccounts"
-                                               << "&G   List of Extra Charges"
-                                               << "" << true;
-        QTest::newRow("mnuLedgerList") << "mnuAccounts"
-                                       << "&H   Ledger List"
-                                       << "" << true;
-        QTest::newRow("mnuMitti_Transaction") << "mnuRawMaterial"
-                                              << "Date Wise Raw Material Detail"
-                                              << "" << true;
-        QTest::newRow("mnuDateWiseVehicleRound") << "mnuRawMaterial"
-                                                 << "Date Wise Vehicle Detail"
-                                                 << "" << true;
-        QTest::newRow("mnuDtWiseReportingOfPathai") << "mnuPathaiReports"
-                                                    << "&1   Date Wise Pathai Register"
-                                                    << "" << true;
-        QTest::newRow("mnuPatherWiseAvgPathai") << "mnuPathaiReports"
-                                                << "&2   Pather Wise Average Register"
-                                                << "" << true;
-        QTest::newRow("mnuPatherWiseDailyReport") << "mnuPathaiReports"
-                                                  << "&3   Pather Wise / Agent Wise Register"
-                                                  << "" << true;
-        QTest::newRow("mnuRegisterOfPathers") << "mnuPathaiReports"
-                                              << "&3   Register of Pathers (Labour on Carried Items)"
-                                              << "" << false;
-        QTest::newRow("mnuRegisterOfPathersActualPathai") << "mnuPathaiReports"
-                                                          << "&4   Register of Pathers (Labour on Actual Pathai)"
-                                                          << "" << false;
-        QTest::newRow("mnuRegisterOfAgent") << "mnuPathaiReports"
-                                            << "&5   Pather Agent Wise Summary (Labour on Carried Items)"
-                                            << "" << false;
-        QTest::newRow("mnuRegisterOfAgentActualPathai") << "mnuPathaiReports"
-                                                        << "&6   Pather Agent Wise Summary (Labour on Actual Pathai)"
-                                                        << "" << false;
-        QTest::newRow("mnuPatherSummaryandLedger") << "mnuPathaiReports"
-                                                   << "&4   Pather Summary and Ledger"
-                                                   << "" << true;
-        QTest::newRow("mnuPatherWiseDetail") << "mnuPathaiReports"
-                                             << "&5   Pather Wise Detail"
-                                             << "" << true;
-        QTest::newRow("mnuLabourOnPendingStock") << "mnuPathaiReports"
-                                                 << "&8   Labour on Pending Stock"
-                                                 << "" << false;
-        QTest::newRow("mnuPatherLedger") << "mnuPathaiReports"
-                                         << "&9   Pather Wise Ledger"
-                                         << "" << false;
-        QTest::newRow("mnuPatherRegister") << "mnuPathaiReports"
-                                           << "&6   Pather Agent Wise Register"
-                                           << "" << true;
-        QTest::newRow("mnuCarrierWiseAverageDhuhai") << "mnuDhuhaiReports"
-                                                     << "&1   Carrier Wise Average Kachi Bharai"
-                                                     << "" << false;
-        QTest::newRow("mnuRegisterOfKachiDhuhai") << "mnuDhuhaiReports"
-                                                  << "&1   Register of Kachi Bharai"
-                                                  << "" << true;
-        QTest::newRow("mnuDateWiseKachiBharaiSummary") << "mnuDhuhaiReports"
-                                                       << "&2   Date Wise Kachi Bharai Summary"
-                                                       << "" << true;
-        QTest::newRow("mnuDtWiseDhuhaiRegister") << "mnuDhuhaiReports"
-                                                 << "&3   Date Wise Kachi Bharai Register"
-                                                 << "" << true;
-        QTest::newRow("mnuAllInOnePatherSummary") << "mnuDhuhaiReports"
-                                                  << "&4   All in One"
-                                                  << "" << true;
-        QTest::newRow("mnuBharaiRegister") << "mnuBharaiReports"
-                                           << "&1   Bharai Register"
-                                           << "" << true;
-        QTest::newRow("mnuChakkarWiseBharai") << "mnuBharaiReports"
-                                              << "&2   Chakkar Wise Bharai Register"
-                                              << "" << false;
-        QTest::newRow("mnuDhuhaiPathaiDifference") << "mnuBharaiReports"
-                                                   << "&3   Difference Between Dhuhai and Bharai"
-                                                   << "" << false;
-        QTest::newRow("mnuJalaiCoalConsumptionSmry") << "mnuJalaiReports"
-                                                     << "&1   Jalai/Coal Consumption Summary"
-                                                     << "" << true;
-        QTest::newRow("mnuJalaiCoalConsmDetail") << "mnuJalaiReports"
-                                                 << "&2   Jalai/Coal Consumption Detail"
-                                                 << "" << true;
-        QTest::newRow("mnuJalaiRegister") << "mnuJalaiReports"
-                                          << "&3 Jalai Register"
-                                          << "" << true;
-        QTest::newRow("mnuJalaiStockReport") << "mnuJalaiReports"
-                                             << "&4 Jalai Stock Report"
-                                             << "" << true;
-        QTest::newRow("mnuNikasiRegisterSummarized") << "mnuNikasiReports"
-                                                     << "&1   Nikasi Register - Summarized"
-                                                     << "" << true;
-        QTest::newRow("mnuNikasiRegisterChakkeWise") << "mnuNikasiReports"
-                                                     << "&2   Nikasi Register - Chakke Wise"
-                                                     << "" << true;
-        QTest::newRow("mnuGherWiseBharaiNikasi") << "mnuNikasiReports"
-                                                 << "&3   Gher Wise Kachi Bharai and Nikasi"
-                                                 << "" << true;
-        QTest::newRow("mnuNikasiAgentWiseCrossTab") << "mnuNikasiReports"
-                                                    << "&4   Agent Wise Nikasi Register "
-                                                    << "" << true;
-        QTest::newRow("mnuChakkarWiseBalanceIntheKiln") << "mnuNikasiReports"
-                                                        << "&3   Chakkar Wise Balance in the Kiln"
-                                                        << "" << false;
-        QTest::newRow("mnuChakkarWiseNikasiRegister") << "mnuNikasiReports"
-                                                      << "&4   Chakkar Wise Nikasi Register"
-                                                      << "" << false;
-        QTest::newRow("mnuSaleRegister") << "mnuSale"
-                                         << "&1   Sale Register - All in One"
-                                         << "" << true;
-        QTest::newRow("mnuAverageSaleRate") << "mnuSale"
-                                            << "&2   Average Rate"
-                                            << "" << true;
-        QTest::newRow("mnuVehicleWiseSale") << "mnuSale"
-                                            << "&3   Vehicle Wise Sale"
-                                            << "" << true;
-        QTest::newRow("mnuSaleBook") << "mnuSale"
-                                     << "&4   Sale Book"
-                                     << "" << true;
-        QTest::newRow("mnuSaleSummaryGrpdByMonth") << "mnuSale"
-                                                   << "&5   Sale Summary Grouped  by Month"
-                                                   << "" << true;
-        QTest::newRow("mnuDtWisePurchaseRegister") << "mnuPurchaseReports"
-                                                   << "&1   Date Wise Purchase Register"
-                                                   << "" << true;
-        QTest::newRow("mnuPartyWisePurchaseRegister") << "mnuPurchaseReports"
-                                                      << "&2   Party Wise Purchase Register"
-                                                      << "" << true;
-        QTest::newRow("mnuItemWisePurchaseRegister") << "mnuPurchaseReports"
-                                                     << "&3   Item Wise Purchase Register"
-                                                     << "" << true;
-        QTest::newRow("mnuPurchaseRegAllInOne") << "mnuPurchaseReports"
-                                                << "&4   Purchase Register All in One"
-                                                << "" << true;
-        QTest::newRow("mnuLocWiseRawStkSmry") << "mnuStockKacha"
-                                              << "&1   Location Wise Raw Stock Summary"
-                                              << "" << true;
-        QTest::newRow("mnuLocWiseRawStkLedger") << "mnuStockKacha"
-                                                << "&2   Location Wise Raw Stock Ledger"
-                                                << "" << true;
-        QTest::newRow("mnuRepSep1") << "mnuStockKacha"
-                                    << "-"
-                                    << "" << true;
-        QTest::newRow("mnuRawStroageLocationWiseStkSmry") << "mnuStockKacha"
-                                                          << "&3   Raw Storage Location Wise Stock Summary"
-                                                          << "" << false;
-        QTest::newRow("mnRawStorageLocationWiseStkLedger") << "mnuStockKacha"
-                                                           << "&4   Raw Storage Location Wise Stock Ledger"
-                                                           << "" << false;
-        QTest::newRow("mnuSepBar1") << "mnuStockKacha"
-                                    << "-"
-                                    << "" << false;
-        QTest::newRow("mnuPatherWiseRawStockSmry") << "mnuStockKacha"
-                                                   << "&3   Pather Wise Raw Stock Summary"
-                                                   << "" << true;
-        QTest::newRow("mnuPatherWiseRawStkLdgr") << "mnuStockKacha"
-                                                 << "&4   Pather Wise Raw Stock Ledger"
-                                                 << "" << true;
-        QTest::newRow("mnuStockSummaryPakka") << "mnuStockPakka"
-                                              << "&1   Stock Summary"
-                                              << "" << true;
-        QTest::newRow("mnuStockLedgerPakka") << "mnuStockPakka"
-                                             << "&2   Stock Ledger"
-                                             << "" << true;
-        QTest::newRow("mnuSSBtwnNikasi1And2") << "mnuStockPakka"
-                                              << "&3   Stock Summary Between Nikasi Step 1 and Step 2"
-                                              << "" << true;
-        QTest::newRow("mnuChakkeWiseStkSmry") << "mnuStockPakka"
-                                              << "&4   Chakke Wise Stock Summary"
-                                              << "" << true;
-        QTest::newRow("mnuChakkeWiseStkLedger") << "mnuStockPakka"
-                                                << "&5   Chakke Wise Stock Ledger"
-                                                << "" << true;
-        QTest::newRow("mnuStockSummary") << "mnuStockReports"
-                                         << "&1   Stock Summary"
-                                         << "" << true;
-        QTest::newRow("mnuStockLedger") << "mnuStockReports"
-                                        << "&2   Stock Ledger"
-                                        << "" << true;
-        QTest::newRow("mnuApproxCoalBalance") << "mnuStockReports"
-                                              << "&3   Approximate Item Balance (Based on Nikasi)"
-                                              << "" << true;
-        QTest::newRow("mnuDCCBasedonJalai") << "mnuStockReports"
-                                            << "&4   Daily Consumption (Based on Jalai)"
-                                            << "" << true;
-        QTest::newRow("mnuPendingOrders") << "mnuOrderReports"
-                                          << "Pending Orders"
-                                          << "" << true;
-        QTest::newRow("mnuPartyWiseOrderDetail") << "mnuOrderReports"
-                                                 << "Party Wise Order Detail"
-                                                 << "" << true;
-        QTest::newRow("mnuPartyWiseIssueOfMiscItems") << "mnuPathaiAssessoryReports"
-                                                      << "&1   Party Wise Issue of Misc Items (Pathai Accessory)"
-                                                      << "" << true;
-        QTest::newRow("mnuPathaiAccStkSmry") << "mnuPathaiAssessoryReports"
-                                             << "&2   Pathai Accessory Stock Summary"
-                                             << "" << true;
-        QTest::newRow("mnuPathaiIssueRegisterComplete") << "mnuPathaiAssessoryReports"
-                                                        << "&3   Pathai Issue Register Complete"
-                                                        << "" << true;
-        QTest::newRow("mnuVehicleAvg") << "mnuVehicleReports"
-                                       << "Vehicle Wise Diesel Average"
-                                       << "" << true;
-        QTest::newRow("mnuVehicleWiseWork") << "mnuVehicleReports"
-                                            << "Vehicle Wise Work Register"
-                                            << "" << true;
+    QTest::newRow("mnuMasters") << "" << "Masters" << "" << true;
+    QTest::newRow("mnuProcess") << "" << "Process" << "" << true;
+    QTest::newRow("mnuTransactions") << "" << "Transactions" << "" << true;
+    QTest::newRow("mnuReports") << "" << "Reports" << "" << true;
+    QTest::newRow("mnuExtras") << "" << "Extras" << "" << true;
+    QTest::newRow("mnuWindows") << "" << "Windows" << "" << true;
+    QTest::newRow("mnuHelp") << "" << "Help" << "" << true;
+    QTest::newRow("mnuShowHelp") << "mnuHelp" << "Help" << "" << true;
+    QTest::newRow("mnuAboutUs") << "mnuHelp" << "About Us!" << "" << true;
+    QTest::newRow("mnuQuit") << "" << "Quit!" << "" << true;
+    QTest::newRow("mnuMainCustom") << "" << "" << "" << true;
+    QTest::newRow("mnuCusomMenu(0)") << "mnuMainCustom" << "" << "" << true;
+    QTest::newRow("mnu1") << "" << "" << "" << true;
+    QTest::newRow("mnu2") << "" << "" << "" << true;
+    QTest::newRow("mnuCurrentUser") << "" << "Current User" << "" << true;
+    QTest::newRow("mnuApplyNewPathaiRates") << "mnuMasters" << "Apply New Rates" << "" << true;
+    QTest::newRow("mnuMitti") << "mnuMasters" << "Raw Material" << "" << true;
+    QTest::newRow("mnuMaterialType") << "mnuMitti" << "Raw Material Type" << "" << true;
+    QTest::newRow("mnuMittiLocation") << "mnuMitti" << "Raw Material Location " << "" << true;
+    QTest::newRow("mnuMitti_Vehicle") << "mnuMitti" << "Raw Material Vehicle " << "" << false;
+    QTest::newRow("mnuApplyNewDuhaiRates") << "mnuMasters" << "Apply New Duhai Rates" << "" << false;
+    QTest::newRow("mnuChangeApplicationPath") << "mnuMasters" << "Change Application Path" << "" << true;
+    QTest::newRow("mnuOpeningBharai") << "mnuMasters" << "Opening Bharai" << "" << true;
+    QTest::newRow("mnuAddCustomer") << "mnuMasters" << "Add Customer" << "" << true;
+    QTest::newRow("mnuCreateLedger") << "mnuMasters" << "Create Ledger" << "" << true;
+    QTest::newRow("mnuCreateGroup") << "mnuMasters" << "Create Group" << "" << true;
+    QTest::newRow("mnuDefineFinishedItems") << "mnuMasters" << "Define Finished Items" << "" << true;
+    QTest::newRow("mnuOpeningOfNikasiStep1") << "mnuMasters" << "Opening of Nikasi Step 1" << "" << true;
+    QTest::newRow("mnuAddVillage") << "mnuMasters" << "Add Village" << "" << true;
+    QTest::newRow("mnuAddCities") << "mnuMasters" << "Add Cities" << "" << true;
+    QTest::newRow("mnuAddPathaiLocation") << "mnuMasters" << "Location Master" << "" << true;
+    QTest::newRow("mnuAddPawa") << "mnuMasters" << "Add Pawa" << "" << true;
+    QTest::newRow("mnuAddVechicle") << "mnuMasters" << "Add Vechicle" << "" << true;
+    QTest::newRow("mnuAddStates") << "mnuMasters" << "Add States" << "" << true;
+    QTest::newRow("mnuAddStockHeads") << "mnuMasters" << "Add Stock Heads" << "" << true;
+    QTest::newRow("mnuAddMiscItems") << "mnuMasters" << "Add Misc Items (Pathai Accessory)" << "" << false;
+    QTest::newRow("mnuAddMiscMasters") << "mnuMasters" << "Create Misc Heads" << "" << true;
+    QTest::newRow("mnuDefineUnits") << "mnuMasters" << "Create Units" << "" << true;
+    QTest::newRow("mnuDefineFreight") << "mnuMasters" << "Define Freight" << "" << true;
+    QTest::newRow("mnuFinancialPeriod") << "mnuMasters" << "Financial Period" << "" << true;
+    QTest::newRow("mnuCloseCurFinYear") << "mnuFinancialPeriod" << "Close Current Financial Year" << "" << true;
+    QTest::newRow("mnuVewPreviousYears") << "mnuFinancialPeriod" << "View Previous Years" << "" << true;
+    QTest::newRow("mnuUpdateOpeningBalances") << "mnuFinancialPeriod" << "Update Opening Balances" << "" << true;
+    QTest::newRow("mnuSetFinancialYear") << "mnuFinancialPeriod" << "Set Financial Year" << "" << true;
+    QTest::newRow("mnuCreateSelectCompany") << "mnuMasters" << "Create/Select Company" << "Ctrl+W" << true;
+    QTest::newRow("mnuAddPathers") << "mnuAddMiscMasters" << "Add Pathers" << "" << true;
+    QTest::newRow("mnuAddCarriers") << "mnuAddMiscMasters" << "Add Carriers" << "" << true;
+    QTest::newRow("mnuAddAgentOtherLabour") << "mnuAddMiscMasters" << "Add Agent Other Labour" << "" << true;
+    QTest::newRow("mnuAddNikasiPersonnel") << "mnuAddMiscMasters" << "Add Nikasi Personnel" << "" << true;
+    QTest::newRow("mnuAddAgentCarriers") << "mnuAddMiscMasters" << "Add Agent Carriers" << "" << true;
+    QTest::newRow("mnuAddAgentPathers") << "mnuAddMiscMasters" << "Add Agent Pathers" << "" << true;
+    QTest::newRow("mnuAddAgentSales") << "mnuAddMiscMasters" << "Add Agent Sales" << "" << true;
+    QTest::newRow("mnuAddMuneem") << "mnuAddMiscMasters" << "Add Muneem" << "" << true;
+    QTest::newRow("mnuAddDirvers") << "mnuAddMiscMasters" << "Add Drivers" << "" << true;
+    QTest::newRow("mnuAddSuppliers") << "mnuAddMiscMasters" << "Add Suppliers" << "" << true;
+    QTest::newRow("mnuAddAgreements") << "mnuProcess" << "Add Lease Agreements" << "" << true;
+    QTest::newRow("mnuIssuePathaiAccessory") << "mnuProcess" << "Issue Pathai Accessory" << "" << false;
+    QTest::newRow("mnuPathai") << "mnuProcess" << "Pathai" << "Ctrl+P" << true;
+    QTest::newRow("mnuKachiDhuhaiMethod1") << "mnuProcess" << "Kachi Bharai" << "" << false;
+    QTest::newRow("mnuKachiDhuhai") << "mnuProcess" << "Kachi Bharai" << "Ctrl+D" << true;
+    QTest::newRow("mnuKharaba") << "mnuProcess" << "Pamayash" << "Ctrl+K" << true;
+    QTest::newRow("mnuBharai") << "mnuProcess" << "Bharai" << "Ctrl+B" << true;
+    QTest::newRow("mnuJalaiVoucher") << "mnuProcess" << "Jalai Voucher" << "Ctrl+J" << true;
+    QTest::newRow("mnuNikasiStep1") << "mnuProcess" << "Nikasi Step 1" << "Ctrl+R" << false;
+    QTest::newRow("mnuNikasi") << "mnuProcess" << "Nikasi" << "Ctrl+N" << true;
+    QTest::newRow("mnuStockAdjustment") << "mnuProcess" << "Stock Adjustment" << "" << true;
+    QTest::newRow("mnuMittiTransaction") << "mnuTransactions" << "Raw Material Transaction" << "" << true;
+    QTest::newRow("mnuMarkAbsents") << "mnuTransactions" << "Mark Absents" << "" << true;
+    QTest::newRow("mnuOrderBook") << "mnuTransactions" << "Order Booking" << "Ctrl+O" << true;
+    QTest::newRow("mnuSaleVoucher") << "mnuTransactions" << "Sale Voucher" << "F6" << true;
+    QTest::newRow("mnuReceipts") << "mnuTransactions" << "Receipts" << "F7" << true;
+    QTest::newRow("mnuReceivables") << "mnuTransactions" << "Receivables (Other Expenses)" << "Shift+F7" << true;
+    QTest::newRow("mnuPayments") << "mnuTransactions" << "Payments" << "F8" << true;
+    QTest::newRow("mnuBulkPayment") << "mnuTransactions" << "Bulk Payment" << "Shift+F8" << true;
+    QTest::newRow("mnuCashReturn") << "mnuTransactions" << "Cash Return" << "" << true;
+    QTest::newRow("mnuVoucher") << "mnuTransactions" << "Accounting Voucher" << "F5" << true;
+    QTest::newRow("mnuPurchase") << "mnuTransactions" << "Purchase" << "Ctrl+U" << true;
+    QTest::newRow("mnuMaterialIssue") << "mnuTransactions" << "Material Issue/Sale/Return" << "Ctrl+M" << true;
+    QTest::newRow("mnuHourlyBasisVehicleTran") << "mnuTransactions" << "Hourly Basis Vehicle Transaction" << "" << true;
+    QTest::newRow("mnuRefresh") << "mnuExtras" << "Refresh" << "" << true;
+    QTest::newRow("mnuManageUsers") << "mnuExtras" << "Manage Users" << "" << true;
+    QTest::newRow("mnuManageCustomMenu") << "mnuExtras" << "Manage Custom Menu" << "" << true;
+    QTest::newRow("mnuBackupAndRestore") << "mnuExtras" << "&Backup and Restore..." << "" << true;
+    QTest::newRow("mnuSMSUserDetail") << "mnuExtras" << "SMS User Detail" << "" << true;
+    QTest::newRow("mnuCalculator") << "mnuExtras" << "Calculator" << "Ctrl+F2" << true;
+    QTest::newRow("mnuLetterPad") << "mnuExtras" << "&Letter Pad" << "" << true;
+    QTest::newRow("mnuChangeDate") << "mnuExtras" << "Change Date" << "Shift+F2" << true;
+    QTest::newRow("mnuOptions") << "mnuExtras" << "&Options..." << "F2" << true;
+    QTest::newRow("mnuPostSalary") << "mnuExtras" << "Post Salary" << "" << true;
+    QTest::newRow("mnuShowToolbar") << "mnuExtras" << "&Show Toolbar" << "" << false;
+    QTest::newRow("mnuCascade") << "mnuWindows" << "Cascade" << "" << true;
+    QTest::newRow("mnuTileHorizontly") << "mnuWindows" << "Tile Horizontly" << "" << true;
+    QTest::newRow("mnuTileVertically") << "mnuWindows" << "Tile Vertically" << "" << true;
+    QTest::newRow("mnuCloseAllOpenWindows") << "mnuWindows" << "Close All Open Windows" << "Alt+Backspace" << true;
+    QTest::newRow("mnuContextSensitiveAccess") << "mnuWindows" << "Context Sensitive Access" << "F1" << true;
+    QTest::newRow("mnuAccounts") << "mnuReports" << "&1   Accounts" << "" << true;
+    QTest::newRow("mnuRawMaterial") << "mnuReports" << "&2   Raw Material" << "" << true;
+    QTest::newRow("mnuPathaiReports") << "mnuReports" << "&3   Pathai" << "" << true;
+    QTest::newRow("mnuDhuhaiReports") << "mnuReports" << "&4   Kachi Bharai" << "" << true;
+    QTest::newRow("mnuBharaiReports") << "mnuReports" << "&4   Bharai" << "" << false;
+    QTest::newRow("mnuJalaiReports") << "mnuReports" << "&5   Jalai" << "" << true;
+    QTest::newRow("mnuNikasiReports") << "mnuReports" << "&6   Nikasi" << "" << true;
+    QTest::newRow("mnuSale") << "mnuReports" << "&7   Sale" << "" << true;
+    QTest::newRow("mnuPurchaseReports") << "mnuReports" << "&8   Purchase" << "" << true;
+    QTest::newRow("mnuStockKacha") << "mnuReports" << "&9   Raw Bricks Stock" << "" << true;
+    QTest::newRow("mnuStockPakka") << "mnuReports" << "&A   Finished Bricks Stock" << "" << true;
+    QTest::newRow("mnuStockReports") << "mnuReports" << "&B   Stock Misc. Heads" << "" << true;
+    QTest::newRow("mnuOrderReports") << "mnuReports" << "&C   Orders" << "" << true;
+    QTest::newRow("mnuPathaiAssessoryReports") << "mnuReports" << "&D   Pathai Assessory" << "" << false;
+    QTest::newRow("mnuParchaPart1") << "mnuReports" << "&D   Percha" << "" << true;
+    QTest::newRow("mnuAgentWiseLabourList") << "mnuReports" << "&E   Agent Wise Labour List" << "" << true;
+    QTest::newRow("mnuBirdsEyeView") << "mnuReports" << "&E   Overall Summary" << "" << false;
+    QTest::newRow("mnuVehicleReports") << "mnuReports" << "&F   Vehicle" << "" << true;
+    QTest::newRow("mnuSepBar2") << "mnuReports" << "-" << "" << true;
+    QTest::newRow("mnuExportToExcel") << "mnuReports" << "Export to Excel" << "Ctrl+E" << true;
+    QTest::newRow("mnuSASummary") << "mnuAccounts" << "&0   Sale Agent Wise Summary" << "" << true;
+    QTest::newRow("mnuSADetail") << "mnuAccounts" << "&1   Sale Agent Wise Detail" << "" << true;
+    QTest::newRow("mnuLgrActualEntries") << "mnuAccounts" << "&2   Ledgers - Accounts" << "" << true;
+    QTest::newRow("mnuPartyLedger") << "mnuAccounts" << "&3   Party Ledger" << "" << true;
+    QTest::newRow("mnuDayBookGeneral") << "mnuAccounts" << "&4   Day Book" << "" << true;
+    QTest::newRow("mnuTrialBalance") << "mnuAccounts" << "&5   Trial Balance" << "" << true;
+    QTest::newRow("mnuPLStatement") << "mnuAccounts" << "&6   Profit and Loss Statement && Balance Sheet" << "" << true;
+    QTest::newRow("mnuVehclwisePlSummary") << "mnuAccounts" << "&7   Vehicle Wise Profit && Loss Summary" << "" << true;
+    QTest::newRow("mnuVehicleWisePLDetail") << "mnuAccounts" << "&8   Vehicle Wise Profit && Loss Statement" << "" << true;
+    QTest::newRow("mnuListOfDrAndCr") << "mnuAccounts" << "&9   List of Debtors and Creditors" << "" << true;
+    QTest::newRow("mnuGrpSmryMonthWise") << "mnuAccounts" << "&A   Group Summary - Month Wise" << "" << true;
+    QTest::newRow("mnuGrpSmryDateWise") << "mnuAccounts" << "&B   Group Summary - Date Wise" << "" << true;
+    QTest::newRow("mnuLgrsMnthlyBreakup") << "mnuAccounts" << "&C   Ledgers - Monthly Breakup" << "" << true;
+    QTest::newRow("mnuLgrsDailyBreakup") << "mnuAccounts" << "&D   Leders - Daily Breakup" << "" << true;
+    QTest::newRow("mnuShowNilAccounts") << "mnuAccounts" << "&E   Show Nil Accounts" << "" << true;
+    QTest::newRow("mnuListOfCashReturns") << "mnuAccounts" << "&F   List of Cash Returns" << "" << true;
+    QTest::newRow("mnuListOfExtraCharges") << "mnuAccounts" << "&G   List of Extra Charges" << "" << true;
+    QTest::newRow("mnuLedgerList") << "mnuAccounts" << "&H   Ledger List" << "" << true;
+    QTest::newRow("mnuMitti_Transaction") << "mnuRawMaterial" << "Date Wise Raw Material Detail" << "" << true;
+    QTest::newRow("mnuDateWiseVehicleRound") << "mnuRawMaterial" << "Date Wise Vehicle Detail" << "" << true;
+    QTest::newRow("mnuDtWiseReportingOfPathai") << "mnuPathaiReports" << "&1   Date Wise Pathai Register" << "" << true;
+    QTest::newRow("mnuPatherWiseAvgPathai") << "mnuPathaiReports" << "&2   Pather Wise Average Register" << "" << true;
+    QTest::newRow("mnuPatherWiseDailyReport") << "mnuPathaiReports" << "&3   Pather Wise / Agent Wise Register" << "" << true;
+    QTest::newRow("mnuRegisterOfPathers") << "mnuPathaiReports" << "&3   Register of Pathers (Labour on Carried Items)" << "" << false;
+    QTest::newRow("mnuRegisterOfPathersActualPathai") << "mnuPathaiReports" << "&4   Register of Pathers (Labour on Actual Pathai)" << "" << false;
+    QTest::newRow("mnuRegisterOfAgent") << "mnuPathaiReports" << "&5   Pather Agent Wise Summary (Labour on Carried Items)" << "" << false;
+    QTest::newRow("mnuRegisterOfAgentActualPathai") << "mnuPathaiReports" << "&6   Pather Agent Wise Summary (Labour on Actual Pathai)" << "" << false;
+    QTest::newRow("mnuPatherSummaryandLedger") << "mnuPathaiReports" << "&4   Pather Summary and Ledger" << "" << true;
+    QTest::newRow("mnuPatherWiseDetail") << "mnuPathaiReports" << "&5   Pather Wise Detail" << "" << true;
+    QTest::newRow("mnuLabourOnPendingStock") << "mnuPathaiReports" << "&8   Labour on Pending Stock" << "" << false;
+    QTest::newRow("mnuPatherLedger") << "mnuPathaiReports" << "&9   Pather Wise Ledger" << "" << false;
+    QTest::newRow("mnuPatherRegister") << "mnuPathaiReports" << "&6   Pather Agent Wise Register" << "" << true;
+    QTest::newRow("mnuCarrierWiseAverageDhuhai") << "mnuDhuhaiReports" << "&1   Carrier Wise Average Kachi Bharai" << "" << false;
+    QTest::newRow("mnuRegisterOfKachiDhuhai") << "mnuDhuhaiReports" << "&1   Register of Kachi Bharai" << "" << true;
+    QTest::newRow("mnuDateWiseKachiBharaiSummary") << "mnuDhuhaiReports" << "&2   Date Wise Kachi Bharai Summary" << "" << true;
+    QTest::newRow("mnuDtWiseDhuhaiRegister") << "mnuDhuhaiReports" << "&3   Date Wise Kachi Bharai Register" << "" << true;
+    QTest::newRow("mnuAllInOnePatherSummary") << "mnuDhuhaiReports" << "&4   All in One" << "" << true;
+    QTest::newRow("mnuBharaiRegister") << "mnuBharaiReports" << "&1   Bharai Register" << "" << true;
+    QTest::newRow("mnuChakkarWiseBharai") << "mnuBharaiReports" << "&2   Chakkar Wise Bharai Register" << "" << false;
+    QTest::newRow("mnuDhuhaiPathaiDifference") << "mnuBharaiReports" << "&3   Difference Between Dhuhai and Bharai" << "" << false;
+    QTest::newRow("mnuJalaiCoalConsumptionSmry") << "mnuJalaiReports" << "&1   Jalai/Coal Consumption Summary" << "" << true;
+    QTest::newRow("mnuJalaiCoalConsmDetail") << "mnuJalaiReports" << "&2   Jalai/Coal Consumption Detail" << "" << true;
+    QTest::newRow("mnuJalaiRegister") << "mnuJalaiReports" << "&3 Jalai Register" << "" << true;
+    QTest::newRow("mnuJalaiStockReport") << "mnuJalaiReports" << "&4 Jalai Stock Report" << "" << true;
+    QTest::newRow("mnuNikasiRegisterSummarized") << "mnuNikasiReports" << "&1   Nikasi Register - Summarized" << "" << true;
+    QTest::newRow("mnuNikasiRegisterChakkeWise") << "mnuNikasiReports" << "&2   Nikasi Register - Chakke Wise" << "" << true;
+    QTest::newRow("mnuGherWiseBharaiNikasi") << "mnuNikasiReports" << "&3   Gher Wise Kachi Bharai and Nikasi" << "" << true;
+    QTest::newRow("mnuNikasiAgentWiseCrossTab") << "mnuNikasiReports" << "&4   Agent Wise Nikasi Register " << "" << true;
+    QTest::newRow("mnuChakkarWiseBalanceIntheKiln") << "mnuNikasiReports" << "&3   Chakkar Wise Balance in the Kiln" << "" << false;
+    QTest::newRow("mnuChakkarWiseNikasiRegister") << "mnuNikasiReports" << "&4   Chakkar Wise Nikasi Register" << "" << false;
+    QTest::newRow("mnuSaleRegister") << "mnuSale" << "&1   Sale Register - All in One" << "" << true;
+    QTest::newRow("mnuAverageSaleRate") << "mnuSale" << "&2   Average Rate" << "" << true;
+    QTest::newRow("mnuVehicleWiseSale") << "mnuSale" << "&3   Vehicle Wise Sale" << "" << true;
+    QTest::newRow("mnuSaleBook") << "mnuSale" << "&4   Sale Book" << "" << true;
+    QTest::newRow("mnuSaleSummaryGrpdByMonth") << "mnuSale" << "&5   Sale Summary Grouped  by Month" << "" << true;
+    QTest::newRow("mnuDtWisePurchaseRegister") << "mnuPurchaseReports" << "&1   Date Wise Purchase Register" << "" << true;
+    QTest::newRow("mnuPartyWisePurchaseRegister") << "mnuPurchaseReports" << "&2   Party Wise Purchase Register" << "" << true;
+    QTest::newRow("mnuItemWisePurchaseRegister") << "mnuPurchaseReports" << "&3   Item Wise Purchase Register" << "" << true;
+    QTest::newRow("mnuPurchaseRegAllInOne") << "mnuPurchaseReports" << "&4   Purchase Register All in One" << "" << true;
+    QTest::newRow("mnuLocWiseRawStkSmry") << "mnuStockKacha" << "&1   Location Wise Raw Stock Summary" << "" << true;
+    QTest::newRow("mnuLocWiseRawStkLedger") << "mnuStockKacha" << "&2   Location Wise Raw Stock Ledger" << "" << true;
+    QTest::newRow("mnuRepSep1") << "mnuStockKacha" << "-" << "" << true;
+    QTest::newRow("mnuRawStroageLocationWiseStkSmry") << "mnuStockKacha" << "&3   Raw Storage Location Wise Stock Summary" << "" << false;
+    QTest::newRow("mnRawStorageLocationWiseStkLedger") << "mnuStockKacha" << "&4   Raw Storage Location Wise Stock Ledger" << "" << false;
+    QTest::newRow("mnuSepBar1") << "mnuStockKacha" << "-" << "" << false;
+    QTest::newRow("mnuPatherWiseRawStockSmry") << "mnuStockKacha" << "&3   Pather Wise Raw Stock Summary" << "" << true;
+    QTest::newRow("mnuPatherWiseRawStkLdgr") << "mnuStockKacha" << "&4   Pather Wise Raw Stock Ledger" << "" << true;
+    QTest::newRow("mnuStockSummaryPakka") << "mnuStockPakka" << "&1   Stock Summary" << "" << true;
+    QTest::newRow("mnuStockLedgerPakka") << "mnuStockPakka" << "&2   Stock Ledger" << "" << true;
+    QTest::newRow("mnuSSBtwnNikasi1And2") << "mnuStockPakka" << "&3   Stock Summary Between Nikasi Step 1 and Step 2" << "" << true;
+    QTest::newRow("mnuChakkeWiseStkSmry") << "mnuStockPakka" << "&4   Chakke Wise Stock Summary" << "" << true;
+    QTest::newRow("mnuChakkeWiseStkLedger") << "mnuStockPakka" << "&5   Chakke Wise Stock Ledger" << "" << true;
+    QTest::newRow("mnuStockSummary") << "mnuStockReports" << "&1   Stock Summary" << "" << true;
+    QTest::newRow("mnuStockLedger") << "mnuStockReports" << "&2   Stock Ledger" << "" << true;
+    QTest::newRow("mnuApproxCoalBalance") << "mnuStockReports" << "&3   Approximate Item Balance (Based on Nikasi)" << "" << true;
+    QTest::newRow("mnuDCCBasedonJalai") << "mnuStockReports" << "&4   Daily Consumption (Based on Jalai)" << "" << true;
+    QTest::newRow("mnuPendingOrders") << "mnuOrderReports" << "Pending Orders" << "" << true;
+    QTest::newRow("mnuPartyWiseOrderDetail") << "mnuOrderReports" << "Party Wise Order Detail" << "" << true;
+    QTest::newRow("mnuPartyWiseIssueOfMiscItems") << "mnuPathaiAssessoryReports" << "&1   Party Wise Issue of Misc Items (Pathai Accessory)" << "" << true;
+    QTest::newRow("mnuPathaiAccStkSmry") << "mnuPathaiAssessoryReports" << "&2   Pathai Accessory Stock Summary" << "" << true;
+    QTest::newRow("mnuPathaiIssueRegisterComplete") << "mnuPathaiAssessoryReports" << "&3   Pathai Issue Register Complete" << "" << true;
+    QTest::newRow("mnuVehicleAvg") << "mnuVehicleReports" << "Vehicle Wise Diesel Average" << "" << true;
+    QTest::newRow("mnuVehicleWiseWork") << "mnuVehicleReports" << "Vehicle Wise Work Register" << "" << true;
     }
 
     void menuTree()
@@ -735,7 +338,7 @@ private slots:
         QFETCH(bool, visible);
         mdiMain w;
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QAction* a = w.menuItem(name);
+        QAction *a = w.menuItem(name);
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->objectName(), name);
         if (!a->isSeparator())
@@ -744,7 +347,7 @@ private slots:
         if (name != QLatin1String("mnuMainCustom")) // shown once the custom menu has items
             QCOMPARE(a->isVisible(), visible);
         // Its place: the menu that holds it, the menu bar for the top level.
-        QWidget* holder = parent.isEmpty() ? static_cast<QWidget*>(w.menuBar()) : w.menu(parent);
+        QWidget *holder = parent.isEmpty() ? static_cast<QWidget *>(w.menuBar()) : w.menu(parent);
         QVERIFY(holder);
         QVERIFY2(holder->actions().contains(a), qPrintable(name));
     }
@@ -754,12 +357,12 @@ private slots:
         // Entries keep the order of the tree in each menu.
         mdiMain w;
         QHash<QString, QStringList> expected;
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree())
+        for (const mdiMain::MenuRow &r : mdiMain::menuTree())
             expected[QString::fromLatin1(r.parent)].append(QString::fromLatin1(r.name));
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            QWidget* holder = it.key().isEmpty() ? static_cast<QWidget*>(w.menuBar()) : w.menu(it.key());
+            QWidget *holder = it.key().isEmpty() ? static_cast<QWidget *>(w.menuBar()) : w.menu(it.key());
             QStringList actual;
-            for (QAction* a : holder->actions())
+            for (QAction *a : holder->actions())
                 if (!a->objectName().isEmpty())
                     actual.append(a->objectName());
             QCOMPARE(actual, it.value());
@@ -769,7 +372,7 @@ private slots:
     void unbuiltItemsStayGreyed()
     {
         mdiMain w;
-        QAction* pathai = w.menuItem(QStringLiteral("mnuPathai"));
+        QAction *pathai = w.menuItem(QStringLiteral("mnuPathai"));
         QVERIFY(!CommandRegistry::instance().isBuilt(QStringLiteral("mnuParchaPart1")));
         QVERIFY(!w.menuItem(QStringLiteral("mnuParchaPart1"))->isEnabled());
         registerFake(QStringLiteral("mnuPathai"), QStringLiteral("frmRecordPathai"));
@@ -792,8 +395,7 @@ private slots:
         QFETCH(bool, admin);
         QFETCH(bool, masters);
         QFETCH(bool, reports);
-        for (const char* c :
-            { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates", "mnuIssuePathaiAccessory" })
+        for (const char *c : { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates", "mnuIssuePathaiAccessory" })
             registerFake(QString::fromLatin1(c), QStringLiteral("frm_") + QString::fromLatin1(c));
         ui::TestScript script;
         logIn(QStringLiteral("Ramesh"), admin, masters, reports);
@@ -803,7 +405,7 @@ private slots:
         QCOMPARE(w.menuItem(QStringLiteral("mnuReports"))->isEnabled(), reports);
         QCOMPARE(w.menuItem(QStringLiteral("mnuFinancialPeriod"))->isEnabled(), admin);
         // (the issue of accessories is a hidden item: Qt reports a hidden action as disabled)
-        for (const char* c : { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates" })
+        for (const char *c : { "mnuOptions", "mnuBackupAndRestore", "mnuApplyNewPathaiRates" })
             QVERIFY2(w.menuItem(QString::fromLatin1(c))->isEnabled() == admin, c);
         QCOMPARE(w.menuItem(QStringLiteral("mnuCloseCurFinYear"))->isVisible(), admin);
         QCOMPARE(w.menuItem(QStringLiteral("mnuCurrentUser"))->text(), QStringLiteral("<<<  Current User: Ramesh >>>"));
@@ -826,15 +428,15 @@ private slots:
         QTest::newRow("options") << "mnuOptions" << refused;
         QTest::newRow("master") << "mnuAddVillage" << refused;
         QTest::newRow("party command") << "mnuAddPathers" << refused;
-        QTest::newRow("application path") << "mnuChangeApplicationPath"
-                                          << "Only Administrator is authorized to use this option.";
+        QTest::newRow("application path")
+            << "mnuChangeApplicationPath" << "Only Administrator is authorized to use this option.";
     }
 
     void refusalsByName()
     {
         QFETCH(QString, command);
         QFETCH(QString, message);
-        for (const char* c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
+        for (const char *c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
                  "mnuSetFinancialYear", "mnuSMSUserDetail", "mnuOptions", "mnuAddVillage", "mnuChangeApplicationPath" })
             registerFake(QString::fromLatin1(c), QStringLiteral("frm_") + QString::fromLatin1(c));
         registerFake(QStringLiteral("mnuAddPathers"), QStringLiteral("frmAc_CreateLedger"));
@@ -863,8 +465,8 @@ private slots:
             CommandRegistry::Result::Refused);
         QCOMPARE(shown, 0);
         logIn(QStringLiteral("owner"), true, true, true);
-        QCOMPARE(
-            CommandRegistry::instance().run(QStringLiteral("mnuChangeApplicationPath")), CommandRegistry::Result::Ran);
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuChangeApplicationPath")),
+            CommandRegistry::Result::Ran);
         QCOMPARE(shown, 1); // the real dialog, modal
         frmConnectDatabase::testDriver = nullptr;
     }
@@ -883,62 +485,33 @@ private slots:
 
     void upgradesRunOnce()
     {
-        company->execute(QStringLiteral(
-            "INSERT INTO Ac_SecondaryGroups VALUES ('Sundry Debtors', 'BS', '', 'Current Assets', 0, 0)"));
+        company->execute(QStringLiteral("INSERT INTO Ac_SecondaryGroups VALUES ('Sundry Debtors', 'BS', '', 'Current Assets', 0, 0)"));
         company->execute(QStringLiteral("INSERT INTO InvoiceMaster VALUES ('1', 'Credit', 500), ('2', 'Credit', 0)"));
         company->execute(QStringLiteral("INSERT INTO KachiDhuhai VALUES ('1', 500, 250, 1000, 9, 0, 0, 0, 7), "
                                         "('2', 500, 250, 0, 9, NULL, NULL, NULL, NULL)"));
-        company->execute(
-            QStringLiteral("INSERT INTO ItemMaster VALUES ('Coal', 'Ton', 12, 6000), ('Oil', 'Ltr', 0, 0), "
-                           "('Sand', 'Ton', 3, 300)"));
+        company->execute(QStringLiteral("INSERT INTO ItemMaster VALUES ('Coal', 'Ton', 12, 6000), ('Oil', 'Ltr', 0, 0), "
+                                        "('Sand', 'Ton', 3, 300)"));
         company->execute(QStringLiteral("INSERT INTO UoM VALUES ('Ltr', '')"));
         logIn(QStringLiteral("owner"), true, true, true);
         ui::TestScript script;
         mdiMain w;
         for (int pass = 0; pass < 2; ++pass) {
             w.MDIForm_Activate();
-            QCOMPARE(
-                company
-                    ->scalar(QStringLiteral("SELECT COUNT(*) FROM Ac_SecondaryGroups WHERE strSecondaryGroupName = "
-                                            "'Agent Other Labour' AND strPrimaryGroupName = 'Current Liabilities' "
-                                            "AND strShowIn = 'BS' AND chkOtherDetailsRequired = -1"))
-                    .toInt(),
-                1);
-            QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster WHERE strBillNo = '1'"))
-                         .toString(),
-                QStringLiteral("Cash"));
-            QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster WHERE strBillNo = '2'"))
-                         .toString(),
-                QStringLiteral("Credit"));
-            QCOMPARE(
-                company->scalar(QStringLiteral("SELECT numKharabaBrickAmt FROM KachiDhuhai WHERE strVoucherNo = '1'"))
-                    .toDouble(),
-                125.0);
-            QCOMPARE(
-                company->scalar(QStringLiteral("SELECT numKharabaTileAmt FROM KachiDhuhai WHERE strVoucherNo = '1'"))
-                    .toDouble(),
-                0.0);
-            QCOMPARE(
-                company->scalar(QStringLiteral("SELECT numKharabaBrickAmt FROM KachiDhuhai WHERE strVoucherNo = '2'"))
-                    .toDouble(),
-                0.0);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM Ac_SecondaryGroups WHERE strSecondaryGroupName = "
+                                                    "'Agent Other Labour' AND strPrimaryGroupName = 'Current Liabilities' "
+                                                    "AND strShowIn = 'BS' AND chkOtherDetailsRequired = -1")).toInt(), 1);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster WHERE strBillNo = '1'")).toString(), QStringLiteral("Cash"));
+            QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster WHERE strBillNo = '2'")).toString(), QStringLiteral("Credit"));
+            QCOMPARE(company->scalar(QStringLiteral("SELECT numKharabaBrickAmt FROM KachiDhuhai WHERE strVoucherNo = '1'")).toDouble(), 125.0);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT numKharabaTileAmt FROM KachiDhuhai WHERE strVoucherNo = '1'")).toDouble(), 0.0);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT numKharabaBrickAmt FROM KachiDhuhai WHERE strVoucherNo = '2'")).toDouble(), 0.0);
             QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM UoM")).toInt(), 2);
-            QCOMPARE(
-                company
-                    ->scalar(QStringLiteral("SELECT COUNT(*) FROM ItemMaster_OpnStock WHERE strLocationName = 'Stock'"))
-                    .toInt(),
-                2);
-            QCOMPARE(company
-                         ->scalar(QStringLiteral(
-                             "SELECT strLocationFor FROM LocationMaster WHERE strLocationName = 'Stock'"))
-                         .toString(),
-                QStringLiteral("Stock"));
-            for (const char* m : { "1_AddAgentOtherLabour", "1_Repair_PaymentMode", "1_Repair_KachBharaiKharabaAmt",
-                     "1_Repair_StockItemOpn" })
+            QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM ItemMaster_OpnStock WHERE strLocationName = 'Stock'")).toInt(), 2);
+            QCOMPARE(company->scalar(QStringLiteral("SELECT strLocationFor FROM LocationMaster WHERE strLocationName = 'Stock'")).toString(), QStringLiteral("Stock"));
+            for (const char *m : { "1_AddAgentOtherLabour", "1_Repair_PaymentMode", "1_Repair_KachBharaiKharabaAmt", "1_Repair_StockItemOpn" })
                 QCOMPARE(company->option(QString::fromLatin1(m)).toString(), QStringLiteral("Yes"));
             // Later changes are not undone by a second activation.
-            company->execute(
-                QStringLiteral("UPDATE InvoiceMaster SET strPaymentMode = 'Credit' WHERE strBillNo = '1'"));
+            company->execute(QStringLiteral("UPDATE InvoiceMaster SET strPaymentMode = 'Credit' WHERE strBillNo = '1'"));
             company->execute(QStringLiteral("UPDATE InvoiceMaster SET strPaymentMode = 'Cash' WHERE strBillNo = '1'"));
         }
         QCOMPARE(script.shown().size(), 0);
@@ -961,7 +534,7 @@ private slots:
         db::Connection other;
         other.open(company->filePath(), company->password());
         int runs = 0;
-        auto work = [&runs](db::Connection& cn) {
+        auto work = [&runs](db::Connection &cn) {
             ++runs;
             mdlUpgrades::RepairStockItemOpn(cn);
         };
@@ -1001,34 +574,28 @@ private slots:
         QVERIFY(!mdlUpgrades::RunOnce(objADO->CmnConection(), QStringLiteral("1_Repair_PaymentMode"),
             mdlUpgrades::RepairPaymentMode, { QStringLiteral("InvoiceMaster") }));
         QVERIFY(company->option(QStringLiteral("1_Repair_PaymentMode")).toString() != QLatin1String("Yes"));
-        company->execute(
-            QStringLiteral("CREATE TABLE InvoiceMaster (strBillNo TEXT, strPaymentMode TEXT, numNetAmount REAL)"));
+        company->execute(QStringLiteral("CREATE TABLE InvoiceMaster (strBillNo TEXT, strPaymentMode TEXT, numNetAmount REAL)"));
         company->execute(QStringLiteral("INSERT INTO InvoiceMaster VALUES ('1', 'Credit', 500)"));
         w.MDIForm_Activate();
-        QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster")).toString(),
-            QStringLiteral("Cash"));
+        QCOMPARE(company->scalar(QStringLiteral("SELECT strPaymentMode FROM InvoiceMaster")).toString(), QStringLiteral("Cash"));
         QCOMPARE(company->option(QStringLiteral("1_Repair_PaymentMode")).toString(), QStringLiteral("Yes"));
     }
 
     // Items with lots of their own keep them; the others get one at the stock location there is.
     void openingStockGoesToTheStockLocation()
     {
-        company->execute(
-            QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) "
-                           "VALUES ('Pather Line', 'Pather'), ('Store B', 'Stock'), ('Store A', 'Stock')"));
-        company->execute(
-            QStringLiteral("INSERT INTO ItemMaster VALUES ('Coal', 'Ton', 12, 6000), ('Sand', 'Ton', 3, 300)"));
+        company->execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) "
+                                        "VALUES ('Pather Line', 'Pather'), ('Store B', 'Stock'), ('Store A', 'Stock')"));
+        company->execute(QStringLiteral("INSERT INTO ItemMaster VALUES ('Coal', 'Ton', 12, 6000), ('Sand', 'Ton', 3, 300)"));
         company->execute(QStringLiteral("INSERT INTO ItemMaster_OpnStock VALUES ('Sand', 'Store B', 1, 100)"));
         logIn(QStringLiteral("owner"), true, true, true);
         ui::TestScript script;
         mdiMain w;
         w.MDIForm_Activate();
         QCOMPARE(script.shown().size(), 0);
-        QCOMPARE(company
-                     ->scalar(QStringLiteral("SELECT group_concat(strItemNameOther || '@' || strLocationName || '=' || "
-                                             "numOpeningStock, ' ') FROM (SELECT * FROM ItemMaster_OpnStock "
-                                             "ORDER BY strItemNameOther)"))
-                     .toString(),
+        QCOMPARE(company->scalar(QStringLiteral("SELECT group_concat(strItemNameOther || '@' || strLocationName || '=' || "
+                                                "numOpeningStock, ' ') FROM (SELECT * FROM ItemMaster_OpnStock "
+                                                "ORDER BY strItemNameOther)")).toString(),
             QStringLiteral("Coal@Store A=12.0 Sand@Store B=1.0"));
         QCOMPARE(company->scalar(QStringLiteral("SELECT COUNT(*) FROM LocationMaster")).toInt(), 3);
     }
@@ -1054,7 +621,7 @@ private slots:
         QFETCH(bool, admin);
         QFETCH(bool, offered);
         ui::FormRegistry::registerForm(QStringLiteral("frmBackupAndRestore"), [] {
-            auto* w = new FakeForm(QStringLiteral("frmBackupAndRestore"));
+            auto *w = new FakeForm(QStringLiteral("frmBackupAndRestore"));
             ui::FormRegistry::add(w);
             return w;
         });
@@ -1064,7 +631,7 @@ private slots:
         mdiMain w;
         QCOMPARE(w.MDIForm_Unload(now), offered);
         QCOMPARE(blnCloseWithoutAsking, true);
-        QWidget* backup = ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore"));
+        QWidget *backup = ui::FormRegistry::find(QStringLiteral("frmBackupAndRestore"));
         QCOMPARE(backup != nullptr, offered);
         if (backup)
             QCOMPARE(backup->property("BackupFolderName").toString(), QStringLiteral("~Tejora~"));
@@ -1075,54 +642,22 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("command");
-        QTest::newRow("sale voucher party") << "frmSaleVoucher"
-                                            << "strLedgerName"
-                                            << "mnuAddCustomer";
-        QTest::newRow("order booking party") << "frmBookOrders"
-                                             << "strLedgerName"
-                                             << "mnuCreateLedger";
-        QTest::newRow("particulars") << "frmGeneralVoucher"
-                                     << "pikroParticulars"
-                                     << "mnuCreateLedger";
-        QTest::newRow("grid item") << "frmPurchaseVoucher"
-                                   << "strItemName_DSFOE"
-                                   << "mnuDefineFinishedItems";
-        QTest::newRow("grid stock head") << "frmPurchaseVoucher"
-                                         << "strItemNameOther_DSFOE"
-                                         << "mnuAddStockHeads";
-        QTest::newRow("issued to") << "frmMaterialIssueVoucher"
-                                   << "strIssuedTo"
-                                   << "*IssuedTo";
-        QTest::newRow("accessory") << "frmIssueMiscItems"
-                                   << "strAccessoryName"
-                                   << "mnuAddMiscItems";
-        QTest::newRow("grid accessory") << "frmIssueMiscItems"
-                                        << "strAccessoryName_DSFOE"
-                                        << "mnuAddMiscItems";
-        QTest::newRow("bill vehicle") << "frmSaleVoucher"
-                                      << "strVehicleNumber"
-                                      << "mnuAddVechicle";
-        QTest::newRow("vehicle") << "frmHourlyBasisVehicleTransaction"
-                                 << "strVehicleNo"
-                                 << "mnuAddVechicle";
-        QTest::newRow("grid raw-earth vehicle") << "frmMitti_Master"
-                                                << "strMittiVehicleNo_DSFOE"
-                                                << "mnuAddVechicle";
-        QTest::newRow("grid loaded by") << "frmMitti_Master"
-                                        << "strloadedby_DSFOE"
-                                        << "mnuAddVechicle";
-        QTest::newRow("location") << "frmBharai"
-                                  << "strChakkarNo"
-                                  << "mnuAddPathaiLocation";
-        QTest::newRow("case matters") << "frmBharai"
-                                      << "strchakkarno"
-                                      << "*Masters";
-        QTest::newRow("grid") << "frmBharai"
-                              << "fGrid"
-                              << "*Masters";
-        QTest::newRow("no name") << "frmBharai"
-                                 << ""
-                                 << "";
+        QTest::newRow("sale voucher party") << "frmSaleVoucher" << "strLedgerName" << "mnuAddCustomer";
+        QTest::newRow("order booking party") << "frmBookOrders" << "strLedgerName" << "mnuCreateLedger";
+        QTest::newRow("particulars") << "frmGeneralVoucher" << "pikroParticulars" << "mnuCreateLedger";
+        QTest::newRow("grid item") << "frmPurchaseVoucher" << "strItemName_DSFOE" << "mnuDefineFinishedItems";
+        QTest::newRow("grid stock head") << "frmPurchaseVoucher" << "strItemNameOther_DSFOE" << "mnuAddStockHeads";
+        QTest::newRow("issued to") << "frmMaterialIssueVoucher" << "strIssuedTo" << "*IssuedTo";
+        QTest::newRow("accessory") << "frmIssueMiscItems" << "strAccessoryName" << "mnuAddMiscItems";
+        QTest::newRow("grid accessory") << "frmIssueMiscItems" << "strAccessoryName_DSFOE" << "mnuAddMiscItems";
+        QTest::newRow("bill vehicle") << "frmSaleVoucher" << "strVehicleNumber" << "mnuAddVechicle";
+        QTest::newRow("vehicle") << "frmHourlyBasisVehicleTransaction" << "strVehicleNo" << "mnuAddVechicle";
+        QTest::newRow("grid raw-earth vehicle") << "frmMitti_Master" << "strMittiVehicleNo_DSFOE" << "mnuAddVechicle";
+        QTest::newRow("grid loaded by") << "frmMitti_Master" << "strloadedby_DSFOE" << "mnuAddVechicle";
+        QTest::newRow("location") << "frmBharai" << "strChakkarNo" << "mnuAddPathaiLocation";
+        QTest::newRow("case matters") << "frmBharai" << "strchakkarno" << "*Masters";
+        QTest::newRow("grid") << "frmBharai" << "fGrid" << "*Masters";
+        QTest::newRow("no name") << "frmBharai" << "" << "";
     }
 
     void contextCommand()
@@ -1147,8 +682,8 @@ private slots:
         QCOMPARE(script.menus().size(), 1);
         QVERIFY(script.menus().first().entries.contains(QStringLiteral("1   Accounts")));
 
-        auto* voucher = new FakeForm(QStringLiteral("frmSaleVoucher"));
-        auto* party = new QLineEdit(voucher);
+        auto *voucher = new FakeForm(QStringLiteral("frmSaleVoucher"));
+        auto *party = new QLineEdit(voucher);
         party->setObjectName(QStringLiteral("strLedgerName"));
         w.mdiArea->addSubWindow(voucher)->show();
         w.mdiArea->setActiveSubWindow(w.mdiArea->subWindowList().first());
@@ -1156,7 +691,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_F1);
         if (!ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger")))
             w.mnuContextSensitiveAccess_Click(); // where the offscreen platform keeps no focus
-        QWidget* ledger = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
+        QWidget *ledger = ui::FormRegistry::find(QStringLiteral("frmAc_CreateLedger"));
         QVERIFY(ledger);
         QCOMPARE(ledger->windowTitle(), QStringLiteral("Add Customer"));
     }
@@ -1271,7 +806,7 @@ private slots:
         mdiMain w;
         w.show();
         QCOMPARE(w.lblShortCut.size(), 13);
-        for (QLabel* label : w.lblShortCut) {
+        for (QLabel *label : w.lblShortCut) {
             const QFontMetrics metrics(label->font());
             const int text = metrics.horizontalAdvance(label->text());
             const QRect inside = label->contentsRect();
@@ -1289,11 +824,11 @@ private slots:
         logIn(QStringLiteral("clerk"), false, false, false);
         mdiMain w;
         w.show();
-        QAction* item = w.menuItem(QStringLiteral("mnuOrderBook"));
+        QAction *item = w.menuItem(QStringLiteral("mnuOrderBook"));
         QVERIFY(item->isEnabled());
         ui::TestScript script;
         item->trigger();
-        QWidget* form = ui::FormRegistry::find(QStringLiteral("frmBookOrders"));
+        QWidget *form = ui::FormRegistry::find(QStringLiteral("frmBookOrders"));
         QVERIFY(form);
         QCOMPARE(w.mdiArea->subWindowList().size(), 1);
         QCOMPARE(w.mdiArea->subWindowList().first()->widget(), form);
@@ -1308,8 +843,8 @@ private slots:
         w.show();
         QStringList names = { "frmRecordPathai", "frmViewSaleRegister", "frmViewStockLedger", "frmBackPicture" };
         QList<QPointer<QWidget>> forms;
-        for (const QString& name : names) {
-            auto* f = new FakeForm(name, name == QLatin1String("frmViewSaleRegister"));
+        for (const QString &name : names) {
+            auto *f = new FakeForm(name, name == QLatin1String("frmViewSaleRegister"));
             f->setAttribute(Qt::WA_DeleteOnClose);
             ui::FormRegistry::add(f, name);
             w.mdiArea->addSubWindow(f)->show();
@@ -1350,12 +885,11 @@ private slots:
         QCOMPARE(testsupport::keepPicture(&w, QStringLiteral("mdiMain.png"),
                      { { "menuBar" }, { "mdiArea" }, { "pictShortcuts" }, { "frmRecordPathai" } }),
             QString());
-        QMenu* masters = w.menu(QStringLiteral("mnuMasters"));
+        QMenu *masters = w.menu(QStringLiteral("mnuMasters"));
         masters->popup(w.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(masters));
         QVERIFY(!masters->actions().isEmpty());
-        QCOMPARE(
-            testsupport::keepPicture(masters, QStringLiteral("mdiMain_Masters.png"), { { "mnuMasters" } }), QString());
+        QCOMPARE(testsupport::keepPicture(masters, QStringLiteral("mdiMain_Masters.png"), { { "mnuMasters" } }), QString());
         masters->hide();
     }
 };
