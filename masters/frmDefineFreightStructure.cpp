@@ -49,6 +49,9 @@ frmDefineFreightStructure::~frmDefineFreightStructure() = default;
 
 void frmDefineFreightStructure::buildUi()
 {
+    // Made before the boxes, the grid stands last in the tab order, behind the buttons: Enter
+    // from the freight box goes on to Save.
+    fGrid = new FlexGrid(this);
     numTo = wholeNumberBox(
         addNedoField(0, QStringLiteral("&0 Upto (KM) *"), QStringLiteral("numTo"), QStringLiteral("Upto (KM)")));
     numFreight = wholeNumberBox(addNedoField(
@@ -63,7 +66,6 @@ void frmDefineFreightStructure::buildUi()
     numFreightRatePerThousand->setProperty("Tag", QStringLiteral("Freight (Rs)"));
     numFreightRatePerThousand->hide();
 
-    fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
     fGrid->setCols(2);
     fGrid->setRows(1);

@@ -128,10 +128,6 @@ void VehicleMasterForm::buildUi()
             QStringLiteral("numOpeningReading"), QStringLiteral("Opening Reading"));
     strRemarks
         = addNedoField(7, QStringLiteral("&7 Remarks"), QStringLiteral("strRemarks"), QStringLiteral("Remarks"), 255);
-    // Own vehicles work by the hour as well: the hour rate stands outside the hire frame.
-    numHourRate = addNumberField(
-        13, QStringLiteral("&E Hour Rate"), QStringLiteral("numHourRate"), QStringLiteral("Hour Rate"));
-
     chkThisVehicleisHired = new QCheckBox(
         master ? QStringLiteral("&8 This Vehicleis Hired") : QStringLiteral("&8 This Vehicle is Hired"), this);
     chkThisVehicleisHired->setObjectName(QStringLiteral("chkThisVehicleisHired"));
@@ -142,28 +138,45 @@ void VehicleMasterForm::buildUi()
     FrameHire->setObjectName(master ? QStringLiteral("FrameHire") : QStringLiteral("FrameHired"));
     FrameHire->setFrameShape(QFrame::StyledPanel);
     auto* hire = new QGridLayout(FrameHire);
+    // The older form's hire captions carry no access keys.
     strHiredVehicleLedger
         = newPikro(FrameHire, QStringLiteral("strHiredVehicleLedger"), QStringLiteral("Hired Ledger Name"));
     strHiredVehicleLedger->setAllowZeroLengthString(true);
-    frameRow(hire, 0, makeCaption(9, QStringLiteral("&9 Ledger Name")), strHiredVehicleLedger);
+    frameRow(hire, 0, makeCaption(9, master ? QStringLiteral("&9 Ledger Name") : QStringLiteral("Ledger Name")),
+        strHiredVehicleLedger);
     strHiredOwnerName = newNedo(FrameHire, QStringLiteral("strHiredOwnerName"));
     strHiredOwnerName->setMaxLength(255);
     strHiredOwnerName->setProperty("Tag", QStringLiteral("Hired Owner Name"));
-    frameRow(hire, 1, makeCaption(10, QStringLiteral("&A Owner Name")), strHiredOwnerName);
+    frameRow(hire, 1, makeCaption(10, master ? QStringLiteral("&A Owner Name") : QStringLiteral("Owner Name")),
+        strHiredOwnerName);
     numCapacity = newNedo(FrameHire, QStringLiteral("numCapacity"));
     makeNumberBox(numCapacity);
     numCapacity->setProperty("Tag", QStringLiteral("Capacity"));
-    frameRow(hire, 2, makeCaption(11, QStringLiteral("&B Capacity")), numCapacity);
+    frameRow(
+        hire, 2, makeCaption(11, master ? QStringLiteral("&B Capacity") : QStringLiteral("Capacity")), numCapacity);
+    numHourRate = newNedo(FrameHire, QStringLiteral("numHourRate"));
+    makeNumberBox(numHourRate);
+    numHourRate->setProperty("Tag", QStringLiteral("Hour Rate"));
+    frameRow(
+        hire, 3, makeCaption(13, master ? QStringLiteral("&E Hour Rate") : QStringLiteral("Hour Rate")), numHourRate);
     addTabStop(strHiredVehicleLedger);
     addTabStop(strHiredOwnerName);
     addTabStop(numCapacity);
+    addTabStop(numHourRate);
     extraLayout()->addWidget(FrameHire);
 
-    // The rates: every vehicle may earn them, hired or not.
     QLabel* ratesCaption = makeCaption(12, QStringLiteral("Raw Material Location Charges"));
     rates = addDetailGrid(VehicleRates::gridSetup());
     VehicleRates::dress(rates);
-    VehicleRates::place(rates, ratesCaption, extraLayout());
+    if (master) {
+        // The vehicle master keeps the rates with the hire details: shown only for a hired vehicle.
+        auto* ratesBox = new QVBoxLayout;
+        hire->addLayout(ratesBox, 4, 0, 1, 2);
+        VehicleRates::place(rates, ratesCaption, ratesBox);
+        hire->setRowStretch(4, 1);
+    } else {
+        VehicleRates::place(rates, ratesCaption, extraLayout());
+    }
 }
 
 void VehicleMasterForm::chkThisVehicleisHired_Click()
@@ -218,10 +231,11 @@ void VehicleMasterForm::applyRights()
     strVehicleNo_Change();
 }
 
-// "Self" is the vehicle of the kiln's own deliveries: it can be seen, not changed or deleted.
+// In the older form "Self", the vehicle of the kiln's own deliveries, can be seen, not changed or
+// deleted; the vehicle master treats it as any other vehicle (company opening restores it).
 void VehicleMasterForm::strVehicleNo_Change()
 {
-    const bool self = strVehicleNo->text() == kSelf;
+    const bool self = m_variant == Variant::AddVehicle && strVehicleNo->text() == kSelf;
     cmdSave->setEnabled(!self && userHas("chkMakeEntries"));
     cmdModify->setEnabled(!self && userHas("chkModifyEntries"));
     cmdDelete->setEnabled(!self && userHas("chkDeleteEntries"));
@@ -229,7 +243,7 @@ void VehicleMasterForm::strVehicleNo_Change()
 
 bool VehicleMasterForm::validateBeforeKeyCheck()
 {
-    if (recordShown() && keyValue().compare(kSelf, Qt::CaseInsensitive) == 0) {
+    if (m_variant == Variant::AddVehicle && recordShown() && keyValue().compare(kSelf, Qt::CaseInsensitive) == 0) {
         ui::MsgBox::show(QStringLiteral("The vehicle Self is reserved: it can not be changed or deleted."), vbOKOnly,
             QStringLiteral("Error!"));
         return false;
@@ -241,7 +255,8 @@ bool VehicleMasterForm::validateFields()
 {
     if (!MasterEntryForm::validateFields())
         return false;
-    if (chkThisVehicleisHired->isChecked() && strHiredVehicleLedger->text().trimmed().isEmpty()) {
+    if (m_variant == Variant::AddVehicle && chkThisVehicleisHired->isChecked()
+        && strHiredVehicleLedger->text().trimmed().isEmpty()) {
         ui::MsgBox::show(
             QStringLiteral("Please Select any Ledger for Hired Vehicle"), vbOKOnly, QStringLiteral("Validation"));
         if (strHiredVehicleLedger->isVisible())
@@ -256,7 +271,8 @@ void VehicleMasterForm::writeDetails(SaveMode mode)
     const QString shown = mode == SaveMode::Add ? QString() : keyValue();
     const QString typed = mode == SaveMode::Delete ? shown : strVehicleNo->text();
     // The last guard of the reserved row, whatever way the save came here.
-    if (mode != SaveMode::Add && shown.trimmed().compare(kSelf, Qt::CaseInsensitive) == 0
+    if (m_variant == Variant::AddVehicle && mode != SaveMode::Add
+        && shown.trimmed().compare(kSelf, Qt::CaseInsensitive) == 0
         && (mode == SaveMode::Delete || typed.trimmed().compare(kSelf, Qt::CaseInsensitive) != 0))
         throw vb::Error(vb::objectError(1001), QString(),
             QStringLiteral("The vehicle Self is reserved: it can not be renamed or deleted."));

@@ -5,8 +5,9 @@
 // Two windows share this class: frmVehicleMaster, the one the menu opens, and frmAddVehicle, an
 // older entry form opened by name only (no save lock, a driver required, fewer filter fields,
 // dates and the hired tick kept on clearing). Both store the driver and the hire ledger as ledger
-// names, keep the rate grid and the hour rate outside the hire frame, check the entry rights, and
-// refuse to change or delete the reserved vehicle "Self".
+// names and keep the hour rate in the hire frame; the vehicle master keeps the rate grid there
+// too, the older form shows it at all times. The older form alone checks the entry rights, wants a
+// ledger for a hired vehicle and refuses to change or delete the reserved vehicle "Self".
 
 #include "core/MasterEntryForm.h"
 

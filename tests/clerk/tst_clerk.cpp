@@ -1324,6 +1324,8 @@ private slots:
             QTest::newRow(qPrintable(size + "carrier ledger"))
                 << screen << "mnuCreateLedger" << group.join('\n').arg("Carrier").split('\n') << 5;
             QTest::newRow(qPrintable(size + "vehicle")) << screen << "mnuAddVechicle" << QStringList() << 0;
+            QTest::newRow(qPrintable(size + "hired vehicle"))
+                << screen << "mnuAddVechicle" << QStringList { "focus:chkThisVehicleisHired", "Space" } << 1;
             QTest::newRow(qPrintable(size + "stock heads")) << screen << "mnuAddStockHeads" << QStringList() << 0;
             QTest::newRow(qPrintable(size + "customer")) << screen << "mnuAddCustomer" << QStringList() << 0;
             QTest::newRow(qPrintable(size + "general voucher")) << screen << "mnuVoucher" << QStringList() << 0;

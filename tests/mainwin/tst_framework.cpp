@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
@@ -596,6 +597,12 @@ class tst_GridEditorSweep : public QObject {
     {
         const QStringList parts = where.split(QLatin1Char('>'));
         QWidget* win = openByMenu(*main, parts.first());
+        // The vehicle master shows its rate grid with the hire details: ticked as the clerk does.
+        if (auto* hired = win ? win->findChild<QCheckBox*>(QStringLiteral("chkThisVehicleisHired")) : nullptr;
+            hired && !hired->isChecked()) {
+            QTest::mouseClick(hired, Qt::LeftButton, {}, QPoint(6, hired->height() / 2));
+            settle();
+        }
         if (!win || parts.size() == 1)
             return win;
         auto* button = win->findChild<QPushButton*>(parts.at(1));

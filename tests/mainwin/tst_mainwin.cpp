@@ -649,6 +649,11 @@ private slots:
         QTest::newRow("grid stock head") << "frmPurchaseVoucher" << "strItemNameOther_DSFOE" << "mnuAddStockHeads";
         QTest::newRow("issued to") << "frmMaterialIssueVoucher" << "strIssuedTo" << "*IssuedTo";
         QTest::newRow("accessory") << "frmIssueMiscItems" << "strAccessoryName" << "mnuAddMiscItems";
+        QTest::newRow("grid accessory") << "frmIssueMiscItems" << "strAccessoryName_DSFOE" << "mnuAddMiscItems";
+        QTest::newRow("bill vehicle") << "frmSaleVoucher" << "strVehicleNumber" << "mnuAddVechicle";
+        QTest::newRow("vehicle") << "frmHourlyBasisVehicleTransaction" << "strVehicleNo" << "mnuAddVechicle";
+        QTest::newRow("grid raw-earth vehicle") << "frmMitti_Master" << "strMittiVehicleNo_DSFOE" << "mnuAddVechicle";
+        QTest::newRow("grid loaded by") << "frmMitti_Master" << "strloadedby_DSFOE" << "mnuAddVechicle";
         QTest::newRow("location") << "frmBharai" << "strChakkarNo" << "mnuAddPathaiLocation";
         QTest::newRow("case matters") << "frmBharai" << "strchakkarno" << "*Masters";
         QTest::newRow("grid") << "frmBharai" << "fGrid" << "*Masters";

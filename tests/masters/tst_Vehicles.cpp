@@ -1,6 +1,6 @@
 // The vehicle masters: the vehicle master and its older variant, the raw-material vehicle master,
 // the rate set they share by vehicle number, ledger names stored for driver and hire ledger, the
-// reserved vehicle "Self", rights in the handlers and the vehicle list query.
+// older form's reserved vehicle "Self", rights in the handlers and the vehicle list query.
 
 #include "tests/masters/MastersFixture.h"
 #include "tests/support/FormDriving.h"
@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -126,8 +127,8 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("VehicleMaster"));
         QCOMPARE(f->strType->currentText(), QStringLiteral("Truck"));
         QVERIFY(!f->FrameHire->isVisible());
-        QVERIFY(f->rates->grid()->isVisible()); // own vehicles have rates too
-        QVERIFY(f->numHourRate->isVisible());
+        QVERIFY(!f->rates->grid()->isVisible()); // the rates come with the hire details
+        QVERIFY(!f->numHourRate->isVisible());
         typeInto(f->strVehicleNo, QStringLiteral("HR 01 1234"));
         typeInto(f->strDriverName, QStringLiteral("Ram"));
         QCOMPARE(f->strDriverName->text(), QStringLiteral("Ram Kumar"));
@@ -187,10 +188,13 @@ private slots:
         QVERIFY(refused);
     }
 
+    // The older form alone wants a ledger for a hired vehicle (tst_TransportAndLeaseByCommand saves one
+    // without from the vehicle master).
     void hiredVehicleNeedsItsLedger()
     {
         ui::TestScript script;
-        auto f = openForm<frmVehicleMaster>();
+        auto f = openForm<frmAddVehicle>();
+        typeInto(f->strDriverName, QStringLiteral("Ramu"));
         f->strVehicleNo->setText(QStringLiteral("V2"));
         f->chkThisVehicleisHired->setChecked(true);
         f->cmdSave->click();
@@ -312,10 +316,11 @@ private slots:
         QCOMPARE(storedRates(QStringLiteral("BOTH")), QStringList { "Bank|4|4" }); // still the vehicle master's
     }
 
+    // The older form's reserved "Self" (the vehicle master changes it as any other vehicle).
     void selfCanBeSeenButNotChanged()
     {
         ui::TestScript script;
-        auto f = openForm<frmVehicleMaster>();
+        auto f = openForm<frmAddVehicle>();
         f->FindKeyFieldOfMaster(QStringLiteral("Self"));
         QCOMPARE(f->strVehicleNo->text(), QStringLiteral("Self"));
         QVERIFY(!f->cmdModify->isEnabled());
@@ -373,6 +378,15 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Add Vehicle"));
         QCOMPARE(f->strType->count(), 4);
         QCOMPARE(f->lstSearch->count(), 4);
+        QStringList hireCaptions;
+        for (QWidget* box :
+            QList<QWidget*> { f->strHiredVehicleLedger, f->strHiredOwnerName, f->numCapacity, f->numHourRate }) {
+            QVERIFY(f->FrameHire->isAncestorOf(box));
+            for (QLabel* label : f->FrameHire->findChildren<QLabel*>())
+                if (label->buddy() == box)
+                    hireCaptions << label->text();
+        }
+        QCOMPARE(hireCaptions, (QStringList { "Ledger Name", "Owner Name", "Capacity", "Hour Rate" }));
         f->strVehicleNo->setText(QStringLiteral("V7"));
         f->cmdSave->click();
         QCOMPARE(script.shownTexts(), QStringList { "Enter Driver Name" });

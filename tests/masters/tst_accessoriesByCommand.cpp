@@ -1,6 +1,7 @@
 // The accessory master as a clerk opens it, by its Masters command in the real main window: a
 // save the database refuses leaves the typed accessory, the "Saving..." notice and the save lock
-// standing until the clerk clicks the notice, which frees the lock and clears the form.
+// standing until the clerk clicks the notice, which frees the lock and clears the form. Its checks
+// as the clerk meets them: an apostrophe, a name already there, Find by the first letters.
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -43,6 +44,22 @@ class tst_AccessoriesByCommand : public QObject {
             clerksteps::type(QLatin1String(text));
             clerksteps::key(Qt::Key_Return);
         }
+    }
+
+    frmAddMiscItems* openByCommand()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuAddMiscItems"));
+        if (!item)
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<frmAddMiscItems*>(sub->widget()) : nullptr;
+    }
+    void closeOpenWindows()
+    {
+        main->mdiArea->closeAllSubWindows();
+        testsupport::settle();
     }
 
 private slots:
@@ -112,6 +129,73 @@ private slots:
         QCOMPARE(stored(), 1);
         QCOMPARE(lock(), QStringLiteral("No"));
         QVERIFY(!form->cmdMessage->isVisible());
+    }
+
+    // After the test above "Sancha" is stored. The clerk holds no right to modify or delete.
+    void checksAndFindAsTheClerkMeetsThem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus"); // the apostrophe leaves it on Save, pressed
+        QTest::newRow("apostrophe") << "Ram's Sancha"
+                                    << " ' is not allowed in Item Name (Pathai Accessory)."
+                                    << "cmdSave";
+        QTest::newRow("name already there") << "sancha"
+                                            << "Duplicate Item Name (Pathai Accessory)."
+                                            << "strAccessoryName";
+    }
+    void checksAndFindAsTheClerkMeetsThem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        script->clearRecords();
+        closeOpenWindows();
+        frmAddMiscItems* form = openByCommand();
+        QVERIFY(form);
+        QVERIFY(form->cmdSave->isEnabled());
+        QVERIFY(!form->cmdModify->isEnabled());
+        QVERIFY(!form->cmdDelete->isEnabled());
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
+        clerksteps::type(typed);
+        clerksteps::key(Qt::Key_Return);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(clerksteps::focusName(), focus);
+        QCOMPARE(stored(), 1);
+        QCOMPARE(lock(), QStringLiteral("No"));
+        QVERIFY(!form->cmdMessage->isVisible());
+
+        script->clearRecords();
+        script->answerInput(QStringLiteral("san"));
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().at(0).prompt, QStringLiteral("Enter Item Name (Pathai Accessory)"));
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Find Item Name (Pathai Accessory)"));
+        QCOMPARE(form->strAccessoryName->text(), QStringLiteral("Sancha"));
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        script->answerInput(QStringLiteral("Tokri"));
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->shownTexts(), QStringList { "Item Name (Pathai Accessory) Tokri not found." });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Find Item Name (Pathai Accessory)"));
+        form->parentWidget()->close();
+        testsupport::settle();
+    }
+
+    // The command chosen again while the window is open brings it forward with the focus where
+    // the clerk left it, so the typing goes on in that box.
+    void commandAgainKeepsTheFocusWhereItWas()
+    {
+        closeOpenWindows();
+        frmAddMiscItems* form = openByCommand();
+        QVERIFY(form);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
+        clerksteps::type(QStringLiteral("Tok"));
+        QCOMPARE(openByCommand(), form);
+        QEXPECT_FAIL("", "a window shown again takes the focus itself (app/CommandRegistry)", Continue);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
+        closeOpenWindows();
     }
 };
 

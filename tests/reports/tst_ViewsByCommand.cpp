@@ -1254,6 +1254,142 @@ private slots:
 
     // A window narrower than its button row keeps every button in the one row; what lies beyond
     // the right edge is cut off.
+    // The two chain views keep their widths by position: a setting naming the first columns sets
+    // those, the difference view's chooser hides the columns it leaves out; closing keeps the
+    // widths on show, and the next opening shows them again.
+    void chainViewsKeepTheirWidths_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("difference, first three") << "mnuDhuhaiPathaiDifference"
+                                                 << "frmViewDhuhaiBharaiDifference"
+                                                 << "0-1500,1-0,2-900" << QList<int> { 1500, 0, 900, 0, 0, 0, 0, 0, 0 };
+        QTest::newRow("difference, every column") << "mnuDhuhaiPathaiDifference"
+                                                  << "frmViewDhuhaiBharaiDifference"
+                                                  << "0-1400,1-1000,2-1100,3-1200,4-1300,5-0,6-900,7-800,8-700"
+                                                  << QList<int> { 1400, 1000, 1100, 1200, 1300, 0, 900, 800, 700 };
+        QTest::newRow("between the unloading steps") << "mnuSSBtwnNikasi1And2"
+                                                     << "frmViewSSBtwnNikas1and2"
+                                                     << "0-3000,1-1200" << QList<int> { 3000, 1200 };
+    }
+    void chainViewsKeepTheirWidths()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        SaveOption(QStringLiteral("ColSet_") + form, setting);
+        QStringList kept;
+        for (int i = 0; i < widths.size(); ++i)
+            kept << QStringLiteral("%1-%2").arg(i).arg(widths.at(i));
+        for (int opening = 0; opening < 2; ++opening) {
+            // The difference view's item is hidden in the menu: its command runs as the item would.
+            QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Ran);
+            testsupport::settle();
+            ReportView* view = activeView();
+            QVERIFY(view);
+            QCOMPARE(view->objectName(), form);
+            if (view->frameFilter && view->frameFilter->isVisible()) {
+                typePeriod("01-04-2024", "15-06-2024");
+                click(view->cmdOK);
+            }
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(focusName(), QStringLiteral("fGrid"));
+            QCOMPARE(view->fGrid->cols(), widths.size());
+            QList<int> shown;
+            for (int c = 0; c < view->fGrid->cols(); ++c)
+                shown << view->fGrid->colWidth(c);
+            QCOMPARE(shown, widths);
+            click(view->cmdReturn);
+            QVERIFY(!activeView());
+            QCOMPARE(GetOption(QStringLiteral("ColSet_") + form, true), kept.join(QLatin1Char(',')));
+        }
+    }
+
+    // Ctrl+click from 05/04 down to 22/04 (grid rows 2 to 4) and the reverse give the eight
+    // range totals: pathai 0 + 1200 + 0, dhuhai 1000 + 0 + 1000, difference 1000 + 0 + 1000, tile
+    // pathi 0 + 300 + 0, tile dhuhai 200 + 0 + 0. Esc from the grid hides the totals frame first,
+    // then asks to close.
+    void differenceRangeTotalsAndEscFromTheGrid_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("downwards") << 2 << 4;
+        QTest::newRow("upwards") << 4 << 2;
+    }
+    void differenceRangeTotalsAndEscFromTheGrid()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        SaveOption(QStringLiteral("ColSet_frmViewDhuhaiBharaiDifference"), QString());
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuDhuhaiPathaiDifference")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(view->cmdOK);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(view->fGrid->textMatrix(2, 0), QStringLiteral("05/04/2024"));
+        testsupport::clickCell(view->fGrid, from, 1);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(view->fGrid, to, 1, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList totals;
+        for (QLineEdit* box : std::as_const(view->totalBoxes))
+            totals << box->objectName() + QLatin1Char('=') + box->text();
+        QCOMPARE(totals,
+            (QStringList { "txtBrikPathai=1,200.00", "txtBrikDhuhai=2,000.00", "txtBrikBharai=0.00",
+                "txtBrikDifference=2,000.00", "txtTilePathi=300.00", "txtTileDhuhai=200.00", "txtTileBharai=0.00",
+                "txtTileDifference=200.00" }));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(activeView(), view);
+    }
+
+    // A double click on the "Tile Dhuhai" cell of 05/06/2024 (row 9) opens the date-wise carrying
+    // register for that day alone; on the "=" row, the Total row or a difference nothing opens.
+    void differenceDoubleClickOpensTheDaysRegister()
+    {
+        QCOMPARE(
+            CommandRegistry::instance().run(QStringLiteral("mnuDhuhaiPathaiDifference")), CommandRegistry::Result::Ran);
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(view->cmdOK);
+        FlexGrid* g = view->fGrid;
+        const int separator = g->rows() - 2;
+        const QList<std::pair<int, int>> idle { { separator, 6 }, { separator + 1, 6 }, { 9, 8 }, { 9, 0 } };
+        // A clerk's double click: the first press makes the cell current.
+        auto doubleClick = [g](int r, int c) {
+            testsupport::clickCell(g, r, c);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(r, c).center());
+        };
+        for (const auto& [r, c] : idle) {
+            doubleClick(r, c);
+            testsupport::settle();
+            QCOMPARE(activeView(), view);
+        }
+        QCOMPARE(g->textMatrix(9, 0), QStringLiteral("05/06/2024"));
+        doubleClick(9, 6);
+        testsupport::settle();
+        ReportView* reg = activeView();
+        QVERIFY(reg);
+        QCOMPARE(reg->objectName(), QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        QVERIFY(reg->windowTitle().endsWith(QStringLiteral("From 05-06-2024 To 05-06-2024")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
     void narrowRegisterKeepsOneButtonRow()
     {
         ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
