@@ -268,9 +268,13 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
             QCoreApplication::sendEvent(w, &activate);
             // A form that put the focus on none of its boxes opens on its first entry box (once the
             // frame has placed the focus).
+            // The main window may not be the active one yet (a dialog just closed): the focus
+            // set inside it then waits there for its activation, taking nothing from the dialog.
             QTimer::singleShot(0, w, [w] {
                 QWidget* f = QApplication::focusWidget();
-                if (w->isActiveWindow() && (!f || f == w || !w->isAncestorOf(f)))
+                const bool placed = w->isActiveWindow() ? f && f != w && w->isAncestorOf(f)
+                                                        : w->focusWidget() && w->focusWidget() != w;
+                if (!placed)
                     focusFirstEntry(w);
             });
         }
@@ -486,7 +490,10 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
     if (command.kind != Kind::C) {
         w->raise();
         w->activateWindow();
-        w->setFocus();
+        // Chosen again while open, the window keeps the control the clerk is in.
+        QWidget* f = QApplication::focusWidget();
+        if (!alreadyShown || !f || f == w || !w->isAncestorOf(f))
+            w->setFocus();
     } else if (alreadyShown) {
         // Shown again while open: the same window comes forward.
         w->raise();

@@ -193,7 +193,6 @@ private slots:
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
         clerksteps::type(QStringLiteral("Tok"));
         QCOMPARE(openByCommand(), form);
-        QEXPECT_FAIL("", "a window shown again takes the focus itself (app/CommandRegistry)", Continue);
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strAccessoryName"));
         closeOpenWindows();
     }
