@@ -807,6 +807,10 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
                     return;
                 }
             }
+            // Not found: past the last record, as a search from the first leaves it, so Next
+            // and Previous go on from the end.
+            rs->moveLast();
+            rs->moveNext();
         } else {
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
                 const QVariant key = keyHere();

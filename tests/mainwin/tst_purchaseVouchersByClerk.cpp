@@ -305,8 +305,6 @@ private slots:
         // A find that found nothing leaves the vouchers past their last: Next shows the last.
         QTest::mouseClick(form->cmdNext, Qt::LeftButton);
         settle();
-        QEXPECT_FAIL(
-            "", "the find looks from the last voucher down and leaves the vouchers before their first", Continue);
         QCOMPARE(keyText(form, box), QStringLiteral("2"));
     }
 
