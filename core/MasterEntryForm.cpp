@@ -98,7 +98,7 @@ MasterEntryForm::MasterEntryForm(MasterEntryConfig config, QWidget* parent)
         setProperty("workAreaFrame", QStringLiteral("fixed"));
     rstGroups.emplace_back();
     strGroupTags.append(kOtherControls);
-    if (m_config.saveLock)
+    if (m_config.saveLock || m_config.lockKeyOnlyFreed)
         m_lock = std::make_shared<SaveLock>(
             m_config.saveLockKey.isEmpty() ? QStringLiteral("IN_SESSION_") + m_config.formName : m_config.saveLockKey);
     buildUi();
@@ -487,6 +487,8 @@ void MasterEntryForm::Form_Unload()
     m_unloaded = true;
     m_lockWaitCancelled = true;
     releaseSaveLock();
+    if (!m_config.saveLock && m_config.lockKeyOnlyFreed)
+        freeLockKeyOnly();
     // Also a lock another machine's program left behind; with no company open there is none.
     if (m_config.saveLock && m_config.freesAnyLock && objADO.exists() && objADO->CmnConection().isOpen())
         releaseSaveLock(true);
@@ -1658,6 +1660,8 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         rollBack();
         ShowErrorMessage(std::current_exception());
     }
+    if (!m_config.saveLock && m_config.lockKeyOnlyFreed && mode != SaveMode::Delete)
+        freeLockKeyOnly();
     if (m_config.saveLock && !saved && mode != SaveMode::Delete && m_config.refusedSaveKeepsLock) {
         keepSaveLockAfterRefusal();
     } else if (m_config.saveLock) {
@@ -1903,4 +1907,16 @@ void MasterEntryForm::openListedRecord(int row)
     const QString key = fGrid->textMatrix(row, 0).trimmed();
     if (!key.isEmpty())
         FindKeyFieldOfMaster(key);
+}
+
+void MasterEntryForm::freeLockKeyOnly()
+{
+    if (!m_lock || !objADO.exists() || !objADO->CmnConection().isOpen())
+        return;
+    try {
+        BalanceRefresh::QuietWrites quiet;
+        m_lock->forceRelease();
+    } catch (...) {
+        // Nothing reads the key here: a failed write must not stop the save's end or the close.
+    }
 }

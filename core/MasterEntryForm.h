@@ -118,6 +118,9 @@ struct MasterEntryConfig {
     bool saveLock = false; // the save lock around each save
     bool deleteTakesLock = false; // a deletion waits for the save lock and holds it while it runs
     QString saveLockKey; // its Defs key; empty: "IN_SESSION_" + formName
+    // Without a save lock: the key is only set to "No" when a save ends and when the form
+    // closes, never taken or read (other stations' programs look at it).
+    bool lockKeyOnlyFreed = false;
     // A save the database refused keeps the lock and the "Saving..." notice until the notice is
     // clicked (or the form closes), as the clerk's own sign that no save went through; false:
     // both end with the refusal.
@@ -433,6 +436,7 @@ private:
     void chainTabOrder(bool modifyMode);
     bool takeSaveLock();
     void releaseSaveLock(bool force = false);
+    void freeLockKeyOnly();
     void keepSaveLockAfterRefusal(const QString& caption = QStringLiteral("Saving..."));
     void searchFailedUnderLock();
     bool refusalKeepsNotice() const;

@@ -36,6 +36,8 @@ MasterEntryConfig issueConfig()
     c.requiredFields = { QStringLiteral("numSalVno"), QStringLiteral("datDate"), QStringLiteral("strIssuedTo") };
     c.noTipWhileDisplaying = { QStringLiteral("strIssuedTo"), QStringLiteral("strVehicleNo") };
     c.saveLock = false;
+    c.lockKeyOnlyFreed = true;
+    c.saveLockKey = QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1");
     c.checkRights = false;
     c.pageKeys = true;
     c.clearChecksAndDates = true;

@@ -8,6 +8,7 @@
 // PB 01 carries for 450 a load and JCB 7 loads for 120; clay; the moulding ground Ground 1. JCB 7
 // works at 350 an hour from its opening reading of 1200.
 
+#include "core/SaveLock.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -636,8 +637,13 @@ private slots:
         QCOMPARE(enter(QStringLiteral("Fuel")), QStringLiteral("strVehicleNo"));
         QCOMPARE(enter(QStringLiteral("PB")), QStringLiteral("numMeterReading"));
         QCOMPARE(enter(QStringLiteral("1234")), QStringLiteral("cmdSave"));
+        // The voucher takes no save lock: another station holding its key neither delays nor
+        // refuses the save, which sets the key to "No" as it ends.
+        SaveLock other(QStringLiteral("IN_SESSION_frmMaterialIssueVoucher1"));
+        QVERIFY(other.tryTake());
         access(Qt::Key_S);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(other.value(), QStringLiteral("No"));
         QCOMPARE(
             cn().rows(QStringLiteral("SELECT datDate || '|' || strIssuedTo || '|' || strVehicleNo || '|' || "
                                      "strNaration || '|' || numMeterReading FROM Issues_Master WHERE numSalVno = 3"))
