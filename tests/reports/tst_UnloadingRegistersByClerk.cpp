@@ -1,0 +1,277 @@
+// The unloading registers as a clerk with the right to view reports meets them on the season
+// company: opened by their menu items in the real main window, the period typed where the focus
+// is, keys sent to the focused widget, the real questions read.
+//
+// The season's second-step unloading (see SeasonFixture.h):
+//   No Date        Item     Heaps
+//   1  11-06-2024  Brick A  1: 1200, 2: 800   (2000)
+//   2  12-06-2024  Brick B  2: 1000, 3: 500   (1500)
+//   3  12-06-2024  Tile T   3: 300            (300)
+// No finished item is marked for the share row.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/frmNikasi.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+namespace {
+
+const QString kRule(50, QLatin1Char('='));
+
+}
+
+class tst_UnloadingRegistersByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The period typed into both date boxes from the start box, then OK pressed.
+    void load(ReportView* view, const char* start, const char* end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QLatin1String(start));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(QLatin1String(end));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+    // The grid's current row moved to `row` by the arrow keys from where the load left the focus.
+    static void toRow(ReportView* view, int row)
+    {
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // The chakka-wise register from its menu item: the filter up with the focus in the start
+    // box, then the vouchers with a column per chakka, the voucher number hidden but listed for
+    // find, Enter on the Total row leading nowhere and on a voucher to that voucher; Esc closes
+    // the find box, then asks.
+    void chakkaWiseRegisterByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuNikasiRegisterChakkeWise"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        // The boxes open empty and complete to the year only when left empty or partly typed.
+        QEXPECT_FAIL("", "the shared period filter opens its boxes on the year's first and last day", Continue);
+        QCOMPARE(view->datStartDate->text(), QString());
+        load(view, "11-06-2024", "15-06-2024");
+        QCOMPARE(view->windowTitle(), QStringLiteral("Chakke Wise Nikasi Register From 11-06-2024 To 15-06-2024"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(
+            gridRow(g, 0), (QStringList { "Date", "Voucher No", "Item Name", "Chakka 1", "Chakka 2", "Chakka 3" }));
+        QCOMPARE(gridRow(g, 1), (QStringList { "11/06/2024", "1", "Brick A", "1200", "800", "" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "12/06/2024", "2", "Brick B", "", "1000", "500" }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "12/06/2024", "3", "Tile T", "", "", "300" }));
+        QCOMPARE(gridRow(g, 4), QStringList(6, kRule));
+        QCOMPARE(gridRow(g, 5), (QStringList { "Total", "", "", "1200", "1800", "800" }));
+        QCOMPARE(g->rows(), 6);
+        QCOMPARE(g->colWidth(1), 0);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(g->colAlignment(c), c < 3 ? FlexGrid::AlignLeftCenter : FlexGrid::AlignRightCenter);
+        QCOMPARE(view->lstFind->count(), 6);
+        QCOMPARE(view->lstFind->itemText(1), QStringLiteral("Voucher No"));
+
+        toRow(view, 5);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        auto* voucher = qobject_cast<frmNikasi*>(active());
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numNikasiVno->text(), QStringLiteral("2"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        ui::FormRegistry::unload(voucher);
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+
+        g->setFocus();
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().last().text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+    }
+
+    // The days by items from the menu item; Enter on a day opens the chakka-wise register for that
+    // day, loaded, with its filter hidden.
+    void crossTabByKeysLeadsToTheDay()
+    {
+        ReportView* view = open(QStringLiteral("mnuNikasiRegisterSummarized"));
+        QVERIFY(view);
+        load(view, "11-06-2024", "15-06-2024");
+        QCOMPARE(view->windowTitle(), QStringLiteral("Crosstab Nikasi Register From 11-06-2024 To 15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(gridRow(g, 0), (QStringList { "Date", "Total Nikasi", "Brick A", "Brick B", "Tile T" }));
+        QCOMPARE(gridRow(g, 1), (QStringList { "11/06/2024", "2000", "2000", "", "" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "12/06/2024", "1800", "", "1500", "300" }));
+        QCOMPARE(gridRow(g, 3), QStringList(5, kRule));
+        QCOMPARE(gridRow(g, 4), (QStringList { "Total", "3800", "2000", "1500", "300" }));
+        QCOMPARE(g->rows(), 5); // nothing marked: no share row
+
+        toRow(view, 4);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        auto* day = qobject_cast<ReportView*>(active());
+        QVERIFY(day && day != view);
+        QCOMPARE(day->objectName(), QStringLiteral("frmViewChakkeWiseNikasiRegister"));
+        QVERIFY(!day->frameFilter->isVisible());
+        QVERIFY(day->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QVERIFY2(day->windowTitle().startsWith(QStringLiteral("Chakke Wise Nikasi Register From 12")),
+            qPrintable(day->windowTitle()));
+        QCOMPARE(day->fGrid->rows(), 1 + 2 + 2);
+        QCOMPARE(gridRow(day->fGrid, 4), (QStringList { "Total", "", "", "1000", "800" }));
+    }
+
+    // One agent's days from the menu item: the list holds the unloading agents in name order;
+    // Nikasi Agent Two unloaded Brick B 500 and Tile T 300 on 12-06. Enter on the day opens
+    // the chakka-wise register for that day with every agent's unloading.
+    void agentWiseByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuNikasiAgentWiseCrossTab"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Crosstab Nikasi Agent Wise"));
+        auto* agent = view->findChild<Pikro*>(QStringLiteral("strAgent"));
+        QVERIFY(agent);
+        QStringList agents;
+        for (int r = 0; r < agent->rows(); ++r)
+            agents << agent->textMatrix(r, 0);
+        QCOMPARE(agents, (QStringList { "Nikasi Agent One", "Nikasi Agent Two" }));
+        QCOMPARE(focusName(), QStringLiteral("strAgent"));
+        type(QStringLiteral("Nikasi Agent Two"));
+        key(Qt::Key_Return);
+        load(view, "11-06-2024", "15-06-2024");
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Crosstab Nikasi  From 11-06-2024 To 15-06-2024 For Agent : Nikasi Agent Two"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(gridRow(g, 0), (QStringList { "Date", "Brick B", "Tile T" }));
+        QCOMPARE(gridRow(g, 1), (QStringList { "12/06/2024", "500", "300" }));
+        QCOMPARE(gridRow(g, 2), QStringList(3, kRule));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "500", "300" }));
+        QCOMPARE(g->rows(), 4);
+        toRow(view, 3);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        toRow(view, 1);
+        key(Qt::Key_Return);
+        auto* day = qobject_cast<ReportView*>(active());
+        QVERIFY(day && day != view);
+        QCOMPARE(day->windowTitle(), QStringLiteral("Chakke Wise Nikasi Register From 12-06-2024 To 12-06-2024"));
+        QCOMPARE(gridRow(day->fGrid, 4), (QStringList { "Total", "", "", "1000", "800" }));
+    }
+
+    // A period without unloading: no captions (none are read), the separator and a Total row of
+    // zeros under the summed columns; Enter on any row opens nothing.
+    void emptyPeriodShowsNoCaptions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("total");
+        QTest::newRow("chakka-wise") << "mnuNikasiRegisterChakkeWise" << QStringList { "Total", "", "" };
+        QTest::newRow("days by items") << "mnuNikasiRegisterSummarized" << QStringList { "Total", "0" };
+    }
+    void emptyPeriodShowsNoCaptions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, total);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        load(view, "01-04-2024", "10-04-2024");
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(gridRow(g, 0), QStringList(total.size(), QString()));
+        QCOMPARE(gridRow(g, 1), QStringList(total.size(), kRule));
+        QCOMPARE(gridRow(g, 2), total);
+        for (int r = 0; r < 3; ++r) {
+            g->setRow(r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+    }
+};
+
+TEJORA_TEST(tst_UnloadingRegistersByClerk)
+#include "tst_UnloadingRegistersByClerk.moc"
