@@ -15,6 +15,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -242,6 +243,107 @@ private slots:
         QVERIFY(day && day != view);
         QCOMPARE(day->windowTitle(), QStringLiteral("Chakke Wise Nikasi Register From 12-06-2024 To 12-06-2024"));
         QCOMPARE(gridRow(day->fGrid, 4), (QStringList { "Total", "", "", "1000", "800" }));
+    }
+
+    // The approximate balance loads on opening, each head as the query gives it: no unloading
+    // head is consumed, so the balance is the opening plus the purchases. Enter leads nowhere,
+    // Ctrl+P and Ctrl+F2 do nothing, Esc closes the find box and then asks, No keeping the view.
+    void approximateBalanceByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuApproxCoalBalance"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Approximate Balance (Based On Nikasi)"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(gridRow(g, 0),
+            (QStringList { " Item Name ", " UOM ", " Opening Stock ", " Purch Qty ", " User Total Nikasi ",
+                " Consumption ", " Approximate Balance " }));
+        QCOMPARE(gridRow(g, 1), (QStringList { "Coal", "Ton", "0", "10", "3800", "0", "10" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "Deisel", "Ltr", "500", "0", "3800", "0", "500" }));
+        QCOMPARE(g->rows(), 3);
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(g->colAlignment(c), c >= 2 && c <= 4 ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);
+        const int windows = int(main->mdiArea->subWindowList().size());
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        QCOMPARE(int(main->mdiArea->subWindowList().size()), windows);
+        // Ctrl+P and Ctrl+F2 are the main menu's (Pathai, Calculator): the view prints nothing.
+        for (const Qt::Key k : { Qt::Key_P, Qt::Key_F2 }) {
+            QCOMPARE(active(), view);
+            QCOMPARE(focusName(), QStringLiteral("fGrid"));
+            key(k, Qt::ControlModifier);
+            QVERIFY2(script->shown().isEmpty() && script->inputs().isEmpty() && script->dialogs().isEmpty(),
+                qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            for (QWidget* w : ui::FormRegistry::loadedForms())
+                if (w != view && w != main.get() && w->objectName() != QLatin1String("frmBackPicture"))
+                    ui::FormRegistry::unload(w);
+            testsupport::settle();
+            main->activateWindow();
+            main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+            view->fGrid->setFocus();
+            testsupport::settle();
+        }
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        script->answer(vbNo);
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().last().text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), view);
+    }
+
+    // A stored width setting applied by position at opening: the index in front is not read,
+    // entries beyond the seventh are ignored, a zero width hides its column.
+    void approximateBalanceAppliesStoredWidths_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths");
+        const QList<int> w { 1500, 600, 1700, 1800, 1900, 2000, 2100 };
+        QTest::newRow("as written") << "0-1500,1-600,2-1700,3-1800,4-1900,5-2000,6-2100" << w;
+        QTest::newRow("indices not read") << "6-1500,5-600,4-1700,3-1800,2-1900,1-2000,0-2100" << w;
+        QTest::newRow("longer") << "0-1500,1-600,2-1700,3-1800,4-1900,5-2000,6-2100,7-3000,8-3100" << w;
+        QTest::newRow("shorter") << "0-1500,1-600" << QList<int> { 1500, 600, -1, -1, -1, -1, -1 };
+        QTest::newRow("zero widths") << "0-1500,1-0,2-0,3-1800,4-0,5-0,6-0" << QList<int> { 1500, 0, 0, 1800, 0, 0, 0 };
+    }
+    void approximateBalanceAppliesStoredWidths()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        SaveOption(QStringLiteral("ColSet_frmViewApprosimateBalanceNikasi"), setting);
+        ReportView* view = open(QStringLiteral("mnuApproxCoalBalance"));
+        QVERIFY(view);
+        for (int c = 0; c < 7; ++c)
+            if (widths.at(c) >= 0)
+                QCOMPARE(view->fGrid->colWidth(c), widths.at(c));
+        // Closing stores the widths as shown, one entry per column.
+        view->cmdReturn->click();
+        testsupport::settle();
+        const QStringList stored
+            = GetOption(QStringLiteral("ColSet_frmViewApprosimateBalanceNikasi")).split(QLatin1Char(','));
+        QCOMPARE(stored.size(), 7);
+        for (int c = 0; c < 7; ++c)
+            if (widths.at(c) >= 0)
+                QCOMPARE(stored.at(c), QStringLiteral("%1-%2").arg(c).arg(widths.at(c)));
+    }
+
+    // "Landscape Printing" ticked by the clerk is stored and ticked again at the next opening.
+    void approximateBalanceKeepsItsOrientation()
+    {
+        ReportView* view = open(QStringLiteral("mnuApproxCoalBalance"));
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->chkOrientation);
+        QCOMPARE(GetOption(QStringLiteral("frmViewApprosimateBalanceNikasi_chkOrientation")), QStringLiteral("1"));
+        view->cmdReturn->click();
+        testsupport::settle();
+        view = open(QStringLiteral("mnuApproxCoalBalance"));
+        QVERIFY(view && view->chkOrientation->isChecked());
+        click(view->chkOrientation);
+        QCOMPARE(GetOption(QStringLiteral("frmViewApprosimateBalanceNikasi_chkOrientation")), QStringLiteral("0"));
     }
 
     // A period without unloading: no captions (none are read), the separator and a Total row of
