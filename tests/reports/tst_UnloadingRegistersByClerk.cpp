@@ -21,6 +21,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/frmNikasi.h"
+#include "sales/frmSaleVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -376,4 +377,220 @@ private slots:
 };
 
 TEJORA_TEST(tst_UnloadingRegistersByClerk)
+
+// The sale register as a clerk with the right to view reports meets it on the season company
+// (two bills in April and May: 1 Ram Traders, Ludhiana; 2 Sham & Co, Jalandhar).
+class tst_SaleRegisterByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuSaleRegister"));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // Conditions typed into the filter's grid: Enter opens the criterion's list, the typed
+    // start of a caption and Enter choose it and move to the value, whose list offers the
+    // bills' values. Each complete row narrows the register, names itself in the title and
+    // hides the column it fixes.
+    void conditionsByKeys_data()
+    {
+        QTest::addColumn<QStringList>("conditions"); // typed criterion|typed value
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("bills"); // column 1 of each row listed
+        QTest::addColumn<QList<int>>("hidden");
+        const QString period = QStringLiteral("Sale Register From 01-04-2024 To 31-05-2024");
+        QTest::newRow("one party") << QStringList { "Party|Sham" } << period + " Party Name: Sham & Co,"
+                                   << QStringList { "2" } << QList<int> { 3, 21 };
+        QTest::newRow("a party and its city")
+            << QStringList { "Party|Ram", "City|Lud" } << period + " Party Name: Ram Traders,  City: Ludhiana,"
+            << QStringList { "1" } << QList<int> { 3, 5, 21 };
+        QTest::newRow("two parties") << QStringList { "Party|Ram", "Party|Sham" } << QString() << QStringList {}
+                                     << QList<int> {};
+    }
+    void conditionsByKeys()
+    {
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, title);
+        QFETCH(QStringList, bills);
+        QFETCH(QList<int>, hidden);
+        ReportView* view = open();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Sale Register"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        for (const QString& c : conditions) {
+            const QStringList typed = c.split(QLatin1Char('|'));
+            QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+            type(typed.at(0));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strValue"));
+            type(typed.at(1));
+            key(Qt::Key_Return);
+        }
+        click(view->cmdOK);
+        if (bills.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { "No Data Found." });
+            QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+            QCOMPARE(view->windowTitle(), QStringLiteral("Sale Register"));
+            return;
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QStringList listed;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            listed << g->textMatrix(r, 1);
+        QCOMPARE(listed, bills);
+        for (int c = 0; c < g->cols(); ++c)
+            QCOMPARE(g->colWidth(c) == 0, hidden.contains(c));
+    }
+
+    // The register by keys from its grid: Enter on the Total row opens nothing, on a bill that
+    // bill; the find list holds the columns as the query names them. Esc closes the condition
+    // grid's open editor, then the filter, then asks.
+    void registerByKeys()
+    {
+        ReportView* view = open();
+        QVERIFY(view);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Sale Register From 01-04-2024 To 31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QCOMPARE(view->lstFind->itemText(3), QStringLiteral("_Party Name"));
+        QCOMPARE(view->lstFind->itemText(12), QStringLiteral("_Bricks"));
+        QCOMPARE(view->lstFind->itemText(15), QStringLiteral("_RA_Gross Amount"));
+        // A resize builds it again from the captions shown.
+        view->parentWidget()->resize(view->parentWidget()->size() - QSize(40, 20));
+        testsupport::settle();
+        QCOMPARE(view->lstFind->itemText(3), QStringLiteral("Party Name"));
+        QCOMPARE(view->lstFind->itemText(15), QStringLiteral("Gross Amount"));
+        testsupport::clickCell(g, 1, 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 4);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        auto* bill = qobject_cast<frmSaleVoucher*>(active());
+        QVERIFY(bill);
+        QCOMPARE(bill->numSaleVoucherNo->text(), QStringLiteral("2"));
+        ui::FormRegistry::unload(bill);
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(conditions);
+        conditions->setFocus();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        key(Qt::Key_Escape);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(!view->findChild<QWidget*>(QStringLiteral("strCriteria"))->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), view);
+    }
+
+    // "Remove Filter" leaves one empty condition row with its first column current; the register
+    // keeps its rows until the next OK.
+    void removeFilterEmptiesTheConditions()
+    {
+        ReportView* view = open();
+        QVERIFY(view);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Party"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Sham"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QCOMPARE(view->fGrid->rows(), 1 + 1 + 2);
+        click(view->cmdFilter);
+        auto* remove = view->findChild<QPushButton*>(QStringLiteral("cmdRemoveFilter"));
+        QVERIFY(remove);
+        QCOMPARE(remove->text(), QStringLiteral("Remove Filter"));
+        click(remove);
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QCOMPARE(conditions->rows(), 2);
+        QCOMPARE(gridRow(conditions, 1), QStringList(4, QString()));
+        QCOMPARE(conditions->col(), 0);
+        QCOMPARE(view->fGrid->rows(), 1 + 1 + 2);
+        click(view->cmdOK);
+        QCOMPARE(view->fGrid->rows(), 1 + 2 + 2);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Sale Register From 01-04-2024 To 31-05-2024"));
+    }
+};
+
+TEJORA_TEST(tst_SaleRegisterByClerk)
 #include "tst_UnloadingRegistersByClerk.moc"
