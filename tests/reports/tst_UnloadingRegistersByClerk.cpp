@@ -559,6 +559,46 @@ private slots:
         QCOMPARE(active(), view);
     }
 
+    // The column chooser by keys: Enter moves from the list to the caption box; OK asks whether
+    // to keep the setting, and Yes stores the widths and the caption, which titles the next load.
+    void chooserKeepsTheCaption()
+    {
+        ReportView* view = open();
+        QVERIFY(view);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        // Nothing is ticked without a stored setting; OK then asks nothing and keeps the chooser.
+        auto* ok = view->findChild<QPushButton*>(QStringLiteral("cmdColOK"));
+        click(ok);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(view->findChild<QWidget*>(QStringLiteral("frameCols"))->isVisible());
+        click(view->findChild<QWidget*>(QStringLiteral("lstCols")));
+        key(Qt::Key_Home);
+        key(Qt::Key_Space); // the first column ticked
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        type(QStringLiteral("Kiln Bills"));
+        script->answer(vbYes);
+        click(ok);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QCOMPARE(GetOption(QStringLiteral("RptCap_frmViewSaleRegister")), QStringLiteral("Kiln Bills"));
+        const QStringList widths = GetOption(QStringLiteral("ColSet_frmViewSaleRegister")).split(QLatin1Char(','));
+        QCOMPARE(widths.size(), 22);
+        QVERIFY(!widths.at(0).endsWith(QLatin1String("-0")));
+        QCOMPARE(widths.at(1), QStringLiteral("1-0"));
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Kiln Bills From 01-04-2024 To 31-05-2024"));
+        SaveOption(QStringLiteral("RptCap_frmViewSaleRegister"), QString());
+        SaveOption(QStringLiteral("ColSet_frmViewSaleRegister"), QString());
+    }
+
     // "Remove Filter" leaves one empty condition row with its first column current; the register
     // keeps its rows until the next OK.
     void removeFilterEmptiesTheConditions()
