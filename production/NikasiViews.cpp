@@ -88,8 +88,10 @@ void NikasiCrossTabView::LoadRows(const QList<db::QueryParameter>& params)
         return;
     }
     g.setRows(1 + int(tab.rowKeys.size()));
-    for (int c = 0; c < headings.size(); ++c)
-        g.setTextMatrix(0, c, headings.at(c));
+    // Captions come with the rows read: a period without any leaves the caption row empty.
+    if (!tab.rowKeys.isEmpty())
+        for (int c = 0; c < headings.size(); ++c)
+            g.setTextMatrix(0, c, headings.at(c));
     const int firstKeyColumn = leads + (rowTotals ? 1 : 0);
     for (int r = 0; r < tab.rowKeys.size(); ++r) {
         const QStringList lead = leadTexts.value(tab.rowKeys.at(r));

@@ -105,6 +105,7 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
     for (int c = 0; c < cols; ++c) {
         const QString name = g.textMatrix(0, c).trimmed();
         Column col;
+        col.name = name;
         if (name.startsWith(QLatin1String("_RA_"))) {
             col.caption = name.mid(4);
             col.summed = true;
@@ -122,6 +123,20 @@ void frmViewSaleRegister::LoadRows(const QList<db::QueryParameter>& params)
         col.hidden = col.hidden || named.contains(name);
         m_columns << col;
     }
+    m_loadedAtSize = size();
+}
+
+void frmViewSaleRegister::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    // Until the window is resized after a load the find list names the columns as the query
+    // does; a resize builds it from the captions shown.
+    if (size() != m_loadedAtSize) {
+        m_loadedAtSize = QSize();
+        return;
+    }
+    for (int i = 0; i < lstFind->count() && i < m_columns.size(); ++i)
+        lstFind->setItemText(i, m_columns.at(i).name);
 }
 
 void frmViewSaleRegister::AddTotalRows()

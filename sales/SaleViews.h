@@ -4,6 +4,8 @@
 
 #include "core/ReportView.h"
 
+#include <QSize>
+
 // Every bill of a period in one grid; the columns come from the query's names ("_" text,
 // "_RA_" totalled amounts, the value columns after numSvno moved to follow the vehicle).
 class frmViewSaleRegister : public ReportView {
@@ -17,15 +19,18 @@ protected:
     void AddTotalRows() override;
     QString gridFormatString() const override;
     void applyColumnWidths() override;
+    void FormatReportGrid() override;
 
 private:
     struct Column {
+        QString name; // as the query gives it
         QString caption;
         bool right = true;
         bool summed = false;
         bool hidden = false;
     };
     QList<Column> m_columns; // in grid order after the moves of the last load
+    QSize m_loadedAtSize; // the window's size at the last load, until it is resized
 };
 
 // Months against items: the pieces sold of each item in each month the company sold in, with

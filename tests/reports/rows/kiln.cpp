@@ -83,7 +83,7 @@ TEJORA_VIEW_ROWS(kilnJuneRows)
     // No agent chosen is no refusal: the period shows no day.
     viewrows::row("agent-wise unloading cross-tab, no agent", "frmViewCrosstabNikasiAgentWise", "season",
         { "01-06-2024", "15-06-2024", "" }, "Crosstab Nikasi  From 01-06-2024 To 15-06-2024 For Agent : ",
-        { "Date" }, Rows {}, { "Total" });
+        { "" }, Rows {}, { "Total" }); // no rows read: no captions
 
     // No period: every unloading so far (2000 + 1500 + 300 = 3800); no head is consumed on
     // unloading, so the balance is the opening (Deisel's 500 Ltr lot) plus the purchases (Coal 10).
