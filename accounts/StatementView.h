@@ -53,11 +53,10 @@ protected:
     };
 };
 
-// The trial balance's filter: the date boxes open empty; an empty date takes the financial
+// The trial balance's filter: an empty date takes the financial
 // year's bound, then the end is checked against the start and both against the year.
 class TrialBalanceFilter : public PeriodFilter {
 public:
-    TrialBalanceFilter() { setOpenEmpty(true); }
     int build(QFrame* frame, int top, int width) override;
     bool validate(const Refuse& refuse) override;
     QString caption() const override;

@@ -33,7 +33,6 @@ const QString kFormName = QStringLiteral("frmAc_ViewPLStatement");
 // The period and the two boxes of the statement: closing stock and gross-profit percentage.
 class PLFilter : public PeriodFilter {
 public:
-    PLFilter() { setOpenEmpty(true); }
     int build(QFrame* frame, int top, int width) override
     {
         top = PeriodFilter::build(frame, top, width);

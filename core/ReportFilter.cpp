@@ -6,7 +6,6 @@
 #include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
-#include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/vb.h"
 
@@ -113,11 +112,6 @@ void PeriodFilter::setDefaults()
 {
     m_start->setDateDefault(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
     m_end->setDateDefault(datFinYearEnd.toString(QStringLiteral("dd/MM/yyyy")));
-    if (m_openEmpty) {
-        EmptyDateBox(m_start);
-        EmptyDateBox(m_end);
-        return;
-    }
     // The boxes open on the year they complete to (the view loads nothing before its OK).
     m_start->setText(datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")));
     m_end->setText(datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")));

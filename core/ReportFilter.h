@@ -88,8 +88,6 @@ public:
     QWidget* firstBox() const override;
     // Off: any period is accepted, inside the financial year or not.
     void setYearBound(bool on) { m_yearBound = on; }
-    // On: the boxes open empty and complete to the year's bounds only when left empty.
-    void setOpenEmpty(bool on) { m_openEmpty = on; }
 
     static std::function<std::unique_ptr<ReportFilter>()> factory();
 
@@ -97,7 +95,6 @@ protected:
     Nedo* m_start = nullptr;
     Nedo* m_end = nullptr;
     bool m_yearBound = true;
-    bool m_openEmpty = false;
 };
 
 // A name chosen from a look-up list before the period: the list shows and searches column 0

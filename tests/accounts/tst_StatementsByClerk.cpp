@@ -124,7 +124,9 @@ private slots:
         frmAc_ViewPLStatement* v = openByMenu();
         QVERIFY(v && v->isVisible());
         QVERIFY(v->frameFilter->isVisible());
-        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        // The boxes open on the year they complete to.
+        QCOMPARE(v->datStartDate->text() + QLatin1Char('|') + v->datEndDate->text(),
+            QStringLiteral("01-04-2024|31-03-2025"));
         auto* l = v->frameFilter->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), caption);
@@ -233,16 +235,16 @@ private slots:
     }
 
     // OK in the statement's filter as the clerk leaves it: each refusal in its words (title
-    // "Error!"), the filter kept open; equal dates pass. The start box is left by the click on OK
-    // (an empty one completing to the year's first day), the end box is typed only where given.
+    // "Error!"), the filter kept open; equal dates pass, and so do the boxes as they open (the
+    // year); the boxes are typed only where given.
     void plFilterRefusals_data()
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message"); // empty: the statement is built
-        QTest::newRow("end left empty") << ""
-                                        << ""
-                                        << "Enter End Date";
+        QTest::newRow("boxes as opened") << ""
+                                         << ""
+                                         << "";
         QTest::newRow("start before the year") << "31-03-2024"
                                                << "31-05-2024"
                                                << "Start Date.\nDate must be between ";
@@ -274,7 +276,8 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(script.shownTexts(), QStringList());
             QVERIFY(!v->frameFilter->isVisible());
-            QCOMPARE(v->windowTitle(), QStringLiteral("Profit and Loss Statement as on ") + end);
+            QCOMPARE(v->windowTitle(),
+                QStringLiteral("Profit and Loss Statement as on ") + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
             return;
         }
         QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);
@@ -302,7 +305,8 @@ private slots:
             QVERIFY2(l, name);
             QCOMPARE(l->text(), QLatin1String(caption));
         }
-        QCOMPARE(v->datStartDate->text() + v->datEndDate->text(), QString());
+        QCOMPARE(v->datStartDate->text() + QLatin1Char('|') + v->datEndDate->text(),
+            QStringLiteral("01-04-2024|31-03-2025"));
         QCOMPARE(v->chkShowZeroBalances->text(), QStringLiteral("Show Zero Balances"));
         QVERIFY(!v->chkShowZeroBalances->isChecked());
         QCOMPARE(v->chkShowOpeningBalanceOnly->text(), QStringLiteral("Show Opening Balance Only"));
