@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -313,8 +314,8 @@ void frmSaleVoucher::buildUi()
         amounts->addWidget(box, row, column * 2 + 1);
         return box;
     };
-    // Three pairs to a row, the boxes sharing the width: the dialog fits inside the form.
-    for (int c = 0; c < 3; ++c)
+    // Five pairs to a row, the boxes sharing the width.
+    for (int c = 0; c < 5; ++c)
         amounts->setColumnStretch(c * 2 + 1, 1);
     numTotalQuantity = amountBox(QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"), 0, true);
     numGrossAmount = amountBox(QStringLiteral("Gross Amount *"), QStringLiteral("numGrossAmount"), 1);
@@ -325,17 +326,16 @@ void frmSaleVoucher::buildUi()
     strFreightBase->setCurrentIndex(0);
     lblFreightBase = new QLabel(QStringLiteral("Freight Base"), frameDetail);
     lblFreightBase->setBuddy(strFreightBase);
-    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 2);
-    ++row;
-    amounts->addWidget(lblFreightBase, row, 0);
-    amounts->addWidget(strFreightBase, row, 1);
-    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 1);
-    lblFreightRate = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 2)->widget());
+    amounts->addWidget(lblFreightBase, row, 4);
+    amounts->addWidget(strFreightBase, row, 5);
+    numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    lblFreightRate = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 6)->widget());
     // Stands in the place of the freight base and rate while the footer freight is off.
     lblFreightOff = new QLabel(QStringLiteral("Freight Section has been turned off"), frameDetail);
     lblFreightOff->setObjectName(QStringLiteral("lblFreightOff"));
     lblFreightOff->setAlignment(Qt::AlignCenter);
-    amounts->addWidget(lblFreightOff, row, 0, 1, 4);
+    amounts->addWidget(lblFreightOff, row, 4, 1, 4);
+    numFreightAmount = amountBox(QStringLiteral("Freight Amount"), QStringLiteral("numFreightAmount"), 4);
     ++row;
     strTaxType = new QComboBox(frameDetail);
     strTaxType->setObjectName(QStringLiteral("strTaxType"));
@@ -348,14 +348,13 @@ void frmSaleVoucher::buildUi()
     amounts->addWidget(strTaxType, row, 1);
     numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
+    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
+    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
+    numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
     ++row;
     auto* taxNote = new QLabel(QStringLiteral("(Tax is calculate on total quantity)"), frameDetail);
     taxNote->setObjectName(QStringLiteral("lblTaxNote"));
     amounts->addWidget(taxNote, row, 0, 1, 6);
-    ++row;
-    numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 0);
-    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 1, true);
-    numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
     ++row;
     numCashReceived = amountBox(QStringLiteral("Amount Received"), QStringLiteral("numCashReceived"), 0);
     numBalance = amountBox(QStringLiteral("Balance of this bill"), QStringLiteral("numBalance"), 1, true);
@@ -363,8 +362,7 @@ void frmSaleVoucher::buildUi()
     lblReceiptNo = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 4)->widget());
     numReceiptNo->setDataType(Nedo::dtWholeNumber);
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
-    ++row;
-    strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 0);
+    strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
     cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOK_Click);
@@ -390,8 +388,7 @@ void frmSaleVoucher::buildUi()
     cheque->addWidget(new QLabel(QStringLiteral("Bank Name"), FrmChequeDetail));
     cheque->addWidget(strBankName, 2);
     amounts->addWidget(FrmChequeDetail, row, 0, 1, 6);
-    ++row;
-    amounts->addWidget(cmdOK, row, 5);
+    amounts->addWidget(cmdOK, row, 9);
     // Each figure box holds a bill's figures from the start, so that the window does not widen as
     // they come in (and a cell's editor, placed before, does not slip off its cell).
     QList<Nedo*> figures = frameDetail->findChildren<Nedo*>();
@@ -571,6 +568,8 @@ void frmSaleVoucher::dressSummaryDialog()
         if (QLabel* l = lblDetail.value(i))
             l->lower();
     MakeDialogDraggable(lblDetail, frameDetail);
+    // The form keeps the summary's width, so that the dialog opens inside it.
+    extraLayout()->addItem(new QSpacerItem(frameDetail->width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 void frmSaleVoucher::showSummaryDialog()
