@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("datDate"));
     }
 
-    // Esc hides the options frame first, then the filter frame, and only then asks.
+    // Esc hides the options frame first, then the filter frame or the summary, and only then asks.
     void escapeTakesTheFramesFirst()
     {
         frmSaleVoucher* form = open();
@@ -311,6 +311,13 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("lstSearch"));
         key(Qt::Key_Escape);
         QVERIFY(!form->FrameSearch->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        // The summary, like the other floating dialogs, closes without a question.
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
+        settle();
+        QVERIFY(form->frameDetail->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameDetail->isVisible());
         QVERIFY(script->shown().isEmpty());
         // An open cell editor of the lines goes before the question.
         testsupport::startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
