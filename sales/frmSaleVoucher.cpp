@@ -568,8 +568,10 @@ void frmSaleVoucher::dressSummaryDialog()
         if (QLabel* l = lblDetail.value(i))
             l->lower();
     MakeDialogDraggable(lblDetail, frameDetail);
-    // The form keeps the summary's width, so that the dialog opens inside it.
-    extraLayout()->addItem(new QSpacerItem(frameDetail->width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    // The form keeps the room of the summary's boxes, as when they stood on it, so that the
+    // dialog opens over the form and the bill's columns keep their width.
+    extraLayout()->addItem(
+        new QSpacerItem(frameDetail->width() - 2 * (edge + 4), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 void frmSaleVoucher::showSummaryDialog()
