@@ -8,6 +8,7 @@
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlDialogFrames.h"
 #include "core/mdlLocal.h"
 #include "core/mdlSms.h"
 #include "core/mdlVariables.h"
@@ -17,16 +18,19 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -191,27 +195,84 @@ void frmSaleVoucher::buildUi()
     numDistance = number(
         12, QStringLiteral("&G Distance (KM)"), QStringLiteral("numDistance"), QStringLiteral("Distance"), 3, 1);
     numDistance->setToolTip(QStringLiteral("Distance of Target Location from the Kiln"));
-    strVehicleNumber
-        = list(20, QStringLiteral("&N Vehicle Number *"), QStringLiteral("strVehicleNumber"), QString(), 3, 2);
-    strDriverName = list(21, QStringLiteral("&O Driver Name *"), QStringLiteral("strDriverName"), QString(), 3, 3);
     numDrvrLbrRate = number(
         28, QStringLiteral("Driver Rate"), QStringLiteral("numDrvrLbrRate"), QStringLiteral("Drvr Lbr Rate"), 4, 0);
     numDrvrLbrRatePerItems = number(29, QStringLiteral("Per Items"), QStringLiteral("numDrvrLbrRatePerItems"),
         QStringLiteral("Drvr Lbr Rate Per Items"), 4, 1);
-    numDeiselQty = number(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
-        QStringLiteral("Diesel (Liters)"), 4, 2);
-    numCurDeiselRate = number(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
-        QStringLiteral("Current Rate of Deisel (Per Liter)"), 4, 3);
-    numCashPaidForDeisel = number(24, QStringLiteral("&U Cash For Diesel"), QStringLiteral("numCashPaidForDeisel"),
-        QStringLiteral("Cash For Diesel"), 5, 0);
-    numOtherVehicleExp = number(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
-        QStringLiteral("Other Vehicle Exp"), 5, 1);
-    numOldReading = number(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 5, 2);
+    // The labour totals stand on the form, beside the header's last rows.
+    auto labourBox = [&](const QString& caption, const QString& name, int row, int column, bool locked) {
+        auto* label = new QLabel(caption, this);
+        Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
+        makeNumberBox(box, QStringLiteral("0.00"));
+        box->setProperty("Tag", caption);
+        box->setEnabled(!locked);
+        label->setBuddy(box);
+        fieldsLayout()->addWidget(label, row, column * 2);
+        fieldsLayout()->addWidget(box, row, column * 2 + 1);
+        return box;
+    };
+    numLoadingRate = labourBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 3, 2, false);
+    numLoadingLabourAmt
+        = labourBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 3, 3, true);
+    numUnloadingRate = labourBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 4, 2, false);
+    numUnloadingLabourAmt
+        = labourBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 4, 3, true);
+
+    // The vehicle's boxes in a frame of their own, shown while any vehicle option is ticked.
+    frameVehicleDetails = new QFrame(this);
+    frameVehicleDetails->setObjectName(QStringLiteral("frameVehicleDetails"));
+    auto* vehicle = new QGridLayout(frameVehicleDetails);
+    vehicle->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout()->addWidget(frameVehicleDetails, fieldsLayout()->rowCount(), 0, 1, 8);
+    auto inVehicle = [&](QWidget* box, int index, const QString& caption, int row, int column) {
+        QLabel* label = makeCaption(index, caption);
+        label->setBuddy(box);
+        vehicle->addWidget(label, row, column * 2);
+        vehicle->addWidget(box, row, column * 2 + 1);
+    };
+    auto vehicleNumber
+        = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
+              Nedo* box = newNedo(frameVehicleDetails, name, Nedo::dtNumberDecimal);
+              makeNumberBox(box, QStringLiteral("0.00"));
+              box->setProperty("Tag", tag);
+              inVehicle(box, index, caption, row, column);
+              return box;
+          };
+    strVehicleNumber = newPikro(frameVehicleDetails, QStringLiteral("strVehicleNumber"), QString());
+    inVehicle(strVehicleNumber, 20, QStringLiteral("&N Vehicle Number *"), 0, 0);
+    strDriverName = newPikro(frameVehicleDetails, QStringLiteral("strDriverName"), QString());
+    inVehicle(strDriverName, 21, QStringLiteral("&O Driver Name *"), 0, 1);
+    numOldReading
+        = vehicleNumber(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 0, 2);
     // The old reading is the vehicle's last one, never typed.
     numOldReading->setEnabled(false);
-    numNewReading = number(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 5, 3);
+    numNewReading
+        = vehicleNumber(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 0, 3);
     numNewReading->setRefusalCaption(QStringLiteral("New Meter Reading"));
     lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
+    numDeiselQty = vehicleNumber(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
+        QStringLiteral("Diesel (Liters)"), 1, 0);
+    numCurDeiselRate = vehicleNumber(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
+        QStringLiteral("Current Rate of Deisel (Per Liter)"), 1, 1);
+    numCashPaidForDeisel = vehicleNumber(24, QStringLiteral("&U Cash For Diesel"),
+        QStringLiteral("numCashPaidForDeisel"), QStringLiteral("Cash For Diesel"), 1, 2);
+    numOtherVehicleExp = vehicleNumber(25, QStringLiteral("&Y Other Vehicle Exp"), QStringLiteral("numOtherVehicleExp"),
+        QStringLiteral("Other Vehicle Exp"), 1, 3);
+    chkLoadUnLoading = new QCheckBox(QStringLiteral("Loading / Unloading"), frameVehicleDetails);
+    chkLoadUnLoading->setObjectName(QStringLiteral("chkLoadUnLoading"));
+    vehicle->addWidget(chkLoadUnLoading, 2, 0, 1, 2);
+    auto vehicleList = [&](const QString& caption, const QString& name, int column) {
+        auto* label = new QLabel(caption, frameVehicleDetails);
+        Pikro* box = newPikro(frameVehicleDetails, name);
+        label->setBuddy(box);
+        vehicle->addWidget(label, 2, column * 2);
+        vehicle->addWidget(box, 2, column * 2 + 1);
+        return box;
+    };
+    strLoadingBy = vehicleList(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 1);
+    strUnloadingBy = vehicleList(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 2);
+    for (int c = 0; c < 4; ++c)
+        vehicle->setColumnStretch(c * 2 + 1, 1);
     // Readings are shown for the kiln's own vehicles only (the vehicle look-ups decide).
     ShowMeterReadings(false);
     // The tab order goes by the header's fields, not by where the columns put them; the vehicle's
@@ -222,11 +283,17 @@ void frmSaleVoucher::buildUi()
              numCurDeiselRate, numCashPaidForDeisel, numOtherVehicleExp, numOldReading, numNewReading })
         addTabStop(w);
 
-    // Labour, amounts and payment: boxes in their own grid under the lines.
+    // The bill's amounts and payment: a floating dialog over the form, opened by Detail.
     frameDetail = new QFrame(this);
     frameDetail->setObjectName(QStringLiteral("frameDetail"));
+    frameDetail->setAutoFillBackground(true);
+    frameDetail->hide();
     auto* amounts = new QGridLayout(frameDetail);
-    amounts->setContentsMargins(0, 0, 0, 0);
+    // The dialog's face (dressed below) lies under the boxes, outside the layout.
+    auto* face = new QLabel(QStringLiteral(" Summary"), frameDetail);
+    face->setObjectName(QStringLiteral("lblDetail"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDetail.append(face);
     int row = 0;
     auto amountBox = [&](const QString& caption, const QString& name, int column, bool locked = false) {
         auto* label = new QLabel(caption, frameDetail);
@@ -235,15 +302,6 @@ void frmSaleVoucher::buildUi()
         box->setProperty("Tag", caption);
         if (locked)
             box->setEnabled(false);
-        label->setBuddy(box);
-        amounts->addWidget(label, row, column * 2);
-        amounts->addWidget(box, row, column * 2 + 1);
-        return box;
-    };
-    auto textBox = [&](const QString& caption, const QString& name, int column) {
-        auto* label = new QLabel(caption, frameDetail);
-        Nedo* box = newNedo(frameDetail, name);
-        box->setProperty("Tag", caption);
         label->setBuddy(box);
         amounts->addWidget(label, row, column * 2);
         amounts->addWidget(box, row, column * 2 + 1);
@@ -306,8 +364,6 @@ void frmSaleVoucher::buildUi()
     numReceiptNo->setDataType(Nedo::dtWholeNumber);
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
     strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
-    strNaration = textBox(QStringLiteral("&K Narration"), QStringLiteral("strNaration"), 4);
-    strNaration->setProperty("Tag", QStringLiteral("Naration"));
     cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOK_Click);
@@ -333,19 +389,12 @@ void frmSaleVoucher::buildUi()
     cheque->addWidget(new QLabel(QStringLiteral("Bank Name"), FrmChequeDetail));
     cheque->addWidget(strBankName, 2);
     amounts->addWidget(FrmChequeDetail, row, 0, 1, 6);
-    strLoadingBy = listBox(QStringLiteral("Loading By"), QStringLiteral("strLoadingBy"), 3);
-    numLoadingRate = amountBox(QStringLiteral("Loading Rate"), QStringLiteral("numLoadingRate"), 4);
-    ++row;
-    numLoadingLabourAmt = amountBox(QStringLiteral("Loading Amount"), QStringLiteral("numLoadingLabourAmt"), 0, true);
-    strUnloadingBy = listBox(QStringLiteral("Unloading By"), QStringLiteral("strUnloadingBy"), 1);
-    numUnloadingRate = amountBox(QStringLiteral("Unloading Rate"), QStringLiteral("numUnloadingRate"), 2);
-    numUnloadingLabourAmt
-        = amountBox(QStringLiteral("Unloading Amount"), QStringLiteral("numUnloadingLabourAmt"), 3, true);
-    // In the last row's free pair, not in a column of its own: the summary is the widest part of the bill.
     amounts->addWidget(cmdOK, row, 9);
     // Each figure box holds a bill's figures from the start, so that the window does not widen as
     // they come in (and a cell's editor, placed before, does not slip off its cell).
-    for (Nedo* box : frameDetail->findChildren<Nedo*>()) {
+    QList<Nedo*> figures = frameDetail->findChildren<Nedo*>();
+    figures << numLoadingRate << numLoadingLabourAmt << numUnloadingRate << numUnloadingLabourAmt;
+    for (Nedo* box : std::as_const(figures)) {
         if (box->dataType() != Nedo::dtNumberDecimal && box->dataType() != Nedo::dtWholeNumber)
             continue;
         const int room = box->fontMetrics().horizontalAdvance(QStringLiteral("9,99,999.00")) + 12;
@@ -370,6 +419,15 @@ void frmSaleVoucher::buildUi()
     fDetail->setFixedCols(0);
     fDetail->setRows(0);
     fDetail->setMinimumHeight(60);
+    // Room for a bill's figures from the start, so that the window does not widen as they come in.
+    fDetail->setRows(1);
+    const QString room = QStringLiteral("9,99,999.00");
+    fDetail->setTextMatrix(0, 0, QStringLiteral("Total Quantity"));
+    fDetail->setTextMatrix(0, 1, room);
+    fDetail->setTextMatrix(0, 2, QStringLiteral("Balance of this Bill"));
+    fDetail->setTextMatrix(0, 3, room);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
+    fDetail->setRows(0);
 
     auto* gridCaption = new QLabel(QStringLiteral("&W  Item Details"), this);
     gridCaption->setObjectName(QStringLiteral("lblCaptions(17)"));
@@ -395,10 +453,16 @@ void frmSaleVoucher::buildUi()
     QLabel* reminderCaption = makeCaption(36, QStringLiteral("Payment Reminder"));
     reminderCaption->setBuddy(datPayReminder);
     addTabStop(datPayReminder);
+    strNaration = newNedo(this, QStringLiteral("strNaration"));
+    strNaration->setProperty("Tag", QStringLiteral("Naration"));
+    auto* narrationCaption = new QLabel(QStringLiteral("&K Narration"), this);
+    narrationCaption->setBuddy(strNaration);
+    addTabStop(strNaration);
+    // The summary's boxes are passed over while their dialog is closed.
     for (QWidget* w :
         std::initializer_list<QWidget*> { numGrossAmount, strFreightBase, numFreightRate, numFreightAmount, strTaxType,
-            numTaxRate, numDiscount, numCashReceived, numReceiptNo, strPaymentMode, strNaration, strChequeNo,
-            datChequeDate, strBankName, strLoadingBy, numLoadingRate, strUnloadingBy, numUnloadingRate, cmdOK })
+            numTaxRate, numDiscount, numCashReceived, numReceiptNo, strPaymentMode, strChequeNo, datChequeDate,
+            strBankName, cmdOK, strLoadingBy, numLoadingRate, strUnloadingBy, numUnloadingRate })
         addTabStop(w);
 
     fgChakkaDet = new FlexGrid(this);
@@ -416,8 +480,6 @@ void frmSaleVoucher::buildUi()
 
     chkDetail = new QCheckBox(QStringLiteral("Detail"), this);
     chkDetail->setObjectName(QStringLiteral("chkDetail"));
-    chkLoadUnLoading = new QCheckBox(QStringLiteral("Loading / Unloading"), this);
-    chkLoadUnLoading->setObjectName(QStringLiteral("chkLoadUnLoading"));
     cmdOptions = new QPushButton(QStringLiteral("Options >>"), this);
     cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
 
@@ -427,6 +489,8 @@ void frmSaleVoucher::buildUi()
     gridRow->addStretch(1);
     gridRow->addWidget(reminderCaption);
     gridRow->addWidget(datPayReminder);
+    gridRow->addWidget(narrationCaption);
+    gridRow->addWidget(strNaration, 1);
     extraLayout()->addLayout(gridRow);
     auto* middle = new QHBoxLayout;
     middle->addWidget(fGrid_DSFOE, 3);
@@ -435,13 +499,13 @@ void frmSaleVoucher::buildUi()
     side->addWidget(fgChakkaDet);
     middle->addLayout(side, 2);
     extraLayout()->addLayout(middle, 1);
-    extraLayout()->addWidget(frameDetail);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chkDetail);
-    buttons->addWidget(chkLoadUnLoading);
     buttons->addWidget(cmdOptions);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus(1)"));
+    // The party's balance comes in with the party: it does not widen the window.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     buttons->addWidget(lblStatus, 1);
     lblLastGatePass = new QLabel(this);
     lblLastGatePass->setObjectName(QStringLiteral("lblLastGatePass"));
@@ -453,6 +517,7 @@ void frmSaleVoucher::buildUi()
     buildLabour();
     buildOptions();
     connectLookups();
+    dressSummaryDialog();
 
     // The item's unit, rate and type are copied before the grid takes the chosen item.
     connect(
@@ -465,9 +530,56 @@ void frmSaleVoucher::buildUi()
 void frmSaleVoucher::centreFrame(QWidget* frame)
 {
     frame->adjustSize();
+    centreDialog(frame);
+}
+
+void frmSaleVoucher::centreDialog(QWidget* frame)
+{
     frame->move(std::max(0, (width() - frame->width()) / 2), std::max(0, (height() - frame->height()) / 2));
     frame->raise();
     frame->show();
+}
+
+// The summary dressed as a floating dialog over its face label, in the main window's panel
+// colour, with room above the boxes for the caption strip; dragged by its labels.
+void frmSaleVoucher::dressSummaryDialog()
+{
+    QLabel* face = lblDetail.value(0);
+    QFont stripFont = face->font();
+    if (stripFont.pointSizeF() < 10) {
+        stripFont.setPointSize(10);
+        stripFont.setBold(true);
+    }
+    const int edge = ui::twips::toPixels(64);
+    frameDetail->layout()->setContentsMargins(
+        edge + 4, edge + QFontMetrics(stripFont).height() + 6, edge + 4, edge + 4);
+    // Sized with the cheque row shown: the dialog keeps its size as the payment mode changes.
+    FrmChequeDetail->show();
+    frameDetail->adjustSize();
+    const QSize size = ui::twips::fromPixels(frameDetail->size());
+    setTwipsGeometry(face, QRect(32, 32, size.width() - 64, size.height() - 64));
+    FitFrameToDialogLabel(lblDetail, frameDetail);
+    MakeDialogOfLabel(lblDetail, QStringLiteral(" Summary"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
+    // Under the boxes, the strip over the face and the face over its edges.
+    QList<int> order { 5 };
+    for (int i = 0; i < int(lblDetail.size()); ++i)
+        if (i != 5)
+            order << i;
+    for (int i : std::as_const(order))
+        if (QLabel* l = lblDetail.value(i))
+            l->lower();
+    MakeDialogDraggable(lblDetail, frameDetail);
+    // The form keeps the room of the summary's boxes, as when they stood on it, so that the
+    // dialog opens over the form and the bill's columns keep their width.
+    extraLayout()->addItem(
+        new QSpacerItem(frameDetail->width() - 2 * (edge + 4), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+void frmSaleVoucher::showSummaryDialog()
+{
+    if (!frameDetail->isVisible())
+        centreDialog(frameDetail);
+    frameDetail->raise();
 }
 
 // ------------------------------------------------------------------------------------ grids
@@ -1089,7 +1201,7 @@ bool frmSaleVoucher::handleKey(int& keyCode, int shift)
         nedoGrdSrc_DSFOE->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    for (QFrame* frame : { FrameLoading, frameOptions }) {
+    for (QFrame* frame : { FrameLoading, frameOptions, frameDetail }) {
         if (!frame->isVisible() || !focus || !frame->isAncestorOf(focus))
             continue;
         if (keyCode == vbKeyEscape) {
@@ -1122,6 +1234,9 @@ void frmSaleVoucher::refuseLine(int row, int col, const QString& message)
 bool frmSaleVoucher::fail(const QString& message, QWidget* focus, bool critical)
 {
     ui::MsgBox::show(message, (critical ? vbCritical : 0) | vbOKOnly, QStringLiteral("Error!"));
+    // A box of the closed summary is shown with its dialog, or the focus would be lost.
+    if (focus && frameDetail->isAncestorOf(focus))
+        showSummaryDialog();
     if (focus && focus->isVisible() && focus->isEnabled())
         focus->setFocus(Qt::OtherFocusReason);
     return false;
@@ -1176,7 +1291,6 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
         strTaxType->setCurrentIndex(0);
     }
     if (vb::val(numTaxAmount->text()) > 0 && strTaxType->currentText() == QLatin1String("NA")) {
-        frameDetail->setVisible(true);
         return fail(QStringLiteral("You cannot impose tax if Tax Type is 'NA'"), strTaxType);
     }
     if (!chkShowFooterFreight->isChecked()) {
@@ -1263,8 +1377,13 @@ bool frmSaleVoucher::validateFields()
         required << numCurDeiselRate;
     if (chkReceiptNoCompulsory->isChecked() && vb::val(numCashReceived->text()) > 0)
         required << numReceiptNo;
-    if (binder.RequiredFieldsREmpty(required))
-        return false;
+    // In their order, so that the summary opens only for the box the message names.
+    for (QWidget* w : std::as_const(required)) {
+        if (frameDetail->isAncestorOf(w) && vb::val(static_cast<Nedo*>(w)->text()) == 0)
+            showSummaryDialog();
+        if (binder.RequiredFieldsREmpty({ w }))
+            return false;
+    }
     if (!VoucherEntryForm::validateFields())
         return false;
     if (!strVehicleNumber->isHidden()) {

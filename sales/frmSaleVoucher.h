@@ -7,6 +7,7 @@
 #include "core/VoucherEntryForm.h"
 
 #include <QHash>
+#include <QList>
 
 class FlexGrid;
 class Nedo;
@@ -94,7 +95,11 @@ public:
     Nedo* numBalance = nullptr;
     Nedo* numReceiptNo = nullptr;
     Pikro* strPaymentMode = nullptr;
-    QFrame* frameDetail = nullptr; // the bill's amounts, labour and payment
+    // The bill's amounts and payment: a floating dialog, hidden until Detail opens it.
+    QFrame* frameDetail = nullptr;
+    QList<QLabel*> lblDetail; // its caption label, dressed " Summary"
+    // The vehicle's boxes and the labour contractors, shown while a vehicle option is ticked.
+    QFrame* frameVehicleDetails = nullptr;
     QLabel* lblReceiptNo = nullptr;
     QLabel* lblStatus = nullptr; // the party's previous balance
     QFrame* FrmChequeDetail = nullptr;
@@ -267,6 +272,10 @@ private:
     void buildLabour();
     void connectLookups();
     void centreFrame(QWidget* frame);
+    void centreDialog(QWidget* frame);
+    void dressSummaryDialog();
+    // Opened before a refusal puts the focus on one of its boxes.
+    void showSummaryDialog();
     bool fail(const QString& message, QWidget* focus, bool critical = true);
     void setVisibleWithCaption(QWidget* box, bool on);
     void DeleteDetailRows(const QVariantList& keys);

@@ -24,10 +24,9 @@
 void frmSaleVoucher::setVisibleWithCaption(QWidget* box, bool on)
 {
     box->setVisible(on);
-    if (auto* label = qobject_cast<QLabel*>(
-            fieldsLayout()->itemAt(fieldsLayout()->indexOf(box) > 0 ? fieldsLayout()->indexOf(box) - 1 : 0)->widget());
-        label && label->buddy() == box)
-        label->setVisible(on);
+    for (QLabel* label : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy() == box)
+            label->setVisible(on);
 }
 
 void frmSaleVoucher::ShowFreightSection()
@@ -183,7 +182,8 @@ void frmSaleVoucher::ShowVehicleDetailsFrame()
 {
     const bool any = chkShowCashPaidForDeisel->isChecked() || chkShowDeiselLtrs->isChecked()
         || chkShowDriverName->isChecked() || chkShowOtherVehicleExpenses->isChecked() || chkShowVehicleNo->isChecked();
-    // The vehicle rows of the header stand for the frame: the driver's rates go with them.
+    frameVehicleDetails->setVisible(any);
+    // The driver's rates go with the driver.
     setVisibleWithCaption(numDrvrLbrRate, any && chkShowDriverName->isChecked());
     setVisibleWithCaption(numDrvrLbrRatePerItems, any && chkShowDriverName->isChecked());
 }
@@ -220,7 +220,8 @@ void frmSaleVoucher::cmdOptionsOK_Click()
 void frmSaleVoucher::chkDetail_Click()
 {
     if (chkDetail->isChecked()) {
-        // The tax boxes stand on the form: a locked tax type passes on to the tax rate.
+        centreDialog(frameDetail);
+        // The freight details are never offered here: the summary opens on the tax.
         if (strTaxType->isEnabled())
             strTaxType->setFocus(Qt::OtherFocusReason);
         else
@@ -248,8 +249,12 @@ void frmSaleVoucher::cmdOK_Click()
         strPaymentMode->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The summary stays on the form: the bill goes on to its save.
-    cmdSave->setFocus(Qt::OtherFocusReason);
+    frameDetail->hide();
+    // The bill goes on to its save.
+    if (cmdSave->isEnabled())
+        cmdSave->setFocus(Qt::OtherFocusReason);
+    else
+        chkDetail->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------------------------------------ labour

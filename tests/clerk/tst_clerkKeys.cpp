@@ -139,8 +139,9 @@ private slots:
     }
 
     // One line typed, then Enter held on through the empty line: it goes on past the lines to the
-    // boxes after them and stops at the first one that wants a text (Loading By), never at Save;
-    // the bill stays unsaved and the window keeps to the work area while the figures come in.
+    // boxes after them, passes over the closed summary's boxes and the buttons without pressing
+    // Save, and comes round to stop at the first box that wants a text (Village); the bill stays
+    // unsaved and the window keeps to the work area while the figures come in.
     void enterRunStopsShortOfSave()
     {
         mdiMain w;
@@ -186,9 +187,12 @@ private slots:
                           .arg(opened.width())
                           .arg(opened.height());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        // From the empty line: the payment reminder, then the summary's boxes.
-        QCOMPARE(walk.mid(3, 3), (QStringList { "strItemName_DSFOE", "datPayReminder", "numGrossAmount" }));
-        QCOMPARE(focusName(), QStringLiteral("strLoadingBy"));
+        // From the empty line: the payment reminder, the narration, the labour rates on the form.
+        QCOMPARE(walk.mid(3, 6),
+            (QStringList { "strItemName_DSFOE", "datPayReminder", "strNaration", "numLoadingRate", "numUnloadingRate",
+                "cmdSave" }));
+        QVERIFY(!walk.contains(QStringLiteral("numGrossAmount")) && !walk.contains(QStringLiteral("cmdOK")));
+        QCOMPARE(focusName(), QStringLiteral("strVillage"));
         QCOMPARE(vb::val(grid->textMatrix(1, 10)), 2500.0);
         QVERIFY(w.mdiArea->viewport()->rect().contains(sub->geometry()) || screenSize().width() < 1366);
         QVERIFY(script.shownTexts().isEmpty());
@@ -199,8 +203,8 @@ private slots:
         QWidget* pictured = screenSize().width() >= 1366 ? static_cast<QWidget*>(&w) : form;
         QCOMPARE(testsupport::keepPicture(pictured, file,
                      { { QStringLiteral("fGrid_DSFOE[1,1]"), QStringLiteral("Brick A") },
-                         { QStringLiteral("strLoadingBy") }, { QStringLiteral("strCity"), QStringLiteral("Ludhiana") },
-                         { QStringLiteral("cmdOK") }, { QStringLiteral("cmdPreview") } },
+                         { QStringLiteral("strNaration") }, { QStringLiteral("strCity"), QStringLiteral("Ludhiana") },
+                         { QStringLiteral("chkDetail") }, { QStringLiteral("cmdPreview") } },
                      form),
             QString());
     }

@@ -47,10 +47,7 @@ using testsupport::typeText;
 
 namespace {
 
-void logInTester()
-{
-    testsupport::logInWithEntryRights();
-}
+void logInTester() { testsupport::logInWithEntryRights(); }
 
 QHash<QString, QString> bufferSnapshot()
 {
@@ -237,6 +234,20 @@ private slots:
             QCOMPARE(lastMessage(), message);
             QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
             QCOMPARE(bills(), 1);
+        }
+        // A refusal that names a box of the closed summary opens the summary with the focus there.
+        static const QHash<QString, QString> summaryBox { { QStringLiteral("cash 999"),
+                                                              QStringLiteral("numCashReceived") },
+            { QStringLiteral("tax NA"), QStringLiteral("strTaxType") },
+            { QStringLiteral("receipt"), QStringLiteral("numReceiptNo") } };
+        if (summaryBox.contains(setup)) {
+            QVERIFY(form->frameDetail->isVisible());
+            auto* box = form->frameDetail->findChild<QWidget*>(summaryBox.value(setup));
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(box && focus);
+            QVERIFY2(focus == box || box->isAncestorOf(focus), qPrintable(focus->objectName()));
+        } else {
+            QVERIFY(!form->frameDetail->isVisible());
         }
     }
 
@@ -790,6 +801,7 @@ private slots:
     void paymentModeAndSmsText()
     {
         open();
+        tick(form->chkDetail);
         typeInto(form->numCashReceived, QStringLiteral("500"));
         form->numDiscount->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
@@ -1067,8 +1079,8 @@ private slots:
         typeText(form->strContactNos, QStringLiteral("98140 22222"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(lastMessage()));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT strPartyAddress || '|' || strContactNos FROM InvoiceMaster"))
-                     .toString(),
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strPartyAddress || '|' || strContactNos FROM InvoiceMaster")).toString(),
             QStringLiteral("Theirs|98140 22222"));
     }
 
@@ -1164,6 +1176,7 @@ private slots:
         QVERIFY(focusIn(form->numGatePassNo));
         typeInto(form->numGatePassNo, QStringLiteral("15"));
         QVERIFY(!focusIn(form->numGatePassNo));
+        tick(form->chkDetail);
         typeText(form->numCashReceived, QStringLiteral("500"));
         typeInto(form->numReceiptNo, QString());
         QVERIFY(focusIn(form->numReceiptNo));
@@ -1181,6 +1194,7 @@ private slots:
         open();
         auto* ok = form->findChild<QPushButton*>(QStringLiteral("cmdOK"));
         QVERIFY(ok);
+        tick(form->chkDetail);
         QVERIFY(ok->isVisible());
         form->numCashReceived->setText(QStringLiteral("500"));
         form->strPaymentMode->setText(QString());

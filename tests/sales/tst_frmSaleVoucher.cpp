@@ -634,6 +634,7 @@ private slots:
     void theSummaryCarriesItsLabels()
     {
         open();
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
         auto label = [this](const char* name) { return form->frameDetail->findChild<QLabel*>(QLatin1String(name)); };
         QVERIFY(label("lblTax") && label("lblTaxNote") && label("lblFreightOff"));
         QCOMPARE(label("lblTax")->text(), QStringLiteral("Tax"));

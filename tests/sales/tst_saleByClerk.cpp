@@ -31,6 +31,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("datDate"));
     }
 
-    // Esc hides the options frame first, then the filter frame, and only then asks.
+    // Esc hides the options frame first, then the filter frame or the summary, and only then asks.
     void escapeTakesTheFramesFirst()
     {
         frmSaleVoucher* form = open();
@@ -310,6 +311,13 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("lstSearch"));
         key(Qt::Key_Escape);
         QVERIFY(!form->FrameSearch->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        // The summary, like the other floating dialogs, closes without a question.
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
+        settle();
+        QVERIFY(form->frameDetail->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameDetail->isVisible());
         QVERIFY(script->shown().isEmpty());
         // An open cell editor of the lines goes before the question.
         testsupport::startGrid(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
@@ -480,6 +488,8 @@ private slots:
     {
         frmSaleVoucher* form = open();
         QVERIFY(form);
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+        settle();
         QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
         settle();
         QCOMPARE(focusName(), QStringLiteral("numCashReceived"));
@@ -514,6 +524,106 @@ private slots:
         QCOMPARE(form->strPaymentMode->text(), QString());
         QVERIFY(form->FrmChequeDetail->isVisible());
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The summary is a floating dialog: closed at load; Detail opens it in the middle of the form,
+    // captioned " Summary", with the focus on the tax type, and shows itself unticked again; its
+    // OK refuses cash received without a payment mode, keeps the dialog open and puts the focus
+    // on the mode; with the mode it closes.
+    void summaryDialogByDetail()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QFrame* dialog = form->frameDetail;
+        QVERIFY(!dialog->isVisible());
+        auto* strip = dialog->findChild<QLabel*>(QStringLiteral("lblDetail(5)"));
+        QVERIFY(strip);
+        QCOMPARE(strip->text(), QStringLiteral(" Summary"));
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
+        settle();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!form->chkDetail->isChecked());
+        QCOMPARE(dialog->pos(), QPoint((form->width() - dialog->width()) / 2, (form->height() - dialog->height()) / 2));
+        QCOMPARE(focusName(), QStringLiteral("strTaxType"));
+        // Tax type, tax rate, discount, then the cash.
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numCashReceived"));
+        type(QStringLiteral("500"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("Cash"));
+        // The list keeps its entry when emptied by keys: the empty mode is set as a stored bill
+        // without one would show it.
+        form->strPaymentMode->setText(QString());
+        QTest::mouseClick(form->cmdOK, Qt::LeftButton);
+        settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Select Payment Code") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        script->clearRecords();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPaymentMode"));
+        type(QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        QTest::mouseClick(form->cmdOK, Qt::LeftButton);
+        settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!dialog->isVisible());
+        // The figures stay with the bill while their dialog is closed.
+        QCOMPARE(vb::val(form->numCashReceived->text()), 500.0);
+    }
+
+    // The vehicle frame stands on the form while any of the five vehicle options is ticked, as
+    // the options are loaded and as the clerk ticks them.
+    void vehicleFrameFollowsItsOptions_data()
+    {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::newRow("none") << QStringList {};
+        QTest::newRow("vehicle number") << QStringList { "chkShowVehicleNo" };
+        QTest::newRow("driver name") << QStringList { "chkShowDriverName" };
+        QTest::newRow("diesel litres") << QStringList { "chkShowDeiselLtrs" };
+        QTest::newRow("cash for diesel") << QStringList { "chkShowCashPaidForDeisel" };
+        QTest::newRow("other vehicle expenses") << QStringList { "chkShowOtherVehicleExpenses" };
+        QTest::newRow("party address only") << QStringList { "chkShowPartyAddress" };
+        QTest::newRow("vehicle and driver")
+            << QStringList { "chkShowVehicleNo", "chkShowDriverName", "chkShowFooterFreight" };
+    }
+    void vehicleFrameFollowsItsOptions()
+    {
+        QFETCH(QStringList, ticked);
+        const QStringList vehicle { "chkShowVehicleNo", "chkShowDriverName", "chkShowDeiselLtrs",
+            "chkShowCashPaidForDeisel", "chkShowOtherVehicleExpenses" };
+        const QStringList all = vehicle + QStringList { "chkShowPartyAddress", "chkShowFooterFreight" };
+        auto reset = [&all] {
+            for (const QString& name : all)
+                SaveOption(name, QStringLiteral("0"));
+        };
+        reset();
+        const auto restore = qScopeGuard(reset);
+        for (const QString& name : ticked)
+            SaveOption(name, QStringLiteral("1"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        auto* frame = form->findChild<QFrame*>(QStringLiteral("frameVehicleDetails"));
+        QVERIFY(frame);
+        const bool any
+            = std::any_of(ticked.begin(), ticked.end(), [&](const QString& n) { return vehicle.contains(n); });
+        QCOMPARE(frame->isVisible(), any);
+        // By hand in the options frame: every ticked box unticked, then the driver's ticked.
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        auto click = [form](const QString& name) {
+            auto* box = form->frameOptions->findChild<QCheckBox*>(name);
+            QVERIFY(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            settle();
+        };
+        for (const QString& name : ticked)
+            click(name);
+        QVERIFY(!frame->isVisible());
+        click(QStringLiteral("chkShowDriverName"));
+        QVERIFY(frame->isVisible());
+        QVERIFY(form->strDriverName->isVisible());
     }
 
     // A bill on view shows its own meter reading; the next bill, which has none, shows no

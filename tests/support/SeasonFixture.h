@@ -201,8 +201,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -329,9 +329,9 @@ struct SeasonFixture {
             QFile date(m_file + QStringLiteral(".date"));
             const QString part = m_file + QStringLiteral(".part");
             QFile::remove(part);
-            if (!date.open(QIODevice::WriteOnly)
-                || date.write(t.workingDate.toString(Qt::ISODate).toLatin1()) < 0 || !date.flush()
-                || !QFile::copy(t.file, part) || std::rename(QFile::encodeName(part), QFile::encodeName(m_file)) != 0)
+            if (!date.open(QIODevice::WriteOnly) || date.write(t.workingDate.toString(Qt::ISODate).toLatin1()) < 0
+                || !date.flush() || !QFile::copy(t.file, part)
+                || std::rename(QFile::encodeName(part), QFile::encodeName(m_file)) != 0)
                 QFile::remove(part);
         }
 
@@ -997,10 +997,15 @@ struct SeasonFixture {
             QTest::keyClick(boxOf(editor()), Qt::Key_Return);
             QApplication::processEvents();
         }
-        if (cash)
-            typeInto(form->numCashReceived, QString::number(cash));
-        if (!paymentMode.isEmpty())
-            typeInto(form->strPaymentMode, paymentMode);
+        // The cash and its mode go into the summary, opened by Detail and closed by its OK.
+        if (cash || !paymentMode.isEmpty()) {
+            QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
+            if (cash)
+                typeInto(form->numCashReceived, QString::number(cash));
+            if (!paymentMode.isEmpty())
+                typeInto(form->strPaymentMode, paymentMode);
+            QTest::mouseClick(form->cmdOK, Qt::LeftButton);
+        }
         form->CalculateBillTotals();
         saveAndClose(form, form->cmdSave, script, "sale bill");
     }
@@ -1037,8 +1042,8 @@ struct SeasonFixture {
 
 } // namespace testsupport
 
-#include "tests/support/season/Labour.h"
-#include "tests/support/season/Sales.h"
 #include "tests/support/season/Debtors.h"
-#include "tests/support/season/Vehicles.h"
+#include "tests/support/season/Labour.h"
 #include "tests/support/season/SaleBook.h"
+#include "tests/support/season/Sales.h"
+#include "tests/support/season/Vehicles.h"
