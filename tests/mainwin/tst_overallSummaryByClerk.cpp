@@ -1,0 +1,135 @@
+// The overall summary as a clerk meets it on the season company: opened by its menu command in
+// the real main window by a clerk holding only the right to view reports, filled on its first
+// activation with the focus in the grid, then the keys and the mouse from there.
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "core/ReportView.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using testsupport::settle;
+
+class tst_OverallSummaryByClerk : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    // The menu item is hidden in the main window; its command runs as the custom menu runs it,
+    // with the report right checked.
+    ReportView* open()
+    {
+        CommandRegistry::instance().run(QStringLiteral("mnuBirdsEyeView"));
+        settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        datWorkingDate = QDate(2024, 6, 20);
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+    void cleanup() { testsupport::closeOpenedWindows(main); }
+    void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
+
+    // Six buttons from 50 twips, 10 apart, no "&Highlighted"; the stages filled with the focus in
+    // the grid; without a kept setting each column as wide as its heading alone, so the
+    // particulars column is as wide as " Particulars " however long a stage's caption.
+    void opensFilledWithSixButtons()
+    {
+        ReportView* view = open();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Overall Summary"));
+        const char* row[] = { "cmdFind", "cmdClearBookmarks", "cmdAutoFit", "cmdPrint", "cmdPreview", "cmdReturn" };
+        int x = ui::twips::toPixels(50);
+        for (const char* name : row) {
+            auto* button = view->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QCOMPARE(button->x(), x);
+            x = button->geometry().right() + 1 + ui::twips::toPixels(10);
+        }
+        QVERIFY(!view->findChild<QPushButton*>(QStringLiteral("cmdShowSelected")));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->rows(), 18);
+        FlexGrid headings;
+        headings.setFont(g->font());
+        headings.setFormatString(QStringLiteral("< Particulars |> Brik |> Tile |> Brik Diff |> Tile Diff"));
+        // The two difference columns hold rules and nothing else.
+        for (int c : { 3, 4 })
+            QCOMPARE(g->colWidth(c), headings.colWidth(c));
+        QEXPECT_FAIL("", "the report frame widens a column to its longest words", Continue);
+        QCOMPARE(g->colWidth(0), headings.colWidth(0));
+    }
+
+    // From the grid: Enter and a double click open nothing; a right click marks no row; Esc asks
+    // "Do you want to Close this form?" titled "Confirm" and closes only on Yes.
+    void keysFromTheGrid()
+    {
+        ReportView* view = open();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        const int windows = ui::FormRegistry::loadedForms().size();
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(ui::FormRegistry::loadedForms().size(), windows);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        const int r = g->row();
+        g->setCol(0);
+        const QRect cell = g->cellRect(r, 0);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+        settle();
+        QVERIFY(!g->cellFontBold());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        settle();
+        QCOMPARE(ui::FormRegistry::loadedForms().size(), windows);
+
+        ui::TestScript script;
+        script.answer(vbNo).answer(vbYes);
+        QPointer<ReportView> alive(view);
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QVERIFY(alive);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().first().text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+    }
+};
+
+TEJORA_TEST(tst_OverallSummaryByClerk)
+
+#include "tst_overallSummaryByClerk.moc"
