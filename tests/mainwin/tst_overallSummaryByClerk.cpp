@@ -4,9 +4,12 @@
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
+#include "app/CompanyIndex.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -20,6 +23,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -55,6 +59,8 @@ private slots:
         testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
+        CurrentCompany.strAddress = QStringLiteral(" Kiln Road ");
+        CurrentCompany.strDistrict = QStringLiteral("Sonipat ");
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main));
@@ -127,6 +133,57 @@ private slots:
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(script.shown().first().text, QStringLiteral("Do you want to Close this form?"));
         QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+    }
+
+    // Preview answered "1" prints the stages through the common report over 10400 twips upright
+    // or 15090 across, headed by the company, its address and district joined by ", " and the
+    // title.
+    void previewInWindowsMode_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rule");
+        // The text page's rule: 80 or 120 characters less the usual margins of 2 and 1.
+        QTest::newRow("portrait") << false << 10400 << 77;
+        QTest::newRow("landscape") << true << 15090 << 117;
+    }
+    void previewInWindowsMode()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(int, width);
+        QFETCH(int, rule);
+        ReportView* view = open();
+        QVERIFY(view);
+        if (view->chkOrientation->isChecked() != landscape)
+            QTest::mouseClick(
+                view->chkOrientation, Qt::LeftButton, Qt::NoModifier, view->chkOrientation->rect().center());
+        QCOMPARE(view->chkOrientation->isChecked(), landscape);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        QTest::mouseClick(view->cmdPreview, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.inputs().size(), 1);
+        QCOMPARE(script.inputs().first().title, QStringLiteral("Print Settings"));
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QEXPECT_FAIL("", "the report frame names the district in every second-generation view", Continue);
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Sonipat"));
+        QCOMPARE(rpt.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Overall Summary"));
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        // Each column's share is rounded down: the columns fill the page less a few twips.
+        QVERIFY2(placed <= width && placed > width - 20, qPrintable(QString::number(placed)));
+
+        script.answerInput(QStringLiteral("3"));
+        QTest::mouseClick(view->cmdPreview, Qt::LeftButton);
+        settle();
+        QFile file(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() > 6);
+        QEXPECT_FAIL("", "the report frame names the district in every second-generation view", Continue);
+        QCOMPARE(lines.at(1).trimmed(), QByteArray("Kiln Road, Sonipat"));
+        QCOMPARE(lines.at(4).trimmed(), QByteArray("Overall Summary"));
+        QCOMPARE(lines.at(5).trimmed(), QByteArray(rule, '-'));
     }
 };
 
