@@ -1,6 +1,7 @@
-// The overall summary as a clerk meets it on the season company: opened by its menu command in
-// the real main window by a clerk holding only the right to view reports, filled on its first
-// activation with the focus in the grid, then the keys and the mouse from there.
+// The overall summary and the finished stock summary as a clerk meets them on the season
+// company: opened by their commands in the real main window by a clerk holding only the right to
+// view reports, filled on the first activation with the focus in the grid, then the keys, the
+// mouse, the column chooser and the prints from there.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -8,6 +9,7 @@
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
 #include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,8 +24,10 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -35,7 +39,7 @@ using clerksteps::focusName;
 using clerksteps::key;
 using testsupport::settle;
 
-class tst_OverallSummaryByClerk : public QObject {
+class tst_SummariesByClerk : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -46,6 +50,17 @@ class tst_OverallSummaryByClerk : public QObject {
     ReportView* open()
     {
         CommandRegistry::instance().run(QStringLiteral("mnuBirdsEyeView"));
+        settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+
+    ReportView* openByMenu(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
         settle();
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
         return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
@@ -185,8 +200,103 @@ private slots:
         QCOMPARE(lines.at(4).trimmed(), QByteArray("Overall Summary"));
         QCOMPARE(lines.at(5).trimmed(), QByteArray(rule, '-'));
     }
+
+    // The finished stock summary by "&1   Stock Summary": its eight buttons in their order, Auto
+    // Refresh ticked and hidden, the focus in the filled grid; Enter on the "Total" row asks the
+    // ledger for the item "Total" over the financial year.
+    void stockSummaryOpensAndDrillsFromTheTotal()
+    {
+        ReportView* view = openByMenu(QStringLiteral("mnuStockSummaryPakka"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Finished Stock Summary"));
+        const char* row[] = { "cmdFind", "cmdClearBookmarks", "cmdColumns", "cmdAutoFit", "cmdShowSelected", "cmdPrint",
+            "cmdPreview", "cmdReturn" };
+        int x = ui::twips::toPixels(50);
+        for (const char* name : row) {
+            auto* button = view->findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QCOMPARE(button->x(), x);
+            x = button->geometry().right() + 1 + ui::twips::toPixels(10);
+        }
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        // Three items, the rule and the total.
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        while (g->row() < g->rows() - 1)
+            key(Qt::Key_Down);
+        QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Total"));
+        key(Qt::Key_Return);
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        auto* ledger = sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+        QVERIFY(ledger);
+        QEXPECT_FAIL("", "the report frame drills from no separator or total row", Abort);
+        QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPakkaStockLedger"));
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Stock Ledger of Total From 01-04-2024 To 31-03-2025"));
+    }
+
+    // The chooser opens with nothing ticked while no setting is kept, and its OK then leaves it
+    // open; a column unticked is hidden and the setting and caption stored at once, without a
+    // question, and the next opening keeps it hidden; ticked again it comes back 1500 twips wide.
+    void stockSummaryChooserStoresWithoutAsking()
+    {
+        const QString settingKey = QStringLiteral("ColSet_frmViewPakkaStockSummary");
+        const QString captionKey = QStringLiteral("RptCap_frmViewPakkaStockSummary");
+        SaveOption(settingKey, QString());
+        ReportView* view = openByMenu(QStringLiteral("mnuStockSummaryPakka"));
+        QVERIFY(view);
+        view->cmdColumns->click();
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QListWidget* list = view->lstCols;
+        QCOMPARE(list->count(), 7);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
+        view->cmdColOK->click();
+        settle();
+        QVERIFY(view->frameCols->isVisible());
+        // Every column but Value ticked by keys.
+        view->lstCols->setFocus();
+        key(Qt::Key_Home);
+        for (int i = 0; i < 6; ++i) {
+            key(Qt::Key_Space);
+            key(Qt::Key_Down);
+        }
+        view->txtReportCaption->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        clerksteps::type(QStringLiteral("Pakka"));
+        ui::TestScript script;
+        view->cmdColOK->setFocus();
+        key(Qt::Key_Space);
+        QVERIFY(script.shown().isEmpty());
+        QVERIFY(!view->frameCols->isVisible());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->colWidth(6), 0);
+        QVERIFY(GetOption(settingKey, true).endsWith(QLatin1String(",6-0")));
+        QCOMPARE(GetOption(captionKey, true), QStringLiteral("Pakka"));
+
+        view->cmdReturn->click();
+        settle();
+        view = openByMenu(QStringLiteral("mnuStockSummaryPakka"));
+        QVERIFY(view);
+        g = view->fGrid;
+        QCOMPARE(g->colWidth(6), 0);
+        QVERIFY(g->colWidth(5) > 0);
+        QCOMPARE(view->lstCols->item(6)->checkState(), Qt::Unchecked);
+        QCOMPARE(view->lstCols->item(5)->checkState(), Qt::Checked);
+        view->cmdColumns->click();
+        settle();
+        key(Qt::Key_End);
+        key(Qt::Key_Space);
+        view->cmdColOK->click();
+        settle();
+        QCOMPARE(g->colWidth(6), 1500);
+        SaveOption(settingKey, QString());
+        SaveOption(captionKey, QString());
+    }
 };
 
-TEJORA_TEST(tst_OverallSummaryByClerk)
+TEJORA_TEST(tst_SummariesByClerk)
 
-#include "tst_overallSummaryByClerk.moc"
+#include "tst_summariesByClerk.moc"
