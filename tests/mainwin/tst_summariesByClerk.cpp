@@ -18,6 +18,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/SeasonFixture.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -294,6 +297,60 @@ private slots:
         QCOMPARE(g->colWidth(6), 1500);
         SaveOption(settingKey, QString());
         SaveOption(captionKey, QString());
+    }
+
+    // A Ctrl-click range over the stock summary fills its five boxes, Opening Qty, Total Nikasi,
+    // Total Sale, Closing and Value, the same either way; a range into the total row adds the
+    // totals again. Esc takes the totals dialog away before it asks about the window.
+    void stockSummaryRangeTotals_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("boxes");
+        // Brick A 0/2000/3000/-1800/0, Brick B 0/1500/3000/-1500/0, Tile T 0/300/500/0/0.
+        const QStringList items { "0.00", "3,800.00", "6,500.00", "-3,300.00", "0.00" };
+        QTest::newRow("down") << 1 << 3 << items;
+        QTest::newRow("up") << 3 << 1 << items;
+        // Tile T, the rule (0) and the total row (3800, 6500, -3300).
+        QTest::newRow("into the total row")
+            << 3 << 5 << QStringList { "0.00", "4,100.00", "7,000.00", "-3,300.00", "0.00" };
+    }
+    void stockSummaryRangeTotals()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, boxes);
+        ui::TestScript script;
+        ReportView* view = openByMenu(QStringLiteral("mnuStockSummaryPakka"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, from, 2);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, to, 2, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList names, shown;
+        for (QLineEdit* box : std::as_const(view->totalBoxes)) {
+            names << box->objectName();
+            shown << box->text();
+        }
+        QCOMPARE(names, (QStringList { "txtOpeningQty", "txtTotalNikasi", "txtTotalSale", "txtClosing", "txtValue" }));
+        QCOMPARE(shown, boxes);
+        QStringList captions;
+        for (QLabel* label : view->frameTotals->findChildren<QLabel*>())
+            if (label->objectName().startsWith(QLatin1String("lblTotCaps(")))
+                captions << label->text();
+        QCOMPARE(captions, (QStringList { "Opening Qty", "Total Nikasi", "Total Sale", "Closing", "Value" }));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QVERIFY(script.shown().isEmpty());
+        QPointer<ReportView> alive(view);
+        script.answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QVERIFY(!alive);
     }
 };
 
