@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,6 +352,59 @@ private slots:
         key(Qt::Key_Escape);
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
         QVERIFY(!alive);
+    }
+
+    // The chakka-wise summary by "&4   Chakke Wise Stock Summary": the " Filter " dialog in
+    // front with the focus in its empty start box, Auto Refresh hidden, the zero-stock tick off;
+    // Enter goes start, end, the tick, Tab on to OK; OK loads the period, hides the dialog and shows Auto
+    // Refresh ticked. Enter on an item's "Total" row opens the chakka ledger, which asks for the
+    // chakka ("Enter Chakka No."); Enter on the "Grand Total" opens nothing.
+    void chakkaSummaryByKeys()
+    {
+        ui::TestScript script;
+        ReportView* view = openByMenu(QStringLiteral("mnuChakkeWiseStkSmry"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblDialogFilter(5)"))->text(), QStringLiteral(" Filter "));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        auto* zero = view->findChild<QCheckBox*>(QStringLiteral("chkDoNoShowZeroChakka"));
+        QVERIFY(zero && !zero->isChecked());
+        QCOMPARE(zero->text(), QStringLiteral("Do Not Show Chakka with Zero Stock"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        clerksteps::type(QStringLiteral("01-05-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        clerksteps::type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("chkDoNoShowZeroChakka"));
+        // The tick takes no Enter of its own; Tab goes on to OK.
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("chkDoNoShowZeroChakka"));
+        QVERIFY(!zero->isChecked());
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+        key(Qt::Key_Return);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Chakka Wise Stock Summary From 01-05-2024 To 15-06-2024"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        // Brick A's chakkas 1 and 2, its total, Brick B's two and total, Tile T's two and total,
+        // the rule and the grand total.
+        QCOMPARE(g->rows(), 1 + 9 + 2);
+        while (g->row() < g->rows() - 1)
+            key(Qt::Key_Down);
+        QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Grand Total"));
+        key(Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkeStockLedger")));
+        while (g->row() > 3)
+            key(Qt::Key_Up);
+        QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Total"));
+        key(Qt::Key_Return);
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmViewChakkeStockLedger")));
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Chakka No.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
     }
 };
 
