@@ -8,10 +8,12 @@
 #include "app/CompanyIndex.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -405,6 +407,88 @@ private slots:
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmViewChakkeStockLedger")));
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Chakka No.") });
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+    }
+
+    // The finished stock ledger by "&2   Stock Ledger": its " Select " dialog with the focus in
+    // the item box, 2000 twips down and centred across, no Auto Refresh box before or after OK;
+    // OK with no item says "Enter Item" ("Error!") and leaves
+    // the focus in the item box. An item opening with 300 and 200 in two chakkas and no movement,
+    // picked by its nick name, shows one row dated with the start box's text at 500 and 500,
+    // then the rule and "Total" with 0 and 0; Enter on that row opens nothing. Esc hides the
+    // dialog shown again by Filter, then asks.
+    void ledgerByKeys()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, strUoM) "
+                                  "VALUES ('Brick O', 'BO', 'Brik', 'Nos')"));
+        cn.execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                  "('Brick O', '1', 300), ('Brick O', '2', 200)"));
+        struct Away {
+            db::Connection& cn;
+            ~Away()
+            {
+                cn.execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal WHERE strItemName = 'Brick O'"));
+                cn.execute(QStringLiteral("DELETE FROM FinishedItems_Master WHERE strItemName = 'Brick O'"));
+            }
+        } away { cn };
+
+        ui::TestScript script;
+        ReportView* view = openByMenu(QStringLiteral("mnuStockLedgerPakka"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Stock Ledger - Pakka"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblDialogFilter(5)"))->text(), QStringLiteral(" Select "));
+        QCOMPARE(view->frameFilter->y(), ui::twips::toPixels(2000));
+        QCOMPARE(view->frameFilter->x(), view->width() / 2 - view->frameFilter->width() / 2);
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Item") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+
+        clerksteps::type(QStringLiteral("BO"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        clerksteps::type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        clerksteps::type(QStringLiteral("31-03-2025"));
+        key(Qt::Key_Return);
+        if (focusName() == QLatin1String("cmdOK"))
+            key(Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Stock Ledger of Brick O From 01-04-2024 To 31-03-2025"));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << g->textMatrix(1, c);
+        QCOMPARE(cells, (QStringList { "01-04-2024", "", "", "500", "", "", "500" }));
+        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(3, 4), QStringLiteral("0"));
+        QCOMPARE(g->textMatrix(3, 5), QStringLiteral("0"));
+        while (g->row() > 1)
+            key(Qt::Key_Up);
+        const int windows = ui::FormRegistry::loadedForms().size();
+        key(Qt::Key_Return);
+        QCOMPARE(ui::FormRegistry::loadedForms().size(), windows);
+
+        QTest::mouseClick(view->cmdFilter, Qt::LeftButton);
+        settle();
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(script.shown().size(), 1);
+        QPointer<ReportView> alive(view);
+        script.answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Do you want to Close this form?"));
+        QVERIFY(!alive);
     }
 };
 
