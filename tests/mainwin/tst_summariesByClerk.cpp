@@ -490,6 +490,53 @@ private slots:
         QCOMPARE(script.shownTexts().last(), QStringLiteral("Do you want to Close this form?"));
         QVERIFY(!alive);
     }
+
+    // The chakka ledger by "&5   Chakke Wise Stock Ledger": its " Select " dialog, Enter from
+    // the item box to the chakka box, the dates and OK; OK with the chakka emptied says "Enter
+    // Chakka No." ("Error!") and the focus goes back to the item box. Brick A's chakka 2 for the
+    // year: heaped 800 on 11-06, adjusted away on 08-07 (totals 800, 0, 0, -800).
+    void chakkaLedgerByKeys()
+    {
+        ui::TestScript script;
+        ReportView* view = openByMenu(QStringLiteral("mnuChakkeWiseStkLedger"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Chakke Wise Stock Ledger"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("lblDialogFilter(5)"))->text(), QStringLiteral(" Select "));
+        QCOMPARE(view->frameFilter->y(), ui::twips::toPixels(2000));
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        clerksteps::type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strChakkaNo"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Chakka No.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        // OK's own refusal step takes the focus on to the item box.
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strChakkaNo"));
+        clerksteps::type(QStringLiteral("2"));
+        key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("31-03-2025"));
+        key(Qt::Key_Return);
+        if (focusName() == QLatin1String("cmdOK"))
+            key(Qt::Key_Return);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025"));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QStringList totals;
+        for (int c = 4; c < 8; ++c)
+            totals << g->textMatrix(4, c);
+        QCOMPARE(totals, (QStringList { "800", "0", "0", "-800" }));
+    }
 };
 
 TEJORA_TEST(tst_SummariesByClerk)
