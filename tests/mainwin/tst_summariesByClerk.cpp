@@ -537,6 +537,72 @@ private slots:
             totals << g->textMatrix(4, c);
         QCOMPARE(totals, (QStringList { "800", "0", "0", "-800" }));
     }
+
+    // Preview answered "1" and then "3" from the finished stock summary and the stock ledger:
+    // the common report upright over the family's width and headed with the company's lines,
+    // the summary naming the district ("Distt."), the ledger joining address and district by
+    // ", "; the text page with the same address line and its title, a form feed closing only
+    // the summary's page.
+    void stockPrints_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("formFeed");
+        QTest::newRow("stock summary") << "mnuStockSummaryPakka"
+                                       << "Finished Stock Summary"
+                                       << "Kiln Road, Distt. Sonipat" << 11000 << true;
+        QTest::newRow("stock ledger") << "mnuStockLedgerPakka"
+                                      << "Stock Ledger of Brick A From 01-04-2024 To 31-03-2025"
+                                      << "Kiln Road, Sonipat" << 10400 << false;
+    }
+    void stockPrints()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(QString, address);
+        QFETCH(int, width);
+        QFETCH(bool, formFeed);
+        ReportView* view = openByMenu(command);
+        QVERIFY(view);
+        if (view->frameFilter->isVisible()) {
+            QCOMPARE(focusName(), QStringLiteral("strItem"));
+            for (const char* text : { "BA", "01-04-2024", "31-03-2025" }) {
+                clerksteps::type(QLatin1String(text));
+                key(Qt::Key_Return);
+            }
+            if (focusName() == QLatin1String("cmdOK"))
+                key(Qt::Key_Return);
+        }
+        QCOMPARE(view->windowTitle(), title);
+        if (view->chkOrientation->isChecked())
+            QTest::mouseClick(
+                view->chkOrientation, Qt::LeftButton, Qt::NoModifier, view->chkOrientation->rect().center());
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("3"));
+        QTest::mouseClick(view->cmdPreview, Qt::LeftButton);
+        settle();
+        QVERIFY(script.shown().isEmpty());
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), address);
+        QCOMPARE(rpt.label(QStringLiteral("lblReportTitle"))->caption(), title);
+        const int placed = rpt.line(QStringLiteral("HLine0"))->width();
+        QVERIFY2(placed <= width && placed > width - 80, qPrintable(QString::number(placed)));
+
+        QTest::mouseClick(view->cmdPreview, Qt::LeftButton);
+        settle();
+        QCOMPARE(script.inputs().size(), 2);
+        QFile file(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray page = file.readAll();
+        const QList<QByteArray> lines = page.split('\n');
+        QVERIFY(lines.size() > 6);
+        QCOMPARE(QString::fromLatin1(lines.at(1).trimmed()), address);
+        QCOMPARE(QString::fromLatin1(lines.at(4).trimmed()), title);
+        QCOMPARE(page.contains('\f'), formFeed);
+        QVERIFY(!page.contains("Page "));
+    }
 };
 
 TEJORA_TEST(tst_SummariesByClerk)
