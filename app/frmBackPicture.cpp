@@ -539,12 +539,12 @@ void frmBackPicture::DrawGraphs()
     }
     if (available(QStringLiteral("FinishedItems_Master")) && available(QStringLiteral("PakkaStkSmry_Final"))) {
         try {
-            // The stock query names the unloaded quantity numNikasi and the sold one numSale.
             auto rst = objADO->MakeRecordSet(
-                QStringLiteral("SELECT Sum(CAST(IFNULL(S.numNikasi, '') AS REAL) + CAST(IFNULL(S.numOpeningQty, '') "
-                               "AS REAL)) AS numNikasi, Sum(S.numSale) AS numSale "
-                               "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final AS S "
-                               "ON FinishedItems_Master.strItemName = S.strItemName"),
+                QStringLiteral(
+                    "SELECT Sum(CAST(IFNULL(S.numTotalNikasi, '') AS REAL) + CAST(IFNULL(S.numOpeningQty, '') "
+                    "AS REAL)) AS numNikasi, Sum(S.numTotalSale) AS numSale "
+                    "FROM FinishedItems_Master INNER JOIN PakkaStkSmry_Final AS S "
+                    "ON FinishedItems_Master.strItemName = S.strItemName"),
                 clsADO::CursorType::Keyset, clsADO::LockType::Optimistic, db::Command::Text);
             if (rst && rst->recordCount() > 0) {
                 rst->moveFirst();

@@ -56,8 +56,8 @@ ReportViewConfig frmViewBirdsEyeView::config()
         = ReportViewConfig::secondGeneration(QStringLiteral("frmViewBirdsEyeView"), QStringLiteral("Overall Summary"));
     c.formatString = QStringLiteral("< Particulars |> Brik |> Tile |> Brik Diff |> Tile Diff");
     c.print = { 10400, 15090, true };
-    // Until widths are kept the stage captions are read whole.
-    c.autoFitWithoutSetting = true;
+    // Every stage stays on show: no rows are marked.
+    c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdShowSelected"); });
     return c;
 }
 
@@ -75,7 +75,7 @@ double number(const QVariant& v) { return v.isNull() ? 0.0 : vb::leadingNumber(v
 void frmViewBirdsEyeView::LoadRows(const QList<db::QueryParameter>&)
 {
     QList<QStringList> table;
-    try {
+    {
         db::Connection& cn = objADO->CmnConection();
         // The stages cover every date: a query's period parameters are left without values.
         auto rows = [&cn](const QString& sql) {
@@ -154,13 +154,7 @@ void frmViewBirdsEyeView::LoadRows(const QList<db::QueryParameter>&)
                            "PakkaStkSmry_Final AS S ON F.strItemName = S.strItemName GROUP BY F.strCategory COLLATE "
                            "BINARY"),
             false);
-    } catch (...) {
-        // Nothing of an earlier load stays to be taken for this one.
-        fGrid->setRows(fGrid->fixedRows());
-        strReportTitle = config().title;
-        setWindowTitle(strReportTitle);
-        throw;
     }
-
+    // Built whole before the grid changes: a load that fails leaves the figures shown before.
     reportsteps::fillRowsUnderHeadings(*fGrid, 5, table);
 }

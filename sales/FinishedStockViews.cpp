@@ -141,12 +141,17 @@ ReportViewConfig frmViewPakkaStockSummary::config()
 namespace {
 
 // What both ledgers share: range totals of the movements in and out, a text page ending at its
-// rule, and a row opening its voucher by the last letter of the key.
+// rule, their dialogs, and a row opening its voucher by the last letter of the key.
 void ledgerSettings(ReportViewConfig& c, int keyColumn)
 {
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
+    // No Auto Refresh box: every activation after a counted save reloads. The "Select" dialog
+    // and the find box open 2000 twips down, centred across.
+    c.autoRefreshBox = false;
+    c.filterCaption = QStringLiteral(" Select ");
+    c.dialogTop = 2000;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), keyColumn };
     c.drillDown.choices = { { QStringLiteral("N"), DrillTarget::entryForm(QStringLiteral("frmNikasi"), keyColumn) },

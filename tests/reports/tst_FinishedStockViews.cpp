@@ -11,8 +11,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "production/ProductionWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
@@ -82,10 +82,7 @@ private slots:
             QFAIL(e.what());
         }
     }
-    void cleanupTestCase()
-    {
-        fx.finish();
-    }
+    void cleanupTestCase() { fx.finish(); }
 
     // Closing worked out in season/FinishedStock.h; the rows name every finished item.
     void closingAgreesAcrossViews_data()
@@ -364,9 +361,9 @@ private slots:
         QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Nikasi"));
     }
 
-    // The overall summary's stages add up along the chain, and a load that fails leaves nothing
-    // of the last one on screen and says why.
-    void overallSummaryClearsAFailedLoad()
+    // The overall summary's stages add up along the chain, and a load that fails says why and
+    // leaves the figures shown before.
+    void overallSummaryKeepsItsFiguresOverAFailedLoad()
     {
         ReportView* view = load(QStringLiteral("frmViewBirdsEyeView"), {}, {});
         QVERIFY(view);
@@ -383,7 +380,10 @@ private slots:
         ui::TestScript script;
         view->setFilterAndLoad({}, {});
         cn.execute(QStringLiteral("ALTER TABLE Bharai_Away RENAME TO Bharai"));
-        QCOMPARE(g->rows(), 1);
+        QCOMPARE(g->rows(), 18);
+        QCOMPARE(g->textMatrix(17, 0), QStringLiteral("Closing Stock"));
+        QCOMPARE(g->textMatrix(17, 1), QStringLiteral("-3300"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Overall Summary"));
         QCOMPARE(script.shown().size(), 1);
         QVERIFY2(
             script.shownTexts().first().contains(QStringLiteral("Bharai")), qPrintable(script.shownTexts().first()));
@@ -397,6 +397,20 @@ private slots:
               << testsupport::Shown { QStringLiteral("fGrid[17,0]"), QStringLiteral("Closing Stock") }
               << testsupport::Shown { QStringLiteral("fGrid[17,1]"), QStringLiteral("-3300") };
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewBirdsEyeView.png"), shown), QString());
+    }
+
+    // The stock summary's query names its seven columns as the stock views and the dashboard
+    // read them.
+    void stockSummaryQueryNamesItsColumns()
+    {
+        std::unique_ptr<db::Recordset> rst = objADO->MakeRecordSet(QStringLiteral("SELECT * FROM PakkaStkSmry_Final"));
+        QVERIFY(rst);
+        QStringList names;
+        for (int c = 0; c < rst->fieldCount(); ++c)
+            names << rst->fieldName(c);
+        QCOMPARE(names,
+            (QStringList { "strItemName", "numOpeningQty", "numTotalNikasi", "numTotalSale", "numRoraWaste",
+                "numClosing", "numValue" }));
     }
 
     // In the difference view the column chooses the register a row opens, for that row's day
