@@ -7,6 +7,7 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -90,6 +92,17 @@ class tst_KilnViewsByClerk : public QObject {
     }
     static bool boldAt(ReportView* view, int r) { return fontAt(view, r, false); }
     static bool italicAt(ReportView* view, int r) { return fontAt(view, r, true); }
+    // A printed line's fields against what they print cut to their columns' widths (a narrow
+    // column cuts "-1800.00" to "-1800."); an empty field where an empty one is expected.
+    static bool cutFrom(const QStringList& printed, const QStringList& whole)
+    {
+        if (printed.size() != whole.size())
+            return false;
+        for (int i = 0; i < whole.size(); ++i)
+            if (printed.at(i).isEmpty() != whole.at(i).isEmpty() || !whole.at(i).startsWith(printed.at(i)))
+                return false;
+        return true;
+    }
     static VoucherFormStub* stub(const char* name)
     {
         return dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QLatin1String(name)));
@@ -457,6 +470,66 @@ private slots:
         QVERIFY(!boldAt(view, 2));
         QCOMPARE(g->row(), 7);
         QCOMPARE(g->rows(), rows);
+    }
+
+    // The summary's text page by Preview's key, choice 2, upright and on "Landscape Printing"
+    // (kept in the settings when clicked): a rule as wide as the page less its margins (80 - 2 -
+    // 1, or 120 - 2 - 1), an item's name on the first of its rows only, zero printed blank, the
+    // separator's "=" cut to each column, "|" between the columns, and a form feed after the
+    // closing rule.
+    void chakkaSummaryTextPage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("rule");
+        QTest::newRow("upright") << false << 77;
+        QTest::newRow("landscape") << true << 117;
+    }
+    void chakkaSummaryTextPage()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(int, rule);
+        const QString kept = QStringLiteral("frmViewChakkaWiseStockSummary_chkOrientation");
+        SaveOption(kept, QStringLiteral("0"));
+        const auto restore = qScopeGuard([&] { SaveOption(kept, QStringLiteral("0")); });
+        ReportView* view = open(QStringLiteral("mnuChakkeWiseStkSmry"));
+        QVERIFY(view);
+        fillAndPressOK({ "01-04-2024", "31-03-2025" });
+        QCOMPARE(view->chkOrientation->isChecked(), false);
+        if (landscape) {
+            click(view->chkOrientation);
+            QCOMPARE(GetOption(kept, true), QStringLiteral("1"));
+            testsupport::clickCell(view->fGrid, 1, 0);
+        }
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(QStringLiteral("2"));
+        altKey(Qt::Key_E);
+        QCOMPARE(script->inputs().size(), 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        QVERIFY(page.contains("Chakka Wise Stock Summary From 01-04-2024 To 31-03-2025"));
+        const QByteArray line = "  " + QByteArray(rule, '-') + "\r\n";
+        QVERIFY(page.contains(line));
+        QVERIFY(page.endsWith(line + '\f'));
+        QList<QStringList> printed;
+        for (const QByteArray& text : page.split('\n'))
+            if (text.count('|') == 7) {
+                QStringList fields;
+                for (const QByteArray& field : text.trimmed().split('|'))
+                    fields << QString::fromLatin1(field.trimmed());
+                printed << fields;
+            }
+        QVERIFY(printed.size() >= 5);
+        // The heading line, then Brick A's chakkas and total.
+        QVERIFY2(cutFrom(printed.at(1), { "Brick A", "1", "", "1200.00", "3000.00", "", "", "-1800.00" }), qPrintable(printed.at(1).join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.at(2), { "", "2", "", "800.00", "", "", "-800.00", "" }), qPrintable(printed.at(2).join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.at(3), { "Total", "", "", "2000.00", "3000.00", "", "-800.00", "-1800.00" }), qPrintable(printed.at(3).join(QLatin1Char('|'))));
+        QCOMPARE(printed.at(4).first(), QStringLiteral("Brick B"));
+        const QStringList separator = printed.at(printed.size() - 2);
+        for (const QString& field : separator)
+            QVERIFY2(!field.isEmpty() && field.count(QLatin1Char('=')) == field.size(), qPrintable(field));
+        QVERIFY2(cutFrom(printed.last(), { "Grand Total", "", "", "3800.00", "6500.00", "", "-600.00", "-3300.00" }), qPrintable(printed.last().join(QLatin1Char('|'))));
     }
 };
 
