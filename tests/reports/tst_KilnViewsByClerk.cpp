@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -163,7 +164,9 @@ private slots:
     // Each kiln register as its command opens it: the built-in title until a load, the filter
     // typed where the focus goes, OK by its key, the rows, the separator of 50 "=" and the Total
     // row in whole numbers, the grid in the focus. Enter on the separator or Total row opens
-    // nothing; on a line it opens what lies behind it, for the register's period.
+    // nothing; on a line it opens what lies behind it, for the register's period. Its lines
+    // totalled by a click and a Ctrl-click fill its own boxes, which Esc empties again; a
+    // chakkar typed in small letters stands capitalised.
     // Season loadings: 1 26-04 Shed One 2500 bricks chakkar 1, 2 12-05 Shed Two 1500 chakkar 2,
     // 3 06-06 Shed One 200 chakkar 3, 4 07-06 100 bricks 300 tiles chakkar 4, 5 08-06 100 tiles
     // chakkar 5. Unloadings naming Shed One: 1 11-06 Brick A 2000, 3 12-06 Tile T 300 (tiles);
@@ -181,26 +184,38 @@ private slots:
         QTest::addColumn<int>("enterCol");
         QTest::addColumn<QString>("opens");
         QTest::addColumn<QString>("seen");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("sums");
+        const QStringList loadingBoxes { "txtTotalBriksFilled", "txtTotalTilesFilled", "txtLargePawe", "txtSmallPawe" };
+        const QStringList loadingCaptions { "Total Briks Filled", "Total Tiles Filled", "Large Pawe", "Small Pawe" };
+        const QStringList balanceBoxes { "txtBriksFilled", "txtBriksNikasee", "txtBrikBalanceInKiln", "txtTilesFilled",
+            "txtTilesNikasee", "txtTilesBalanceInKiln" };
+        const QStringList balanceCaptions { "Briks Filled", "Briks Nikasee", "Brik Balance In Kiln", "Tiles Filled",
+            "Tiles Nikasee", "Tiles Balance In Kiln" };
+        // Every line of each register totalled by a click on the first and a Ctrl-click on the last.
+        const QStringList balanceSums { "4,300.00", "3,500.00", "800.00", "400.00", "300.00", "100.00" };
         QTest::newRow("loading register")
             << "mnuBharaiRegister" << QStringList { "01-04-2024", "31-05-2024" } << "Bharai Register"
             << "Bharai Register From 01-04-2024 To 31-05-2024"
             << Rows { { "26/04/2024", "1", "Shed One", "2500", "0", "0", "0", "1", "" },
                    { "12/05/2024", "2", "Shed Two", "1500", "0", "0", "0", "2", "" } }
             << QStringList { "Total", "", "", "4000", "0", "0", "0", "", "" } << 1 << 2 << 0 << "frmBharai"
-            << "2";
+            << "2" << loadingBoxes << loadingCaptions << QStringList { "4,000.00", "0.00", "0.00", "0.00" };
         QTest::newRow("chakkar-wise loading register")
             << "mnuChakkarWiseBharai" << QStringList { "4", "01-04-2024", "30-06-2024" } << "Chakkar Wise Bharai"
             << "Chakkar Wise Bharai of Chakar No.: 4 From 01-04-2024 To 30-06-2024"
             << Rows { { "07/06/2024", "4", "Shed One", "100", "300", "0", "0" } }
             << QStringList { "Total", "", "", "100", "300", "0", "0" } << 1 << 1 << 3 << "frmBharai"
-            << "4";
+            << "4" << loadingBoxes << loadingCaptions << QStringList { "100.00", "300.00", "0.00", "0.00" };
         QTest::newRow("chakkar-wise unloading register")
-            << "mnuChakkarWiseNikasiRegister" << QStringList { "Shed One", "01-04-2024", "15-06-2024" }
+            << "mnuChakkarWiseNikasiRegister" << QStringList { "shed one", "01-04-2024", "15-06-2024" }
             << "Chakkar Wise Nikasi Register"
             << "Chakkar Wise Nikasi Register of Chakkar No.: Shed One From 01-04-2024 To 15-06-2024"
             << Rows { { "11/06/2024", "1", "Brick A", "2000", "", "" }, { "12/06/2024", "3", "Tile T", "", "300", "" } }
             << QStringList { "Total", "", "", "2000", "300", "" } << 1 << 2 << 2 << "frmNikasi"
-            << "3";
+            << "3" << QStringList { "txtBriks", "txtTiles" } << QStringList { "Total Briks", "Total Tiles" }
+            << QStringList { "2,000.00", "300.00" };
         const Rows balance { { "1", "2500", "0", "2500", "0", "0", "0" }, { "2", "1500", "0", "1500", "0", "0", "0" },
             { "3", "200", "0", "200", "0", "0", "0" }, { "4", "100", "0", "100", "300", "0", "300" },
             { "5", "0", "0", "0", "100", "0", "100" }, { "Shed One", "0", "2000", "-2000", "0", "300", "-300" },
@@ -211,17 +226,19 @@ private slots:
             << "mnuChakkarWiseBalanceIntheKiln" << QStringList { "01-04-2024", "15-06-2024" }
             << "Chakkar Wise Balance in the Kiln" << balanceCaption << balance << balanceTotal << -1 << 4 << 4
             << "frmViewChakkarWiseBharai"
-            << "Chakkar Wise Bharai of Chakar No.: 4 From 01-04-2024 To 15-06-2024";
+            << "Chakkar Wise Bharai of Chakar No.: 4 From 01-04-2024 To 15-06-2024" << balanceBoxes << balanceCaptions
+            << balanceSums;
         QTest::newRow("balance, bricks taken out")
             << "mnuChakkarWiseBalanceIntheKiln" << QStringList { "01-04-2024", "15-06-2024" }
             << "Chakkar Wise Balance in the Kiln" << balanceCaption << balance << balanceTotal << -1 << 6 << 2
             << "frmViewChakkarWiseNikasiRegister"
-            << "Chakkar Wise Nikasi Register of Chakkar No.: Shed One From 01-04-2024 To 15-06-2024";
+            << "Chakkar Wise Nikasi Register of Chakkar No.: Shed One From 01-04-2024 To 15-06-2024" << balanceBoxes
+            << balanceCaptions << balanceSums;
         QTest::newRow("balance, a balance opens nothing")
             << "mnuChakkarWiseBalanceIntheKiln" << QStringList { "01-04-2024", "15-06-2024" }
             << "Chakkar Wise Balance in the Kiln" << balanceCaption << balance << balanceTotal << -1 << 4 << 6
             << "frmViewChakkarWiseBharai"
-            << "not open";
+            << "not open" << balanceBoxes << balanceCaptions << balanceSums;
     }
     void kilnRegisterByKeys()
     {
@@ -236,6 +253,9 @@ private slots:
         QFETCH(int, enterCol);
         QFETCH(QString, opens);
         QFETCH(QString, seen);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, sums);
         ReportView* view = open(command);
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), title);
@@ -255,6 +275,30 @@ private slots:
         QCOMPARE(gridRow(g, g->rows() - 1), total);
         if (hidden >= 0)
             QCOMPARE(g->colWidth(hidden), 0);
+
+        QStringList shownCaptions;
+        for (int k = 1; k <= captions.size(); ++k)
+            if (auto* label = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(%1)").arg(k)))
+                shownCaptions << label->text();
+        QCOMPARE(shownCaptions, captions);
+        const auto totals = [&] {
+            QStringList texts;
+            for (const QString& name : boxes) {
+                auto* box = view->frameTotals->findChild<QLineEdit*>(name);
+                texts << (box ? box->text() : QStringLiteral("no box ") + name);
+            }
+            return texts;
+        };
+        testsupport::clickCell(g, g->fixedRows(), 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, g->rows() - 3, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE(totals(), sums);
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QCOMPARE(totals(), QStringList(boxes.size(), QString()));
 
         QMdiSubWindow* own = main->mdiArea->activeSubWindow();
         for (int r : { g->rows() - 2, g->rows() - 1 }) {
@@ -392,6 +436,19 @@ private slots:
             ticks << view->lstCols->item(i)->checkState();
         QCOMPARE(ticks, kept);
         QCOMPARE(g->colWidth(2), 0);
+
+        // A title typed and the chooser cancelled: the next load takes it, the setting does not.
+        altKey(Qt::Key_C);
+        click(view->txtReportCaption);
+        view->txtReportCaption->selectAll();
+        type(QStringLiteral("Kiln Book"));
+        click(view->cmdColCancle);
+        altKey(Qt::Key_T);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        altKey(Qt::Key_O);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Kiln Book From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(GetOption(title, true), QStringLiteral("Loading Book"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // The chakka-wise stock summary of the year by keys. Brick A (season): chakka 1 heaped 1200
@@ -522,14 +579,18 @@ private slots:
             }
         QVERIFY(printed.size() >= 5);
         // The heading line, then Brick A's chakkas and total.
-        QVERIFY2(cutFrom(printed.at(1), { "Brick A", "1", "", "1200.00", "3000.00", "", "", "-1800.00" }), qPrintable(printed.at(1).join(QLatin1Char('|'))));
-        QVERIFY2(cutFrom(printed.at(2), { "", "2", "", "800.00", "", "", "-800.00", "" }), qPrintable(printed.at(2).join(QLatin1Char('|'))));
-        QVERIFY2(cutFrom(printed.at(3), { "Total", "", "", "2000.00", "3000.00", "", "-800.00", "-1800.00" }), qPrintable(printed.at(3).join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.at(1), { "Brick A", "1", "", "1200.00", "3000.00", "", "", "-1800.00" }),
+            qPrintable(printed.at(1).join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.at(2), { "", "2", "", "800.00", "", "", "-800.00", "" }),
+            qPrintable(printed.at(2).join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.at(3), { "Total", "", "", "2000.00", "3000.00", "", "-800.00", "-1800.00" }),
+            qPrintable(printed.at(3).join(QLatin1Char('|'))));
         QCOMPARE(printed.at(4).first(), QStringLiteral("Brick B"));
         const QStringList separator = printed.at(printed.size() - 2);
         for (const QString& field : separator)
             QVERIFY2(!field.isEmpty() && field.count(QLatin1Char('=')) == field.size(), qPrintable(field));
-        QVERIFY2(cutFrom(printed.last(), { "Grand Total", "", "", "3800.00", "6500.00", "", "-600.00", "-3300.00" }), qPrintable(printed.last().join(QLatin1Char('|'))));
+        QVERIFY2(cutFrom(printed.last(), { "Grand Total", "", "", "3800.00", "6500.00", "", "-600.00", "-3300.00" }),
+            qPrintable(printed.last().join(QLatin1Char('|'))));
     }
 };
 
