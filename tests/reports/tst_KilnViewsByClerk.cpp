@@ -592,6 +592,71 @@ private slots:
         QVERIFY2(cutFrom(printed.last(), { "Grand Total", "", "", "3800.00", "6500.00", "", "-600.00", "-3300.00" }),
             qPrintable(printed.last().join(QLatin1Char('|'))));
     }
+
+    // The loading register's text page by Preview's key: the hidden voucher number left out,
+    // every number with two decimals and zero blank, the separator and the Total row printed too.
+    void kilnRegisterTextPage()
+    {
+        ReportView* view = open(QStringLiteral("mnuBharaiRegister"));
+        QVERIFY(view);
+        fillAndPressOK({ "01-04-2024", "31-05-2024" });
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(QStringLiteral("2"));
+        altKey(Qt::Key_E);
+        QCOMPARE(script->inputs().size(), 1);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        QVERIFY(page.contains("Bharai Register From 01-04-2024 To 31-05-2024"));
+        QList<QStringList> printed;
+        for (const QByteArray& text : page.split('\n'))
+            if (text.count('|') == 7) {
+                QStringList fields;
+                for (const QByteArray& field : text.trimmed().split('|'))
+                    fields << QString::fromLatin1(field.trimmed());
+                printed << fields;
+            }
+        QCOMPARE(printed.size(), 5); // the headings, two vouchers, the separator, the Total row
+        QVERIFY2(cutFrom(printed.at(1), { "26/04/2024", "Shed One", "2500.00", "", "", "", "1", "" }),
+            qPrintable(printed.at(1).join(QLatin1Char('|'))));
+        for (const QString& field : printed.at(3))
+            QVERIFY2(!field.isEmpty() && field.count(QLatin1Char('=')) == field.size(), qPrintable(field));
+        QVERIFY2(cutFrom(printed.at(4), { "Total", "", "4000.00", "", "", "", "", "" }),
+            qPrintable(printed.at(4).join(QLatin1Char('|'))));
+    }
+
+    // A figure of the balance opens its register's one window: asked again from another row,
+    // the same window shows the new chakkar.
+    void balanceReusesItsRegister()
+    {
+        ReportView* balance = open(QStringLiteral("mnuChakkarWiseBalanceIntheKiln"));
+        QVERIFY(balance);
+        fillAndPressOK({ "01-04-2024", "15-06-2024" });
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        FlexGrid* g = balance->fGrid;
+        toRow(g, 4);
+        for (int i = 0; i < g->cols() && g->col() != 1; ++i)
+            key(g->col() < 1 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(g->col(), 1);
+        key(Qt::Key_Return);
+        QWidget* first = ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseBharai"));
+        QVERIFY(first);
+        QCOMPARE(activeView(), first);
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        testsupport::clickCell(g, 1, 1);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Return);
+        QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseBharai")), first);
+        QCOMPARE(activeView(), first);
+        QCOMPARE(
+            first->windowTitle(), QStringLiteral("Chakkar Wise Bharai of Chakar No.: 1 From 01-04-2024 To 15-06-2024"));
+        int views = 0;
+        for (QMdiSubWindow* sub : main->mdiArea->subWindowList())
+            views += sub->widget() && sub->widget()->objectName() == QLatin1String("frmViewChakkarWiseBharai");
+        QCOMPARE(views, 1);
+    }
 };
 
 TEJORA_TEST(tst_KilnViewsByClerk)
