@@ -369,6 +369,7 @@ private slots:
         SaveOption(setting, QString());
         SaveOption(title, QString());
         const auto restore = qScopeGuard([&] {
+            testsupport::unloadForms(true); // its close keeps its widths
             SaveOption(setting, QString());
             SaveOption(title, QString());
         });
