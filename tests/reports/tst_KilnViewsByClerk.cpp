@@ -7,6 +7,7 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
@@ -262,6 +263,12 @@ private slots:
         QCOMPARE(view->windowTitle(), title);
         QVERIFY(view->frameFilter->isVisible());
         QVERIFY(!view->chkAutoRefresh->isVisible());
+        // The date boxes open on the year they complete to.
+        for (const auto& [box, date] : { std::pair { "datStartDate", "01-04-2024" }, { "datEndDate", "31-03-2025" } }) {
+            auto* shown = view->findChild<Nedo*>(QLatin1String(box));
+            QVERIFY(shown);
+            QCOMPARE(shown->text(), QLatin1String(date));
+        }
         fillAndPressOK(typed);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(view->windowTitle(), caption);
@@ -729,6 +736,39 @@ private slots:
         QCOMPARE(shown.join(QLatin1Char('|')), listed.join(QLatin1Char('|')));
         QCOMPARE(gridRow(g, g->rows() - 1),
             (QStringList { "Grand Total", "", "5.00", "3800.00", "6505.00", "0.00", "-600.00", "-3300.00" }));
+    }
+
+    // A kept setting of another length than the grid: the columns it names take its widths (a 0
+    // hides one; the date column wide enough for its dates, as a figure is never cut), those it
+    // does not reach are hidden by the chooser's OK that every layout runs, and items past the
+    // last column are ignored; a lone item gives the first column its width.
+    void keptSettingOfAnotherLength_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("shorter") << "0-1500,1-0,2-1200" << QList<int> { 1500, 0, 1200, 0, 0, 0, 0, 0, 0 };
+        QTest::newRow("longer") << "0-1500,1-0,2-1200,3-900,4-900,5-900,6-900,7-800,8-700,9-500"
+                                << QList<int> { 1500, 0, 1200, 900, 900, 900, 900, 800, 700 };
+        QTest::newRow("one item") << "0-1500" << QList<int> { 1500, 0, 0, 0, 0, 0, 0, 0, 0 };
+    }
+    void keptSettingOfAnotherLength()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QList<int>, widths);
+        const QString setting = QStringLiteral("ColSet_frmViewBharaiRegister");
+        SaveOption(setting, kept);
+        const auto restore = qScopeGuard([&] {
+            testsupport::unloadForms(true);
+            SaveOption(setting, QString());
+        });
+        ReportView* view = open(QStringLiteral("mnuBharaiRegister"));
+        QVERIFY(view);
+        fillAndPressOK({ "01-04-2024", "31-05-2024" });
+        QList<int> shown;
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            shown << view->fGrid->colWidth(c);
+        QCOMPARE(shown, widths);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 };
 
