@@ -770,6 +770,36 @@ private slots:
         QCOMPARE(shown, widths);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
+
+    // A loading without a chakkar stands under "NA" in the balance (300 bricks on 12-07), and
+    // Enter on that row, in any column, says so in words titled "Information!" and opens nothing;
+    // the grid keeps the focus.
+    void naChakkarRefusedByKeys()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO Bharai (numBharaiVno, datDate, strRawStorageLocationID, "
+                                  "numTotalBriksFilled, strChakkarNo) VALUES (90, '2024-07-12', 'Shed One', 300, '')"));
+        const auto away
+            = qScopeGuard([&cn] { cn.execute(QStringLiteral("DELETE FROM Bharai WHERE numBharaiVno = 90")); });
+        ReportView* balance = open(QStringLiteral("mnuChakkarWiseBalanceIntheKiln"));
+        QVERIFY(balance);
+        fillAndPressOK({ "11-07-2024", "15-07-2024" });
+        FlexGrid* g = balance->fGrid;
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(gridRow(g, 1), (QStringList { "NA", "300", "0", "300", "0", "0", "0" }));
+        for (int column : { 0, 1, 2 }) {
+            script->clearRecords();
+            toRow(g, 1);
+            for (int i = 0; i < g->cols() && g->col() != column; ++i)
+                key(g->col() < column ? Qt::Key_Right : Qt::Key_Left);
+            key(Qt::Key_Return);
+            QCOMPARE(script->shownTexts(), QStringList { "No details can be displayed in case Chakkar No is 'NA'" });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Information!"));
+            QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        }
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseBharai")));
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseNikasiRegister")));
+    }
 };
 
 TEJORA_TEST(tst_KilnViewsByClerk)
