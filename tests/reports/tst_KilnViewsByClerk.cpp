@@ -800,6 +800,40 @@ private slots:
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseBharai")));
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkarWiseNikasiRegister")));
     }
+
+    // Without the right to view reports each command is refused in words and opens nothing,
+    // the hidden ones run as the Custom Menu runs them too.
+    void refusedWithoutTheReportRight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("loading register") << "mnuBharaiRegister"
+                                          << "frmViewBharaiRegister";
+        QTest::newRow("kiln balance") << "mnuChakkarWiseBalanceIntheKiln"
+                                      << "frmViewChakkarWiseBalInKiln";
+        QTest::newRow("chakkar-wise loading register") << "mnuChakkarWiseBharai"
+                                                       << "frmViewChakkarWiseBharai";
+        QTest::newRow("chakkar-wise unloading register") << "mnuChakkarWiseNikasiRegister"
+                                                         << "frmViewChakkarWiseNikasiRegister";
+        QTest::newRow("chakka-wise stock summary") << "mnuChakkeWiseStkSmry"
+                                                   << "frmViewChakkaWiseStockSummary";
+    }
+    void refusedWithoutTheReportRight()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        testsupport::logInAs(QStringLiteral("Helper"), { { "chkViewReports", false } });
+        const auto back = qScopeGuard([] { testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } }); });
+        QAction* item = main->menuItem(command);
+        if (item && item->isVisible() && item->isEnabled())
+            item->trigger();
+        else
+            QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { "Helper is not authorized to use this option." });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Information!"));
+        QVERIFY(!ui::FormRegistry::find(form));
+    }
 };
 
 TEJORA_TEST(tst_KilnViewsByClerk)
