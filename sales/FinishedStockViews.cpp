@@ -335,6 +335,8 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
     table << figures(QStringLiteral("Grand Total"), QString(), grand);
     bold << int(table.size());
 
+    // Every load starts from the headings alone, so no mark a right-click set outlives it.
+    fGrid->setRows(fGrid->fixedRows());
     reportsteps::fillRowsUnderHeadings(*fGrid, 8, table);
     for (int r : bold)
         setRowLook(r, { 0, 0, true });
