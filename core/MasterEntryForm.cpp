@@ -1265,6 +1265,7 @@ bool MasterEntryForm::numbersFit()
         const QString tag = w->property("Tag").toString();
         ui::MsgBox::show((tag.isEmpty() ? w->objectName() : tag) + QStringLiteral(" is too large to be stored."),
             vbOKOnly | vbCritical, QStringLiteral("Error!"));
+        revealControl(w);
         if (w->isVisible() && w->isEnabled())
             w->setFocus(Qt::OtherFocusReason);
         return false;

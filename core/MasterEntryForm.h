@@ -381,6 +381,8 @@ protected:
     virtual void unloadStep() { }
     virtual void clearStep() { }
     virtual QWidget* keyFocusTarget() const;
+    // A box a refusal names is made visible first (one inside a closed floating dialog).
+    virtual void revealControl(QWidget* /*box*/) { }
     virtual bool handleKey(int& /*keyCode*/, int /*shift*/) { return false; }
     virtual void applyRights();
     virtual void afterModifyStarted() { }

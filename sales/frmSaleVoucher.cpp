@@ -575,6 +575,12 @@ void frmSaleVoucher::dressSummaryDialog()
         new QSpacerItem(frameDetail->width() - 2 * (edge + 4), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
+void frmSaleVoucher::revealControl(QWidget* box)
+{
+    if (box && frameDetail->isAncestorOf(box))
+        showSummaryDialog();
+}
+
 void frmSaleVoucher::showSummaryDialog()
 {
     if (!frameDetail->isVisible())

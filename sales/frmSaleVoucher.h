@@ -254,6 +254,7 @@ public:
 
 protected:
     void FillLookupLists() override;
+    void revealControl(QWidget* box) override;
     void afterRecordsetsOpened() override;
     void DisplayRecord() override;
     void ClearEntryFields() override;

@@ -150,6 +150,8 @@ private slots:
                                                << "Enter Receipt No";
         QTest::newRow("duplicate bill number") << "duplicate"
                                                << "Duplicate Bill No.";
+        QTest::newRow("gross amount too large to store") << "huge gross"
+                                                         << "Gross Amount is too large to be stored.";
         QTest::newRow("line without unit") << "no unit"
                                            << "Enter Unit";
         QTest::newRow("line without type") << "no type"
@@ -217,6 +219,8 @@ private slots:
             form->numCashReceived->setText(QStringLiteral("500"));
         if (setup == QLatin1String("duplicate"))
             form->numSaleVoucherNo->setText(QStringLiteral("7"));
+        if (setup == QLatin1String("huge gross"))
+            form->numGrossAmount->setText(QStringLiteral("20000000000000"));
         if (setup == QLatin1String("no unit"))
             form->fGrid_DSFOE->setTextMatrix(1, frmSaleVoucher::colUnit, QString());
         if (setup == QLatin1String("no type"))
@@ -239,6 +243,7 @@ private slots:
         static const QHash<QString, QString> summaryBox { { QStringLiteral("cash 999"),
                                                               QStringLiteral("numCashReceived") },
             { QStringLiteral("tax NA"), QStringLiteral("strTaxType") },
+            { QStringLiteral("huge gross"), QStringLiteral("numGrossAmount") },
             { QStringLiteral("receipt"), QStringLiteral("numReceiptNo") } };
         if (summaryBox.contains(setup)) {
             QVERIFY(form->frameDetail->isVisible());
