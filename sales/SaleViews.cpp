@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHash>
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <bit>
@@ -505,6 +506,15 @@ frmViewSaleBook::frmViewSaleBook(QWidget* parent)
     : ReportView(config(), parent)
 {
     chkOrientation->setChecked(true); // twenty columns print across the page
+    // The narration of the current row, under the grid; nothing reads back what is typed there.
+    txtNaration = new QLineEdit(this);
+    txtNaration->setObjectName(QStringLiteral("txtNaration"));
+    addUnderGrid(txtNaration);
+    connect(fGrid, &FlexGrid::rowColChange, this, [this] {
+        const int r = fGrid->row();
+        txtNaration->setText(
+            r >= 0 && r < fGrid->rows() && fGrid->cols() > 0 ? fGrid->textMatrix(r, fGrid->cols() - 1) : QString());
+    });
 }
 
 QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }

@@ -72,6 +72,7 @@ struct frmViewVehicleWiseSale {
 };
 
 class QComboBox;
+class QLineEdit;
 
 // Everything sold and received in a period: each bill line, then the receipts and the cash
 // returns, with their totals; a row opens its voucher, or its account's ledger.
@@ -83,6 +84,8 @@ public:
 
     QComboBox* strSortBy() const;
     QComboBox* strSBDblClkConfig() const;
+
+    QLineEdit* txtNaration = nullptr;
 
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;

@@ -1,0 +1,399 @@
+// The sale book, the month-wise sale summary and the two carrying registers on the season
+// company as a clerk meets them: each opened by its command in the real main window, the period
+// typed where the focus is, keys sent to the focused widget, message boxes read.
+//
+// Season figures (tests/support/SeasonFixture.h), April and May 2024:
+//   bill 1  25-04  Ram Traders  Brick A 2000  amount 10000  freight 1200  net 11200  cash 5000
+//   bill 2  15-05  Sham & Co    Tile T   500  amount  4000  freight  400  net  4400  cash    0
+//   receipt 1 20-05 Ram Traders 3000 in cash; cash return 1 28-05 Sham & Co 400
+//   carrying: 05-04 Mohan Carrier 1000 bricks 200 tiles; 22-04 Sohan Carrier 1000 bricks
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "sales/SaleViews.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+class tst_SaleAndCarryingByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    // A menu item hidden in the menu (the carrier averages) is reached through its command, as
+    // a custom menu reaches it.
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (item && item->isVisible() && item->isEnabled())
+            item->trigger();
+        else
+            CommandRegistry::instance().run(command);
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    static void typePeriod(const char* start, const char* end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QLatin1String(start));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(QLatin1String(end));
+        key(Qt::Key_Return);
+    }
+    // The grid in the focus and its current row moved to `row` by the arrow keys.
+    static void toRow(ReportView* view, int row)
+    {
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+    // The sale book for April and May, its double click set to `opens` by keys in the filter.
+    frmViewSaleBook* loadBook(const QString& opens = {})
+    {
+        auto* book = qobject_cast<frmViewSaleBook*>(open(QStringLiteral("mnuSaleBook")));
+        if (!book)
+            return nullptr;
+        typePeriod("01-04-2024", "31-05-2024");
+        if (!opens.isEmpty()) {
+            book->strSBDblClkConfig()->setFocus();
+            const int at = book->strSBDblClkConfig()->findText(opens);
+            for (int i = 0; i < 3 && book->strSBDblClkConfig()->currentIndex() != at; ++i)
+                key(Qt::Key_Down);
+        }
+        click(book->cmdOK);
+        return book;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // Each of the four commands asks for the right to view reports.
+    void commandsAskForTheRightToViewReports_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("sale book") << "mnuSaleBook"
+                                   << "frmViewSaleBook";
+        QTest::newRow("months") << "mnuSaleSummaryGrpdByMonth"
+                                << "frmViewSaleSmryGrpdByMonth";
+        QTest::newRow("carrier averages") << "mnuCarrierWiseAverageDhuhai"
+                                          << "frmViewCarrierWiseAverageDhuhai";
+        QTest::newRow("register of carriers") << "mnuRegisterOfKachiDhuhai"
+                                              << "frmViewRegisterofCarriers";
+    }
+    void commandsAskForTheRightToViewReports()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        testsupport::logInAs(QStringLiteral("Clerk"), {});
+        ReportView* refused = open(command);
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        QVERIFY(!refused || refused->objectName() != form);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        script->clearRecords();
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), form);
+    }
+
+    // Opened, the book shows its filter on the working day, "Date" chosen and nothing for the
+    // double click, the grid's heading alone with Voucher No and Rcpt No hidden, the main
+    // window's summary pane shown and Auto Refresh hidden.
+    void saleBookOpensOnItsFilter()
+    {
+        auto* book = qobject_cast<frmViewSaleBook*>(open(QStringLiteral("mnuSaleBook")));
+        QVERIFY(book);
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book"));
+        QVERIFY(book->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        const QString day = datWorkingDate.toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(book->datStartDate->text(), day);
+        QCOMPARE(book->datEndDate->text(), day);
+        QStringList sorts;
+        for (int i = 0; i < book->strSortBy()->count(); ++i)
+            sorts << book->strSortBy()->itemText(i);
+        QCOMPARE(sorts,
+            (QStringList { "Date", "GP No", "Party Name", "Cash Credit", "Item Name", "Net Amount", "Cash Received" }));
+        QCOMPARE(book->strSortBy()->currentText(), QStringLiteral("Date"));
+        QCOMPARE(book->strSBDblClkConfig()->count(), 2);
+        QCOMPARE(book->strSBDblClkConfig()->currentIndex(), -1);
+        QVERIFY(book->chkAutoRefresh->isChecked());
+        QVERIFY(!book->chkAutoRefresh->isVisible());
+        QVERIFY(book->chkOrientation->isChecked());
+        QCOMPARE(book->fGrid->rows(), 1);
+        QCOMPARE(book->fGrid->colWidth(1), 0);
+        QCOMPARE(book->fGrid->colWidth(14), 0);
+        QVERIFY(main->pictSummary->isVisible());
+    }
+
+    // The period typed and OK: the caption with the dates as typed, the bills, the receipt and
+    // the cash return, the separator and the total, the grid in the focus, Auto Refresh shown.
+    void saleBookLoadsThePeriodTyped()
+    {
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 01-04-2024 To 31-05-2024"));
+        QVERIFY(!book->frameFilter->isVisible());
+        QVERIFY(book->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = book->fGrid;
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+        QStringList keys;
+        for (int r = 1; r <= 4; ++r)
+            keys << g->textMatrix(r, 1);
+        QCOMPARE(keys, (QStringList { "1", "2", "1RC", "1CR" }));
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("25/04/2024"));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral("Ram Traders"));
+        QCOMPARE(g->textMatrix(1, 12), QStringLiteral("11200.00"));
+        QCOMPARE(g->textMatrix(1, 13), QStringLiteral("5000.00"));
+        QCOMPARE(g->textMatrix(2, 12), QStringLiteral("4400.00"));
+        QCOMPARE(g->textMatrix(5, 0), QString(50, QLatin1Char('=')));
+        QCOMPARE(g->textMatrix(5, 19), QString(50, QLatin1Char('=')));
+        // Debit 11200 + 4400 + 400 (the cash return); credit 5000 + 3000 (the receipt); the
+        // bills' freight 1200 + 400.
+        QCOMPARE(g->textMatrix(6, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(6, 11), QStringLiteral("1600.00"));
+        QCOMPARE(g->textMatrix(6, 12), QStringLiteral("16000.00"));
+        QCOMPARE(g->textMatrix(6, 13), QStringLiteral("8000.00"));
+        // The narration box follows the current row.
+        auto* naration = book->findChild<QLineEdit*>(QStringLiteral("txtNaration"));
+        QVERIFY(naration);
+        QVERIFY(naration->isVisible());
+        QVERIFY(naration->y() > g->geometry().bottom());
+        toRow(book, 3);
+        QCOMPARE(naration->text(), g->textMatrix(3, 19));
+    }
+
+    // Esc closes the find box, then the filter, then the totals, and only then asks.
+    void saleBookEscClosesItsDialogsOneAtATime()
+    {
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(book->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!book->frameFind->isVisible());
+        click(book->cmdFilter);
+        QVERIFY(book->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        key(Qt::Key_Escape);
+        QVERIFY(!book->frameFilter->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(book->isVisible());
+    }
+
+    // "Sale Voucher" chosen by keys and kept; Enter on a row opens its voucher by the suffix of
+    // its number, and the separator and the total lead nowhere.
+    void saleBookEnterOpensTheRowsVoucher_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("form"); // empty: nothing opens
+        QTest::newRow("bill 2") << 2 << "frmSaleVoucher";
+        QTest::newRow("receipt 1RC") << 3 << "frmReceiptVoucher";
+        QTest::newRow("cash return 1CR") << 4 << "frmCashReturn";
+        QTest::newRow("separator") << 5 << "";
+        QTest::newRow("total") << 6 << "";
+    }
+    void saleBookEnterOpensTheRowsVoucher()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, form);
+        frmViewSaleBook* book = loadBook(QStringLiteral("Sale Voucher"));
+        QVERIFY(book);
+        QCOMPARE(GetOption(QStringLiteral("strSBDblClkConfig"), true), QStringLiteral("Sale Voucher"));
+        toRow(book, row);
+        key(Qt::Key_Return);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QWidget* opened = active();
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), form.isEmpty() ? QStringLiteral("frmViewSaleBook") : form);
+    }
+
+    // "Party Ledger" hands the separator's name of fifty "=" and the total's empty name on to
+    // the party ledger, whose own check answers them.
+    void saleBookSeparatorAndTotalGoToThePartyLedger_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("separator") << 5;
+        QTest::newRow("total") << 6;
+    }
+    void saleBookSeparatorAndTotalGoToThePartyLedger()
+    {
+        QFETCH(int, row);
+        frmViewSaleBook* book = loadBook(QStringLiteral("Party Ledger"));
+        QVERIFY(book);
+        toRow(book, row);
+        key(Qt::Key_Return);
+        QWidget* opened = active();
+        QVERIFY(opened);
+        QEXPECT_FAIL("", "the report frame's drill leads nowhere from the separator and total rows", Abort);
+        QCOMPARE(opened->objectName(), QStringLiteral("frmViewPartyLedger"));
+    }
+
+    // The month-wise summary loads on opening: one row per month with sales in calendar order;
+    // Enter on May's row opens the sale book for the 1st to the 31st of May.
+    void monthsOpenTheSaleBookOfTheirMonth()
+    {
+        ReportView* months = open(QStringLiteral("mnuSaleSummaryGrpdByMonth"));
+        QVERIFY(months);
+        QCOMPARE(months->windowTitle(), QStringLiteral("Sale Summary Grouped By Month"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = months->fGrid;
+        QStringList labels;
+        for (int r = 1; r < g->rows(); ++r)
+            labels << g->textMatrix(r, 0);
+        QCOMPARE(labels, (QStringList { "April 24", "May 24", "June 24", "October 24" }));
+        QCOMPARE(g->textMatrix(2, 2), QStringLiteral("4400.00"));
+        toRow(months, 2);
+        key(Qt::Key_Return);
+        auto* book = qobject_cast<frmViewSaleBook*>(active());
+        QVERIFY(book);
+        QVERIFY(!book->frameFilter->isVisible());
+        // Bill 2, the receipt, the cash return, the separator and the total.
+        QCOMPARE(book->fGrid->rows(), 1 + 3 + 2);
+        QCOMPARE(book->fGrid->textMatrix(1, 1), QStringLiteral("2"));
+        QVERIFY(QDate::fromString(book->datStartDate->text(), QStringLiteral("dd-MM-yyyy")) == QDate(2024, 5, 1));
+        QVERIFY(QDate::fromString(book->datEndDate->text(), QStringLiteral("dd-MM-yyyy")) == QDate(2024, 5, 31));
+    }
+
+    // The carrier averages for April: the two carriers, the separator and the total; Enter on a
+    // carrier opens his register for the same period, and Enter there opens the carrying.
+    void carrierAveragesOpenTheCarriersRegister()
+    {
+        ReportView* averages = open(QStringLiteral("mnuCarrierWiseAverageDhuhai"));
+        QVERIFY(averages);
+        QCOMPARE(averages->windowTitle(), QStringLiteral("Carrier Wise Average Kachi Bharai"));
+        QVERIFY(averages->frameFilter->isVisible());
+        // The boxes show the year's bounds they complete to.
+        QCOMPARE(averages->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(averages->datEndDate->text(), QStringLiteral("31-03-2025"));
+        typePeriod("01-04-2024", "30-04-2024");
+        click(averages->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(averages->windowTitle(), QStringLiteral("Carrier Wise Average Dhuhai From 01-04-2024 To 30-04-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = averages->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        int mohan = 0;
+        for (int r = 1; r <= 2; ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Mohan Carrier"))
+                mohan = r;
+        QVERIFY(mohan > 0);
+        QCOMPARE(g->textMatrix(mohan, 1).toDouble(), 1000.0);
+        QCOMPARE(g->textMatrix(mohan, 2).toDouble(), 200.0);
+        QCOMPARE(g->textMatrix(mohan, 3).toDouble(), 1200.0);
+        // 1000 + 1000 bricks, 200 tiles, 2200 together.
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(4, 1), QStringLiteral("2000"));
+        QCOMPARE(g->textMatrix(4, 2), QStringLiteral("200"));
+        QCOMPARE(g->textMatrix(4, 3), QStringLiteral("2200"));
+        toRow(averages, 3);
+        key(Qt::Key_Return);
+        QCOMPARE(qobject_cast<ReportView*>(active()), averages);
+        toRow(averages, mohan);
+        key(Qt::Key_Return);
+        auto* reg = qobject_cast<ReportView*>(active());
+        QVERIFY(reg);
+        QCOMPARE(reg->objectName(), QStringLiteral("frmViewRegisterofCarriers"));
+        QCOMPARE(reg->windowTitle(),
+            QStringLiteral("Register of Carriers - Carrier Name: Mohan Carrier From 01-04-2024 To 30-04-2024"));
+        FlexGrid* r = reg->fGrid;
+        QCOMPARE(r->rows(), 1 + 1 + 2);
+        QCOMPARE(r->colWidth(1), 0);
+        QCOMPARE(r->textMatrix(1, 2), QStringLiteral("Field North"));
+        QCOMPARE(r->textMatrix(1, 3), QStringLiteral("Ram Lal Pather"));
+        QCOMPARE(r->textMatrix(3, 0), QStringLiteral("Total"));
+        QCOMPARE(r->textMatrix(3, 4), QStringLiteral("1000"));
+        QCOMPARE(r->textMatrix(3, 5), QStringLiteral("200"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        toRow(reg, 1);
+        key(Qt::Key_Return);
+        QWidget* carrying = active();
+        QVERIFY(carrying);
+        QCOMPARE(carrying->objectName(), QStringLiteral("frmKachiDhuhai"));
+    }
+
+    // The register refuses OK without a carrier, in words, with the focus back on the carrier box.
+    void registerOfCarriersAsksForItsCarrier()
+    {
+        ReportView* reg = open(QStringLiteral("mnuRegisterOfKachiDhuhai"));
+        QVERIFY(reg);
+        QVERIFY(reg->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strCarrier"));
+        click(reg->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Carrier") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strCarrier"));
+        QVERIFY(reg->chkAutoRefresh->isVisible());
+        QCOMPARE(reg->fGrid->rows(), 1);
+    }
+};
+
+TEJORA_TEST(tst_SaleAndCarryingByClerk)
+#include "tst_SaleAndCarryingByClerk.moc"
