@@ -248,6 +248,77 @@ private slots:
         QVERIFY(book->isVisible());
     }
 
+    // A refused period keeps the dialog open with the focus on the start date and the grid as
+    // it was.
+    void saleBookRefusesABadPeriod_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("end before start") << "01-05-2024"
+                                          << "30-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("start before the year") << "31-03-2024"
+                                               << "30-04-2024"
+                                               << "Start Date.\nDate must be between 01/04/2024 and 31/03/2025";
+    }
+    void saleBookRefusesABadPeriod()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, refused);
+        auto* book = qobject_cast<frmViewSaleBook*>(open(QStringLiteral("mnuSaleBook")));
+        QVERIFY(book);
+        typePeriod(qPrintable(start), qPrintable(end));
+        click(book->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { refused });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(book->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QCOMPARE(book->fGrid->rows(), 1);
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book"));
+        QVERIFY(book->chkAutoRefresh->isVisible());
+    }
+
+    // A range clicked with Ctrl adds up Quantity, the lines' Freight, Amount and the Credit
+    // column into the totals dialog, either way round; Esc closes it and empties its boxes.
+    //   bills 1 and 2: quantity 2000 + 500, freight 600 + 800 (per thousand, by city), amount at
+    //   the net rate 2000 x 5.60 + 500 x 8.80 = 11200 + 4400, cash 5000 + 0.
+    void saleBookRangeTotals_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("sums");
+        const QStringList bills { "2,500.00", "1,400.00", "15,600.00", "5,000.00" };
+        QTest::newRow("top down") << 1 << 2 << bills;
+        QTest::newRow("bottom up") << 2 << 1 << bills;
+        QTest::newRow("the separator alone") << 5 << 5 << QStringList { "0.00", "0.00", "0.00", "0.00" };
+    }
+    void saleBookRangeTotals()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, sums);
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        FlexGrid* g = book->fGrid;
+        testsupport::clickCell(g, from, 4);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, to, 4, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        testsupport::settle();
+        QVERIFY(book->frameTotals->isVisible());
+        QStringList shown;
+        for (QLineEdit* box : book->totalBoxes)
+            shown << box->text();
+        QCOMPARE(shown, sums);
+        key(Qt::Key_Escape);
+        QVERIFY(!book->frameTotals->isVisible());
+        for (QLineEdit* box : book->totalBoxes)
+            QCOMPARE(box->text(), QString());
+        QVERIFY(script->shown().isEmpty());
+    }
+
     // "Sale Voucher" chosen by keys and kept; Enter on a row opens its voucher by the suffix of
     // its number, and the separator and the total lead nowhere.
     void saleBookEnterOpensTheRowsVoucher_data()
