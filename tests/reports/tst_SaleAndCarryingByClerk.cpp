@@ -251,6 +251,41 @@ private slots:
         QVERIFY(book->isVisible());
     }
 
+    // "Net Amount" chosen by keys orders the bills by their net amount (4400 before 11200) and is
+    // kept; the receipt and the cash return stay below in their own order. The receipt 1RC that
+    // follows bill 1 and the cash return 1CR that follows it are vouchers of their own: their
+    // credit and debit show on their rows and count in the Total row (a receipt taken for a line
+    // of the bill whose number it shares would drop its cash from the book's total).
+    void saleBookSortedByKeys()
+    {
+        auto* book = qobject_cast<frmViewSaleBook*>(open(QStringLiteral("mnuSaleBook")));
+        QVERIFY(book);
+        typePeriod("01-04-2024", "31-05-2024");
+        QCOMPARE(focusName(), QStringLiteral("strSortBy"));
+        const int at = book->strSortBy()->findText(QStringLiteral("Net Amount"));
+        for (int i = 0; i < 7 && book->strSortBy()->currentIndex() != at; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("strSBDblClkConfig"));
+        QCOMPARE(GetOption(QStringLiteral("strSortBy"), true), QStringLiteral("Net Amount"));
+        click(book->cmdOK);
+        FlexGrid* g = book->fGrid;
+        QStringList keys;
+        for (int r = 1; r <= 4; ++r)
+            keys << g->textMatrix(r, 1);
+        QCOMPARE(keys, (QStringList { "2", "1", "1RC", "1CR" }));
+        QCOMPARE(g->textMatrix(3, 13), QStringLiteral("3000.00"));
+        QCOMPARE(g->textMatrix(4, 12), QStringLiteral("400.00"));
+        QCOMPARE(g->textMatrix(6, 12), QStringLiteral("16000.00"));
+        QCOMPARE(g->textMatrix(6, 13), QStringLiteral("8000.00"));
+        key(Qt::Key_Escape);
+        testsupport::unloadForms(true);
+        auto* again = qobject_cast<frmViewSaleBook*>(open(QStringLiteral("mnuSaleBook")));
+        QVERIFY(again);
+        QCOMPARE(again->strSortBy()->currentText(), QStringLiteral("Net Amount"));
+        SaveOption(QStringLiteral("strSortBy"), QStringLiteral("Date"));
+    }
+
     // A refused period keeps the dialog open with the focus on the start date and the grid as
     // it was.
     void saleBookRefusesABadPeriod_data()
@@ -384,6 +419,16 @@ private slots:
             labels << g->textMatrix(r, 0);
         QCOMPARE(labels, (QStringList { "April 24", "May 24", "June 24", "October 24" }));
         QCOMPARE(g->textMatrix(2, 2), QStringLiteral("4400.00"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(months->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!months->frameFind->isVisible());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        script->clearRecords();
+        months->fGrid->setFocus();
         toRow(months, 2);
         key(Qt::Key_Return);
         auto* book = qobject_cast<frmViewSaleBook*>(active());
