@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -186,6 +187,25 @@ private slots:
         QCOMPARE(book->fGrid->colWidth(1), 0);
         QCOMPARE(book->fGrid->colWidth(14), 0);
         QVERIFY(main->pictSummary->isVisible());
+        // The buttons from the left, then the two boxes.
+        QList<QWidget*> row;
+        for (QWidget* w : book->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) && w->parentWidget() == book
+                && w->isVisible())
+                row << w;
+        std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        QStringList captions;
+        for (QWidget* w : std::as_const(row))
+            captions << static_cast<QAbstractButton*>(w)->text();
+        QCOMPARE(captions,
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview",
+                "&Return", "Landscape Printing" }));
+        QStringList labels;
+        for (const char* name : { "lbldatStartDate", "lbldatEndDate", "lblSortBy", "lblSBDblClkConfig" }) {
+            auto* label = book->frameFilter->findChild<QLabel*>(QLatin1String(name));
+            labels << (label ? label->text() : QString());
+        }
+        QCOMPARE(labels, (QStringList { "Start Date", "End Date", "Sort By", "Double Clicking Opens" }));
     }
 
     // The period typed and OK: the caption with the dates as typed, the bills, the receipt and
@@ -284,6 +304,50 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->strSortBy()->currentText(), QStringLiteral("Net Amount"));
         SaveOption(QStringLiteral("strSortBy"), QStringLiteral("Date"));
+    }
+
+    // The find box by keys: a column chosen in its list, Enter to the text, the text typed and
+    // Find First pressed. Only the Date column asks for a date; a match in the Voucher No column,
+    // hidden by the layout, is found all the same.
+    void saleBookFindByKeys_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row"); // the row found; 0: refused
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a party") << "Party Name"
+                                 << "Sham" << 2 << "";
+        QTest::newRow("a hidden voucher number") << "Voucher No"
+                                                 << "1CR" << 4 << "";
+        QTest::newRow("the date column wants a date") << "Date"
+                                                      << "April" << 0 << "Invalid Date";
+    }
+    void saleBookFindByKeys()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(QString, refused);
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        const int at = book->lstFind->findText(column, Qt::MatchContains);
+        QVERIFY(at >= 0);
+        for (int i = 0; i < 25 && book->lstFind->currentIndex() != at; ++i)
+            key(book->lstFind->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(text);
+        click(book->cmdFindFirst);
+        if (!refused.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { refused });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+            QCOMPARE(focusName(), QStringLiteral("txtFind"));
+            return;
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(book->fGrid->row(), row);
     }
 
     // A refused period keeps the dialog open with the focus on the start date and the grid as
@@ -498,32 +562,44 @@ private slots:
         QCOMPARE(carrying->objectName(), QStringLiteral("frmKachiDhuhai"));
     }
 
-    // Preview pressed by its key from each carrying register's grid asks the print mode in the
-    // report views' words; the DOS page (3) prints the separator row across every column and
-    // each date whole, and with no paper width set the page, its rules of "-", spans every
-    // page column, the last one too.
-    void carryingRegistersPreviewTheirTextPage_data()
+    // Preview pressed by its key from the grid of the sale book and of each carrying register asks
+    // the print mode in the report views' words; the DOS page (3) prints the separator row across
+    // every column and each date whole, and with no paper width set the page, its rules of "-",
+    // spans every page column, the last one too.
+    void textPagesPreviewedByKey_data()
     {
-        QTest::addColumn<bool>("ofCarrier"); // Mohan Carrier's register, else the averages
-        QTest::newRow("carrier averages") << false;
-        QTest::newRow("register of carriers") << true;
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("date"); // a row's date at the start of its line
+        QTest::newRow("sale book, landscape") << "frmViewSaleBook" << QByteArray("  25/04/2024|");
+        QTest::newRow("carrier averages") << "frmViewCarrierWiseAverageDhuhai" << QByteArray();
+        QTest::newRow("register of carriers") << "frmViewRegisterofCarriers" << QByteArray("  05/04/2024|");
     }
-    void carryingRegistersPreviewTheirTextPage()
+    void textPagesPreviewedByKey()
     {
-        QFETCH(bool, ofCarrier);
+        QFETCH(QString, view);
+        QFETCH(QByteArray, date);
         intPrnPaperWidth = 0;
         const auto restore = qScopeGuard([] { intPrnPaperWidth = 80; });
-        ReportView* view = open(QStringLiteral("mnuCarrierWiseAverageDhuhai"));
-        QVERIFY(view);
-        typePeriod("01-04-2024", "30-04-2024");
-        click(view->cmdOK);
-        if (ofCarrier) {
-            toRow(view, view->fGrid->textMatrix(1, 0) == QLatin1String("Mohan Carrier") ? 1 : 2);
-            key(Qt::Key_Return);
-            view = qobject_cast<ReportView*>(active());
-            QVERIFY(view);
-            QCOMPARE(view->objectName(), QStringLiteral("frmViewRegisterofCarriers"));
+        ReportView* shown = nullptr;
+        if (view == QLatin1String("frmViewSaleBook")) {
+            shown = loadBook();
+            QVERIFY(shown);
+            QVERIFY(shown->chkOrientation->isChecked());
+        } else {
+            shown = open(QStringLiteral("mnuCarrierWiseAverageDhuhai"));
+            QVERIFY(shown);
+            QVERIFY(!shown->chkOrientation->isChecked());
+            typePeriod("01-04-2024", "30-04-2024");
+            click(shown->cmdOK);
         }
+        if (view == QLatin1String("frmViewRegisterofCarriers")) {
+            toRow(shown, shown->fGrid->textMatrix(1, 0) == QLatin1String("Mohan Carrier") ? 1 : 2);
+            key(Qt::Key_Return);
+            shown = qobject_cast<ReportView*>(active());
+            QVERIFY(shown);
+            QVERIFY(!shown->chkOrientation->isChecked());
+        }
+        QCOMPARE(shown->objectName(), view);
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         QFile::remove(clsZarelsReporting::DefaultReportPath());
         script->answerInput(QStringLiteral("3"));
@@ -539,14 +615,14 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
         QByteArray separator;
-        bool dateWhole = false;
+        bool dateWhole = date.isEmpty();
         for (const QByteArray& line : lines) {
             if (line.startsWith("  ===="))
                 separator = line.trimmed();
-            dateWhole = dateWhole || line.startsWith("  05/04/2024|");
+            dateWhole = dateWhole || line.startsWith(date);
         }
         QVERIFY(!separator.isEmpty());
-        QVERIFY2(!ofCarrier || dateWhole, "the carrying's date printed whole");
+        QVERIFY2(dateWhole, "a date printed whole");
         const QByteArray rule = "  " + QByteArray(separator.size(), '-') + "\r";
         QEXPECT_FAIL("", "the report frame's text page grows to its columns but the last", Continue);
         QCOMPARE(lines.count(rule), 3);
