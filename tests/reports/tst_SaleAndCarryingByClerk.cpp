@@ -628,6 +628,45 @@ private slots:
         QCOMPARE(lines.count(rule), 3);
     }
 
+    // The averages' range totals by Ctrl and a click fill their six boxes from the top; a period
+    // without carrying shows the separator and a Total of nils, and Enter on it opens nothing.
+    void carrierAveragesRangeAndEmptyPeriod()
+    {
+        ReportView* averages = open(QStringLiteral("mnuCarrierWiseAverageDhuhai"));
+        QVERIFY(averages);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(averages->cmdOK);
+        FlexGrid* g = averages->fGrid;
+        testsupport::clickCell(g, 1, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        testsupport::settle();
+        QVERIFY(averages->frameTotals->isVisible());
+        QStringList names, sums;
+        for (QLineEdit* box : averages->totalBoxes) {
+            names << box->objectName();
+            sums << box->text();
+        }
+        QCOMPARE(
+            names, (QStringList { "txtBriks", "txtTiles", "txtTotal", "txtAvgBriks", "txtAvgTiles", "txtAvgTotal" }));
+        // 1000 + 1000 bricks, 200 + 0 tiles, 1200 + 1000 together.
+        QCOMPARE(sums.mid(0, 3), (QStringList { "2,000.00", "200.00", "2,200.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!averages->frameTotals->isVisible());
+
+        click(averages->cmdFilter);
+        typePeriod("01-05-2024", "31-05-2024");
+        click(averages->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(g->rows(), 1 + 2);
+        QCOMPARE(gridRow(g, 2), (QStringList { "Total", "0", "0", "0", "0", "0", "0" }));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        toRow(averages, 2);
+        key(Qt::Key_Return);
+        QCOMPARE(qobject_cast<ReportView*>(active()), averages);
+    }
+
     // The register refuses OK without a carrier, in words, with the focus back on the carrier box.
     void registerOfCarriersAsksForItsCarrier()
     {
@@ -641,6 +680,28 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strCarrier"));
         QVERIFY(reg->chkAutoRefresh->isVisible());
         QCOMPARE(reg->fGrid->rows(), 1);
+        script->clearRecords();
+
+        // Mohan Carrier carried nothing in May: the heading, the separator and a Total of nils;
+        // Auto Fit keeps Vno hidden, and the find list still offers it.
+        type(QStringLiteral("Mohan Carrier"));
+        key(Qt::Key_Return);
+        typePeriod("01-05-2024", "31-05-2024");
+        click(reg->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->rows(), 1 + 2);
+        QCOMPARE(g->textMatrix(1, 2), QString(50, QLatin1Char('=')));
+        QCOMPARE((QStringList { g->textMatrix(2, 0), g->textMatrix(2, 4), g->textMatrix(2, 5), g->textMatrix(2, 6),
+                     g->textMatrix(2, 7), g->textMatrix(2, 8) }),
+            (QStringList { "Total", "0", "0", "0.00", "0.00", "0.00" }));
+        click(reg->cmdAutoFit);
+        QCOMPARE(g->colWidth(1), 0);
+        QVERIFY(reg->lstFind->findText(QStringLiteral("Vno"), Qt::MatchContains) >= 0);
+        testsupport::clickCell(g, 2, 0);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(qobject_cast<ReportView*>(active()), reg);
     }
 };
 
