@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -703,6 +704,29 @@ void frmViewSaleBook::AddTotalRows()
     g.setTextMatrix(tot, sbFreightAmount, money(m_totals[FreightAmount]));
     g.setTextMatrix(tot, sbDebit, money(m_totals[Debit]));
     g.setTextMatrix(tot, sbCredit, money(m_totals[Credit]));
+}
+
+// "Party Ledger" (and no choice yet) hands every row's Ledger Name on as it stands, the
+// separator's "=" and the Total row's empty name too: the ledger's own check answers those.
+void frmViewSaleBook::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    const bool vouchers = strSBDblClkConfig()->currentIndex() >= 0
+        && strSBDblClkConfig()->currentText() == QLatin1String("Sale Voucher");
+    if (vouchers || r < fGrid->fixedRows() || r >= fGrid->rows() || sbLedgerName >= fGrid->cols()) {
+        ReportView::fGrid_DblClick();
+        return;
+    }
+    const QString ledger = fGrid->textMatrix(r, sbLedgerName);
+    const DrillTarget drill = drillTargetFor(r);
+    auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(
+        drill.kind == DrillTarget::Kind::ReportView ? drill.form : QStringLiteral("frmViewPartyLedger")));
+    if (!target)
+        return;
+    showForm(target);
+    ui::doEvents();
+    target->setFilter(datStartDate->text(), datEndDate->text(), ledger);
+    target->cmdOK_Click();
 }
 
 // "Sale Voucher" opens the voucher of the row; otherwise (and before a choice) the row's

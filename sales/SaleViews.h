@@ -91,6 +91,7 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
     DrillTarget drillTargetFor(int row) const override;
+    void fGrid_DblClick() override;
 
 private:
     enum Total { Quantity, Freight, Amount, FreightAmount, Debit, Credit, TotalCount };

@@ -453,20 +453,27 @@ private slots:
     void saleBookSeparatorAndTotalGoToThePartyLedger_data()
     {
         QTest::addColumn<int>("row");
-        QTest::newRow("separator") << 5;
-        QTest::newRow("total") << 6;
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("separator") << 5
+                                   << QStringLiteral("Select Party %1 not found.").arg(QString(50, QLatin1Char('=')));
+        QTest::newRow("total") << 6 << "Enter param Ledger I D";
     }
     void saleBookSeparatorAndTotalGoToThePartyLedger()
     {
         QFETCH(int, row);
+        QFETCH(QString, refused);
         frmViewSaleBook* book = loadBook(QStringLiteral("Party Ledger"));
         QVERIFY(book);
         toRow(book, row);
         key(Qt::Key_Return);
-        QWidget* opened = active();
-        QVERIFY(opened);
-        QEXPECT_FAIL("", "the report frame's drill leads nowhere from the separator and total rows", Abort);
-        QCOMPARE(opened->objectName(), QStringLiteral("frmViewPartyLedger"));
+        auto* party = qobject_cast<ReportView*>(active());
+        QVERIFY(party);
+        QCOMPARE(party->objectName(), QStringLiteral("frmViewPartyLedger"));
+        QVERIFY(party->frameFilter->isVisible());
+        QCOMPARE(party->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(party->datEndDate->text(), QStringLiteral("31-05-2024"));
+        QCOMPARE(script->shownTexts(), QStringList { refused });
+        QCOMPARE(script->shown().value(0).title, QStringLiteral("Error!"));
     }
 
     // The month-wise summary loads on opening: one row per month with sales in calendar order;
