@@ -88,6 +88,20 @@ class tst_SaleAndCarryingByClerk : public QObject {
             key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(g->row(), row);
     }
+    // The captions of the view's own buttons and boxes on show, from the left.
+    static QStringList buttonRow(QWidget* view)
+    {
+        QList<QWidget*> row;
+        for (QWidget* w : view->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) && w->parentWidget() == view
+                && w->isVisible())
+                row << w;
+        std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        QStringList captions;
+        for (QWidget* w : std::as_const(row))
+            captions << static_cast<QAbstractButton*>(w)->text();
+        return captions;
+    }
     // The sale book for April and May, its double click set to `opens` by keys in the filter.
     frmViewSaleBook* loadBook(const QString& opens = {})
     {
@@ -187,17 +201,8 @@ private slots:
         QCOMPARE(book->fGrid->colWidth(1), 0);
         QCOMPARE(book->fGrid->colWidth(14), 0);
         QVERIFY(main->pictSummary->isVisible());
-        // The buttons from the left, then the two boxes.
-        QList<QWidget*> row;
-        for (QWidget* w : book->findChildren<QWidget*>())
-            if ((qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)) && w->parentWidget() == book
-                && w->isVisible())
-                row << w;
-        std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-        QStringList captions;
-        for (QWidget* w : std::as_const(row))
-            captions << static_cast<QAbstractButton*>(w)->text();
-        QCOMPARE(captions,
+        // The buttons from the left, then the box.
+        QCOMPARE(buttonRow(book),
             (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview",
                 "&Return", "Landscape Printing" }));
         QStringList labels;
@@ -483,6 +488,11 @@ private slots:
         ReportView* months = open(QStringLiteral("mnuSaleSummaryGrpdByMonth"));
         QVERIFY(months);
         QCOMPARE(months->windowTitle(), QStringLiteral("Sale Summary Grouped By Month"));
+        QCOMPARE(buttonRow(months),
+            (QStringList {
+                "&Find...", "Clear &Bookmarks", "&Auto Fit", "&Print", "Pr&eview", "&Return", "Landscape Printing" }));
+        QVERIFY(!months->chkOrientation->isChecked());
+        QVERIFY(months->chkAutoRefresh->isChecked());
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         FlexGrid* g = months->fGrid;
         QStringList labels;
