@@ -572,6 +572,23 @@ private slots:
         QCOMPARE(r->textMatrix(3, 4), QStringLiteral("1000"));
         QCOMPARE(r->textMatrix(3, 5), QStringLiteral("200"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        // The voucher to the Total row with Ctrl: the voucher's figures twice, the separator nil.
+        testsupport::clickCell(r, 1, 0);
+        QTest::keyPress(r, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(r, 3, 0, Qt::ControlModifier);
+        QTest::keyRelease(r, Qt::Key_Control, Qt::NoModifier);
+        testsupport::settle();
+        QVERIFY(reg->frameTotals->isVisible());
+        QStringList names, sums;
+        for (QLineEdit* box : reg->totalBoxes) {
+            names << box->objectName();
+            sums << box->text();
+        }
+        QCOMPARE(
+            names, (QStringList { "txtTotalBriks", "txtTotalTiles", "txtBrikAmount", "txtTileAmount", "txtLabour" }));
+        QCOMPARE(sums.mid(0, 2), (QStringList { "2,000.00", "400.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!reg->frameTotals->isVisible());
         toRow(reg, 1);
         key(Qt::Key_Return);
         QWidget* carrying = active();
