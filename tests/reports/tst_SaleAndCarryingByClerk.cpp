@@ -355,6 +355,46 @@ private slots:
         QCOMPARE(book->fGrid->row(), row);
     }
 
+    // The chooser by keys with no setting kept: Alt+C opens it on its list with every column
+    // unticked; Space ticks Date and Voucher No, and OK shows those two alone, Voucher No 1500
+    // twips wide, kept at once without a question; Esc and Yes close the book and keep every
+    // width.
+    void saleBookColumnChooserByKeys()
+    {
+        const QString setting = QStringLiteral("ColSet_frmViewSaleBook");
+        SaveOption(setting, QString());
+        const auto restore = qScopeGuard([&setting] { SaveOption(setting, QString()); });
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        const int date = book->fGrid->colWidth(0);
+        key(Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(book->frameCols->isVisible()); // an access key presses its button as an animated click
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(book->lstCols->count(), 20);
+        for (int i = 0; i < book->lstCols->count(); ++i)
+            QCOMPARE(book->lstCols->item(i)->checkState(), Qt::Unchecked);
+        for (int i = 0; i < 25 && book->lstCols->currentRow() != 0; ++i)
+            key(Qt::Key_Up);
+        key(Qt::Key_Space);
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        click(book->cmdColOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!book->frameCols->isVisible());
+        QStringList kept;
+        for (int c = 0; c < 20; ++c) {
+            const int width = c == 0 ? date : c == 1 ? 1500 : 0;
+            QCOMPARE(book->fGrid->colWidth(c), width);
+            kept << QStringLiteral("%1-%2").arg(c).arg(width);
+        }
+        QCOMPARE(GetOption(setting, true), kept.join(QLatin1Char(',')));
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(GetOption(setting, true), kept.join(QLatin1Char(',')));
+    }
+
     // A refused period keeps the dialog open with the focus on the start date and the grid as
     // it was.
     void saleBookRefusesABadPeriod_data()
