@@ -395,6 +395,26 @@ private slots:
         QCOMPARE(GetOption(setting, true), kept.join(QLatin1Char(',')));
     }
 
+    // A report caption typed in the chooser takes the place of "Sale Book" in the caption of the
+    // next load, the dates following as typed; the chooser's Cancel does not store it.
+    void saleBookCaptionTypedInTheChooser()
+    {
+        const QString key = QStringLiteral("RptCap_frmViewSaleBook");
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        click(book->cmdColumns);
+        QVERIFY(book->frameCols->isVisible());
+        book->txtReportCaption->setFocus();
+        type(QStringLiteral("Bills"));
+        click(book->cmdColCancle);
+        QVERIFY(!book->frameCols->isVisible());
+        click(book->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        click(book->cmdOK);
+        QCOMPARE(book->windowTitle(), QStringLiteral("Bills From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(GetOption(key, true), QString());
+    }
+
     // A refused period keeps the dialog open with the focus on the start date and the grid as
     // it was.
     void saleBookRefusesABadPeriod_data()
