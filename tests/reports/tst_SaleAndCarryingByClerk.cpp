@@ -578,8 +578,9 @@ private slots:
         // Bill 2, the receipt, the cash return, the separator and the total.
         QCOMPARE(book->fGrid->rows(), 1 + 3 + 2);
         QCOMPARE(book->fGrid->textMatrix(1, 1), QStringLiteral("2"));
-        QVERIFY(QDate::fromString(book->datStartDate->text(), QStringLiteral("dd-MM-yyyy")) == QDate(2024, 5, 1));
-        QVERIFY(QDate::fromString(book->datEndDate->text(), QStringLiteral("dd-MM-yyyy")) == QDate(2024, 5, 31));
+        QCOMPARE(book->datStartDate->text(), QStringLiteral("01-05-2024"));
+        QCOMPARE(book->datEndDate->text(), QStringLiteral("31-05-2024"));
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 01-05-2024 To 31-05-2024"));
     }
 
     // The carrier averages for April: the two carriers, the separator and the total; Enter on a
