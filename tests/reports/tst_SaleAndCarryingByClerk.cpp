@@ -14,6 +14,7 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -413,6 +414,43 @@ private slots:
         click(book->cmdOK);
         QCOMPARE(book->windowTitle(), QStringLiteral("Bills From 01-04-2024 To 31-05-2024"));
         QCOMPARE(GetOption(key, true), QString());
+    }
+
+    // Auto Refresh: dates typed in the filter and left by Cancel, a save elsewhere, and the book
+    // activated again reloads with the boxes' dates and makes the row that was current current
+    // again; unticked, coming back reloads nothing.
+    void saleBookAutoRefreshOnComingBack()
+    {
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        QMdiSubWindow* bookWindow = main->mdiArea->activeSubWindow();
+        toRow(book, 3);
+        click(book->cmdFilter);
+        typePeriod("16-05-2024", "31-05-2024");
+        click(book->cmdCancel);
+        QVERIFY(!book->frameFilter->isVisible());
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 01-04-2024 To 31-05-2024"));
+        for (bool ticked : { true, false }) {
+            if (!ticked)
+                click(book->chkAutoRefresh);
+            QCOMPARE(book->chkAutoRefresh->isChecked(), ticked);
+            objADO->TRANSACTION_NO += 1; // a save in another window
+            QVERIFY(open(QStringLiteral("mnuSaleSummaryGrpdByMonth")));
+            main->mdiArea->setActiveSubWindow(bookWindow);
+            testsupport::settle();
+            if (ticked) {
+                QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 16-05-2024 To 31-05-2024"));
+                // The receipt, the cash return, the separator and the total.
+                QCOMPARE(book->fGrid->rows(), 1 + 2 + 2);
+                QCOMPARE(book->fGrid->row(), 3);
+                click(book->cmdFilter);
+                typePeriod("01-04-2024", "31-05-2024");
+                click(book->cmdCancel);
+            } else {
+                QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 16-05-2024 To 31-05-2024"));
+                QCOMPARE(book->fGrid->rows(), 1 + 2 + 2);
+            }
+        }
     }
 
     // A refused period keeps the dialog open with the focus on the start date and the grid as
