@@ -10,10 +10,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QHash>
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <bit>
@@ -520,6 +522,15 @@ frmViewSaleBook::frmViewSaleBook(QWidget* parent)
     : ReportView(config(), parent)
 {
     chkOrientation->setChecked(true); // twenty columns print across the page
+    // The narration of the current row, under the grid; nothing reads back what is typed there.
+    txtNaration = new QLineEdit(this);
+    txtNaration->setObjectName(QStringLiteral("txtNaration"));
+    addUnderGrid(txtNaration);
+    connect(fGrid, &FlexGrid::rowColChange, this, [this] {
+        const int r = fGrid->row();
+        txtNaration->setText(
+            r >= 0 && r < fGrid->rows() && fGrid->cols() > 0 ? fGrid->textMatrix(r, fGrid->cols() - 1) : QString());
+    });
 }
 
 QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }
@@ -708,6 +719,29 @@ void frmViewSaleBook::AddTotalRows()
     g.setTextMatrix(tot, sbFreightAmount, money(m_totals[FreightAmount]));
     g.setTextMatrix(tot, sbDebit, money(m_totals[Debit]));
     g.setTextMatrix(tot, sbCredit, money(m_totals[Credit]));
+}
+
+// "Party Ledger" (and no choice yet) hands every row's Ledger Name on as it stands, the
+// separator's "=" and the Total row's empty name too: the ledger's own check answers those.
+void frmViewSaleBook::fGrid_DblClick()
+{
+    const int r = fGrid->row();
+    const bool vouchers = strSBDblClkConfig()->currentIndex() >= 0
+        && strSBDblClkConfig()->currentText() == QLatin1String("Sale Voucher");
+    if (vouchers || r < fGrid->fixedRows() || r >= fGrid->rows() || sbLedgerName >= fGrid->cols()) {
+        ReportView::fGrid_DblClick();
+        return;
+    }
+    const QString ledger = fGrid->textMatrix(r, sbLedgerName);
+    const DrillTarget drill = drillTargetFor(r);
+    auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(
+        drill.kind == DrillTarget::Kind::ReportView ? drill.form : QStringLiteral("frmViewPartyLedger")));
+    if (!target)
+        return;
+    showForm(target);
+    ui::doEvents();
+    target->setFilter(datStartDate->text(), datEndDate->text(), ledger);
+    target->cmdOK_Click();
 }
 
 // "Sale Voucher" opens the voucher of the row; otherwise (and before a choice) the row's

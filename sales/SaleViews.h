@@ -77,6 +77,7 @@ struct frmViewVehicleWiseSale {
 };
 
 class QComboBox;
+class QLineEdit;
 
 // Everything sold and received in a period: each bill line, then the receipts and the cash
 // returns, with their totals; a row opens its voucher, or its account's ledger.
@@ -89,10 +90,13 @@ public:
     QComboBox* strSortBy() const;
     QComboBox* strSBDblClkConfig() const;
 
+    QLineEdit* txtNaration = nullptr;
+
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
     DrillTarget drillTargetFor(int row) const override;
+    void fGrid_DblClick() override;
 
 private:
     enum Total { Quantity, Freight, Amount, FreightAmount, Debit, Credit, TotalCount };
