@@ -1,0 +1,427 @@
+// The carrying registers and the labour lists as a clerk drives them on the season company:
+// opened by their menu commands in the main window, keys sent where the window puts the focus,
+// the real message boxes read.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportFilterCondition.h"
+#include "core/ReportView.h"
+#include "core/clsADO.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+namespace {
+
+const QString kRule(50, QLatin1Char('='));
+
+QList<QStringList> allRows(FlexGrid* g)
+{
+    QList<QStringList> rows;
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        rows << gridRow(g, r);
+    return rows;
+}
+
+// A Nedo box's text; "(none)" when the window has no box of that name.
+QString boxText(QWidget* w, const char* name)
+{
+    auto* box = w ? w->findChild<Nedo*>(QLatin1String(name)) : nullptr;
+    return box ? box->text() : QStringLiteral("(none)");
+}
+
+QStringList listEntries(Pikro* p)
+{
+    QStringList out;
+    for (int r = 0; r < p->rows(); ++r)
+        out << p->textMatrix(r, 0);
+    return out;
+}
+
+}
+
+class tst_CarryingLabourByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    ReportView* activeView() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+    // The window a menu command opened: through its menu item where the menu shows it, else
+    // through the command (items hidden as designed).
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (item && item->isVisible() && item->isEnabled())
+            item->trigger();
+        else if (CommandRegistry::instance().run(command) != CommandRegistry::Result::Ran)
+            return nullptr;
+        testsupport::settle();
+        return activeView();
+    }
+    static void typePeriod(const char* start, const char* end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QLatin1String(start));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(QLatin1String(end));
+        key(Qt::Key_Return);
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The grid in the focus and its current row moved to `row`, and its column to `col`, by the
+    // arrow keys.
+    static void toCell(ReportView* view, int row, int col = 0)
+    {
+        FlexGrid* g = view->fGrid;
+        if (focusName() != QLatin1String("fGrid"))
+            testsupport::clickCell(g, g->fixedRows(), 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int i = 0; i < g->cols() && g->col() != col; ++i)
+            key(g->col() < col ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), col);
+    }
+    QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
+
+private slots:
+    void initTestCase()
+    {
+        fx.start();
+        // The real carrying voucher form, not the fixture's stand-in.
+        RegisterAreaWindows();
+        testsupport::SeasonFixture::build();
+        // A carriers' agent: the labour list offers him, the pather register does not.
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                           "strDrCr, datDate) VALUES ('Kartar Carrier Agent', 'Agent Carriers', 0, 'Dr', ?)"),
+            { QDate(2024, 4, 1) });
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // The difference view's carried bricks of 5 April open the one-day register: its caption
+    // and date boxes hold the day; voucher 1 (Mohan, 1000 bricks, 200 tiles), the rule and the
+    // Total. Enter on the rule or the Total opens nothing, on the voucher its carrying voucher. A
+    // range from the voucher to the Total adds the Total's figures once more: 2000 and 400.
+    void oneDayRegisterFromTheDifference()
+    {
+        ReportView* difference = open(QStringLiteral("mnuDhuhaiPathaiDifference"));
+        QVERIFY(difference);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(difference->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(difference->fGrid->textMatrix(2, 0), QStringLiteral("05/04/2024"));
+        toCell(difference, 2, 2);
+        key(Qt::Key_Return);
+        ReportView* reg = activeView();
+        QVERIFY(reg && reg != difference);
+        QCOMPARE(reg->objectName(), QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Dhuhai Register From 05-04-2024 To 05-04-2024"));
+        QCOMPARE(boxText(reg, "datStartDate"), QStringLiteral("05-04-2024"));
+        QCOMPARE(boxText(reg, "datEndDate"), QStringLiteral("05-04-2024"));
+        QVERIFY(!reg->frameFilter->isVisible());
+        QVERIFY(reg->chkAutoRefresh->isVisible());
+        QCOMPARE(allRows(reg->fGrid),
+            (QList<QStringList> { { "05/04/2024", "1", "Mohan Carrier", "Field North", "1000", "200",
+                                      "Ram Lal Pather", "Shed One", "", "" },
+                QStringList(10, kRule), { "Total", "", "", "", "1000", "200", "", "", "", "" } }));
+
+        FlexGrid* g = reg->fGrid;
+        testsupport::clickCell(g, 1, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 3, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        auto* bricks = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalBriks"));
+        auto* tiles = reg->findChild<QLineEdit*>(QStringLiteral("txtTotalTiles"));
+        QVERIFY(bricks && tiles && reg->frameTotals->isVisible());
+        QCOMPARE((QStringList { bricks->text(), tiles->text() }), (QStringList { "2,000.00", "400.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!reg->frameTotals->isVisible());
+        QCOMPARE((QStringList { bricks->text(), tiles->text() }), (QStringList { "", "" }));
+
+        for (int row : { 2, 3 }) {
+            toCell(reg, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), reg);
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
+        }
+        toCell(reg, 1, 4);
+        key(Qt::Key_Return);
+        QWidget* voucher = ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai"));
+        QVERIFY(voucher);
+        QCOMPARE(boxText(voucher, "numDhuhaiVno"), QStringLiteral("1"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The summary of April and May by keys: a row per day, the rule, the Total, the grid in the
+    // focus. Enter on the rule or the Total opens nothing; on 22 April the register of that day,
+    // where Enter on its voucher opens nothing either; Esc there asks before it closes.
+    void carryingSummaryByKeys()
+    {
+        ReportView* summary = open(QStringLiteral("mnuDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        QCOMPARE(summary->windowTitle(), QStringLiteral("Date Wise Kachi Bharai Summary"));
+        typePeriod("01-04-2024", "31-05-2024");
+        click(summary->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(summary->windowTitle(), QStringLiteral("Date Wise Kachi Bharai Summary From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QVERIFY(summary->chkAutoRefresh->isVisible() && summary->chkAutoRefresh->isChecked());
+        // 5 April: Mohan 1000 and 200; 22 April: Sohan 1000 bricks.
+        QCOMPARE(allRows(summary->fGrid),
+            (QList<QStringList> { { "05/04/2024", "1000", "200", "1200" }, { "22/04/2024", "1000", "0", "1000" },
+                QStringList(4, kRule), { "Total", "2000", "200", "2200" } }));
+        for (int row : { 3, 4 }) {
+            toCell(summary, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), summary);
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewDateWiseDhuhaiRegister2")));
+        }
+        toCell(summary, 2);
+        key(Qt::Key_Return);
+        ReportView* reg = activeView();
+        QVERIFY(reg && reg->objectName() == QLatin1String("frmViewDateWiseDhuhaiRegister2"));
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Kachi Bharai Register From 22-04-2024 To 22-04-2024"));
+        QCOMPARE(gridRow(reg->fGrid, 1).mid(0, 6),
+            (QStringList { "22/04/2024", "2", "Sohan Carrier", "Field South", "1000", "0" }));
+
+        toCell(reg, 1);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), reg);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(activeView(), reg);
+        script->clearRecords();
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        testsupport::settle();
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewDateWiseDhuhaiRegister2")));
+    }
+
+    // The register's OK with an end before its start refuses in words and keeps the frame open,
+    // the focus in the start date and Auto Refresh shown ticked.
+    void carryingRegisterRefusesAReversedPeriod()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Dhuhai Register"));
+        typePeriod("10-05-2024", "01-05-2024");
+        click(reg->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("End Date cannot be less than Start Date.") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QVERIFY(reg->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QVERIFY(reg->chkAutoRefresh->isVisible() && reg->chkAutoRefresh->isChecked());
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Dhuhai Register"));
+    }
+
+    // The condition grid of the carrying register by keys: its field list in order; a value its
+    // field refuses is refused as it is entered, the editor kept open with the text typed and
+    // the cell left as it was; Esc then closes the editor alone.
+    void conditionValueRefusedOnEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a date") << "Date" << "31-13-2024" << "Invalid Date.";
+        QTest::newRow("a number") << "Total Briks" << "abc" << "Invalid Number.";
+    }
+    void conditionValueRefusedOnEntry()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        QVERIFY(host);
+        typePeriod("01-04-2024", "31-05-2024");
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        QCOMPARE(listEntries(reg->findChild<Pikro*>(QStringLiteral("strCriteria"))),
+            (QStringList { "Date", "Dhuhai Vno", "Location Name", "Carrier Name", "Total Briks", "Total Tiles",
+                "Pather Name", "Unloaded at", "Remarks", "Contracter Name" }));
+        type(field);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(value);
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().at(0).icon, vbCritical);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QCOMPARE(reg->findChild<Pikro*>(QStringLiteral("strValue"))->text(), value);
+        QCOMPARE(host->fgCondition->textMatrix(1, 3), QString());
+        key(Qt::Key_Escape);
+        QVERIFY(!reg->findChild<Pikro*>(QStringLiteral("strValue"))->isVisible());
+        QVERIFY(reg->frameFilter->isVisible());
+        QCOMPARE(host->fgCondition->textMatrix(1, 3), QString());
+    }
+
+    // Enter in the empty field editor leaves the condition grid for the frame's next control and
+    // stores nothing.
+    void emptyFieldLeavesTheConditionGrid()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        typePeriod("01-04-2024", "31-05-2024");
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        key(Qt::Key_Return);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        QVERIFY2(now != host->fgCondition && focusName() != QLatin1String("strCriteria"), qPrintable(focusName()));
+        QVERIFY(reg->frameFilter->isAncestorOf(now));
+        QCOMPARE(host->fgCondition->rows(), 2);
+        QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The labour list and the pather register open on their filter: the agent list holds its
+    // groups' ledgers once in name order; OK with no agent names what is missing, keeps the grid
+    // and puts the focus in the agent box; an end before the start is refused; Esc closes the
+    // frame, then asks before the window closes.
+    void labourFiltersByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("agentBox");
+        QTest::addColumn<QStringList>("agents");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lastRow");
+        QTest::newRow("agent-wise labour list")
+            << "mnuAgentWiseLabourList"
+            << "strAgentName" << QStringList { "Balwant Agent", "Kartar Carrier Agent", "Ramesh Agent" }
+            << "Enter Agent Name" << "Agent Wise Labour List of Ramesh Agent From 01-04-2024 To 31-05-2024"
+            << QStringList { "Total", "", "", "", "", "1170.00" };
+        QTest::newRow("pather register") << "mnuPatherRegister"
+                                         << "strPatherAgent" << QStringList { "Balwant Agent", "Ramesh Agent" }
+                                         << "Enter Pather Agent" << "Pather Register for Ramesh Agent"
+                                         << QStringList { "Total", "4900.00", "600.00", "2000.00", "200.00",
+                                                "1170.00", "2300.00", "-1130.00", "2900", "400" };
+    }
+    void labourFiltersByKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, agentBox);
+        QFETCH(QStringList, agents);
+        QFETCH(QString, missing);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lastRow);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        auto* agent = view->findChild<Pikro*>(agentBox);
+        QVERIFY(agent);
+        QCOMPARE(listEntries(agent), agents);
+        const int rows = view->fGrid->rows();
+
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { missing });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), agentBox);
+        QCOMPARE(view->fGrid->rows(), rows);
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        script->clearRecords();
+
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("10-05-2024", "01-05-2024");
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("End Date cannot be less than Start Date.") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), agentBox);
+        QCOMPARE(view->fGrid->rows(), rows);
+        script->clearRecords();
+
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->windowTitle(), title);
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 1), lastRow);
+        QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 2), QStringList(lastRow.size(), kRule));
+
+        // The grid's Enter opens nothing.
+        toCell(view, 1);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), agentBox);
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(activeView(), view);
+    }
+};
+
+TEJORA_TEST(tst_CarryingLabourByClerk)
+#include "tst_CarryingLabourByClerk.moc"
