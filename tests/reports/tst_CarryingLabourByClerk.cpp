@@ -12,6 +12,7 @@
 #include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -21,13 +22,16 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -51,6 +55,24 @@ QString boxText(QWidget* w, const char* name)
 {
     auto* box = w ? w->findChild<Nedo*>(QLatin1String(name)) : nullptr;
     return box ? box->text() : QStringLiteral("(none)");
+}
+
+// The captions of the buttons and boxes shown in the window's top row, left to right.
+QStringList buttonRow(ReportView* v)
+{
+    QList<QAbstractButton*> row;
+    for (QAbstractButton* b : v->findChildren<QAbstractButton*>()) {
+        const QPoint at = b->mapTo(v, QPoint(0, 0));
+        if (b->isVisible() && at.y() < v->cmdReturn->mapTo(v, QPoint(0, 0)).y() + v->cmdReturn->height())
+            row << b;
+    }
+    std::sort(row.begin(), row.end(), [v](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapTo(v, QPoint(0, 0)).x() < b->mapTo(v, QPoint(0, 0)).x();
+    });
+    QStringList out;
+    for (QAbstractButton* b : row)
+        out << b->text();
+    return out;
 }
 
 QStringList listEntries(Pikro* p)
@@ -169,9 +191,12 @@ private slots:
         QCOMPARE(boxText(reg, "datEndDate"), QStringLiteral("05-04-2024"));
         QVERIFY(!reg->frameFilter->isVisible());
         QVERIFY(reg->chkAutoRefresh->isVisible());
+        QCOMPARE(buttonRow(reg),
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview",
+                "&Return", "Landscape Printing", "Auto Refresh" }));
         QCOMPARE(allRows(reg->fGrid),
-            (QList<QStringList> { { "05/04/2024", "1", "Mohan Carrier", "Field North", "1000", "200",
-                                      "Ram Lal Pather", "Shed One", "", "" },
+            (QList<QStringList> { { "05/04/2024", "1", "Mohan Carrier", "Field North", "1000", "200", "Ram Lal Pather",
+                                      "Shed One", "", "" },
                 QStringList(10, kRule), { "Total", "", "", "", "1000", "200", "", "", "", "" } }));
 
         FlexGrid* g = reg->fGrid;
@@ -201,6 +226,37 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
+    // Each window's top row as it opens, left to right.
+    void buttonRowsInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("row");
+        const QStringList second { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Auto Fit", "&Highlighted", "&Print",
+            "Pr&eview", "&Return", "Landscape Printing" };
+        QTest::newRow("carrying register") << "mnuDtWiseDhuhaiRegister" << second;
+        QTest::newRow("carrying summary") << "mnuDateWiseKachiBharaiSummary" << second;
+        QTest::newRow("agent-wise labour list")
+            << "mnuAgentWiseLabourList"
+            << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Highlighted",
+                   "&Print", "Pr&eview", "&Return", "Landscape Printing" };
+        QTest::newRow("labour on pending stock")
+            << "mnuLabourOnPendingStock"
+            << QStringList { "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Highlighted", "&Print",
+                   "Pr&eview", "&Return", "Landscape Printing" };
+        QTest::newRow("pather register") << "mnuPatherRegister"
+                                         << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Auto Fit",
+                                                "&Highlighted", "&Print", "Pr&eview", "&Columns...", "&Return",
+                                                "Landscape Printing" };
+    }
+    void buttonRowsInTheirOrder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, row);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(buttonRow(view), row);
+    }
+
     // The summary of April and May by keys: a row per day, the rule, the Total, the grid in the
     // focus. Enter on the rule or the Total opens nothing; on 22 April the register of that day,
     // where Enter on its voucher opens nothing either; Esc there asks before it closes.
@@ -212,7 +268,8 @@ private slots:
         typePeriod("01-04-2024", "31-05-2024");
         click(summary->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
-        QCOMPARE(summary->windowTitle(), QStringLiteral("Date Wise Kachi Bharai Summary From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(
+            summary->windowTitle(), QStringLiteral("Date Wise Kachi Bharai Summary From 01-04-2024 To 31-05-2024"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         QVERIFY(summary->chkAutoRefresh->isVisible() && summary->chkAutoRefresh->isChecked());
         // 5 April: Mohan 1000 and 200; 22 April: Sohan 1000 bricks.
@@ -276,8 +333,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a date") << "Date" << "31-13-2024" << "Invalid Date.";
-        QTest::newRow("a number") << "Total Briks" << "abc" << "Invalid Number.";
+        QTest::newRow("a date") << "Date"
+                                << "31-13-2024"
+                                << "Invalid Date.";
+        QTest::newRow("a number") << "Total Briks"
+                                  << "abc"
+                                  << "Invalid Number.";
     }
     void conditionValueRefusedOnEntry()
     {
@@ -351,13 +412,15 @@ private slots:
         QTest::newRow("agent-wise labour list")
             << "mnuAgentWiseLabourList"
             << "strAgentName" << QStringList { "Balwant Agent", "Kartar Carrier Agent", "Ramesh Agent" }
-            << "Enter Agent Name" << "Agent Wise Labour List of Ramesh Agent From 01-04-2024 To 31-05-2024"
+            << "Enter Agent Name"
+            << "Agent Wise Labour List of Ramesh Agent From 01-04-2024 To 31-05-2024"
             << QStringList { "Total", "", "", "", "", "1170.00" };
         QTest::newRow("pather register") << "mnuPatherRegister"
                                          << "strPatherAgent" << QStringList { "Balwant Agent", "Ramesh Agent" }
-                                         << "Enter Pather Agent" << "Pather Register for Ramesh Agent"
-                                         << QStringList { "Total", "4900.00", "600.00", "2000.00", "200.00",
-                                                "1170.00", "2300.00", "-1130.00", "2900", "400" };
+                                         << "Enter Pather Agent"
+                                         << "Pather Register for Ramesh Agent"
+                                         << QStringList { "Total", "4900.00", "600.00", "2000.00", "200.00", "1170.00",
+                                                "2300.00", "-1130.00", "2900", "400" };
     }
     void labourFiltersByKeys()
     {
@@ -420,6 +483,114 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
         QCOMPARE(activeView(), view);
+    }
+
+    // Labour on pending stock loads as it opens, the grid in the focus. A range of D'Souza and
+    // Gopal fills the five boxes (600 + 400, 100 + 200, 300 + 200, 60 + 120, 360 + 320); Esc
+    // closes them, empties them and asks nothing. Enter on the rule or the Total opens nothing, on
+    // Ram Lal his raw stock ledger for the financial year.
+    void pendingLabourByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuLabourOnPendingStock"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Labour on Pending Stock"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+        QCOMPARE(gridRow(g, 6), (QStringList { "Total", "1800.00", "300.00", "900.00", "180.00", "1080.00" }));
+
+        testsupport::clickCell(g, 1, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList boxes;
+        for (const char* name :
+            { "txtBalanceBriks", "txtBalanceTiles", "txtBrikLabour", "txtTileLabour", "txtTotalLabour" }) {
+            auto* box = view->findChild<QLineEdit*>(QLatin1String(name));
+            boxes << (box ? box->text() : QStringLiteral("(none)"));
+        }
+        QCOMPARE(boxes, (QStringList { "1,000.00", "300.00", "500.00", "180.00", "680.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        for (const char* name :
+            { "txtBalanceBriks", "txtBalanceTiles", "txtBrikLabour", "txtTileLabour", "txtTotalLabour" })
+            QCOMPARE(view->findChild<QLineEdit*>(QLatin1String(name))->text(), QString());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(activeView(), view);
+
+        for (int row : { 5, 6 }) {
+            toCell(view, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), view);
+        }
+        toCell(view, 3);
+        key(Qt::Key_Return);
+        ReportView* ledger = activeView();
+        QVERIFY(ledger && ledger != view);
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-03-2025"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The column chooser's report caption: the labour list keeps it at OK without a question,
+    // titles its next load with it and reads it back on its next opening; the pather register
+    // asks first and keeps its own title.
+    void reportCaptionKept_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("readBack"); // into the caption box on the next opening
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << QStringList {}
+                                                << "Labour Sheet of Ramesh Agent From 01-04-2024 To 31-05-2024" << true;
+        QTest::newRow("pather register") << "mnuPatherRegister"
+                                         << QStringList { "Do you want to make new setting Permanent?" }
+                                         << "Pather Register for Ramesh Agent" << false;
+    }
+    void reportCaptionKept()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, title);
+        QFETCH(bool, readBack);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString key = QStringLiteral("RptCap_") + view->objectName();
+        auto forget = qScopeGuard([key] { SaveOption(key, QString()); });
+        click(view->cmdOK); // "Enter ... Agent": the focus to the agent box
+        script->clearRecords();
+        type(QStringLiteral("Ramesh Agent"));
+        clerksteps::key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QTest::mouseClick(view->txtReportCaption, Qt::LeftButton);
+        type(QStringLiteral("Labour Sheet"));
+        if (!asked.isEmpty())
+            script->answer(vbYes);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), asked);
+        if (!asked.isEmpty())
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm!"));
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(GetOption(key), QStringLiteral("Labour Sheet"));
+        script->clearRecords();
+
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->windowTitle(), title);
+
+        click(view->cmdReturn);
+        view = open(command);
+        QVERIFY(view);
+        if (readBack)
+            QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Labour Sheet"));
     }
 };
 
