@@ -137,6 +137,31 @@ class tst_CarryingLabourByClerk : public QObject {
         QCOMPARE(g->row(), row);
         QCOMPARE(g->col(), col);
     }
+    // The one-day register of 5 April as the difference view opens it: Enter on the day's carried
+    // bricks.
+    void oneDayRegister(ReportView*& reg)
+    {
+        ReportView* difference = open(QStringLiteral("mnuDhuhaiPathaiDifference"));
+        QVERIFY(difference);
+        typePeriod("01-04-2024", "15-06-2024");
+        click(difference->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(difference->fGrid->textMatrix(2, 0), QStringLiteral("05/04/2024"));
+        toCell(difference, 2, 2);
+        key(Qt::Key_Return);
+        ReportView* opened = activeView();
+        QVERIFY(opened && opened != difference);
+        QCOMPARE(opened->objectName(), QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        reg = opened;
+    }
+    // The chooser's list moved to `item` by the arrow keys.
+    static void toItem(QListWidget* list, int item)
+    {
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        for (int i = 0; i < list->count() && list->currentRow() != item; ++i)
+            key(list->currentRow() < item ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(list->currentRow(), item);
+    }
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
 
 private slots:
@@ -175,17 +200,9 @@ private slots:
     // range from the voucher to the Total adds the Total's figures once more: 2000 and 400.
     void oneDayRegisterFromTheDifference()
     {
-        ReportView* difference = open(QStringLiteral("mnuDhuhaiPathaiDifference"));
-        QVERIFY(difference);
-        typePeriod("01-04-2024", "15-06-2024");
-        click(difference->cmdOK);
-        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
-        QCOMPARE(difference->fGrid->textMatrix(2, 0), QStringLiteral("05/04/2024"));
-        toCell(difference, 2, 2);
-        key(Qt::Key_Return);
-        ReportView* reg = activeView();
-        QVERIFY(reg && reg != difference);
-        QCOMPARE(reg->objectName(), QStringLiteral("frmViewDateWiseDhuhaiRegister"));
+        ReportView* reg = nullptr;
+        oneDayRegister(reg);
+        QVERIFY(reg);
         QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Dhuhai Register From 05-04-2024 To 05-04-2024"));
         QCOMPARE(boxText(reg, "datStartDate"), QStringLiteral("05-04-2024"));
         QCOMPARE(boxText(reg, "datEndDate"), QStringLiteral("05-04-2024"));
@@ -224,6 +241,60 @@ private slots:
         QVERIFY(voucher);
         QCOMPARE(boxText(voucher, "numDhuhaiVno"), QStringLiteral("1"));
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // Vno left out through the chooser (No to keeping it): the voucher row still opens its voucher,
+    // a narrower window refits the other columns and keeps Vno hidden, and Vno ticked again gets
+    // its fitted width back.
+    void oneDayRegisterWithVnoHidden()
+    {
+        ReportView* reg = nullptr;
+        oneDayRegister(reg);
+        QVERIFY(reg);
+        FlexGrid* g = reg->fGrid;
+        const int vno = g->colWidth(1);
+        QVERIFY(vno > 0);
+        click(reg->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(reg->lstCols->count(), 10);
+        QCOMPARE(reg->lstCols->item(1)->text(), QStringLiteral(" Vno "));
+        // Nothing kept yet: every column unticked; the clerk ticks all but Vno.
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(reg->lstCols->item(i)->checkState(), Qt::Unchecked);
+            if (i != 1) {
+                toItem(reg->lstCols, i);
+                key(Qt::Key_Space);
+                QCOMPARE(reg->lstCols->item(i)->checkState(), Qt::Checked);
+            }
+        }
+        script->answer(vbNo);
+        click(reg->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to make new setting Permanent?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm!"));
+        script->clearRecords();
+        QCOMPARE(g->colWidth(1), 0);
+
+        QWidget* sub = reg->parentWidget();
+        sub->resize(sub->width() - 300, sub->height());
+        testsupport::settle();
+        QCOMPARE(g->colWidth(1), 0);
+        QVERIFY(g->colWidth(2) > 0);
+
+        toCell(reg, 1, 0);
+        key(Qt::Key_Return);
+        QWidget* voucher = ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai"));
+        QVERIFY(voucher);
+        QCOMPARE(boxText(voucher, "numDhuhaiVno"), QStringLiteral("1"));
+        ui::FormRegistry::unload(voucher);
+        testsupport::settle();
+
+        reg->activateWindow();
+        click(reg->cmdColumns);
+        toItem(reg->lstCols, 1);
+        key(Qt::Key_Space);
+        script->answer(vbNo);
+        click(reg->cmdColOK);
+        QCOMPARE(g->colWidth(1), vno);
     }
 
     // Each window's top row as it opens, left to right.
@@ -394,6 +465,73 @@ private slots:
         QVERIFY(reg->frameFilter->isAncestorOf(now));
         QCOMPARE(host->fgCondition->rows(), 2);
         QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // A condition typed whole by keys adds a blank row after it; from the grid Delete takes the
+    // current row away, and empties the one row left; Insert on that empty row adds none.
+    void conditionRowsByInsertAndDelete()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        FlexGrid* grid = host->fgCondition;
+        typePeriod("01-04-2024", "31-05-2024");
+        key(Qt::Key_Return);
+        type(QStringLiteral("Carrier Name"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("Sohan Carrier"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+        key(Qt::Key_Return);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(grid->rows(), 3);
+        QCOMPARE(gridRow(grid, 1), (QStringList { "Carrier Name", "strCarrierName", " = ", "Sohan Carrier", "And" }));
+        if (focusName() != QLatin1String("fgCondition"))
+            key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        QCOMPARE(grid->row(), 2);
+        key(Qt::Key_Up);
+        key(Qt::Key_Insert);
+        QCOMPARE(grid->rows(), 4); // a blank row in the complete row's place
+        QCOMPARE(gridRow(grid, 1), QStringList(5));
+        QCOMPARE(gridRow(grid, 2).value(3), QStringLiteral("Sohan Carrier"));
+        key(Qt::Key_Delete);
+        QCOMPARE(grid->rows(), 3);
+        QCOMPARE(gridRow(grid, 1).value(3), QStringLiteral("Sohan Carrier"));
+        key(Qt::Key_Delete);
+        key(Qt::Key_Delete);
+        QCOMPARE(grid->rows(), 2);
+        QCOMPARE(gridRow(grid, 1), QStringList(5));
+        key(Qt::Key_Insert);
+        QCOMPARE(grid->rows(), 2);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The carrying summary's Highlighted with no row marked keeps the first day alone; its
+    // Landscape Printing box, ticked by the clerk, is ticked again on the next opening.
+    void carryingSummaryKeepsOneRowAndItsOrientation()
+    {
+        ReportView* summary = open(QStringLiteral("mnuDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(summary->cmdOK);
+        toCell(summary, 2);
+        click(summary->cmdShowSelected);
+        QCOMPARE(summary->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(allRows(summary->fGrid), (QList<QStringList> { { "05/04/2024", "1000", "200", "1200" } }));
+        QVERIFY(!summary->chkOrientation->isChecked());
+        click(summary->chkOrientation);
+        QVERIFY(summary->chkOrientation->isChecked());
+        click(summary->cmdReturn);
+        summary = open(QStringLiteral("mnuDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        QVERIFY(summary->chkOrientation->isChecked());
+        click(summary->chkOrientation);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
