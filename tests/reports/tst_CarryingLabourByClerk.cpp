@@ -484,6 +484,11 @@ private slots:
         key(Qt::Key_Down);
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strValue"));
+        // The carriers of the period; " = " takes only a listed one.
+        auto* value = reg->findChild<Pikro*>(QStringLiteral("strValue"));
+        QCOMPARE(listEntries(value), (QStringList { "Mohan Carrier", "Sohan Carrier" }));
+        QVERIFY(value->limitToList());
+        QCOMPARE(grid->colWidth(1), 0);
         type(QStringLiteral("Sohan Carrier"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strLogical"));
@@ -532,6 +537,139 @@ private slots:
         QVERIFY(summary);
         QVERIFY(summary->chkOrientation->isChecked());
         click(summary->chkOrientation);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // Widths fitted by Auto Fit come back when the window opens next where its widths are kept at
+    // closing; the pather register gives its columns their shares of the grid again.
+    void autoFitWidthsAtTheNextOpening_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("agent"); // the filter asks for an agent first
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("carrying register") << "mnuDtWiseDhuhaiRegister" << false << true;
+        QTest::newRow("carrying summary") << "mnuDateWiseKachiBharaiSummary" << false << true;
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << true << true;
+        QTest::newRow("pather register") << "mnuPatherRegister" << true << false;
+    }
+    void autoFitWidthsAtTheNextOpening()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, agent);
+        QFETCH(bool, kept);
+        auto widths = [](ReportView* v) {
+            QList<int> w;
+            for (int c = 0; c < v->fGrid->cols(); ++c)
+                w << v->fGrid->colWidth(c);
+            return w;
+        };
+        auto load = [&](ReportView* v) {
+            if (agent) {
+                click(v->cmdOK);
+                script->clearRecords();
+                type(QStringLiteral("Ramesh Agent"));
+                key(Qt::Key_Return);
+            }
+            typePeriod("01-04-2024", "31-05-2024");
+            click(v->cmdOK);
+        };
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString setting = QStringLiteral("ColSet_") + view->objectName();
+        SaveOption(setting, QString());
+        click(view->cmdReturn);
+        view = open(command);
+        load(view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        const QList<int> shares = widths(view);
+        click(view->cmdAutoFit);
+        const QList<int> fitted = widths(view);
+        QVERIFY(fitted != shares);
+        click(view->cmdReturn);
+        QVERIFY(!GetOption(setting, true).isEmpty());
+
+        view = open(command);
+        QVERIFY(view);
+        load(view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(widths(view), kept ? fitted : shares);
+        SaveOption(setting, QString());
+    }
+
+    // Enter on an editor left empty stores nothing and stays in it.
+    void emptyEditorKeepsTheFocus()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        typePeriod("01-04-2024", "31-05-2024");
+        key(Qt::Key_Return);
+        type(QStringLiteral("Remarks"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        QCOMPARE(host->fgCondition->textMatrix(1, 2), QString());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QCOMPARE(host->fgCondition->textMatrix(1, 2), QStringLiteral(" Like "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QCOMPARE(host->fgCondition->textMatrix(1, 3), QString());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The labour views' chooser: a column left out is hidden at once and kept at 0 without a
+    // question; on the next opening it stays hidden and unticked, and ticked again it is shown
+    // 1500 twips wide.
+    void columnShownAgainGetsItsFixedWidth_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("agent");
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << true;
+        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << false;
+    }
+    void columnShownAgainGetsItsFixedWidth()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, agent);
+        auto load = [&](ReportView* v) {
+            if (!agent)
+                return;
+            click(v->cmdOK);
+            script->clearRecords();
+            type(QStringLiteral("Ramesh Agent"));
+            key(Qt::Key_Return);
+            typePeriod("01-04-2024", "31-05-2024");
+            click(v->cmdOK);
+        };
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString setting = QStringLiteral("ColSet_") + view->objectName();
+        auto forget = qScopeGuard([setting] { SaveOption(setting, QString()); });
+        load(view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->item(1)->checkState(), Qt::Checked);
+        toItem(view->lstCols, 1);
+        key(Qt::Key_Space);
+        click(view->cmdColOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        QCOMPARE(GetOption(setting, true).split(QLatin1Char(',')).value(1), QStringLiteral("1-0"));
+
+        click(view->cmdReturn);
+        view = open(command);
+        QVERIFY(view);
+        load(view);
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->item(1)->checkState(), Qt::Unchecked);
+        toItem(view->lstCols, 1);
+        key(Qt::Key_Space);
+        click(view->cmdColOK);
+        QCOMPARE(view->fGrid->colWidth(1), 1500);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
