@@ -12,8 +12,11 @@
 #include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -287,8 +291,38 @@ private slots:
         QCOMPARE(boxText(voucher, "numDhuhaiVno"), QStringLiteral("1"));
         ui::FormRegistry::unload(voucher);
         testsupport::settle();
+        QCOMPARE(activeView(), reg);
 
-        reg->activateWindow();
+        // Both prints leave Vno out: nine fields of three rows in the Windows mode; the text page's
+        // Total Briks 1000 as 1000.00 and its Total Tiles 200 as 200.00, no Vno heading.
+        script->answerInput(QStringLiteral("1"));
+        click(reg->cmdPreview);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QCOMPARE(data->fieldCount(), 9);
+        QStringList firsts;
+        for (data->moveFirst(); !data->eof(); data->moveNext())
+            firsts << data->field(0).text() + QLatin1Char('|') + data->field(1).text() + QLatin1Char('|')
+                    + data->field(3).text();
+        QCOMPARE(firsts,
+            (QStringList { "05/04/2024|Mohan Carrier|1000", kRule + '|' + kRule + '|' + kRule, "Total||1000" }));
+        script->answerInput(QStringLiteral("2"));
+        click(reg->cmdPreview);
+        QFile page(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(page.readAll());
+        QVERIFY2(!text.contains(QLatin1String("Vno")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("1000.00")) && text.contains(QLatin1String("200.00")), qPrintable(text));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+
+        // The previews closed, back to the register.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main.get() && w->isVisible() && w->isWindow())
+                w->close();
+        testsupport::settle();
+        QApplication::setActiveWindow(main.get());
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(reg->parentWidget()));
+        testsupport::settle();
         click(reg->cmdColumns);
         toItem(reg->lstCols, 1);
         key(Qt::Key_Space);
@@ -739,6 +773,7 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         QCOMPARE(view->windowTitle(), title);
         QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
         QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 1), lastRow);
         QCOMPARE(gridRow(view->fGrid, view->fGrid->rows() - 2), QStringList(lastRow.size(), kRule));
 
