@@ -18,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportLabel.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -428,6 +429,27 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         QVERIFY(reg->chkAutoRefresh->isVisible() && reg->chkAutoRefresh->isChecked());
         QCOMPARE(reg->windowTitle(), QStringLiteral("Date Wise Dhuhai Register"));
+    }
+
+    // Printed before any load, the register gives its heading row alone under an empty title.
+    void carryingRegisterPrintedBeforeALoad()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        click(reg->cmdCancel);
+        QVERIFY(!reg->frameFilter->isVisible());
+        script->answerInput(QStringLiteral("1"));
+        click(reg->cmdPreview);
+        QCOMPARE(script->inputs().size(), 1);
+        db::Recordset* data = rptCommon::shared().dataSource();
+        QVERIFY(data);
+        QCOMPARE(data->fieldCount(), 10);
+        QVERIFY(data->eof());
+        ReportLabel* title = rptCommon::shared().label(QStringLiteral("lblReportTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->caption(), QString());
+        QCOMPARE(rptCommon::shared().label(QStringLiteral("lblPH_0"))->caption().trimmed(), QStringLiteral("Date"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
     // The condition grid of the carrying register by keys: its field list in order; a value its
