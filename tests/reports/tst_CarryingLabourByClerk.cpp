@@ -332,6 +332,35 @@ private slots:
         QCOMPARE(g->colWidth(1), vno);
     }
 
+    // Find in the summary's Date column wants a date: "abc" is refused in words, 22/04/2024
+    // found.
+    void carryingSummaryFindsADate()
+    {
+        ReportView* summary = open(QStringLiteral("mnuDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(summary->cmdOK);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(summary->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Down);
+        QCOMPARE(summary->lstFind->currentText(), QStringLiteral(" Date "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("abc"));
+        click(summary->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Invalid Date") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        script->clearRecords();
+        summary->txtFind->clear();
+        QTest::mouseClick(summary->txtFind, Qt::LeftButton);
+        type(QStringLiteral("22/04/2024"));
+        click(summary->cmdFindFirst);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(summary->fGrid->row(), 2);
+    }
+
     // Each window's top row as it opens, left to right.
     void buttonRowsInTheirOrder_data()
     {
@@ -601,17 +630,18 @@ private slots:
     void autoFitWidthsAtTheNextOpening_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("agent"); // the filter asks for an agent first
+        QTest::addColumn<int>("filter"); // 0: none, 1: a period, 2: an agent and a period
         QTest::addColumn<bool>("kept");
-        QTest::newRow("carrying register") << "mnuDtWiseDhuhaiRegister" << false << true;
-        QTest::newRow("carrying summary") << "mnuDateWiseKachiBharaiSummary" << false << true;
-        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << true << true;
-        QTest::newRow("pather register") << "mnuPatherRegister" << true << false;
+        QTest::newRow("carrying register") << "mnuDtWiseDhuhaiRegister" << 1 << true;
+        QTest::newRow("carrying summary") << "mnuDateWiseKachiBharaiSummary" << 1 << true;
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << 2 << true;
+        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << 0 << true;
+        QTest::newRow("pather register") << "mnuPatherRegister" << 2 << false;
     }
     void autoFitWidthsAtTheNextOpening()
     {
         QFETCH(QString, command);
-        QFETCH(bool, agent);
+        QFETCH(int, filter);
         QFETCH(bool, kept);
         auto widths = [](ReportView* v) {
             QList<int> w;
@@ -620,7 +650,9 @@ private slots:
             return w;
         };
         auto load = [&](ReportView* v) {
-            if (agent) {
+            if (filter == 0)
+                return;
+            if (filter == 2) {
                 click(v->cmdOK);
                 script->clearRecords();
                 type(QStringLiteral("Ramesh Agent"));
@@ -727,6 +759,68 @@ private slots:
         click(view->cmdColOK);
         QCOMPARE(view->fGrid->colWidth(1), 1500);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // Auto Refresh after a save elsewhere: the view reloads with what its boxes hold now (an end
+    // date typed and the frame cancelled), keeps its row and its agent, and lists an agent added
+    // meanwhile.
+    void labourViewsRefreshAfterASave_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("agentBox");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("agent-wise labour list")
+            << "mnuAgentWiseLabourList"
+            << "strAgentName"
+            << "Agent Wise Labour List of Ramesh Agent From 01-04-2024 To 30-04-2024";
+        QTest::newRow("pather register") << "mnuPatherRegister"
+                                         << "strPatherAgent"
+                                         << "Pather Register for Ramesh Agent";
+    }
+    void labourViewsRefreshAfterASave()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, agentBox);
+        QFETCH(QString, title);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        click(view->cmdOK);
+        script->clearRecords();
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        toCell(view, 2);
+        click(view->cmdFilter);
+        QCOMPARE(focusName(), agentBox);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(QStringLiteral("30-04-2024"));
+        click(view->cmdCancel);
+
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        QVERIFY(open(QStringLiteral("mnuDateWiseKachiBharaiSummary")));
+        db::Connection& cn = objADO->CmnConection();
+        cn.beginTrans();
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES ('Zorawar Agent', 'Agent Pathers', 0, "
+                                  "'Dr', ?)"),
+            { QDate(2024, 4, 1) });
+        cn.commitTrans();
+        auto away = qScopeGuard([] {
+            objADO->CmnConection().execute(
+                QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Zorawar Agent'"));
+        });
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(view->fGrid->row(), 2);
+        auto* agent = view->findChild<Pikro*>(agentBox);
+        QCOMPARE(agent->text(), QStringLiteral("Ramesh Agent"));
+        QVERIFY(listEntries(agent).contains(QStringLiteral("Zorawar Agent")));
     }
 
     // The labour list and the pather register open on their filter: the agent list holds its
