@@ -823,6 +823,26 @@ private slots:
         QVERIFY(listEntries(agent).contains(QStringLiteral("Zorawar Agent")));
     }
 
+    // Tab from an open editor closes it without storing what was typed; the filter stays.
+    void tabLeavesAnEditorWithoutStoring()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
+        typePeriod("01-04-2024", "31-05-2024");
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Remarks"));
+        key(Qt::Key_Tab);
+        QVERIFY(!reg->findChild<Pikro*>(QStringLiteral("strCriteria"))->isVisible());
+        QVERIFY(focusName() != QLatin1String("fgCondition"));
+        QEXPECT_FAIL(
+            "", "the grid editor's Tab stores the open cell in every grid; the condition grid's does not", Continue);
+        QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
+        QVERIFY(reg->frameFilter->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
     // The labour list and the pather register open on their filter: the agent list holds its
     // groups' ledgers once in name order; OK with no agent names what is missing, keeps the grid
     // and puts the focus in the agent box; an end before the start is refused; Esc closes the
