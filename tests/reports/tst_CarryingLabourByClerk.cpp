@@ -823,9 +823,17 @@ private slots:
         QVERIFY(listEntries(agent).contains(QStringLiteral("Zorawar Agent")));
     }
 
-    // Tab from an open editor closes it without storing what was typed; the filter stays.
-    void tabLeavesAnEditorWithoutStoring()
+    // Leaving an open editor by Tab or by a click on another control closes it without storing
+    // what was typed; the filter stays.
+    void leavingAnEditorStoresNothing_data()
     {
+        QTest::addColumn<bool>("byTab"); // else a click on the start date
+        QTest::newRow("Tab") << true;
+        QTest::newRow("a click elsewhere") << false;
+    }
+    void leavingAnEditorStoresNothing()
+    {
+        QFETCH(bool, byTab);
         ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
         QVERIFY(reg);
         auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
@@ -833,11 +841,15 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
         type(QStringLiteral("Remarks"));
-        key(Qt::Key_Tab);
+        if (byTab)
+            key(Qt::Key_Tab);
+        else
+            click(testsupport::boxOf(reg->datStartDate));
         QVERIFY(!reg->findChild<Pikro*>(QStringLiteral("strCriteria"))->isVisible());
         QVERIFY(focusName() != QLatin1String("fgCondition"));
-        QEXPECT_FAIL(
-            "", "the grid editor's Tab stores the open cell in every grid; the condition grid's does not", Continue);
+        QEXPECT_FAIL("",
+            "the grid editor stores an open cell it loses the focus in every grid; the condition grid's does not",
+            Continue);
         QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
         QVERIFY(reg->frameFilter->isVisible());
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
