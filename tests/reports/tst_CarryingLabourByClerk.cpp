@@ -248,6 +248,18 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
+    // A report caption kept for the one-day register stands in its title in place of its own.
+    void oneDayRegisterUnderItsKeptCaption()
+    {
+        SaveOption(QStringLiteral("RptCap_frmViewDateWiseDhuhaiRegister"), QStringLiteral("Bharai of the Day"));
+        auto forget
+            = qScopeGuard([] { SaveOption(QStringLiteral("RptCap_frmViewDateWiseDhuhaiRegister"), QString()); });
+        ReportView* reg = nullptr;
+        oneDayRegister(reg);
+        QVERIFY(reg);
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Bharai of the Day From 05-04-2024 To 05-04-2024"));
+    }
+
     // Vno left out through the chooser (No to keeping it): the voucher row still opens its voucher,
     // a narrower window refits the other columns and keeps Vno hidden, and Vno ticked again gets
     // its fitted width back.
@@ -895,6 +907,9 @@ private slots:
         auto* agent = view->findChild<Pikro*>(agentBox);
         QVERIFY(agent);
         QCOMPARE(listEntries(agent), agents);
+        // The date boxes open on the financial year.
+        QCOMPARE(boxText(view, "datStartDate"), QStringLiteral("01-04-2024"));
+        QCOMPARE(boxText(view, "datEndDate"), QStringLiteral("31-03-2025"));
         const int rows = view->fGrid->rows();
 
         click(view->cmdOK);
