@@ -493,6 +493,31 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
+    // From the loaded register's grid: N with no find column chosen opens the find frame; Filter
+    // hides it and shows the filter, a second Filter hides that; Esc then asks.
+    void carryingRegisterKeysFromTheGrid()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(reg->cmdOK);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_N);
+        QVERIFY(reg->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        click(reg->cmdFilter);
+        QVERIFY(!reg->frameFind->isVisible());
+        QVERIFY(reg->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        click(reg->cmdFilter);
+        QVERIFY(!reg->frameFilter->isVisible());
+        toCell(reg, 1);
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(activeView(), reg);
+    }
+
     // The condition grid of the carrying register by keys: its field list in order; a value its
     // field refuses is refused as it is entered, the editor kept open with the text typed and
     // the cell left as it was; Esc then closes the editor alone.
