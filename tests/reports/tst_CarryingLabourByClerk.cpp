@@ -518,6 +518,34 @@ private slots:
         QCOMPARE(activeView(), reg);
     }
 
+    // The print mode asked in the register's words is proposed again by the next view: 2 given
+    // in the register is the summary's default.
+    void printModeCarriedToTheNextView()
+    {
+        ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
+        QVERIFY(reg);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(reg->cmdOK);
+        script->answerInput(QStringLiteral("2"));
+        click(reg->cmdPrint);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).prompt,
+            QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                           "mode\r\rEnter Choice:"));
+        testsupport::unloadForms(true);
+        script->clearRecords();
+
+        ReportView* summary = open(QStringLiteral("mnuDateWiseKachiBharaiSummary"));
+        QVERIFY(summary);
+        typePeriod("01-04-2024", "30-04-2024");
+        click(summary->cmdOK);
+        script->answerInput(QString());
+        click(summary->cmdPrint);
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).proposed, QStringLiteral("2"));
+    }
+
     // The condition grid of the carrying register by keys: its field list in order; a value its
     // field refuses is refused as it is entered, the editor kept open with the text typed and
     // the cell left as it was; Esc then closes the editor alone.
