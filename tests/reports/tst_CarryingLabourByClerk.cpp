@@ -779,13 +779,17 @@ private slots:
     void columnShownAgainGetsItsFixedWidth_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("agent");
-        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << true;
-        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << false;
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList"
+                                                << "frmViewAgentWiseLabourList" << true;
+        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock"
+                                                 << "frmViewLbrOnPendingStock" << false;
     }
     void columnShownAgainGetsItsFixedWidth()
     {
         QFETCH(QString, command);
+        QFETCH(QString, form);
         QFETCH(bool, agent);
         auto load = [&](ReportView* v) {
             if (!agent)
@@ -797,12 +801,18 @@ private slots:
             typePeriod("01-04-2024", "31-05-2024");
             click(v->cmdOK);
         };
+        // Every column kept shown, 1200 twips wide.
+        const QString setting = QStringLiteral("ColSet_") + form;
+        QStringList kept;
+        for (int c = 0; c < 6; ++c)
+            kept << QString::number(c) + QStringLiteral("-1200");
+        SaveOption(setting, kept.join(QLatin1Char(',')));
+        auto forget = qScopeGuard([setting] { SaveOption(setting, QString()); });
         ReportView* view = open(command);
         QVERIFY(view);
-        const QString setting = QStringLiteral("ColSet_") + view->objectName();
-        auto forget = qScopeGuard([setting] { SaveOption(setting, QString()); });
         load(view);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->fGrid->colWidth(1), 1200);
         click(view->cmdColumns);
         QCOMPARE(view->lstCols->item(1)->checkState(), Qt::Checked);
         toItem(view->lstCols, 1);
@@ -917,6 +927,56 @@ private slots:
             Continue);
         QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
         QVERIFY(reg->frameFilter->isVisible());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // Cancel in the column chooser puts the ticks back as they were and changes no width.
+    void chooserCancelPutsTheTicksBack_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList"
+                                                << "frmViewAgentWiseLabourList" << 6;
+        QTest::newRow("pather register") << "mnuPatherRegister"
+                                         << "frmViewPatherRegister" << 10;
+    }
+    void chooserCancelPutsTheTicksBack()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(int, columns);
+        // Every column kept shown.
+        QStringList kept;
+        for (int c = 0; c < columns; ++c)
+            kept << QString::number(c) + QStringLiteral("-1200");
+        SaveOption(QStringLiteral("ColSet_") + form, kept.join(QLatin1Char(',')));
+        auto forget = qScopeGuard([form] { SaveOption(QStringLiteral("ColSet_") + form, QString()); });
+        ReportView* view = open(command);
+        QVERIFY(view);
+        click(view->cmdOK);
+        script->clearRecords();
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        auto state = [view] {
+            QStringList out;
+            for (int i = 0; i < view->lstCols->count(); ++i)
+                out << QString::number(view->lstCols->item(i)->checkState()) + QLatin1Char('/')
+                        + QString::number(view->fGrid->colWidth(i));
+            return out;
+        };
+        const QStringList before = state();
+        QVERIFY(before.value(1).startsWith(QLatin1String("2/"))); // ticked
+        click(view->cmdColumns);
+        toItem(view->lstCols, 1);
+        key(Qt::Key_Space);
+        QVERIFY(state() != before);
+        click(view->cmdColCancle);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(state(), before);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
@@ -1081,6 +1141,14 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(QString, title);
         QFETCH(bool, readBack);
+        // Every column kept shown, so the chooser opens with them ticked.
+        const QString form = command == QLatin1String("mnuPatherRegister")
+            ? QStringLiteral("frmViewPatherRegister")
+            : QStringLiteral("frmViewAgentWiseLabourList");
+        QStringList kept;
+        for (int c = 0; c < (form == QLatin1String("frmViewPatherRegister") ? 10 : 6); ++c)
+            kept << QString::number(c) + QStringLiteral("-1200");
+        SaveOption(QStringLiteral("ColSet_") + form, kept.join(QLatin1Char(',')));
         ReportView* view = open(command);
         QVERIFY(view);
         const QString key = QStringLiteral("RptCap_") + view->objectName();
