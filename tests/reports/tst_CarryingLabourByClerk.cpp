@@ -738,6 +738,7 @@ private slots:
         click(view->cmdAutoFit);
         const QList<int> fitted = widths(view);
         QVERIFY(fitted != shares);
+        QVERIFY(fitted.value(1) < 3000); // the rule of fifty "=" is not measured
         click(view->cmdReturn);
         QVERIFY(!GetOption(setting, true).isEmpty());
 
@@ -977,6 +978,33 @@ private slots:
         click(view->cmdColCancle);
         QVERIFY(!view->frameCols->isVisible());
         QCOMPARE(state(), before);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The labour list's range from Gopal to the Total row adds the Total once more: 500 + 670 +
+    // 1170 = 2,340.00; Esc closes the totals first, emptied, and asks nothing.
+    void labourListRangeTotal()
+    {
+        ReportView* view = open(QStringLiteral("mnuAgentWiseLabourList"));
+        QVERIFY(view);
+        click(view->cmdOK);
+        script->clearRecords();
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 5);
+        testsupport::clickCell(g, 1, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 4, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        auto* labour = view->findChild<QLineEdit*>(QStringLiteral("txtTotalLabour"));
+        QVERIFY(labour && view->frameTotals->isVisible());
+        QCOMPARE(labour->text(), QStringLiteral("2,340.00"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QCOMPARE(labour->text(), QString());
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
