@@ -901,13 +901,13 @@ private slots:
 
     // Leaving an open editor by Tab or by a click on another control closes it without storing
     // what was typed; the filter stays.
-    void leavingAnEditorStoresNothing_data()
+    void leavingAnEditorPutsInWhatWasTyped_data()
     {
         QTest::addColumn<bool>("byTab"); // else a click on the start date
         QTest::newRow("Tab") << true;
         QTest::newRow("a click elsewhere") << false;
     }
-    void leavingAnEditorStoresNothing()
+    void leavingAnEditorPutsInWhatWasTyped()
     {
         QFETCH(bool, byTab);
         ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
@@ -923,10 +923,12 @@ private slots:
             click(testsupport::boxOf(reg->datStartDate));
         QVERIFY(!reg->findChild<Pikro*>(QStringLiteral("strCriteria"))->isVisible());
         QVERIFY(focusName() != QLatin1String("fgCondition"));
-        QEXPECT_FAIL("",
-            "the grid editor stores an open cell it loses the focus in every grid; the condition grid's does not",
-            Continue);
-        QCOMPARE(gridRow(host->fgCondition, 1), QStringList(5));
+        // As in every grid, what was typed is put in as the editor is left, not lost: the
+        // criterion and its field name.
+        const QStringList row = gridRow(host->fgCondition, 1);
+        QCOMPARE(row.value(0), QStringLiteral("Remarks"));
+        QVERIFY(!row.value(1).isEmpty());
+        QCOMPARE(row.mid(2), QStringList(3));
         QVERIFY(reg->frameFilter->isVisible());
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
