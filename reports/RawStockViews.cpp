@@ -105,6 +105,8 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
+    // The caption kept in the chooser is stored but heads nothing: the summary keeps its title.
+    c.titleIgnoresReportCaption = true;
     c.print.landscapeAtOpen = true;
     bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
@@ -222,6 +224,7 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
         c.addSumAndRangeTotal(col, QStringLiteral("#0"), captions.at(col - 1));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRawStrLocWiseStkLedger"), 0);
+    c.titleIgnoresReportCaption = true; // as the location summary
     c.totalsSize = { 5505, 2730 };
     return c;
 }

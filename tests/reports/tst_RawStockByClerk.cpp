@@ -1,0 +1,308 @@
+// The raw stock views by place on the season company as a clerk holding only the right to view
+// reports meets them: opened by their menu items in the real main window, the filter typed where
+// the focus stands, keys sent to the focused widget, the message boxes read.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "core/ReportView.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+namespace {
+
+const QString kSeparator = QString(50, QLatin1Char('='));
+
+QList<QStringList> rowsFrom(FlexGrid* g, int first)
+{
+    QList<QStringList> rows;
+    for (int r = first; r < g->rows(); ++r)
+        rows << gridRow(g, r);
+    return rows;
+}
+
+}
+
+class tst_RawStockByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    ReportView* activeView() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item)
+            return nullptr;
+        // An item hidden in the menu is run by its command's name, as the custom menu runs it.
+        if (item->isVisible())
+            item->trigger();
+        else
+            CommandRegistry::instance().run(command);
+        testsupport::settle();
+        return activeView();
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The location, then the period, typed from where the filter puts the focus.
+    static void typeFilter(const QString& location, const QString& start, const QString& end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("strLocation"));
+        type(location);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(start);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(end);
+        key(Qt::Key_Return);
+    }
+    // The grid in the focus and its current row moved to `row` by the arrow keys.
+    static void toRow(ReportView* view, int row)
+    {
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+    QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        const int unused = script->pendingAnswers();
+        testsupport::unloadForms(true);
+        script.reset(); // its queue goes with it
+        script = std::make_unique<ui::TestScript>();
+        QCOMPARE(unused, 0);
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // Field North from 03-04-2024: the bricks and tiles moulded on 02-04 (1800 / 200) stand as
+    // the first row's opening; carried 1000 / 200 on 05-04 (1D), 100 bricks wasted on 22-04 (1K),
+    // moulded 1900 / 100 on 10-05 (3P). Each closing is opening + IN - OUT, the grand total both
+    // closings; the total row sums the IN and OUT columns alone.
+    void locationLedgerByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QVERIFY(view->chkOrientation->isChecked());
+        typeFilter(QStringLiteral("Field North"), QStringLiteral("03-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Raw Stock Ledger of Location Field North From 03-04-2024 To 31-05-2024"));
+        FlexGrid* g = view->fGrid;
+        QList<QStringList> rows = rowsFrom(g, 2);
+        for (QStringList& row : rows)
+            row = row.mid(0, 10); // the voucher reference rides hidden after the grand total
+        const QList<QStringList> expected {
+            { "05/04/2024", "1800", "0", "1000", "800", "200", "0", "200", "0", "800" },
+            { "22/04/2024", "800", "0", "100", "700", "0", "0", "0", "0", "700" },
+            { "10/05/2024", "700", "1900", "0", "2600", "0", "100", "0", "100", "2700" },
+            QStringList(10, kSeparator),
+            { "Total", "", "1900", "1100", "", "", "100", "200", "", "" },
+        };
+        QCOMPARE(rows, expected);
+
+        // Enter on the carrying row opens carrying voucher 1; Esc then asks before closing.
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        auto* carrying = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
+        QVERIFY(carrying);
+        QCOMPARE(carrying->keys, QStringList { QStringLiteral("1") });
+    }
+
+    // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
+    // back on the location.
+    void locationLedgerRefusals_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no location") << ""
+                                     << "01-04-2024"
+                                     << "31-05-2024"
+                                     << "Enter Location";
+        QTest::newRow("end before start") << "Field North"
+                                          << "31-05-2024"
+                                          << "01-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+    }
+    void locationLedgerRefusals()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QVERIFY(view);
+        typeFilter(location, start, end);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strLocation"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock Ledger"));
+    }
+
+    // A period without a movement: the heading, the row of "=" and the total row with 0 under
+    // the four IN and OUT columns; the opening (Field North's 2600 / 100) stands nowhere.
+    void locationLedgerOfAnEmptyPeriod()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Field North"), QStringLiteral("15-05-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QList<QStringList> rows = rowsFrom(view->fGrid, 2);
+        for (QStringList& row : rows)
+            row = row.mid(0, 10);
+        QCOMPARE(rows,
+            (QList<QStringList> { QStringList(10, kSeparator), { "Total", "", "0", "0", "", "", "0", "0", "", "" } }));
+    }
+
+    // Enter on a summary's place row opens its ledger for the financial year, loaded; on the
+    // separator and the total row it opens nothing.
+    void summaryEnterOpensTheLedgerOfTheRow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("ledgerTitle"); // empty: nothing opens
+        QTest::newRow("location row") << "mnuLocWiseRawStkSmry" << 3
+                                      << "Raw Stock Ledger of Location Field South From 01-04-2024 To 31-03-2025";
+        QTest::newRow("location separator") << "mnuLocWiseRawStkSmry" << 4 << "";
+        QTest::newRow("location total") << "mnuLocWiseRawStkSmry" << 5 << "";
+        QTest::newRow("shed row") << "mnuRawStroageLocationWiseStkSmry" << 1
+                                  << "Raw Storage Location Wise Stock Ledger (Shed One From 01-04-2024 To 31-03-2025)";
+        QTest::newRow("shed separator") << "mnuRawStroageLocationWiseStkSmry" << 3 << "";
+        QTest::newRow("shed total") << "mnuRawStroageLocationWiseStkSmry" << 4 << "";
+    }
+    void summaryEnterOpensTheLedgerOfTheRow()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(QString, ledgerTitle);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        toRow(view, row);
+        key(Qt::Key_Return);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        ReportView* now = activeView();
+        if (ledgerTitle.isEmpty()) {
+            QCOMPARE(now, view);
+            return;
+        }
+        QVERIFY(now && now != view);
+        QCOMPARE(now->windowTitle(), ledgerTitle);
+        QVERIFY(!now->frameFilter->isVisible());
+    }
+
+    // A report caption typed into a summary's column chooser is kept for the next opening, but
+    // the window and its prints keep the built-in title; the location summary asks first.
+    void summaryKeepsItsTitleWhateverTheCaption_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("locations") << "mnuLocWiseRawStkSmry"
+                                   << "Location Wise Raw Stock Summary" << true;
+        QTest::newRow("sheds") << "mnuRawStroageLocationWiseStkSmry"
+                               << "Raw Storage Location Wise Stock Summary" << false;
+    }
+    void summaryKeepsItsTitleWhateverTheCaption()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(bool, asks);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        // Nothing is ticked without a stored setting: the first column ticked by Space.
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        key(Qt::Key_Space);
+        view->txtReportCaption->selectAll();
+        QTest::keyClicks(view->txtReportCaption, QStringLiteral("Raw Stock 2024-25"));
+        if (asks)
+            script->answer(vbYes);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(),
+            asks ? QStringList { QStringLiteral("Do you want to make new setting Permanent?") } : QStringList {});
+        const QString form = view->objectName();
+        click(view->cmdReturn);
+        QVERIFY(!ui::FormRegistry::find(form));
+
+        view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Raw Stock 2024-25"));
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(view->strReportTitle, title);
+    }
+
+    // Esc with the location summary's column chooser open asks to close the view at once.
+    void summaryEscWithTheChooserOpenAsks()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkSmry"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(ui::FormRegistry::find(QStringLiteral("frmViewLocWiseStkSmry")));
+    }
+};
+
+TEJORA_TEST(tst_RawStockByClerk)
+#include "tst_RawStockByClerk.moc"
