@@ -8,6 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -159,6 +160,52 @@ private slots:
         auto* carrying = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmKachiDhuhai")));
         QVERIFY(carrying);
         QCOMPARE(carrying->keys, QStringList { QStringLiteral("1") });
+    }
+
+    // Shed One from 10-04-2024: the 1000 / 200 carried in on 05-04 stand as the opening of the
+    // one movement in the period, the 2500 bricks loaded into the kiln on 26-04 (1B).
+    void shedLedgerByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnRawStorageLocationWiseStkLedger"));
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        typeFilter(QStringLiteral("Shed One"), QStringLiteral("10-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Raw Storage Location Wise Stock Ledger (%1 From 10-04-2024 To 31-05-2024)")
+                .arg(view->findChild<QWidget*>(QStringLiteral("strLocation"))->property("Text").toString()));
+        const QList<QStringList> expected {
+            { "26/04/2024", "1B", "1000", "0", "2500", "-1500", "200", "0", "0", "200" },
+            QStringList(10, kSeparator),
+            { "Total", "", "", "0", "2500", "", "", "0", "0", "" },
+        };
+        QCOMPARE(rowsFrom(view->fGrid, 1), expected);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        // "Voucher No" ticked in the chooser shows 1500 twips wide; OK keeps the setting and the
+        // caption without a question, and the next opening shows them again.
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        for (int i = 0; i < 10; ++i) {
+            view->lstCols->setCurrentRow(i);
+            if (view->lstCols->item(i)->checkState() != Qt::Checked)
+                key(Qt::Key_Space);
+        }
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QCOMPARE(view->fGrid->colWidth(1), 1500);
+        const QString setting = GetOption(QStringLiteral("ColSet_frmViewRawStrLocWiseStkLedger"), true);
+        QVERIFY2(setting.split(QLatin1Char(',')).value(1) == QLatin1String("1-1500"), qPrintable(setting));
+        click(view->cmdReturn);
+        view = open(QStringLiteral("mnRawStorageLocationWiseStkLedger"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Shed One"), QStringLiteral("10-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(view->fGrid->colWidth(1), 1500);
     }
 
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
