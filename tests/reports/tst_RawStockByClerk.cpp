@@ -208,6 +208,97 @@ private slots:
         QCOMPARE(view->fGrid->colWidth(1), 1500);
     }
 
+    // The gher view's chooser opens with every column unticked; OK with nothing ticked keeps it
+    // open and stores nothing; columns 0, 1 and 7 ticked by Space and a caption typed after Enter
+    // are stored without a question, and the next load's caption starts with the report caption.
+    // Esc with the chooser open asks at once; "Landscape Printing" is kept for the next opening.
+    void gherChooserByKeys()
+    {
+        const QString form = QStringLiteral("frmViewGherWiseBharaiandNikasi");
+        ReportView* view = open(QStringLiteral("mnuGherWiseBharaiNikasi"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        click(view->cmdColOK);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(GetOption(QStringLiteral("ColSet_") + form, true), QString());
+        for (int i : { 0, 1, 7 }) {
+            view->lstCols->setFocus();
+            view->lstCols->setCurrentRow(i);
+            key(Qt::Key_Space);
+        }
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        type(QStringLiteral("Gher Report"));
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QVERIFY(!view->frameCols->isVisible());
+        QStringList entries = GetOption(QStringLiteral("ColSet_") + form, true).split(QLatin1Char(','));
+        QCOMPARE(entries.size(), 8);
+        for (int c = 0; c < 8; ++c)
+            QCOMPARE(entries.at(c) == QStringLiteral("%1-0").arg(c), c >= 2 && c <= 6);
+        QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), QStringLiteral("Gher Report"));
+
+        QVERIFY(view->frameFilter->isVisible()); // still open from the opening
+        click(view->findChild<QWidget*>(QStringLiteral("datStartDate")));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Gher Report From 01-04-2024 To 15-06-2024"));
+        click(view->cmdColumns);
+        QList<int> ticked;
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            if (view->lstCols->item(i)->checkState() == Qt::Checked)
+                ticked << i;
+        QCOMPARE(ticked, (QList<int> { 0, 1, 7 }));
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(ui::FormRegistry::find(form));
+        script->clearRecords();
+
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->chkOrientation);
+        QCOMPARE(GetOption(form + QStringLiteral("_chkOrientation"), true), QStringLiteral("1"));
+        click(view->cmdReturn);
+        view = open(QStringLiteral("mnuGherWiseBharaiNikasi"));
+        QVERIFY(view);
+        QVERIFY(view->chkOrientation->isChecked());
+        QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Gher Report"));
+    }
+
+    // Before the first loading of the kiln (26-04) no gher has a line: the separator row and a
+    // total of 0.00 in each figure column; Enter on either opens nothing.
+    void gherViewOfAnEmptyPeriod()
+    {
+        ReportView* view = open(QStringLiteral("mnuGherWiseBharaiNikasi"));
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("20-04-2024"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QStringList total(8, QStringLiteral("0.00"));
+        total[0] = QStringLiteral("Total");
+        QCOMPARE(rowsFrom(view->fGrid, 1), (QList<QStringList> { QStringList(8, kSeparator), total }));
+        for (int row : { 1, 2 }) {
+            toRow(view, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), view);
+        }
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void locationLedgerRefusals_data()
