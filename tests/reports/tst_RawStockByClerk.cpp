@@ -299,6 +299,59 @@ private slots:
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
     }
 
+    // Enter on a gher of the gher view hands its period and the one condition over to the pawa
+    // view; a second hand-over replaces the first. Enter on a pawa row opens nothing, and Remove
+    // Filter with OK shows every gher under a title without its Where part.
+    void pawaViewHandedOverAndUnfiltered()
+    {
+        ReportView* gher = open(QStringLiteral("mnuGherWiseBharaiNikasi"));
+        QVERIFY(gher);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        click(gher->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        const QString period = QStringLiteral("Pawa Wise Bharai and Nikasi From 01-04-2024 To 15-06-2024");
+        ReportView* pawa = nullptr;
+        for (int row : { 1, 2 }) {
+            main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(gher->parentWidget()));
+            testsupport::settle();
+            gher->fGrid->setFocus();
+            toRow(gher, row);
+            const QString name = gher->fGrid->textMatrix(row, 0);
+            key(Qt::Key_Return);
+            pawa = activeView();
+            QVERIFY(pawa && pawa != gher);
+            QCOMPARE(pawa->windowTitle(), period + QStringLiteral(" Where Gher No = ") + name);
+            FlexGrid* rows = pawa->fGrid;
+            for (int r = 1; r < rows->rows() - 2; ++r)
+                QCOMPARE(rows->textMatrix(r, 0), name);
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        // Shed Two has no pawa line: the separator and a total of 0.00; one condition is left.
+        const QStringList sep(5, kSeparator);
+        QCOMPARE(rowsFrom(pawa->fGrid, 1), (QList<QStringList> { sep, { "Total", "", "0.00", "0.00", "0.00" } }));
+        auto* conditions = pawa->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(conditions);
+        QCOMPARE(conditions->rows(), conditions->fixedRows() + 1);
+        QCOMPARE(gridRow(conditions, conditions->fixedRows()),
+            (QStringList { "Gher No", "strGherNo", "=", "Shed Two", "And" }));
+        toRow(pawa, 1);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), pawa);
+
+        click(pawa->cmdFilter);
+        click(pawa->findChild<QPushButton*>(QStringLiteral("cmdRemoveFilter")));
+        click(pawa->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(pawa->windowTitle(), period);
+        // The one pawa line of the period: Shed One, Double, 4000 loaded on 03-06, 2000 unloaded.
+        QCOMPARE(rowsFrom(pawa->fGrid, 1),
+            (QList<QStringList> { { "Shed One", "Double", "4000", "2000", "2000" }, sep,
+                { "Total", "", "4000.00", "2000.00", "2000.00" } }));
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void locationLedgerRefusals_data()
