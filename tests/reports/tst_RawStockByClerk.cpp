@@ -352,6 +352,44 @@ private slots:
                 { "Total", "", "4000.00", "2000.00", "2000.00" } }));
     }
 
+    // Enter on the pather summary's "Pamayash" row opens the measurement detail for the same
+    // period, loaded, the focus in its grid on the first data row; there Enter opens nothing. The
+    // season's blocks: 05-04 (no pamayash) stands outside; 22-04 (100 bricks) opens the block
+    // that takes 03-06 and 05-06 too.
+    void measurementDetailFromThePatherSummary()
+    {
+        ReportView* pathers = open(QStringLiteral("mnuPatherWiseRawStockSmry"));
+        QVERIFY(pathers);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        click(pathers->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        int row = -1;
+        for (int r = pathers->fGrid->fixedRows(); r < pathers->fGrid->rows() - 2; ++r)
+            if (pathers->fGrid->textMatrix(r, 0) == QLatin1String("Pamayash"))
+                row = r;
+        QVERIFY(row > 0);
+        toRow(pathers, row);
+        key(Qt::Key_Return);
+        ReportView* detail = activeView();
+        QVERIFY(detail && detail != pathers);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(detail->objectName(), QStringLiteral("frmViewPamayashandBharaiDetail"));
+        QCOMPARE(detail->windowTitle(), QStringLiteral("Pamayash and Bharai Detail From 01-04-2024 To 15-06-2024"));
+        QVERIFY(!detail->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = detail->fGrid;
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+        QCOMPARE(gridRow(g, g->rows() - 1),
+            (QStringList { "Grand Total", "100", "0", "100", "3000", "200", "3200", "-2900", "-200", "-3100" }));
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), detail);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void locationLedgerRefusals_data()
