@@ -8,6 +8,7 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -388,6 +390,31 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(activeView(), detail);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // The ledger's text page prints the bricks opening as the grid shows it and the other
+    // figures with two decimals, a zero as a blank (Field North from 03-04-2024, the carrying of
+    // 05-04: 1800 opening, 1000 out, 800 left; tiles 200 opening, 200 out).
+    void locationLedgerTextPage()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Field North"), QStringLiteral("03-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        script->answerInput(QStringLiteral("3"));
+        click(view->cmdPreview);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList cells;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.contains("05/04/2024")) {
+                for (const QString& cell : QString::fromLatin1(line).split(QLatin1Char('|')))
+                    cells << cell.trimmed();
+                break;
+            }
+        QCOMPARE(cells.mid(0, 10),
+            (QStringList { "05/04/2024", "1800", "", "1000.00", "800.00", "200.00", "", "200.00", "", "800.00" }));
     }
 
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
