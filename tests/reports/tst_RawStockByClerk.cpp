@@ -417,6 +417,85 @@ private slots:
             (QStringList { "05/04/2024", "1800", "", "1000.00", "800.00", "200.00", "", "200.00", "", "800.00" }));
     }
 
+    // The location summary's stored setting counts only as zero or not zero: the columns it
+    // names with a width show at the width the view gives them, the others are hidden. OK with
+    // nothing ticked leaves the chooser open and the grid as it was; the next resize shows
+    // every column again.
+    void locationSummaryShowsWhatTheSettingNames()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkSmry"));
+        QVERIFY(view);
+        QList<int> given;
+        for (int c = 0; c < 10; ++c)
+            given << view->fGrid->colWidth(c);
+        click(view->cmdReturn);
+        SaveOption(QStringLiteral("ColSet_frmViewLocWiseStkSmry"),
+            QStringLiteral("0-500,1-0,2-0,3-0,4-500,5-0,6-0,7-0,8-500,9-500"));
+
+        view = open(QStringLiteral("mnuLocWiseRawStkSmry"));
+        QVERIFY(view);
+        QList<int> shown, expected;
+        for (int c = 0; c < 10; ++c) {
+            shown << view->fGrid->colWidth(c);
+            expected << (c == 0 || c == 4 || c == 8 || c == 9 ? given.at(c) : 0);
+        }
+        QCOMPARE(shown, expected);
+
+        click(view->cmdColumns);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            if (view->lstCols->item(i)->checkState() == Qt::Checked) {
+                view->lstCols->setCurrentRow(i);
+                key(Qt::Key_Space);
+            }
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QVERIFY(view->frameCols->isVisible());
+        for (int c = 0; c < 10; ++c)
+            QCOMPARE(view->fGrid->colWidth(c), expected.at(c));
+        QWidget* frame = view->parentWidget();
+        frame->resize(frame->width() - 40, frame->height());
+        testsupport::settle();
+        QVERIFY(!view->frameCols->isVisible());
+        for (int c = 0; c < 10; ++c)
+            QVERIFY2(view->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));
+    }
+
+    // The shed summary opens with no column ticked though all show; OK then changes nothing and
+    // leaves the chooser open. Closing keeps all nine widths, so the next opening ticks them all;
+    // "Landscape Printing" is unticked at each opening.
+    void shedSummaryKeepsItsWidthsOnClosing()
+    {
+        ReportView* view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->count(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+            QVERIFY(view->fGrid->colWidth(i) > 0);
+        }
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QVERIFY(view->frameCols->isVisible());
+        click(view->chkOrientation);
+        QList<int> widths;
+        for (int c = 0; c < 9; ++c)
+            widths << view->fGrid->colWidth(c);
+        click(view->cmdReturn);
+        const QStringList entries
+            = GetOption(QStringLiteral("ColSet_frmViewRawStorageWiseStkSmry"), true).split(QLatin1Char(','));
+        QCOMPARE(entries.size(), 9);
+        for (int c = 0; c < 9; ++c)
+            QCOMPARE(entries.at(c), QStringLiteral("%1-%2").arg(c).arg(widths.at(c)));
+
+        view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->cmdColumns);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Checked);
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void locationLedgerRefusals_data()
