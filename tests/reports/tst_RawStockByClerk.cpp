@@ -352,6 +352,28 @@ private slots:
         QCOMPARE(rowsFrom(pawa->fGrid, 1),
             (QList<QStringList> { { "Shed One", "Double", "4000", "2000", "2000" }, sep,
                 { "Total", "", "4000.00", "2000.00", "2000.00" } }));
+
+        // Widths set by Auto Fit come back at the next opening.
+        QList<int> given, fitted;
+        for (int c = 0; c < 5; ++c)
+            given << pawa->fGrid->colWidth(c);
+        click(pawa->cmdAutoFit);
+        for (int c = 0; c < 5; ++c)
+            fitted << pawa->fGrid->colWidth(c);
+        QVERIFY(fitted != given);
+        click(pawa->cmdReturn);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewPawaWiseBharaiandNikasi")));
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(gher->parentWidget()));
+        testsupport::settle();
+        gher->fGrid->setFocus();
+        toRow(gher, 1);
+        key(Qt::Key_Return);
+        pawa = activeView();
+        QVERIFY(pawa && pawa != gher);
+        QList<int> reopened;
+        for (int c = 0; c < 5; ++c)
+            reopened << pawa->fGrid->colWidth(c);
+        QCOMPARE(reopened, fitted);
     }
 
     // Enter on the pather summary's "Pamayash" row opens the measurement detail for the same
@@ -498,36 +520,41 @@ private slots:
 
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
-    void locationLedgerRefusals_data()
+    void ledgerFilterRefusals_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no location") << ""
-                                     << "01-04-2024"
-                                     << "31-05-2024"
-                                     << "Enter Location";
-        QTest::newRow("end before start") << "Field North"
-                                          << "31-05-2024"
-                                          << "01-04-2024"
-                                          << "End Date cannot be less than Start Date.";
+        for (const char* command : { "mnuLocWiseRawStkLedger", "mnRawStorageLocationWiseStkLedger" }) {
+            const QString place = QLatin1String(command).startsWith(QLatin1String("mnu")) ? "Field North" : "Shed One";
+            QTest::addRow("%s, no location", command) << command << ""
+                                                      << "01-04-2024"
+                                                      << "31-05-2024"
+                                                      << "Enter Location";
+            QTest::addRow("%s, end before start", command) << command << place << "31-05-2024"
+                                                           << "01-04-2024"
+                                                           << "End Date cannot be less than Start Date.";
+        }
     }
-    void locationLedgerRefusals()
+    void ledgerFilterRefusals()
     {
+        QFETCH(QString, command);
         QFETCH(QString, location);
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QString, message);
-        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        ReportView* view = open(command);
         QVERIFY(view);
+        const QString caption = view->windowTitle();
         typeFilter(location, start, end);
         click(view->cmdOK);
         QCOMPARE(script->shownTexts(), QStringList { message });
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(focusName(), QStringLiteral("strLocation"));
-        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock Ledger"));
+        QCOMPARE(view->windowTitle(), caption);
     }
 
     // A period without a movement: the heading, the row of "=" and the total row with 0 under
