@@ -10,6 +10,7 @@
 #include "core/ReportView.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -412,6 +413,38 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(activeView(), detail);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+
+        // The page print heads each column with the top heading row alone.
+        script->answerInput(QStringLiteral("1"));
+        click(detail->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        rptCommon& rpt = rptCommon::shared();
+        QStringList printed;
+        for (int i = 0; i < 5; ++i)
+            printed << rpt.label(QStringLiteral("lblPH_%1").arg(i))->caption();
+        QEXPECT_FAIL("", "the page print sets two heading rows as bands over the lower row's headings", Continue);
+        QCOMPARE(printed, (QStringList { "Date", "Pamayash", "Pamayash", "Pamayash", "Dhuhai" }));
+
+        // The text page too: one heading line of the top row between the two rules.
+        script->answerInput(QStringLiteral("3"));
+        click(detail->cmdPreview);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QList<int> rules;
+        for (int i = 0; i < lines.size() && rules.size() < 2; ++i)
+            if (lines.at(i).trimmed().startsWith("-----"))
+                rules << i;
+        QCOMPARE(rules.size(), 2);
+        QCOMPARE(rules.at(1) - rules.at(0), 2);
+        // Each heading centred in its text column and cut to its width.
+        const QStringList cells = QString::fromLatin1(lines.at(rules.at(0) + 1)).split(QLatin1Char('|'));
+        const QStringList headings { "Date", "Pamayash", "Pamayash", "Pamayash", "Dhuhai" };
+        QVERIFY(cells.size() > headings.size());
+        for (int k = 0; k < headings.size(); ++k) {
+            const QString cell = cells.at(k).trimmed();
+            QVERIFY2(!cell.isEmpty() && headings.at(k).startsWith(cell), qPrintable(cells.at(k)));
+        }
     }
 
     // The ledger's text page prints the bricks opening as the grid shows it and the other
