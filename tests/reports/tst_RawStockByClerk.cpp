@@ -551,6 +551,62 @@ private slots:
             QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Checked);
     }
 
+    // With a range total and the find box both open, Esc closes the find box, then the totals
+    // (emptying their boxes), then asks to close the view.
+    void escClosesFindThenTotalsThenAsks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("filter"); // the place (if any), start and end
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << QStringList { "Field North", "01-04-2024", "31-05-2024" } << 2 << 3;
+        QTest::newRow("shed ledger") << "mnRawStorageLocationWiseStkLedger"
+                                     << QStringList { "Shed One", "10-04-2024", "31-05-2024" } << 1 << 1;
+        QTest::newRow("shed summary") << "mnuRawStroageLocationWiseStkSmry" << QStringList {} << 2 << 1;
+        QTest::newRow("gher view") << "mnuGherWiseBharaiNikasi" << QStringList { "01-04-2024", "15-06-2024" } << 1 << 2;
+    }
+    void escClosesFindThenTotalsThenAsks()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, filter);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (filter.size() == 3)
+            typeFilter(filter.at(0), filter.at(1), filter.at(2));
+        if (filter.size() == 2) {
+            type(filter.at(0));
+            key(Qt::Key_Return);
+            type(filter.at(1));
+            key(Qt::Key_Return);
+        }
+        if (!filter.isEmpty())
+            click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, first, 2);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, last, 2, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(view->frameTotals->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(view->frameTotals->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        for (const QLineEdit* box : view->totalBoxes)
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(script->shownTexts(), QStringList {});
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void ledgerFilterRefusals_data()
