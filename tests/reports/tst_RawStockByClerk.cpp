@@ -607,6 +607,56 @@ private slots:
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
     }
 
+    // A movement on the first or the last day of the period is shown (the 26-04 loading from
+    // Shed One after its 1000 / 200 carried in).
+    void shedLedgerTakesBothBoundDays_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("first day") << "26-04-2024"
+                                   << "31-05-2024";
+        QTest::newRow("last day") << "10-04-2024"
+                                  << "26-04-2024";
+    }
+    void shedLedgerTakesBothBoundDays()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        ReportView* view = open(QStringLiteral("mnRawStorageLocationWiseStkLedger"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Shed One"), start, end);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(gridRow(view->fGrid, 1),
+            (QStringList { "26/04/2024", "1B", "1000", "0", "2500", "-1500", "200", "0", "0", "200" }));
+        QCOMPARE(view->fGrid->rows(), 4);
+    }
+
+    // The location list offers the stock places alone: a raw-storage shed typed there is not
+    // taken. Filter after a load brings the filter back with the focus on the location.
+    void locationListHoldsTheStockPlaces()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("strLocation"));
+        type(QStringLiteral("Shed One"));
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
+        QCOMPARE(focusName(), QStringLiteral("strLocation"));
+        QCOMPARE(view->findChild<QWidget*>(QStringLiteral("strLocation"))->property("Text").toString(), QString());
+        script->clearRecords();
+
+        typeFilter(QStringLiteral("Field South"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QVERIFY(!view->frameFilter->isVisible());
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strLocation"));
+        click(view->cmdCancel);
+        QVERIFY(!view->frameFilter->isVisible());
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void ledgerFilterRefusals_data()
