@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -655,6 +656,35 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strLocation"));
         click(view->cmdCancel);
         QVERIFY(!view->frameFilter->isVisible());
+    }
+
+    // A clerk without the right to view reports, running a raw stock command (as the custom menu
+    // runs even the hidden ones), is told so and gets no window.
+    void rawStockCommandsNeedTheReportsRight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("location summary") << "mnuLocWiseRawStkSmry"
+                                          << "frmViewLocWiseStkSmry";
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << "frmViewLocWiseRawStockLedger";
+        QTest::newRow("shed summary") << "mnuRawStroageLocationWiseStkSmry"
+                                      << "frmViewRawStorageWiseStkSmry";
+        QTest::newRow("shed ledger") << "mnRawStorageLocationWiseStkLedger"
+                                     << "frmViewRawStrLocWiseStkLedger";
+    }
+    void rawStockCommandsNeedTheReportsRight()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports", false } });
+        const auto back = qScopeGuard([] { testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } }); });
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Information!"));
+        QCOMPARE(script->shown().at(0).icon, int(vbInformation));
+        QVERIFY(!ui::FormRegistry::find(form));
     }
 
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
