@@ -111,6 +111,18 @@ private slots:
         QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
         script = std::make_unique<ui::TestScript>();
     }
+    // Each test starts from the views' design settings.
+    void init()
+    {
+        for (const char* form :
+            { "frmViewLocWiseStkSmry", "frmViewLocWiseRawStockLedger", "frmViewRawStorageWiseStkSmry",
+                "frmViewRawStrLocWiseStkLedger", "frmViewGherWiseBharaiandNikasi", "frmViewPawaWiseBharaiandNikasi" }) {
+            const QString name = QLatin1String(form);
+            SaveOption(QStringLiteral("ColSet_") + name, QString());
+            SaveOption(QStringLiteral("RptCap_") + name, QString());
+            SaveOption(name + QStringLiteral("_chkOrientation"), QString());
+        }
+    }
     void cleanup()
     {
         const int unused = script->pendingAnswers();
@@ -685,6 +697,35 @@ private slots:
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Information!"));
         QCOMPARE(script->shown().at(0).icon, int(vbInformation));
         QVERIFY(!ui::FormRegistry::find(form));
+    }
+
+    // A shed summary column unticked stays hidden after closing and opening again; ticked then,
+    // it comes back 1500 twips wide, its remembered width being 0.
+    void shedSummaryColumnHiddenAndTickedAgain()
+    {
+        ReportView* view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        for (int i = 0; i < 9; ++i)
+            if (i != 2) {
+                view->lstCols->setCurrentRow(i);
+                key(Qt::Key_Space);
+            }
+        click(view->cmdColOK);
+        QCOMPARE(view->fGrid->colWidth(2), 0);
+        click(view->cmdReturn);
+
+        view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(2), 0);
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->item(2)->checkState(), Qt::Unchecked);
+        QCOMPARE(view->lstCols->item(3)->checkState(), Qt::Checked);
+        view->lstCols->setCurrentRow(2);
+        key(Qt::Key_Space);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QCOMPARE(view->fGrid->colWidth(2), 1500);
     }
 
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
