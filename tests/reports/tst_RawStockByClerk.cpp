@@ -460,29 +460,49 @@ private slots:
         }
     }
 
-    // The ledger's text page prints the bricks opening as the grid shows it and the other
-    // figures with two decimals, a zero as a blank (Field North from 03-04-2024, the carrying of
-    // 05-04: 1800 opening, 1000 out, 800 left; tiles 200 opening, 200 out).
-    void locationLedgerTextPage()
+    // The text page prints the figures with two decimals and a zero as a blank; the ledger's
+    // bricks opening as the grid shows it (Field North from 03-04-2024, the carrying of 05-04:
+    // 1800 opening, 1000 out, 800 left; tiles 200 opening, 200 out). The summary's Field North
+    // over the year: in 3700 / 300, out 2900 / 300, left 800 bricks.
+    void textPageFigures_data()
     {
-        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("filter");
+        QTest::addColumn<QString>("rowKey");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("location ledger") << "mnuLocWiseRawStkLedger"
+                                         << QStringList { "Field North", "03-04-2024", "31-05-2024" } << "05/04/2024"
+                                         << QStringList { "05/04/2024", "1800", "", "1000.00", "800.00", "200.00", "",
+                                                "200.00", "", "800.00" };
+        QTest::newRow("location summary")
+            << "mnuLocWiseRawStkSmry" << QStringList {} << "Field North"
+            << QStringList { "Field North", "", "3700.00", "2900.00", "800.00", "", "300.00", "300.00", "", "800.00" };
+    }
+    void textPageFigures()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, filter);
+        QFETCH(QString, rowKey);
+        QFETCH(QStringList, cells);
+        ReportView* view = open(command);
         QVERIFY(view);
-        typeFilter(QStringLiteral("Field North"), QStringLiteral("03-04-2024"), QStringLiteral("31-05-2024"));
-        click(view->cmdOK);
+        if (!filter.isEmpty()) {
+            typeFilter(filter.at(0), filter.at(1), filter.at(2));
+            click(view->cmdOK);
+        }
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         script->answerInput(QStringLiteral("3"));
         click(view->cmdPreview);
         QFile f(clsZarelsReporting::DefaultReportPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QStringList cells;
+        QStringList printed;
         for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.contains("05/04/2024")) {
+            if (line.contains(rowKey.toLatin1())) {
                 for (const QString& cell : QString::fromLatin1(line).split(QLatin1Char('|')))
-                    cells << cell.trimmed();
+                    printed << cell.trimmed();
                 break;
             }
-        QCOMPARE(cells.mid(0, 10),
-            (QStringList { "05/04/2024", "1800", "", "1000.00", "800.00", "200.00", "", "200.00", "", "800.00" }));
+        QCOMPARE(printed.mid(0, 10), cells);
     }
 
     // The location summary's stored setting counts only as zero or not zero: the columns it
