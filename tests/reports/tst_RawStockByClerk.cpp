@@ -292,11 +292,18 @@ private slots:
     }
 
     // Before the first loading of the kiln (26-04) no gher has a line: the separator row and a
-    // total of 0.00 in each figure column; Enter on either opens nothing.
+    // total of 0.00 in each figure column; Enter on either opens nothing, as before any load.
     void gherViewOfAnEmptyPeriod()
     {
         ReportView* view = open(QStringLiteral("mnuGherWiseBharaiNikasi"));
         QVERIFY(view);
+        // Before the first load Enter on the grid opens nothing either.
+        click(view->cmdCancel);
+        testsupport::clickCell(view->fGrid, 1, 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), view);
+        click(view->cmdFilter);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         type(QStringLiteral("01-04-2024"));
         key(Qt::Key_Return);
