@@ -755,6 +755,27 @@ private slots:
         QCOMPARE(view->fGrid->colWidth(2), 1500);
     }
 
+    // Widths set by Auto Fit in the shed summary are kept when the window is closed and shown at
+    // the next opening.
+    void shedSummaryKeepsAutoFitWidthsOnClosing()
+    {
+        ReportView* view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        QList<int> given, fitted, reopened;
+        for (int c = 0; c < 9; ++c)
+            given << view->fGrid->colWidth(c);
+        click(view->cmdAutoFit);
+        for (int c = 0; c < 9; ++c)
+            fitted << view->fGrid->colWidth(c);
+        QVERIFY(fitted != given);
+        click(view->cmdReturn);
+        view = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(view);
+        for (int c = 0; c < 9; ++c)
+            reopened << view->fGrid->colWidth(c);
+        QCOMPARE(reopened, fitted);
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void ledgerFilterRefusals_data()
