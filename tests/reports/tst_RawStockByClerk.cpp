@@ -395,6 +395,11 @@ private slots:
         for (int c = 0; c < 5; ++c)
             reopened << pawa->fGrid->colWidth(c);
         QCOMPARE(reopened, fitted);
+
+        // "Landscape Printing" is kept under the view's own key.
+        QVERIFY(!pawa->chkOrientation->isChecked());
+        click(pawa->chkOrientation);
+        QCOMPARE(GetOption(QStringLiteral("frmViewPawaWiseBharaiandNikasi_chkOrientation"), true), QStringLiteral("1"));
     }
 
     // Enter on the pather summary's "Pamayash" row opens the measurement detail for the same
