@@ -781,6 +781,22 @@ private slots:
         QCOMPARE(reopened, fitted);
     }
 
+    // No to the location summary's question keeps neither the setting nor the caption.
+    void locationSummaryAnsweredNoStoresNothing()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkSmry"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        key(Qt::Key_Space);
+        view->txtReportCaption->setFocus();
+        type(QStringLiteral("Raw Stock 2024-25"));
+        script->answer(vbNo);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to make new setting Permanent?") });
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewLocWiseStkSmry"), true), QString());
+        QCOMPARE(GetOption(QStringLiteral("RptCap_frmViewLocWiseStkSmry"), true), QString());
+    }
+
     // OK refused by the filter check: each message under "Error!", nothing loaded, the focus
     // back on the location.
     void ledgerFilterRefusals_data()
@@ -903,6 +919,8 @@ private slots:
         click(view->cmdColOK);
         QCOMPARE(script->shownTexts(),
             asks ? QStringList { QStringLiteral("Do you want to make new setting Permanent?") } : QStringList {});
+        if (asks)
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm!"));
         const QString form = view->objectName();
         click(view->cmdReturn);
         QVERIFY(!ui::FormRegistry::find(form));
