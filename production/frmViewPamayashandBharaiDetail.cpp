@@ -44,6 +44,8 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
         c.rangeTotals << ReportViewConfig::RangeTotal { i + 1, QLatin1String(boxes[i][0]), QLatin1String(boxes[i][1]),
             false, {} };
     c.totalsSize = { 2505, 3930 };
+    // The text page heads each column with the top heading row alone.
+    c.print.textHeadings = ReportViewConfig::PrintPolicy::TextHeadings::UpperRow;
     // Every fill and resize leaves the first date current, whichever row was current.
     c.formatGoesToFirstCell = true;
     return c;

@@ -105,6 +105,8 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
+    // The caption kept in the chooser is stored but heads nothing: the summary keeps its title.
+    c.titleIgnoresReportCaption = true;
     c.print.landscapeAtOpen = true;
     bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
@@ -123,8 +125,9 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     c.query = QStringLiteral("LocWiseRawStkLgr_Final");
     c.filter = PeriodNameFilter::factory({ QStringLiteral("strLocation"), QStringLiteral("Location"),
         QStringLiteral("Enter Location"), QStringLiteral("RawStkLocations"), QStringLiteral(" of Location ") });
-    // The voucher reference (number and source letter) rides hidden after the grand total.
-    c.formatString = QStringLiteral("<Date|>Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total|<Ref");
+    // The voucher reference (number and source letter) rides hidden after the grand total. The
+    // bricks opening keeps the grid's general alignment, so the text page prints it as shown.
+    c.formatString = QStringLiteral("<Date|Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total|<Ref");
     c.headerBands = bricksAndTilesBands();
     c.widthFactors = { 0.0627306273062731, 0.0756457564575646, 0.0756457564575646, 0.0756457564575646,
         0.0645756457564576, 0.0811808118081181, 0.0793357933579336, 0.0830258302583026, 0.0738007380073801,
@@ -222,6 +225,7 @@ ReportViewConfig frmViewRawStorageWiseStkSmry::config()
         c.addSumAndRangeTotal(col, QStringLiteral("#0"), captions.at(col - 1));
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRawStrLocWiseStkLedger"), 0);
+    c.titleIgnoresReportCaption = true; // as the location summary
     c.totalsSize = { 5505, 2730 };
     return c;
 }

@@ -1,5 +1,5 @@
 // The raw stock views on the season company: each ledger ends where its summary row stands, the
-// ledger's range totals take the columns their boxes name, and the summaries' report caption.
+// ledger's range totals take the columns their boxes name.
 
 #include "ReportsFixture.h"
 
@@ -268,24 +268,6 @@ private slots:
         testsupport::clickCell(g, last, 2, Qt::ControlModifier);
         QCOMPARE(boxTexts(view), boxes);
         QCOMPARE(view->frameTotals->isVisible(), !boxes.isEmpty());
-    }
-
-    // A report caption kept for a summary heads the window and both prints.
-    void summaryTitleTakesTheReportCaption_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::newRow("locations") << "frmViewLocWiseStkSmry";
-        QTest::newRow("sheds") << "frmViewRawStorageWiseStkSmry";
-    }
-    void summaryTitleTakesTheReportCaption()
-    {
-        QFETCH(QString, form);
-        ReportView* view = open(form);
-        QVERIFY(view);
-        view->txtReportCaption->setText(QStringLiteral("Raw Stock 2024-25"));
-        view->setFilterAndLoad({}, {});
-        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock 2024-25"));
-        QCOMPARE(view->strReportTitle, QStringLiteral("Raw Stock 2024-25"));
     }
 
     // The pather's labour stands on the rows of the pay basis and the totals follow it (Ram Lal
