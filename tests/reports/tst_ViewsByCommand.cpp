@@ -841,6 +841,63 @@ private slots:
         QCOMPARE(list->findChild<Pikro*>(QStringLiteral("strAgentName"))->text(), QString());
     }
 
+    // The pather register of Ramesh Agent through its menu item, April and May, on each stored pay
+    // basis. Moulded: Gopal 1200/300, Ram Lal 1000+900 / 200+100, Shyam 800+1000 / 0; carried:
+    // Gopal 1000/0 (labour 500), Ram Lal 1000/200 (620, and 50 on his waste); paid: Ram Lal 1500,
+    // Shyam 800. A basis the register does not know gives no pather an amount, so every balance is
+    // minus what he was paid, and nothing is asked.
+    void patherRegisterOnEachPayBasis_data()
+    {
+        QTest::addColumn<QString>("basis");
+        QTest::addColumn<QStringList>("amounts"); // Gopal, Ram Lal, Shyam, Total
+        QTest::addColumn<QStringList>("balances");
+        QTest::newRow("carried items") << "0" << QStringList { "500", "670", "", "1170.00" }
+                                       << QStringList { "500", "-830", "-800", "-1130.00" };
+        QTest::newRow("actual moulding") << "1" << QStringList { "780", "1180", "900", "2860.00" }
+                                         << QStringList { "780", "-320", "100", "560.00" };
+        QTest::newRow("unknown basis 2") << "2" << QStringList { "", "", "", "0.00" }
+                                         << QStringList { "0", "-1500", "-800", "-2300.00" };
+        QTest::newRow("unknown basis 0.5") << "0.5" << QStringList { "", "", "", "0.00" }
+                                           << QStringList { "0", "-1500", "-800", "-2300.00" };
+    }
+    void patherRegisterOnEachPayBasis()
+    {
+        QFETCH(QString, basis);
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, balances);
+        const QString setting = QStringLiteral("PATHAI_LINK_METHOD");
+        const QString before = GetOption(setting);
+        SaveOption(setting, basis, true);
+        const auto restore = qScopeGuard([&] { SaveOption(setting, before, true); });
+
+        ReportView* reg = open(QStringLiteral("mnuPatherRegister"));
+        QVERIFY(reg);
+        for (int i = 0; i < 4 && focusName() != QLatin1String("strPatherAgent"); ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strPatherAgent"));
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(reg->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(reg->windowTitle(), QStringLiteral("Pather Register for Ramesh Agent"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        FlexGrid* g = reg->fGrid;
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        const QStringList names { "Gopal Pather", "Ram Lal Pather", "Shyam Pather", "Total" };
+        for (int i = 0; i < names.size(); ++i) {
+            const int r = i < 3 ? 1 + i : g->rows() - 1;
+            QCOMPARE(g->textMatrix(r, 0), names.at(i));
+            QCOMPARE(g->textMatrix(r, 5), amounts.at(i));
+            QCOMPARE(g->textMatrix(r, 7), balances.at(i));
+        }
+        // Paid and the brick balances do not hang on the basis.
+        QCOMPARE(g->textMatrix(2, 6), QStringLiteral("1500"));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 6), QStringLiteral("2300.00"));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 8), QStringLiteral("2900"));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
