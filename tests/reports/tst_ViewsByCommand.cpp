@@ -13,6 +13,7 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
 #include "core/clsADO.h"
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -896,6 +898,102 @@ private slots:
         QCOMPARE(g->textMatrix(2, 6), QStringLiteral("1500"));
         QCOMPARE(g->textMatrix(g->rows() - 1, 6), QStringLiteral("2300.00"));
         QCOMPARE(g->textMatrix(g->rows() - 1, 8), QStringLiteral("2900"));
+    }
+
+    // The pather-wise ledger through its menu item: it opens on its filter over the bare headings;
+    // an end before the start is refused; April and May list the four pathers as the fixture's
+    // closing balances have them (D'Souza none, Gopal 500 Cr, Ram Lal 830 Dr, Shyam 800 Dr) with no
+    // rule and no Total row. A kept setting sets the widths by the place of its pieces, whatever
+    // column each piece names; closing keeps one piece per column.
+    void patherLedgerByKeys()
+    {
+        const QString setting = QStringLiteral("ColSet_frmViewPatherWiseLedger");
+        SaveOption(setting, QStringLiteral("5-1500,4-900"));
+        const auto restore = qScopeGuard([&setting] { SaveOption(setting, QString()); });
+
+        // The item stands hidden in the Pathai reports; its command is the road.
+        const auto openLedger = [this] {
+            CommandRegistry::instance().run(QStringLiteral("mnuPatherLedger"));
+            testsupport::settle();
+            return activeView();
+        };
+        ReportView* view = openLedger();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Ledger"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->fGrid->rows(), 1);
+        QCOMPARE(view->fGrid->textMatrix(0, 2), QStringLiteral(" Opening Balance "));
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QString());
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datEndDate"))->text(), QString());
+        typePeriod("31-05-2024", "01-04-2024");
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("End Date cannot be less than Start Date.") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(view->fGrid->rows(), 1);
+        script->clearRecords();
+        // The refusal puts the focus back on the start box.
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Ledger From 01-04-2024 To 31-05-2024"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        FlexGrid* g = view->fGrid;
+        QStringList rows;
+        for (int r = 1; r < g->rows(); ++r)
+            rows << g->textMatrix(r, 0) + QLatin1Char('|') + g->textMatrix(r, 1) + QLatin1Char('|')
+                    + g->textMatrix(r, 5);
+        QCOMPARE(rows,
+            (QStringList { "D'Souza Pather|Dr|0", "Gopal Pather|Cr|500", "Ram Lal Pather|Dr|830",
+                "Shyam Pather|Dr|800" }));
+        QCOMPARE(g->colWidth(0), 1500);
+        QCOMPARE(g->colWidth(1), 900);
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(view->isVisible());
+        script->clearRecords();
+
+        // Enter on Ram Lal's row opens his ledger for the period in the boxes.
+        toGrid(view, 3);
+        key(Qt::Key_Return);
+        ReportView* ledger = activeView();
+        QVERIFY(ledger);
+        QCOMPARE(ledger->objectName(), QStringLiteral("frmAC_ViewLedgersNew"));
+        QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger of Ram Lal Pather From 01-04-2024 To 31-05-2024"));
+
+        QList<int> widths;
+        for (int c = 0; c < g->cols(); ++c)
+            widths << g->colWidth(c);
+        QPointer<ReportView> closing(view);
+        view->cmdReturn->click();
+        testsupport::settle();
+        QVERIFY(!closing);
+        QStringList pieces;
+        for (int c = 0; c < widths.size(); ++c)
+            pieces << QStringLiteral("%1-%2").arg(c).arg(widths.at(c));
+        QCOMPARE(GetOption(setting, true), pieces.join(QLatin1Char(',')));
+        QCOMPARE(widths.size(), 6);
+
+        // Opened again: empty dates under the open filter, the kept widths.
+        view = openLedger();
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QString());
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QList<int> again;
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            again << view->fGrid->colWidth(c);
+        QCOMPARE(again, widths);
     }
 
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
