@@ -996,6 +996,120 @@ private slots:
         QCOMPARE(again, widths);
     }
 
+    // The labour views' column chooser by keys: a column unticked and OK hides it and keeps its 0
+    // width and the caption typed without a question; opened again, the column stays hidden and
+    // unticked; ticked again it comes back 1500 twips wide; Cancel puts the ticks back as kept
+    // and changes no width.
+    void labourChooserKeepsItsChoice_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << "Ramesh Agent"
+                                                << "frmViewAgentWiseLabourList";
+        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << "" << "frmViewLbrOnPendingStock";
+    }
+    void labourChooserKeepsItsChoice()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, agent);
+        const auto openView = [&] {
+            // The labour on pending stock stands hidden in its menu: its command is the road.
+            CommandRegistry::instance().run(command);
+            testsupport::settle();
+            ReportView* view = activeView();
+            if (view && !agent.isEmpty()) {
+                for (int i = 0; i < 4 && focusName() != QLatin1String("strAgentName"); ++i)
+                    key(Qt::Key_Return);
+                type(agent);
+                key(Qt::Key_Return);
+                typePeriod("01-04-2024", "31-05-2024");
+                click(view->cmdOK);
+            }
+            return view;
+        };
+        const auto columnsByKey = [] {
+            key(Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(150); // an access key presses its button as an animated click
+            testsupport::settle();
+        };
+        QFETCH(QString, form);
+        const QString colSet = QStringLiteral("ColSet_") + form;
+        const QString caption = QStringLiteral("RptCap_") + form;
+        const auto clear = [&] {
+            SaveOption(colSet, QString());
+            SaveOption(caption, QString());
+        };
+        clear();
+        const auto restore = qScopeGuard(clear);
+        ReportView* view = openView();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), form);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        // With nothing kept the list opens on no tick; the clerk ticks every column but the second.
+        columnsByKey();
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        const int column = 1;
+        QList<int> widths;
+        for (int i = 0; i < view->lstCols->count(); ++i) {
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+            widths << view->fGrid->colWidth(i);
+        }
+        QCOMPARE(view->lstCols->currentRow(), 0);
+        for (int i = 0; i < view->lstCols->count(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Down);
+            if (i != column)
+                key(Qt::Key_Space);
+        }
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Unchecked);
+        key(Qt::Key_Return); // moves on as a Tab
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        type(QStringLiteral("Labour Kept"));
+        click(view->cmdColOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!view->frameCols->isVisible());
+        QStringList kept;
+        for (int i = 0; i < widths.size(); ++i) {
+            QCOMPARE(view->fGrid->colWidth(i), i == column ? 0 : widths.at(i));
+            kept << QStringLiteral("%1-%2").arg(i).arg(i == column ? 0 : widths.at(i));
+        }
+        QCOMPARE(GetOption(colSet, true), kept.join(QLatin1Char(',')));
+        QCOMPARE(GetOption(caption, true), QStringLiteral("Labour Kept"));
+
+        QPointer<ReportView> closing(view);
+        view->cmdReturn->click();
+        testsupport::settle();
+        QVERIFY(!closing);
+        view = openView();
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(column), 0);
+        columnsByKey();
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Unchecked);
+        QCOMPARE(view->lstCols->item(0)->checkState(), Qt::Checked);
+        for (int i = 0; i < view->lstCols->count() && view->lstCols->currentRow() != column; ++i)
+            key(view->lstCols->currentRow() < column ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Space);
+        click(view->cmdColOK);
+        QCOMPARE(view->fGrid->colWidth(column), 1500);
+        QCOMPARE(GetOption(colSet, true).split(QLatin1Char(',')).value(column), QStringLiteral("%1-1500").arg(column));
+
+        columnsByKey();
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        for (int i = 0; i < view->lstCols->count() && view->lstCols->currentRow() != column; ++i)
+            key(view->lstCols->currentRow() < column ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Space);
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Unchecked);
+        click(view->cmdColCancle);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(view->lstCols->item(column)->checkState(), Qt::Checked);
+        QCOMPARE(view->fGrid->colWidth(column), 1500);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
