@@ -1110,6 +1110,103 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
+    // The pather agent summaries and both daily reports open on empty date boxes over their
+    // filter; an empty box left completes to the financial year's bound. The earlier daily
+    // report has no command: it is shown in the work area as a command would.
+    void patherViewsOpenOnEmptyDates_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("summary on actual moulding")
+            << "mnuRegisterOfAgentActualPathai" << "frmViewPatherAgentWiseActualSummary";
+        QTest::newRow("summary on carried items") << "mnuRegisterOfAgent" << "frmViewPatherAgentWisePatherSummary";
+        QTest::newRow("daily register") << "mnuPatherWiseDailyReport" << "frmViewPatherWiseDailyReport1";
+        QTest::newRow("earlier daily report") << "" << "frmViewPatherWiseDailyReport";
+    }
+    void patherViewsOpenOnEmptyDates()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        if (command.isEmpty()) {
+            QWidget* w = ui::FormRegistry::open(form);
+            QVERIFY(w);
+            CommandRegistry::hostInWorkArea(main->mdiArea, w);
+            w->show();
+            w->activateWindow();
+            testsupport::settle();
+        } else {
+            CommandRegistry::instance().run(command);
+            testsupport::settle();
+        }
+        ReportView* view = activeView();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), form);
+        QVERIFY(view->frameFilter->isVisible());
+        auto* start = view->findChild<Nedo*>(QStringLiteral("datStartDate"));
+        auto* end = view->findChild<Nedo*>(QStringLiteral("datEndDate"));
+        QVERIFY(start && end);
+        QCOMPARE(start->text(), QString());
+        QCOMPARE(end->text(), QString());
+        if (command.isEmpty())
+            return; // no road: the keys are the other reports'
+        for (int i = 0; i < 4 && focusName() != QLatin1String("datStartDate"); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(start->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        key(Qt::Key_Return);
+        QCOMPARE(end->text(), QStringLiteral("31-03-2025"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The agent summary's OK by a click refuses in the filter's order, each time with the focus
+    // back in the agent list: nothing typed, no start date, a start outside the year, an end a
+    // day before the start; start and end on one day loads.
+    void agentSummaryRefusesItsFilterInOrder()
+    {
+        CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgentActualPathai"));
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        auto* autoRefresh = view->findChild<QCheckBox*>(QStringLiteral("chkAutoRefresh"));
+        QVERIFY(autoRefresh && !autoRefresh->isVisible());
+        const auto refusal = [&](const QString& text) {
+            click(view->cmdOK);
+            QCOMPARE(script->shownTexts(), QStringList { text });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+            QCOMPARE(focusName(), QStringLiteral("strAgent"));
+            QVERIFY(view->frameFilter->isVisible());
+            QVERIFY(autoRefresh->isVisible());
+            script->clearRecords();
+        };
+        refusal(QStringLiteral("Enter Agent"));
+        type(QStringLiteral("Ramesh Agent"));
+        refusal(QStringLiteral("Enter Start Date"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("31-03-2024"));
+        key(Qt::Key_Return);
+        refusal(QStringLiteral("Start Date.\nDate must be between 01/04/2024 and 31/03/2025"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("20-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("19-04-2024"));
+        key(Qt::Key_Return);
+        refusal(QStringLiteral("End Date cannot be less than Start Date."));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("20-04-2024"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!view->frameFilter->isVisible());
+        // Gopal's moulding of 20-04-2024 alone: 1200 bricks, 300 tiles, 600 + 180 = 780.
+        QCOMPARE(view->fGrid->textMatrix(1, 1), QStringLiteral("Gopal Pather"));
+        QCOMPARE(view->fGrid->textMatrix(1, 6), QStringLiteral("780"));
+        QCOMPARE(view->fGrid->textMatrix(view->fGrid->rows() - 1, 0), QStringLiteral("Total"));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
