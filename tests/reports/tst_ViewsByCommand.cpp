@@ -1207,6 +1207,58 @@ private slots:
         QCOMPARE(view->fGrid->textMatrix(view->fGrid->rows() - 1, 0), QStringLiteral("Total"));
     }
 
+    // The pather-wise daily register through its menu item, a condition typed by keys: D'Souza
+    // Pather's 600 bricks and 100 tiles of 21-06-2024 (Balwant Agent, Field South) alone. The load
+    // leaves the current cell on the Total column of the "Agent Name" heading (row 6: the data
+    // row, the rule, the Total, two empty rows); Ctrl+F opens the find and Esc closes it; the
+    // next Esc asks to close, there being no totals frame.
+    void dailyRegisterByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuPatherWiseDailyReport"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Daily Report"));
+        typePeriod("21-06-2024", "25-06-2024");
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Pather Name"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        auto* comparison = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(comparison);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(comparison->currentText(), QStringLiteral(" = "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("D'Souza Pather"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Pather Wise Daily Report From 21-06-2024 To 25-06-2024 Where Pather Name  =  D'Souza Pather"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("D'Souza Pather"));
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("700"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->textMatrix(6, 0), QStringLiteral("Agent Name"));
+        QCOMPARE(g->row(), 6);
+        QCOMPARE(g->col(), 5);
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QVERIFY(view->isVisible());
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
