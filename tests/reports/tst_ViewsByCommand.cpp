@@ -1259,6 +1259,62 @@ private slots:
         QVERIFY(view->isVisible());
     }
 
+    // The summary on actual moulding of Ramesh Agent, April and May: a plain click on one row and a
+    // Ctrl click on another total the rows between them into the totals frame, "###,0.00". Rows:
+    // 1 Ram Lal 1000/200 500 120 620, 2 Shyam 800/0 400 0 400, 3 Gopal 1200/300 600 180 780,
+    // 4 Ram Lal 900/100 450 60 510, 5 Shyam 1000/0 500 0 500, 6 the rule, 7 Total 4900/600 2450
+    // 360 2810: a range up to the Total row counts it too.
+    void agentSummaryRangeTotals_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("down") << 1 << 3
+                              << QStringList { "3,000.00", "500.00", "1,500.00", "300.00", "1,800.00" };
+        QTest::newRow("up") << 3 << 1 << QStringList { "3,000.00", "500.00", "1,500.00", "300.00", "1,800.00" };
+        QTest::newRow("one row") << 2 << 2 << QStringList { "800.00", "0.00", "400.00", "0.00", "400.00" };
+        QTest::newRow("to the Total row")
+            << 1 << 7 << QStringList { "9,800.00", "1,200.00", "4,900.00", "720.00", "5,620.00" };
+    }
+    void agentSummaryRangeTotals()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, boxes);
+        CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgentActualPathai"));
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 8);
+        auto* totals = view->findChild<QWidget*>(QStringLiteral("frameTotals"));
+        QVERIFY(totals && !totals->isVisible());
+        testsupport::clickCell(g, from, 1);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, to, 1, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(totals->isVisible());
+        QStringList shown;
+        for (const char* box :
+            { "txtTotalBriksMoulded", "txtTotalTilesMoulded", "txtBrikAmount", "txtTileAmount", "txtLabour" }) {
+            auto* edit = totals->findChild<QLineEdit*>(QString::fromLatin1(box));
+            QVERIFY2(edit, box);
+            shown << edit->text();
+        }
+        QCOMPARE(shown, boxes);
+        // Esc hides and empties the frame before it asks anything.
+        key(Qt::Key_Escape);
+        QVERIFY(!totals->isVisible());
+        QCOMPARE(totals->findChild<QLineEdit*>(QStringLiteral("txtLabour"))->text(), QString());
+        QVERIFY(script->shown().isEmpty());
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
