@@ -1315,6 +1315,61 @@ private slots:
         QVERIFY(script->shown().isEmpty());
     }
 
+    // The summary on carried items paints a date's rows together and the arrows step from date to
+    // date. June's carrying of Ramesh Agent's pathers: two lines of 03/06 (Ram Lal, Gopal), one of
+    // 05/06 (Shyam). The load leaves the first row current and nothing painted; Down paints
+    // 03/06 and stands on its last row; Down again goes to 05/06; Up paints 03/06 again and stands
+    // on its first row; Right on the same row changes nothing.
+    void carriedSummaryStepsByDate()
+    {
+        CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgent"));
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-06-2024", "30-06-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE((QStringList { g->textMatrix(1, 0), g->textMatrix(2, 0), g->textMatrix(3, 0) }),
+            (QStringList { "03/06/2024", "03/06/2024", "05/06/2024" }));
+        QCOMPARE(g->textMatrix(4, 0), QString(50, QLatin1Char('=')));
+        const auto painted = [view, g] {
+            const bool was = view->blnEnterCellOn;
+            view->blnEnterCellOn = false; // reading a cell must not move the band
+            const int kr = g->row(), kc = g->col();
+            QList<int> rows;
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                g->setRow(r);
+                g->setCol(4);
+                if (g->cellBackColor() == 0xD5F9E2)
+                    rows << r;
+            }
+            g->setRow(kr);
+            g->setCol(kc);
+            view->blnEnterCellOn = was;
+            return rows;
+        };
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(painted(), QList<int> {});
+        key(Qt::Key_Down);
+        // The later steps hang on this one.
+        QEXPECT_FAIL("", "the frame's block move leaves an unpainted date for the next one", Abort);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(painted(), (QList<int> { 1, 2 }));
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 3);
+        QCOMPARE(painted(), (QList<int> { 3 }));
+        key(Qt::Key_Up);
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(painted(), (QList<int> { 1, 2 }));
+        key(Qt::Key_Right);
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(painted(), (QList<int> { 1, 2 }));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
