@@ -439,9 +439,9 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, message);
-        for (const char *c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
-                 "mnuPatherLedger", "mnuRegisterOfAgentActualPathai", "mnuPatherWiseDailyReport",
-                 "mnuSetFinancialYear", "mnuSMSUserDetail", "mnuOptions", "mnuAddVillage", "mnuChangeApplicationPath" })
+        for (const char* c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
+                 "mnuPatherLedger", "mnuRegisterOfAgentActualPathai", "mnuPatherWiseDailyReport", "mnuSetFinancialYear",
+                 "mnuSMSUserDetail", "mnuOptions", "mnuAddVillage", "mnuChangeApplicationPath" })
             registerFake(QString::fromLatin1(c), QStringLiteral("frm_") + QString::fromLatin1(c));
         registerFake(QStringLiteral("mnuAddPathers"), QStringLiteral("frmAc_CreateLedger"));
         logIn(QStringLiteral("clerk"), false, false, false);

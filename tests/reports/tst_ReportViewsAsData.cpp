@@ -103,8 +103,8 @@ private slots:
             << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
         QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
         QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
-        QTest::newRow("pather-wise daily register")
-            << "frmViewPatherWiseDailyReport1" << "Pather Wise Daily Report" << QStringList { "", "" };
+        QTest::newRow("pather-wise daily register") << "frmViewPatherWiseDailyReport1"
+                                                    << "Pather Wise Daily Report" << QStringList { "", "" };
         QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
         QTest::newRow("pather register") << "frmViewPatherRegister" << "Pather Register" << year;
         QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;

@@ -859,8 +859,8 @@ private slots:
                                          << QStringList { "780", "-320", "100", "560.00" };
         QTest::newRow("unknown basis 2") << "2" << QStringList { "", "", "", "0.00" }
                                          << QStringList { "0", "-1500", "-800", "-2300.00" };
-        QTest::newRow("unknown basis 0.5") << "0.5" << QStringList { "", "", "", "0.00" }
-                                           << QStringList { "0", "-1500", "-800", "-2300.00" };
+        QTest::newRow("unknown basis 0.5")
+            << "0.5" << QStringList { "", "", "", "0.00" } << QStringList { "0", "-1500", "-800", "-2300.00" };
     }
     void patherRegisterOnEachPayBasis()
     {
@@ -945,8 +945,8 @@ private slots:
             rows << g->textMatrix(r, 0) + QLatin1Char('|') + g->textMatrix(r, 1) + QLatin1Char('|')
                     + g->textMatrix(r, 5);
         QCOMPARE(rows,
-            (QStringList { "D'Souza Pather|Dr|0", "Gopal Pather|Cr|500", "Ram Lal Pather|Dr|830",
-                "Shyam Pather|Dr|800" }));
+            (QStringList {
+                "D'Souza Pather|Dr|0", "Gopal Pather|Cr|500", "Ram Lal Pather|Dr|830", "Shyam Pather|Dr|800" }));
         QCOMPARE(g->colWidth(0), 1500);
         QCOMPARE(g->colWidth(1), 900);
 
@@ -1005,9 +1005,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("agent");
         QTest::addColumn<QString>("form");
-        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList" << "Ramesh Agent"
+        QTest::newRow("agent-wise labour list") << "mnuAgentWiseLabourList"
+                                                << "Ramesh Agent"
                                                 << "frmViewAgentWiseLabourList";
-        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << "" << "frmViewLbrOnPendingStock";
+        QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock"
+                                                 << ""
+                                                 << "frmViewLbrOnPendingStock";
     }
     void labourChooserKeepsItsChoice()
     {
@@ -1117,11 +1120,14 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("form");
-        QTest::newRow("summary on actual moulding")
-            << "mnuRegisterOfAgentActualPathai" << "frmViewPatherAgentWiseActualSummary";
-        QTest::newRow("summary on carried items") << "mnuRegisterOfAgent" << "frmViewPatherAgentWisePatherSummary";
-        QTest::newRow("daily register") << "mnuPatherWiseDailyReport" << "frmViewPatherWiseDailyReport1";
-        QTest::newRow("earlier daily report") << "" << "frmViewPatherWiseDailyReport";
+        QTest::newRow("summary on actual moulding") << "mnuRegisterOfAgentActualPathai"
+                                                    << "frmViewPatherAgentWiseActualSummary";
+        QTest::newRow("summary on carried items") << "mnuRegisterOfAgent"
+                                                  << "frmViewPatherAgentWisePatherSummary";
+        QTest::newRow("daily register") << "mnuPatherWiseDailyReport"
+                                        << "frmViewPatherWiseDailyReport1";
+        QTest::newRow("earlier daily report") << ""
+                                              << "frmViewPatherWiseDailyReport";
     }
     void patherViewsOpenOnEmptyDates()
     {
@@ -1238,7 +1244,8 @@ private slots:
         click(view->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(view->windowTitle(),
-            QStringLiteral("Pather Wise Daily Report From 21-06-2024 To 25-06-2024 Where Pather Name  =  D'Souza Pather"));
+            QStringLiteral(
+                "Pather Wise Daily Report From 21-06-2024 To 25-06-2024 Where Pather Name  =  D'Souza Pather"));
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("D'Souza Pather"));
         QCOMPARE(g->textMatrix(1, 5), QStringLiteral("700"));
@@ -1269,8 +1276,7 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("down") << 1 << 3
-                              << QStringList { "3,000.00", "500.00", "1,500.00", "300.00", "1,800.00" };
+        QTest::newRow("down") << 1 << 3 << QStringList { "3,000.00", "500.00", "1,500.00", "300.00", "1,800.00" };
         QTest::newRow("up") << 3 << 1 << QStringList { "3,000.00", "500.00", "1,500.00", "300.00", "1,800.00" };
         QTest::newRow("one row") << 2 << 2 << QStringList { "800.00", "0.00", "400.00", "0.00", "400.00" };
         QTest::newRow("to the Total row")
