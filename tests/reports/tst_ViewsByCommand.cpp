@@ -1376,6 +1376,66 @@ private slots:
         QCOMPARE(painted(), (QList<int> { 1, 2 }));
     }
 
+    // The summary on actual moulding's find by keys from the loaded grid: Find First with no
+    // column, then a date column with no date, is refused in its words with the focus where the
+    // fault is; "Shyam Pather" in Pather Name finds row 2 and marks it blue, and N from the grid
+    // goes on to row 5 (rows as in agentSummaryRangeTotals).
+    void agentSummaryFindByKeys()
+    {
+        CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgentActualPathai"));
+        testsupport::settle();
+        ReportView* view = activeView();
+        QVERIFY(view);
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        auto* findFirst = view->frameFind->findChild<QPushButton*>(QStringLiteral("cmdFindFirst"));
+        QVERIFY(findFirst);
+        click(findFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Select the column from list you want to search in." });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        script->clearRecords();
+
+        key(Qt::Key_Down); // Date
+        QCOMPARE(view->lstFind->currentText(), QStringLiteral(" Date "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("Shyam"));
+        click(findFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        script->clearRecords();
+
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Down); // Pather Name
+        QCOMPARE(view->lstFind->currentText(), QStringLiteral(" Pather Name "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("Shyam Pather"));
+        click(findFirst);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 1);
+        QCOMPARE(g->cellBackColor(), quint32(0xFF0000));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        if (focusName() != QLatin1String("fGrid"))
+            testsupport::clickCell(g, 2, 1);
+        key(Qt::Key_N);
+        QCOMPARE(g->row(), 5);
+        QCOMPARE(g->textMatrix(5, 1), QStringLiteral("Shyam Pather"));
+    }
+
     // The day sheet of April and May: Find marks "Total Receipts" of the cash account in blue;
     // Clear Bookmarks gives its text the window's colour back and leaves the blue, which goes
     // with the next build (its own shade, &HE4FEEA, comes back).
