@@ -10,6 +10,22 @@
 #include <QPair>
 #include <algorithm>
 
+namespace {
+
+// Both daily reports open with empty date boxes, completed to the financial year's bounds when
+// left empty.
+ReportViewConfig::FilterFactory openingEmpty(ReportViewConfig::FilterFactory make)
+{
+    return [make] {
+        std::unique_ptr<ReportFilter> filter = make();
+        if (auto* period = dynamic_cast<PeriodFilter*>(filter.get()))
+            period->setOpenEmpty(true);
+        return filter;
+    };
+}
+
+}
+
 frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
     : ReportView(config(), parent)
 {
@@ -17,12 +33,13 @@ frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
 
 ReportViewConfig frmViewPatherWiseDailyReport1::config()
 {
-    ReportViewConfig c
-        = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"),
-            ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
-                                           { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
-                                           { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
-                .source = QStringLiteral("PatherWisedailyReport") }));
+    const auto conditions
+        = ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
+                                         { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
+                                         { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
+            .source = QStringLiteral("PatherWisedailyReport") });
+    ReportViewConfig c = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"),
+        QStringLiteral("Pather Wise Daily Report"), openingEmpty(conditions));
     c.query = QStringLiteral("PatherWisedailyReport");
     c.totalRows = true;
     c.autoFitWithoutSetting = true;
@@ -141,7 +158,7 @@ ReportViewConfig frmViewPatherWiseDailyReport::config()
     c.query = QStringLiteral("SELECT strPatherName, SUM(numBricks) AS numTotalBricks, SUM(numTiles) AS numTotalTiles, "
                              "strContracterName FROM PatherWisedailyReport GROUP BY strPatherName, strContracterName "
                              "ORDER BY strPatherName, strContracterName");
-    c.setUserFilter(PeriodFilter::factory());
+    c.setUserFilter(openingEmpty(PeriodFilter::factory()));
     c.filterSize = { 4245, 2625 };
     c.totalRows = true;
     c.formatString = QStringLiteral("< Pather Name |> Total Bricks |> Total Tiles |< Contracter Name");

@@ -2,12 +2,11 @@
 
 #include "core/ReportFilter.h"
 #include "core/clsADO.h"
-#include "core/mdlVariables.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
-#include "platform/ui/MsgBox.h"
 
 #include <QHash>
 #include <cmath>
@@ -26,8 +25,8 @@ struct PatherRows {
     QHash<QString, QList<double>> byName;
 };
 
-PatherRows readRows(const QString& query, const QList<db::QueryParameter>& params, const QString& key,
-    const QStringList& columns)
+PatherRows readRows(
+    const QString& query, const QList<db::QueryParameter>& params, const QString& key, const QStringList& columns)
 {
     objADO->SetQueryParameters(params);
     std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + query);
@@ -55,8 +54,8 @@ frmViewPatherRegister::frmViewPatherRegister(QWidget* parent)
 
 ReportViewConfig frmViewPatherRegister::config()
 {
-    ReportViewConfig c
-        = ReportViewConfig::secondGeneration(QStringLiteral("frmViewPatherRegister"), QStringLiteral("Pather Register"));
+    ReportViewConfig c = ReportViewConfig::secondGeneration(
+        QStringLiteral("frmViewPatherRegister"), QStringLiteral("Pather Register"));
     c.setUserFilter(PeriodNameFilter::anyPeriodFactory(
         { QStringLiteral("strPatherAgent"), QStringLiteral("Pather Agent"), QStringLiteral("Enter Pather Agent"),
             QStringLiteral("SELECT DISTINCT strLedgerName, strLedgerName AS strAgent FROM Ac_LedgerMaster Where "
@@ -76,16 +75,6 @@ ReportViewConfig frmViewPatherRegister::config()
 
 void frmViewPatherRegister::FillReportGrid()
 {
-    // A pay basis the register does not know would leave every amount out; say so instead.
-    const QString basis = GetOption(payBasisOption());
-    const double value = vb::val(basis);
-    if (filter()->isComplete() && value != 0 && value != 1) {
-        ui::MsgBox::show(QStringLiteral("The setting ") + payBasisOption() + QStringLiteral(" holds \"") + basis
-                + QStringLiteral("\": it must be 0 (labour on carried items) or 1 (labour on actual moulding). The "
-                                 "register is not built."),
-            vbOKOnly | vbExclamation, QStringLiteral("Error!"));
-        return;
-    }
     ReportView::FillReportGrid();
     // The register is titled by its agent alone, whatever the period.
     if (filter()->isComplete()) {
@@ -97,7 +86,10 @@ void frmViewPatherRegister::FillReportGrid()
 // The four queries are read once each and merged in memory by pather name.
 void frmViewPatherRegister::LoadRows(const QList<db::QueryParameter>& params)
 {
-    const bool onMoulding = vb::val(GetOption(payBasisOption())) == 1;
+    // A basis other than 0 or 1 takes the amount from neither query: every pather's stays empty.
+    const double basis = vb::val(GetOption(payBasisOption()));
+    const bool onMoulding = basis == 1;
+    const bool onCarrying = basis == 0;
     const db::QueryParameter agent = params.value(0);
     const QList<db::QueryParameter> period
         = { params.value(1), params.value(2), { QStringLiteral("strPatherAgent"), 8, 0, agent.value }, {} };
@@ -109,8 +101,8 @@ void frmViewPatherRegister::LoadRows(const QList<db::QueryParameter>& params)
         { QStringLiteral("PathaiBricks"), QStringLiteral("PathaiTiles"), QStringLiteral("PathaiAmount") });
     const PatherRows dhuai = readRows(QStringLiteral("PatherRegister_Dhuai"), period, QStringLiteral("strPatherName"),
         { QStringLiteral("DhuaiBriks"), QStringLiteral("DhuaiTiles"), QStringLiteral("PathaiAmount") });
-    const PatherRows paid = readRows(QStringLiteral("PatherRegister_Payment"), period,
-        QStringLiteral("strDrSideLgrID"), { QStringLiteral("PaidAmount") });
+    const PatherRows paid = readRows(QStringLiteral("PatherRegister_Payment"), period, QStringLiteral("strDrSideLgrID"),
+        { QStringLiteral("PaidAmount") });
 
     m_totals = QList<double>(kCols, 0.0);
     QList<QStringList> table;
@@ -127,7 +119,7 @@ void frmViewPatherRegister::LoadRows(const QList<db::QueryParameter>& params)
         if (const auto it = dhuai.byName.constFind(name); it != dhuai.byName.cend()) {
             v[3] = it->at(0);
             v[4] = it->at(1);
-            if (!onMoulding)
+            if (onCarrying)
                 v[5] = round2(it->at(2));
         }
         if (const auto it = paid.byName.constFind(name); it != paid.byName.cend())

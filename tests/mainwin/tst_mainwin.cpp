@@ -422,6 +422,9 @@ private slots:
         QTest::newRow("report") << "mnuSaleRegister" << refused;
         QTest::newRow("report by procedure name") << "mnuSaleRegister_Click" << refused;
         QTest::newRow("labour on pending stock") << "mnuLabourOnPendingStock" << refused;
+        QTest::newRow("pather-wise ledger, a hidden item") << "mnuPatherLedger" << refused;
+        QTest::newRow("agent summary, a hidden item") << "mnuRegisterOfAgentActualPathai" << refused;
+        QTest::newRow("pather-wise daily register") << "mnuPatherWiseDailyReport" << refused;
         QTest::newRow("alias shows one message") << "mnuDCCBasedonJalai" << refused;
         QTest::newRow("set financial year") << "mnuSetFinancialYear" << refused;
         QTest::newRow("SMS user detail") << "mnuSMSUserDetail" << refused;
@@ -436,8 +439,9 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, message);
-        for (const char *c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
-                 "mnuSetFinancialYear", "mnuSMSUserDetail", "mnuOptions", "mnuAddVillage", "mnuChangeApplicationPath" })
+        for (const char* c : { "mnuSaleRegister", "mnuLabourOnPendingStock", "mnuJalaiCoalConsumptionSmry",
+                 "mnuPatherLedger", "mnuRegisterOfAgentActualPathai", "mnuPatherWiseDailyReport", "mnuSetFinancialYear",
+                 "mnuSMSUserDetail", "mnuOptions", "mnuAddVillage", "mnuChangeApplicationPath" })
             registerFake(QString::fromLatin1(c), QStringLiteral("frm_") + QString::fromLatin1(c));
         registerFake(QStringLiteral("mnuAddPathers"), QStringLiteral("frmAc_CreateLedger"));
         logIn(QStringLiteral("clerk"), false, false, false);

@@ -1,6 +1,5 @@
 // The pather labour reports against each other on the season company: the pather register's
-// balances are the pathers' ledger balances whichever pay basis the company uses, and a pay basis
-// the register does not know is refused by name.
+// balances are the pathers' ledger balances whichever pay basis the company uses.
 
 #include "ReportsFixture.h"
 
@@ -123,18 +122,6 @@ private slots:
         const QString ramLal = balance.value(QStringLiteral("Ram Lal Pather"));
         const QString shown = QString::number(std::abs(ramLal.toDouble()), 'f', 2);
         QVERIFY2(lastRow.join(QLatin1Char('|')).contains(shown), qPrintable(lastRow.join(QLatin1Char('|'))));
-    }
-
-    // A pay basis other than 0 or 1 would give no pather an amount; the register says so instead.
-    void unknownPayBasisIsRefused()
-    {
-        SaveOption(frmViewPatherRegister::payBasisOption(), QStringLiteral("2"), true);
-        ui::TestScript script;
-        ReportView* reg = load(QStringLiteral("frmViewPatherRegister"), kAgent);
-        QCOMPARE(script.shown().size(), 1);
-        QVERIFY(script.shown().first().text.contains(frmViewPatherRegister::payBasisOption()));
-        QCOMPARE(reg->fGrid->rows(), reg->fGrid->fixedRows());
-        QCOMPARE(reg->windowTitle(), QStringLiteral("Pather Register"));
     }
 
     // The register and the labour list take any period, inside the financial year or not.
