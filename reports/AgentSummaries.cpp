@@ -11,8 +11,6 @@ public:
         : PeriodNameFilter(std::move(list))
         , m_separator(std::move(separator))
     {
-        // The date boxes open empty and complete to the financial year's bounds when left empty.
-        setOpenEmpty(true);
     }
     QString caption() const override
     {

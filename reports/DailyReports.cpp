@@ -10,22 +10,6 @@
 #include <QPair>
 #include <algorithm>
 
-namespace {
-
-// Both daily reports open with empty date boxes, completed to the financial year's bounds when
-// left empty.
-ReportViewConfig::FilterFactory openingEmpty(ReportViewConfig::FilterFactory make)
-{
-    return [make] {
-        std::unique_ptr<ReportFilter> filter = make();
-        if (auto* period = dynamic_cast<PeriodFilter*>(filter.get()))
-            period->setOpenEmpty(true);
-        return filter;
-    };
-}
-
-}
-
 frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
     : ReportView(config(), parent)
 {
@@ -33,13 +17,12 @@ frmViewPatherWiseDailyReport1::frmViewPatherWiseDailyReport1(QWidget* parent)
 
 ReportViewConfig frmViewPatherWiseDailyReport1::config()
 {
-    const auto conditions
-        = ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
-                                         { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
-                                         { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
-            .source = QStringLiteral("PatherWisedailyReport") });
-    ReportViewConfig c = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"),
-        QStringLiteral("Pather Wise Daily Report"), openingEmpty(conditions));
+    ReportViewConfig c
+        = conditionView(QStringLiteral("frmViewPatherWiseDailyReport1"), QStringLiteral("Pather Wise Daily Report"),
+            ConditionFilter::factory({ .criteria = { { QStringLiteral("Pather Name"), QStringLiteral("strPatherName") },
+                                           { QStringLiteral("Contracter Name"), QStringLiteral("strContracterName") },
+                                           { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
+                .source = QStringLiteral("PatherWisedailyReport") }));
     c.query = QStringLiteral("PatherWisedailyReport");
     c.totalRows = true;
     c.autoFitWithoutSetting = true;
@@ -158,7 +141,7 @@ ReportViewConfig frmViewPatherWiseDailyReport::config()
     c.query = QStringLiteral("SELECT strPatherName, SUM(numBricks) AS numTotalBricks, SUM(numTiles) AS numTotalTiles, "
                              "strContracterName FROM PatherWisedailyReport GROUP BY strPatherName, strContracterName "
                              "ORDER BY strPatherName, strContracterName");
-    c.setUserFilter(openingEmpty(PeriodFilter::factory()));
+    c.setUserFilter(PeriodFilter::factory());
     c.filterSize = { 4245, 2625 };
     c.totalRows = true;
     c.formatString = QStringLiteral("< Pather Name |> Total Bricks |> Total Tiles |< Contracter Name");

@@ -299,11 +299,9 @@ class tst_ReportViewKeys : public QObject {
         for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
             if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
                 testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
-        // An empty date box left by Enter completes to its default date.
         for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
-            if (n->isVisible() && n->text().isEmpty())
-                testsupport::typeInto(
-                    n, n->objectName().startsWith(QLatin1String("dat")) ? QString() : QStringLiteral("1"));
+            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
+                testsupport::typeInto(n, QStringLiteral("1"));
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         settle();
     }

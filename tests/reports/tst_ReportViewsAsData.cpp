@@ -88,8 +88,7 @@ private slots:
     }
 
     // Before its first OK a view shows its own caption and its filter the period its dates
-    // complete to (the sale book the working day; the pather-wise daily register empty boxes); a
-    // change of the data meanwhile loads nothing.
+    // complete to (the sale book the working day); a change of the data meanwhile loads nothing.
     void opensOnItsPeriodBeforeLoading_data()
     {
         QTest::addColumn<QString>("form");
@@ -103,8 +102,8 @@ private slots:
             << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
         QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
         QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
-        QTest::newRow("pather-wise daily register") << "frmViewPatherWiseDailyReport1"
-                                                    << "Pather Wise Daily Report" << QStringList { "", "" };
+        QTest::newRow("pather-wise daily register")
+            << "frmViewPatherWiseDailyReport1" << "Pather Wise Daily Report" << year;
         QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
         QTest::newRow("pather register") << "frmViewPatherRegister" << "Pather Register" << year;
         QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;

@@ -923,8 +923,8 @@ private slots:
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(view->fGrid->rows(), 1);
         QCOMPARE(view->fGrid->textMatrix(0, 2), QStringLiteral(" Opening Balance "));
-        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QString());
-        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datEndDate"))->text(), QString());
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datEndDate"))->text(), QStringLiteral("31-03-2025"));
         typePeriod("31-05-2024", "01-04-2024");
         click(view->cmdOK);
         QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("End Date cannot be less than Start Date.") });
@@ -983,11 +983,11 @@ private slots:
         QCOMPARE(GetOption(setting, true), pieces.join(QLatin1Char(',')));
         QCOMPARE(widths.size(), 6);
 
-        // Opened again: empty dates under the open filter, the kept widths.
+        // Opened again: the year's dates under the open filter, the kept widths.
         view = openLedger();
         QVERIFY(view);
         QVERIFY(view->frameFilter->isVisible());
-        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QString());
+        QCOMPARE(view->findChild<Nedo*>(QStringLiteral("datStartDate"))->text(), QStringLiteral("01-04-2024"));
         typePeriod("01-04-2024", "31-05-2024");
         click(view->cmdOK);
         QList<int> again;
@@ -1113,10 +1113,10 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // The pather agent summaries and both daily reports open on empty date boxes over their
-    // filter; an empty box left completes to the financial year's bound. The earlier daily
-    // report has no command: it is shown in the work area as a command would.
-    void patherViewsOpenOnEmptyDates_data()
+    // The pather agent summaries and both daily reports open on the year their date boxes
+    // complete to, over their filter; Enter moves on keeping them. The earlier daily report has
+    // no command: it is shown in the work area as a command would.
+    void patherViewsOpenOnTheYear_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("form");
@@ -1129,7 +1129,7 @@ private slots:
         QTest::newRow("earlier daily report") << ""
                                               << "frmViewPatherWiseDailyReport";
     }
-    void patherViewsOpenOnEmptyDates()
+    void patherViewsOpenOnTheYear()
     {
         QFETCH(QString, command);
         QFETCH(QString, form);
@@ -1151,8 +1151,8 @@ private slots:
         auto* start = view->findChild<Nedo*>(QStringLiteral("datStartDate"));
         auto* end = view->findChild<Nedo*>(QStringLiteral("datEndDate"));
         QVERIFY(start && end);
-        QCOMPARE(start->text(), QString());
-        QCOMPARE(end->text(), QString());
+        QCOMPARE(start->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(end->text(), QStringLiteral("31-03-2025"));
         if (command.isEmpty())
             return; // no road: the keys are the other reports'
         for (int i = 0; i < 4 && focusName() != QLatin1String("datStartDate"); ++i)
@@ -1167,8 +1167,8 @@ private slots:
     }
 
     // The agent summary's OK by a click refuses in the filter's order, each time with the focus
-    // back in the agent list: nothing typed, no start date, a start outside the year, an end a
-    // day before the start; start and end on one day loads.
+    // back in the agent list: nothing typed, a start outside the year, an end a day before the
+    // start; start and end on one day loads.
     void agentSummaryRefusesItsFilterInOrder()
     {
         CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgentActualPathai"));
@@ -1188,7 +1188,6 @@ private slots:
         };
         refusal(QStringLiteral("Enter Agent"));
         type(QStringLiteral("Ramesh Agent"));
-        refusal(QStringLiteral("Enter Start Date"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         type(QStringLiteral("31-03-2024"));
