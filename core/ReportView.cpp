@@ -2346,6 +2346,7 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     }
     job.cellText = [this](int row, int col, const QString& text) { return textPrintCell(row, col, text); };
     job.headingJoint = m_config.print.headingJoint;
+    job.upperHeadingOnly = m_config.print.pageUpperHeadingOnly;
     rptCommon::PrintGridToCommonReport(*fGrid, job, this);
 }
 

@@ -195,6 +195,8 @@ struct ReportViewConfig {
         // Under two heading rows the common report heads each column with both, the upper row,
         // this joint and the lower row, and prints no band (unset: bands over the lower row).
         std::optional<QString> headingJoint;
+        // Under two heading rows the common report heads each column with the upper row alone.
+        bool pageUpperHeadingOnly = false;
         // The text page's heading lines under two heading rows: the bands centred over the lower
         // row's headings, both rows column by column, or the upper row alone.
         enum class TextHeadings { BandsOverHeadings, BothRows, UpperRow };

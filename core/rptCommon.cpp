@@ -154,7 +154,7 @@ std::pair<QString, QString> rptCommon::HeadingRows(const FlexGrid& grid, int col
 }
 
 void rptCommon::LayOutCommonReport(const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth,
-    const CompanyHeading& company, const std::optional<QString>& headingJoint)
+    const CompanyHeading& company, const std::optional<QString>& headingJoint, bool upperHeadingOnly)
 {
     ReportLabel* companyName = label(QStringLiteral("lblCompanyName"));
     ReportLabel* address = label(QStringLiteral("lblAddress"));
@@ -177,9 +177,9 @@ void rptCommon::LayOutCommonReport(const FlexGrid& fGrid, const QString& strRepo
         line(slot("VLine_Det", k))->setVisible(false);
     }
 
-    const int headRow = std::max(0, fGrid.fixedRows() - 1);
-    const bool joined = headingJoint && fGrid.fixedRows() >= 2;
-    const bool banded = fGrid.fixedRows() >= 2 && !joined;
+    const int headRow = upperHeadingOnly ? 0 : std::max(0, fGrid.fixedRows() - 1);
+    const bool joined = !upperHeadingOnly && headingJoint && fGrid.fixedRows() >= 2;
+    const bool banded = !upperHeadingOnly && fGrid.fixedRows() >= 2 && !joined;
     QStringList bandOf; // the band caption over each placed column
     for (int k = 0; k < Slots; ++k) {
         label(slot("lblBand_", k))->setVisible(false);
@@ -312,7 +312,8 @@ bool rptCommon::PrintGridToCommonReport(const FlexGrid& grid, const CommonReport
         ui::MousePointer::set(0);
         rpt.bind(std::move(source), job.title);
         rpt.LayOutCommonReport(
-            grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading(), job.headingJoint);
+            grid, job.title, width, job.company ? *job.company : CurrentCompanyHeading(), job.headingJoint,
+            job.upperHeadingOnly);
         if (job.footerRuleToWidth)
             rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
 

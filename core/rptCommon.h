@@ -55,6 +55,8 @@ struct CommonReportPrint {
     bool footerRuleToWidth = false;
     // Two heading rows caption each column as the upper one, this text and the lower one.
     std::optional<QString> headingJoint;
+    // Two heading rows caption each column as the upper one alone (no bands).
+    bool upperHeadingOnly = false;
 };
 
 class rptCommon : public Report {
@@ -84,7 +86,8 @@ public:
     // Fits the design to the grid: headings, the first 30 visible columns scaled to
     // layoutWidth, their rules, and every unused slot hidden.
     void LayOutCommonReport(const FlexGrid& fGrid, const QString& strReportTitle, int layoutWidth,
-        const CompanyHeading& company, const std::optional<QString>& headingJoint = std::nullopt);
+        const CompanyHeading& company, const std::optional<QString>& headingJoint = std::nullopt,
+        bool upperHeadingOnly = false);
 
     // A column's upper and lower heading under two fixed rows, as they read: a column outside
     // every band keeps its one heading in the lower row, and it reads as the upper one.

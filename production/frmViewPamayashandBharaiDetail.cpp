@@ -46,6 +46,7 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
     c.totalsSize = { 2505, 3930 };
     // The text page heads each column with the top heading row alone.
     c.print.textHeadings = ReportViewConfig::PrintPolicy::TextHeadings::UpperRow;
+    c.print.pageUpperHeadingOnly = true;
     // Every fill and resize leaves the first date current, whichever row was current.
     c.formatGoesToFirstCell = true;
     return c;

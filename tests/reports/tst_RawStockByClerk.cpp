@@ -447,7 +447,6 @@ private slots:
         QStringList printed;
         for (int i = 0; i < 5; ++i)
             printed << rpt.label(QStringLiteral("lblPH_%1").arg(i))->caption();
-        QEXPECT_FAIL("", "the page print sets two heading rows as bands over the lower row's headings", Continue);
         QCOMPARE(printed, (QStringList { "Date", "Pamayash", "Pamayash", "Pamayash", "Dhuhai" }));
 
         // The text page too: one heading line of the top row between the two rules.
