@@ -71,6 +71,7 @@ public:
 
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
+    void AddTotalRows() override;
     void FormatReportGrid() override;
     DrillTarget drillTargetFor(int row) const override;
 };

@@ -1,0 +1,455 @@
+// The pather-wise raw stock ledger as a clerk with the right to view reports meets it on the
+// season company: opened by its menu items in the real main window, the filter typed where the
+// focus is, keys sent to the focused widget, the real messages read.
+//
+// Ram Lal Pather from 01-04-2024 to 31-05-2024 (see SeasonFixture.h), paid on carried items
+// (the company's pay basis 0): his moulding rows lose their labour, the carrying keeps it.
+//   Date        ID  Pathai           Pamayash       Kachi Bharai     Labour (brick, tile, total)  Paid
+//   02-04-2024  1P  1000  200 1200   0   0   0      0    0    0      (500  120  620 emptied)       -
+//   05-04-2024  ?D  0     0   0      0   0   0      1000 200  1200   500  120  620                 0
+//   06-04-2024  ?V  payment                                          0    0    0                 1500
+//   22-04-2024  ?K  0     0   0      100 0   100    0    0    0      50   0    50                  0
+//   10-05-2024  3P  900   100 1000   0   0   0      0    0    0      (450  60   510 emptied)       -
+// Totals: moulded 1900 + 300 = 2200, waste 100, carried 1000 + 200 = 1200; labour 550.00,
+// 120.00, 670.00; paid 1500.00; balance 670 - 1500 = -830.00.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+class tst_PatherViewsByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // Each box of the filter emptied and typed from the pather list on, Enter between them.
+    static void typeFilter(const QString& pather, const QString& start, const QString& end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("strPather"));
+        for (const QString& text : { pather, start, end }) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+            if (!text.isEmpty())
+                type(text);
+            if (&text != &end)
+                key(Qt::Key_Return);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // Both menu items show the one view: its caption, the filter up with the pather list filled
+    // and focused, Auto Refresh ticked and hidden, Landscape Printing ticked.
+    void ledgerOpensOnItsFilter_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("raw stock ledger") << "mnuPatherWiseRawStkLdgr";
+        QTest::newRow("pather wise detail") << "mnuPatherWiseDetail";
+    }
+    void ledgerOpensOnItsFilter()
+    {
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("frmViewPthWiseRawStockLedger"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock Ledger (Pather Wise)"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPather"));
+        auto* pathers = view->findChild<Pikro*>(QStringLiteral("strPather"));
+        QVERIFY(pathers);
+        // Ordered by the shown names; the ledger name is what a choice puts into the box.
+        QStringList names;
+        for (int r = pathers->fixedRows(); r < pathers->rows(); ++r)
+            names << pathers->textMatrix(r, 0);
+        QCOMPARE(
+            names.join(QLatin1Char('|')), QStringLiteral("D'Souza Pather|Gopal Pather|Ram Lal Pather|Shyam Pather"));
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QVERIFY(view->chkOrientation->isChecked());
+        QCOMPARE(view->cmdFilter->text(), QStringLiteral("Fil&ter"));
+        QCOMPARE(view->cmdOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(view->cmdCancel->text(), QStringLiteral("&Cancel"));
+    }
+
+    // The filter's checks one at a time, each titled "Error!"; a refused filter leaves the focus
+    // in the pather list; equal dates pass.
+    void filterChecks_data()
+    {
+        QTest::addColumn<QString>("pather");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message"); // empty: the ledger loads
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no pather, no dates") << ""
+                                             << ""
+                                             << ""
+                                             << "Enter Pather"
+                                             << "strPather";
+        // An emptied date box is completed to the year's first or last day as it is left.
+        QTest::newRow("start date emptied") << "Ram Lal Pather"
+                                            << ""
+                                            << "30-04-2024"
+                                            << ""
+                                            << "fGrid";
+        QTest::newRow("end date emptied") << "Ram Lal Pather"
+                                          << "01-05-2024"
+                                          << ""
+                                          << ""
+                                          << "fGrid";
+        QTest::newRow("end a day before start") << "Ram Lal Pather"
+                                                << "10-05-2024"
+                                                << "09-05-2024"
+                                                << "End Date cannot be less than Start Date."
+                                                << "strPather";
+        QTest::newRow("equal dates") << "Ram Lal Pather"
+                                     << "10-05-2024"
+                                     << "10-05-2024"
+                                     << ""
+                                     << "fGrid";
+    }
+    void filterChecks()
+    {
+        QFETCH(QString, pather);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(pather, start, end);
+        click(view->cmdOK);
+        if (message.isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList());
+            QVERIFY(!view->frameFilter->isVisible());
+            QCOMPARE(view->windowTitle(),
+                QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From %1 To %2")
+                    .arg(start.isEmpty() ? QStringLiteral("01-04-2024") : start,
+                        end.isEmpty() ? QStringLiteral("31-03-2025") : end));
+        } else {
+            QCOMPARE(script->shownTexts(), QStringList { message });
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QVERIFY(view->frameFilter->isVisible());
+            QCOMPARE(view->windowTitle(), QStringLiteral("Raw Stock Ledger (Pather Wise)"));
+        }
+        QCOMPARE(focusName(), focus);
+        QVERIFY(view->chkAutoRefresh->isVisible());
+    }
+
+    // The loaded ledger: its caption, rows, separator and Total row worked out by hand, the two
+    // heading rows, widths of 6 % of the grid with the ID hidden, the find list's entries, the
+    // first movement current; Enter and a double click in the grid change nothing; Fil&ter
+    // shows the filter again on the pather list and Cancel hides it.
+    void ledgerByKeys()
+    {
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"), true);
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 2 + 5 + 2);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
+        QStringList top, under;
+        for (int c = 0; c < 16; ++c) {
+            top << g->textMatrix(0, c);
+            under << g->textMatrix(1, c);
+        }
+        QCOMPARE(top,
+            (QStringList { "Date", "ID", "Pathai", "Pathai", "Pathai", "Pamayash", "Pamayash", "Pamayash",
+                "Kachi Bharai", "Kachi Bharai", "Kachi Bharai", "Payment", "Payment", "Payment", "Payment",
+                "Payment" }));
+        QCOMPARE(under,
+            (QStringList { "", "ID", "Briks", "Tiles", "Total", "Briks", "Tiles", "Total", "Briks", "Tiles", "Total",
+                "Briks Amt", "Tiles Amt", "Total", "Paid", "Balance" }));
+        // Quantities of each movement (columns 2 to 10) and the labour left on it (11 to 13).
+        const QList<QStringList> rows { { "1000", "200", "1200", "0", "0", "0", "0", "0", "0", "", "", "" },
+            { "0", "0", "0", "0", "0", "0", "1000", "200", "1200", "500", "120", "620" },
+            { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0" },
+            { "0", "0", "0", "100", "0", "100", "0", "0", "0", "50", "0", "50" },
+            { "900", "100", "1000", "0", "0", "0", "0", "0", "0", "", "", "" } };
+        for (int k = 0; k < rows.size(); ++k)
+            QCOMPARE(gridRow(g, 2 + k).mid(2, 12), rows.at(k));
+        QCOMPARE(gridRow(g, 7), QStringList(16, QString(50, QLatin1Char('='))));
+        QCOMPARE(gridRow(g, 8),
+            (QStringList { "Total", "", "1900", "300", "2200", "100", "0", "100", "1000", "200", "1200", "550.00",
+                "120.00", "670.00", "1500.00", "-830.00" }));
+        const int share = int(std::lround(ui::twips::fromPixels(g->width()) * 6 / 100.0));
+        // The date column is widened by the frame until a date shows whole.
+        QVERIFY(g->colWidth(0) >= share);
+        for (int c = 1; c < 16; ++c)
+            QCOMPARE(g->colWidth(c), c == 1 ? 0 : share);
+        QCOMPARE(view->lstFind->count(), 16);
+
+        const int windows = int(main->mdiArea->subWindowList().size());
+        for (int r : { 3, 8 }) {
+            while (g->row() < r)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->rect().center());
+            testsupport::settle();
+            QCOMPARE(active(), view);
+            QCOMPARE(int(main->mdiArea->subWindowList().size()), windows);
+            QCOMPARE(script->shownTexts(), QStringList());
+        }
+
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPather"));
+        click(view->cmdCancel);
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(gridRow(g, 8).at(15), QStringLiteral("-830.00"));
+
+        // Under the headings Pathai and Kachi Bharai tinted, the other columns in the window's
+        // colour, the separator like any row; the heading rows on the button face (read off the
+        // screen, the current row being the Total row).
+        const QImage shot = g->viewport()->grab().toImage();
+        const auto colours = [&](std::initializer_list<int> rows) {
+            QStringList out;
+            for (int r : rows)
+                for (int c : { 0, 2, 5, 8, 11 })
+                    out << shot.pixelColor(g->cellRect(r, c).topLeft() + QPoint(3, 3)).name();
+            return out;
+        };
+        const QString face = g->palette().color(QPalette::Button).name(),
+                      window = g->palette().color(QPalette::Base).name(), tint = QColor(253, 236, 245).name();
+        QCOMPARE(colours({ 4, 7 }),
+            (QStringList { window, tint, window, tint, window, window, tint, window, tint, window }));
+        QEXPECT_FAIL("", "the frame leaves the current-row band on the lower heading row", Continue);
+        QCOMPARE(colours({ 0, 1 }), QStringList(10, face));
+    }
+
+    // The find list and the column chooser name each column by both heading rows joined by a
+    // blank ("Date " with nothing under it, the hidden "ID ID").
+    void columnListsJoinBothHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("pather");
+        QTest::addColumn<QStringList>("entries");
+        QStringList ledger { "Date ", "ID ID" };
+        for (const char* band : { "Pathai", "Pamayash", "Kachi Bharai" })
+            for (const char* part : { "Briks", "Tiles", "Total" })
+                ledger << QStringLiteral("%1 %2").arg(QLatin1String(band), QLatin1String(part));
+        for (const char* part : { "Briks Amt", "Tiles Amt", "Total", "Paid", "Balance" })
+            ledger << QStringLiteral("Payment ") + QLatin1String(part);
+        QStringList summary { "Pather Name " };
+        for (const char* band : { "Pathai", "Pamayash", "Dhuhai", "Kharaba", "Closing", "Dhuhai + Pamayash" })
+            for (const char* part : { "Briks", "Tiles", "Total" })
+                summary << QStringLiteral("%1 %2").arg(QLatin1String(band), QLatin1String(part));
+        for (const char* part : { "Brick Amt", "Tile Amt", "Total", "Paid", "Balance" })
+            summary << QStringLiteral("Payment ") + QLatin1String(part);
+        QTest::newRow("ledger") << "mnuPatherWiseRawStkLdgr"
+                                << "Ram Lal Pather" << ledger;
+        QTest::newRow("summary") << "mnuPatherWiseRawStockSmry"
+                                 << "" << summary;
+    }
+    void columnListsJoinBothHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, pather);
+        QFETCH(QStringList, entries);
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"), true);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (pather.isEmpty()) {
+            QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+            type(QStringLiteral("01-04-2024"));
+            key(Qt::Key_Return);
+            type(QStringLiteral("31-05-2024"));
+        } else {
+            typeFilter(pather, QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        }
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QStringList find, chooser;
+        for (int i = 0; i < view->lstFind->count(); ++i)
+            find << view->lstFind->itemText(i);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            chooser << view->lstCols->item(i)->text();
+        QEXPECT_FAIL("", "the frame names a column by its lower heading row alone", Continue);
+        QCOMPARE(find, entries);
+        QEXPECT_FAIL("", "the frame names a column by its lower heading row alone", Continue);
+        QCOMPARE(chooser, entries);
+    }
+
+    // The summary from each of its menu items: its caption, the period typed from the start box;
+    // a refused period leaves the focus in the start box. Loaded: the pathers' labour and payments
+    // (Ram Lal paid on carried items: 550.00 + 120.00 = 670.00, paid 1500.00, -830.00), the
+    // separator and the Total row; Enter on the Total row leads nowhere, on a pather to his
+    // ledger of the same period.
+    void summaryByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("raw stock summary") << "mnuPatherWiseRawStockSmry";
+        QTest::newRow("all in one") << "mnuAllInOnePatherSummary";
+        QTest::newRow("summary and ledger") << "mnuPatherSummaryandLedger";
+    }
+    void summaryByKeys()
+    {
+        QFETCH(QString, command);
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"), true);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("frmViewPatherWiseRawStockSummary"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Raw Stock Summary"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("01-04-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "End Date cannot be less than Start Date." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        script->clearRecords();
+
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Raw Stock Summary From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->textMatrix(0, 16), QStringLiteral("Dhuhai + Pamayash"));
+        int ram = -1;
+        for (int r = 2; r < g->rows(); ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Ram Lal Pather"))
+                ram = r;
+        QVERIFY(ram > 0);
+        QCOMPARE(gridRow(g, ram).mid(19), (QStringList { "550.00", "120.00", "670.00", "1500.00", "-830.00" }));
+        const int total = g->rows() - 1;
+        QCOMPARE(gridRow(g, total - 1), QStringList(24, QString(50, QLatin1Char('='))));
+        QCOMPARE(g->textMatrix(total, 0), QStringLiteral("Total"));
+        double balances = 0;
+        for (int r = 2; r < total - 1; ++r)
+            balances += g->textMatrix(r, 23).toDouble();
+        QCOMPARE(g->textMatrix(total, 23), QString::number(balances, 'f', 2));
+        // Under the headings the groups alternate: window, tint, window, ... from the name on (the
+        // groups on view at the window's width).
+        const QImage shot = g->viewport()->grab().toImage();
+        QStringList shown;
+        for (int r : { 3, total - 1 })
+            for (int c : { 0, 1, 4, 7, 10, 13 })
+                shown << shot.pixelColor(g->cellRect(r, c).topLeft() + QPoint(3, 3)).name();
+        const QString window = g->palette().color(QPalette::Base).name(), tint = QColor(253, 236, 245).name();
+        QStringList groups;
+        for (int k = 0; k < 6; ++k)
+            groups << (k % 2 ? tint : window);
+        QCOMPARE(shown, groups + groups);
+        QStringList heads;
+        for (int c : { 0, 1, 4, 7 })
+            heads << shot.pixelColor(g->cellRect(0, c).topLeft() + QPoint(3, 3)).name();
+        QCOMPARE(heads, QStringList(4, g->palette().color(QPalette::Button).name()));
+
+        while (g->row() < total)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        while (g->row() > ram)
+            key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        auto* ledger = qobject_cast<ReportView*>(active());
+        QVERIFY(ledger);
+        QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPthWiseRawStockLedger"));
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024"));
+        QVERIFY(!ledger->frameFilter->isVisible());
+        QCOMPARE(gridRow(ledger->fGrid, ledger->fGrid->rows() - 1).at(15), QStringLiteral("-830.00"));
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // A report caption stored for the view heads the loaded caption in place of "Raw Stock
+    // Ledger".
+    void storedCaptionHeadsTheTitle()
+    {
+        SaveOption(QStringLiteral("RptCap_frmViewPthWiseRawStockLedger"), QStringLiteral("Ram's Account"), true);
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        click(view->cmdOK);
+        SaveOption(QStringLiteral("RptCap_frmViewPthWiseRawStockLedger"), QString(), true);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Ram's Account of Pather Ram Lal Pather From 01-04-2024 To 30-04-2024"));
+    }
+};
+
+TEJORA_TEST(tst_PatherViewsByClerk)
+#include "tst_PatherViewsByClerk.moc"
