@@ -523,6 +523,17 @@ DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
     return ReportView::drillTargetFor(row);
 }
 
+frmViewPatherWiseRawStockSummary_Old::frmViewPatherWiseRawStockSummary_Old(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewPatherWiseRawStockSummary_Old::AddTotalRows()
+{
+    ReportView::AddTotalRows();
+    tintColumnBlocks(*this, { { 1, 3 }, { 7, 9 } });
+}
+
 ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
@@ -533,8 +544,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int group = 0; group < 4; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");
     c.formatString = format;
-    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, kPink }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
-        { QStringLiteral("Kharaba"), 7, 9, kPink }, { QStringLiteral("Closing"), 10, 12, 0 } };
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
+        { QStringLiteral("Kharaba"), 7, 9, 0 }, { QStringLiteral("Closing"), 10, 12, 0 } };
     c.widthFactors = { 0.116236162361624, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661,
         0.0535055350553506, 0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041,
         0.0608856088560886, 0.0590405904059041, 0.0571955719557196, 0.0590405904059041 };

@@ -16,6 +16,7 @@
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -433,6 +434,48 @@ private slots:
             QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-05-2024"));
         QVERIFY(!ledger->frameFilter->isVisible());
         QCOMPARE(gridRow(ledger->fGrid, ledger->fGrid->rows() - 1).at(15), QStringLiteral("-830.00"));
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // The older summary, reached by its name alone, loads at once: the heading rows on the button
+    // face, Pathai and Kharaba tinted under them, Dhuhai and Closing in the window's colour;
+    // Enter on a pather leads to his ledger over the year, on the Total row nowhere.
+    void olderSummaryByKeys()
+    {
+        QWidget* opened = ui::FormRegistry::open(QStringLiteral("frmViewPatherWiseRawStockSummary_Old"));
+        CommandRegistry::instance().host(opened);
+        opened->show();
+        opened->setFocus();
+        testsupport::settle();
+        auto* view = qobject_cast<ReportView*>(active());
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pather Wise Raw Stock Summary"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        const int total = g->rows() - 1;
+        QCOMPARE(g->textMatrix(total, 0), QStringLiteral("Total"));
+        const QImage shot = g->viewport()->grab().toImage();
+        QStringList shown;
+        for (int r : { 0, 3, total - 1 })
+            for (int c : { 0, 1, 4, 7, 10 })
+                shown << shot.pixelColor(g->cellRect(r, c).topLeft() + QPoint(3, 3)).name();
+        const QString face = g->palette().color(QPalette::Button).name(),
+                      window = g->palette().color(QPalette::Base).name(), tint = QColor(253, 236, 245).name();
+        QCOMPARE(shown,
+            (QStringList { face, face, face, face, face, window, tint, window, tint, window, window, tint, window, tint,
+                window }));
+
+        while (g->row() < total)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        while (g->textMatrix(g->row(), 0) != QLatin1String("Ram Lal Pather") && g->row() > 2)
+            key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        auto* ledger = qobject_cast<ReportView*>(active());
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Raw Stock Ledger of Pather Ram Lal Pather From 01-04-2024 To 31-03-2025"));
         QCOMPARE(script->shownTexts(), QStringList());
     }
 
