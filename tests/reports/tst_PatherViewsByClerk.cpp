@@ -479,6 +479,43 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList());
     }
 
+    // "Landscape Printing" clicked by the clerk: the summary keeps it for its next opening, the
+    // ledger opens ticked again whatever was clicked.
+    void landscapeKeptInTheSummaryAlone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("atOpen");
+        QTest::addColumn<QString>("stored"); // after one click
+        QTest::newRow("ledger") << "mnuPatherWiseRawStkLdgr"
+                                << "frmViewPthWiseRawStockLedger" << true << "";
+        QTest::newRow("summary") << "mnuPatherWiseRawStockSmry"
+                                 << "frmViewPatherWiseRawStockSummary" << false << "1";
+    }
+    void landscapeKeptInTheSummaryAlone()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(bool, atOpen);
+        QFETCH(QString, stored);
+        const QString key = form + QStringLiteral("_chkOrientation");
+        for (int pass = 0; pass < 2; ++pass) {
+            ReportView* view = open(command);
+            QVERIFY(view);
+            QCOMPARE(view->chkOrientation->isChecked(), pass == 0 ? atOpen : (stored.isEmpty() ? atOpen : !atOpen));
+            QCOMPARE(view->chkOrientation->text(), QStringLiteral("Landscape Printing"));
+            if (pass == 0) {
+                QTest::mouseClick(
+                    view->chkOrientation, Qt::LeftButton, {}, QPoint(5, view->chkOrientation->height() / 2));
+                testsupport::settle();
+                QCOMPARE(view->chkOrientation->isChecked(), !atOpen);
+                QCOMPARE(GetOption(key, true), stored);
+            }
+            testsupport::unloadForms(true);
+        }
+        SaveOption(key, QString(), true);
+    }
+
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
     // Ledger".
     void storedCaptionHeadsTheTitle()
