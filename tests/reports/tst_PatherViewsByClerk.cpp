@@ -20,6 +20,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -514,6 +516,56 @@ private slots:
             testsupport::unloadForms(true);
         }
         SaveOption(key, QString(), true);
+    }
+
+    // Preview with the answer 3: the ledger's text page writes every row, the separator and the
+    // Total row too, its figures in two decimals with a zero left blank and an empty cell empty,
+    // the date as the grid shows it; each cell cut to its column.
+    void ledgerTextPageRows()
+    {
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"), true);
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList());
+        script->answerInput(QStringLiteral("3"));
+        click(view->cmdPreview);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QStringList> written;
+        for (QByteArray line : f.readAll().split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            QStringList cells = QString::fromLatin1(line).split(QLatin1Char('|'));
+            if (cells.size() == 15)
+                written << cells;
+        }
+        // Both heading lines, five movements, the separator, the Total row (the hidden ID column
+        // left out).
+        QCOMPARE(written.size(), 2 + 5 + 2);
+        const QStringList payment { "06/04/2024", "", "", "", "", "", "", "", "", "", "", "", "", "1500.00",
+            "-1500.00" };
+        const QStringList moulding { "02/04/2024", "1000.00", "200.00", "1200.00", "", "", "", "", "", "", "", "", "",
+            "", "" };
+        const QStringList total { "Total", "1900.00", "300.00", "2200.00", "100.00", "", "100.00", "1000.00", "200.00",
+            "1200.00", "550.00", "120.00", "670.00", "1500.00", "-830.00" };
+        const auto cut = [](const QStringList& expected, const QStringList& cells) {
+            QStringList out;
+            for (int k = 0; k < cells.size(); ++k)
+                out << expected.at(k).left(int(cells.at(k).size()) - (k == 0 ? 2 : 0));
+            return out;
+        };
+        const auto trimmed = [](QStringList cells) {
+            for (QString& c : cells)
+                c = c.trimmed();
+            return cells;
+        };
+        QCOMPARE(trimmed(written.at(2)), cut(moulding, written.at(2)));
+        QCOMPARE(trimmed(written.at(4)), cut(payment, written.at(4)));
+        QCOMPARE(trimmed(written.at(8)), cut(total, written.at(8)));
+        QVERIFY(written.at(7).at(1).trimmed().startsWith(QLatin1String("===")));
     }
 
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
