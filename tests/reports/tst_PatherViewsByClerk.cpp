@@ -568,6 +568,69 @@ private slots:
         QVERIFY(written.at(7).at(1).trimmed().startsWith(QLatin1String("===")));
     }
 
+    // The view's keys from the loaded grid: Ctrl+F opens and closes the find box, Ctrl+Shift+F
+    // does nothing, N with no column chosen opens it; one Esc closes one dialog, then asks "Do
+    // you want to Close this form?": No leaves the view as it was, Yes closes it.
+    void keysFromTheGrid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("ledger") << "mnuPatherWiseRawStkLdgr";
+        QTest::newRow("summary") << "mnuPatherWiseRawStockSmry";
+    }
+    void keysFromTheGrid()
+    {
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (focusName() == QLatin1String("strPather")) {
+            type(QStringLiteral("Ram Lal Pather"));
+            key(Qt::Key_Return);
+        }
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        const QString title = view->windowTitle();
+
+        key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        view->fGrid->setFocus();
+        key(Qt::Key_N);
+        QVERIFY(view->frameFind->isVisible());
+
+        // Each of the two dialogs hides the other as it opens.
+        click(view->cmdFilter);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(view->frameFilter->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        QVERIFY(!view->frameFilter->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        click(view->cmdFilter);
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList());
+
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), view);
+        QCOMPARE(view->windowTitle(), title);
+        const QString form = view->objectName();
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        QVERIFY(!ui::FormRegistry::find(form));
+    }
+
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
     // Ledger".
     void storedCaptionHeadsTheTitle()
