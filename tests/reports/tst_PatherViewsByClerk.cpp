@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -629,6 +630,39 @@ private slots:
         script->answer(vbYes);
         key(Qt::Key_Escape);
         QVERIFY(!ui::FormRegistry::find(form));
+    }
+
+    // A range total by the mouse on the ledger: a plain click on the first movement, Ctrl held
+    // on the grid and a click on the payment row add columns 2 to 13 of the three rows (the
+    // moulding's emptied labour counting 0) into the totals frame, "###,0.00"; Esc closes and
+    // empties it before any question.
+    void ledgerRangeTotalByTheMouse()
+    {
+        SaveOption(QStringLiteral("PATHAI_LINK_METHOD"), QStringLiteral("0"), true);
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        FlexGrid* g = view->fGrid;
+        QWidget* cells = g->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, g->cellRect(2, 3).center());
+        testsupport::settle();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, g->cellRect(4, 3).center());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QStringList totals;
+        for (const QLineEdit* box : view->totalBoxes)
+            totals << box->text();
+        // Pathai 1000 200 1200, Pamayash none, Kachi Bharai 1000 200 1200, labour 500 120 620.
+        QCOMPARE(totals,
+            (QStringList { "1,000.00", "200.00", "1,200.00", "0.00", "0.00", "0.00", "1,000.00", "200.00", "1,200.00",
+                "500.00", "120.00", "620.00" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QCOMPARE(view->totalBoxes.first()->text(), QString());
+        QCOMPARE(script->shownTexts(), QStringList());
     }
 
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
