@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -663,6 +664,65 @@ private slots:
         QVERIFY(!view->frameTotals->isVisible());
         QCOMPARE(view->totalBoxes.first()->text(), QString());
         QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // The ledger's column chooser by keys: the Date and the first two Pathai columns ticked with
+    // the space bar, OK pressed asks "Do you want to make new setting Permanent?"; the unticked
+    // columns hide at once, and on Yes the setting (one entry per column, the ID's 0) and the
+    // caption are stored and the view reopens with them, on No it reopens with every column.
+    void ledgerChooserByKeys_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(vbYes);
+        QTest::newRow("no") << int(vbNo);
+    }
+    void ledgerChooserByKeys()
+    {
+        QFETCH(int, answer);
+        const QString key = QStringLiteral("ColSet_frmViewPthWiseRawStockLedger");
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        FlexGrid* g = view->fGrid;
+        const int share = int(std::lround(ui::twips::fromPixels(g->width()) * 6 / 100.0));
+        const int dateWidth = g->colWidth(0);
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 16);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        for (int i : { 0, 2, 3 }) {
+            view->lstCols->setCurrentRow(i);
+            clerksteps::key(Qt::Key_Space);
+        }
+        script->answer(answer);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
+        QVERIFY(!view->frameCols->isVisible());
+        QList<int> widths;
+        for (int c = 0; c < 6; ++c)
+            widths << g->colWidth(c);
+        QCOMPARE(widths, (QList<int> { dateWidth, 0, share, share, 0, 0 }));
+        // The chooser gives a ticked column its design width, the date's widening aside.
+        QStringList entries { QStringLiteral("0-%1").arg(share), QStringLiteral("1-0"),
+            QStringLiteral("2-%1").arg(share), QStringLiteral("3-%1").arg(share) };
+        for (int c = 4; c < 16; ++c)
+            entries << QStringLiteral("%1-0").arg(c);
+        QCOMPARE(GetOption(key, true), answer == vbYes ? entries.join(QLatin1Char(',')) : QString());
+
+        testsupport::unloadForms(true);
+        script->clearRecords();
+        view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(view->fGrid->colWidth(4), answer == vbYes ? 0 : share);
+        QCOMPARE(view->fGrid->colWidth(2), share);
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        SaveOption(key, QString(), true);
     }
 
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
