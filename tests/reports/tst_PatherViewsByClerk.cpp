@@ -725,6 +725,57 @@ private slots:
         SaveOption(key, QString(), true);
     }
 
+    // The find box on the loaded ledger by keys: Find First with no column chosen and with no
+    // text asks for them; the Date column refuses a text that is no date; a date found becomes
+    // the current row; a figure the column lacks is "<text> not found".
+    void ledgerFindByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuPatherWiseRawStkLdgr"));
+        QVERIFY(view);
+        typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QCOMPARE(view->lstFind->currentIndex(), -1);
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Select the column from list you want to search in." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        script->clearRecords();
+
+        key(Qt::Key_Down); // the Date column
+        QCOMPARE(view->lstFind->currentIndex(), 0);
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Find Text" });
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        script->clearRecords();
+        type(QStringLiteral("ram"));
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        script->clearRecords();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("10/05/2024"));
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(view->fGrid->row(), 6);
+
+        click(view->txtFind);
+        key(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down); // Pathai Briks
+        QCOMPARE(view->lstFind->currentIndex(), 2);
+        QCOMPARE(view->txtFind->text(), QString()); // another column empties the text
+        key(Qt::Key_Return); // moves on to the find text
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("999"));
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "999 not found" });
+        QCOMPARE(view->fGrid->row(), 6);
+    }
+
     // A report caption stored for the view heads the loaded caption in place of "Raw Stock
     // Ledger".
     void storedCaptionHeadsTheTitle()
