@@ -17,6 +17,18 @@ constexpr quint32 kPink = 0xF5ECFD;
 const QString kBricks = QStringLiteral("Bricks");
 const QString kTiles = QStringLiteral("Tiles");
 
+// The pather views tint blocks of columns under their headings, separator and total included;
+// the heading rows themselves stay on the button face.
+void tintColumnBlocks(ReportView& view, const QList<QPair<int, int>>& blocks)
+{
+    FlexGrid& g = *view.fGrid;
+    if (g.rows() <= g.fixedRows())
+        return;
+    for (const auto& [first, last] : blocks)
+        if (last < g.cols())
+            view.setCellLook(g.fixedRows(), g.rows() - 1, first, last, ReportViewConfig::RowLook { kPink, 0, false });
+}
+
 // Both heading rows head each printed column, joined by `joint` on the page print, one line each
 // on the text page, with no band drawn.
 void bothHeadingRowsPrinted(ReportViewConfig& c, const QString& joint)
@@ -346,8 +358,10 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.filter = PeriodNameFilter::factory(patherList(QStringLiteral("Pather"), QStringLiteral(" of Pather ")));
     c.formatString = QStringLiteral("<Date|<ID|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks "
                                     "Amt|>Tiles Amt|>Total|>Paid|>Balance");
-    c.headerBands = { { QStringLiteral("Pathai"), 2, 4, kPink }, { QStringLiteral("Pamayash"), 5, 7, 0 },
-        { QStringLiteral("Kachi Bharai"), 8, 10, kPink }, { QStringLiteral("Payment"), 11, 15, 0 } };
+    // The hidden ID column is headed "ID" in both rows, as the find list names it.
+    c.headerBands = { { QStringLiteral("ID"), 1, 1, 0 }, { QStringLiteral("Pathai"), 2, 4, 0 },
+        { QStringLiteral("Pamayash"), 5, 7, 0 }, { QStringLiteral("Kachi Bharai"), 8, 10, 0 },
+        { QStringLiteral("Payment"), 11, 15, 0 } };
     c.widthFactors = QList<double>(16, 0.06);
     c.widthFactors[1] = 0;
     for (int col = 2; col <= 14; ++col)
@@ -387,6 +401,7 @@ void frmViewPthWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& par
 void frmViewPthWiseRawStockLedger::AddTotalRows()
 {
     ReportView::AddTotalRows();
+    tintColumnBlocks(*this, { { 2, 4 }, { 8, 10 } });
     FlexGrid& g = *fGrid;
     const int total = g.rows() - 1;
     if (g.cols() > 15)
@@ -414,10 +429,10 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     format += QStringLiteral("|>Brick Amt|>Tile Amt|>Total|>Paid|>Balance");
     c.formatString = format;
     // The link band's caption follows the pay basis (FormatReportGrid).
-    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, kPink }, { QStringLiteral("Pamayash"), 4, 6, 0 },
-        { QStringLiteral("Dhuhai"), 7, 9, kPink }, { QStringLiteral("Kharaba"), 10, 12, 0 },
-        { QStringLiteral("Closing"), 13, 15, kPink }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18, 0 },
-        { QStringLiteral("Payment"), 19, 23, kPink } };
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Pamayash"), 4, 6, 0 },
+        { QStringLiteral("Dhuhai"), 7, 9, 0 }, { QStringLiteral("Kharaba"), 10, 12, 0 },
+        { QStringLiteral("Closing"), 13, 15, 0 }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18, 0 },
+        { QStringLiteral("Payment"), 19, 23, 0 } };
     const QList<int> k = { 63, 27, 27, 28, 29, 29, 30, 32, 32, 33, 32, 31, 32, 32, 31, 32, 32, 32, 32, 32, 32, 32, 32, 32 };
     for (int w : k)
         c.widthFactors << w / 542.0;
@@ -489,6 +504,12 @@ void frmViewPatherWiseRawStockSummary::LoadRows(const QList<db::QueryParameter>&
     g.setRedraw(true);
 }
 
+void frmViewPatherWiseRawStockSummary::AddTotalRows()
+{
+    ReportView::AddTotalRows();
+    tintColumnBlocks(*this, { { 1, 3 }, { 7, 9 }, { 13, 15 }, { 19, 23 } });
+}
+
 void frmViewPatherWiseRawStockSummary::FormatReportGrid()
 {
     ReportView::FormatReportGrid();
@@ -506,6 +527,17 @@ DrillTarget frmViewPatherWiseRawStockSummary::drillTargetFor(int row) const
     return ReportView::drillTargetFor(row);
 }
 
+frmViewPatherWiseRawStockSummary_Old::frmViewPatherWiseRawStockSummary_Old(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewPatherWiseRawStockSummary_Old::AddTotalRows()
+{
+    ReportView::AddTotalRows();
+    tintColumnBlocks(*this, { { 1, 3 }, { 7, 9 } });
+}
+
 ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
@@ -516,8 +548,8 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int group = 0; group < 4; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");
     c.formatString = format;
-    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, kPink }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
-        { QStringLiteral("Kharaba"), 7, 9, kPink }, { QStringLiteral("Closing"), 10, 12, 0 } };
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
+        { QStringLiteral("Kharaba"), 7, 9, 0 }, { QStringLiteral("Closing"), 10, 12, 0 } };
     c.widthFactors = { 0.116236162361624, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661,
         0.0535055350553506, 0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041,
         0.0608856088560886, 0.0590405904059041, 0.0571955719557196, 0.0590405904059041 };

@@ -10,8 +10,14 @@ struct frmViewLocWiseStkSmry {
 };
 
 // The older pather-wise summary over the year: moulded, carried, wasted and left, per pather.
-struct frmViewPatherWiseRawStockSummary_Old {
+class frmViewPatherWiseRawStockSummary_Old : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewPatherWiseRawStockSummary_Old(QWidget* parent = nullptr);
     static ReportViewConfig config();
+
+protected:
+    void AddTotalRows() override;
 };
 
 struct frmViewRawStorageWiseStkSmry {
@@ -71,6 +77,7 @@ public:
 
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
+    void AddTotalRows() override;
     void FormatReportGrid() override;
     DrillTarget drillTargetFor(int row) const override;
 };

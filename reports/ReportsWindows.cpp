@@ -42,7 +42,7 @@ const QList<WindowRow>& reportsWindows()
         WindowRow::view<frmViewPthWiseRawStockLedger>("mnuPatherWiseRawStkLdgr"),
         WindowRow::view<frmViewPatherWiseRawStockSummary>("mnuPatherWiseRawStockSmry"),
         // No menu item opens the older summary: it is reached by name (the custom menu).
-        WindowRow::configuredView("", &frmViewPatherWiseRawStockSummary_Old::config),
+        WindowRow::view<frmViewPatherWiseRawStockSummary_Old>(""),
         WindowRow::configuredView("mnuCarrierWiseAverageDhuhai", &frmViewCarrierWiseAverageDhuhai::config),
         WindowRow::configuredView("mnuRegisterOfKachiDhuhai", &frmViewRegisterofCarriers::config),
         WindowRow::configuredView("mnuDateWiseKachiBharaiSummary", &frmViewDateWiseKachiBharaiSummary::config),
