@@ -1,0 +1,297 @@
+// The firing register as a clerk with the right to view reports meets it on the season company:
+// opened by its menu item in the real main window, the period typed where the focus is, keys sent
+// to the focused widget, the real messages read.
+//
+// June's date-wise firing (see SeasonFixture.h and season/Firing.h):
+//   Vno  Date        Type    Lines  Gher      Item    Lot
+//   3    02/06/2024  Double  3      Shed One  Coal    Running
+//   4    02/06/2024  Single  2      Shed One  Deisel  Running
+//   5    09/06/2024  Double  4      Shed Two  Coal    Finished
+//   Lines burned 3 + 2 + 4 = 9
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/DayEntryForm.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "production/ProductionWindows.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+namespace {
+
+const QString kRule(50, QLatin1Char('='));
+
+QStringList trimmed(QStringList cells)
+{
+    for (QString& c : cells)
+        c = c.trimmed();
+    return cells;
+}
+
+}
+
+class tst_FiringByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The period typed into both date boxes from the start box, then OK pressed.
+    void typePeriod(ReportView* view, const QString& start, const QString& end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(start);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(end);
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+    }
+    static void toRow(ReportView* view, int row)
+    {
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        WindowRow::registerForms(productionWindows());
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // From its menu item: the filter up with the focus in the start box, Auto Refresh ticked but
+    // hidden; June's lines with the separator and the lines burned totalled; Enter on the
+    // separator and the Total row leads nowhere, on a line to the day's firing form; Esc asks.
+    void registerByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Register"));
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QCOMPARE(view->datStartDate->text() + QLatin1Char('|') + view->datEndDate->text(),
+            QStringLiteral("01-04-2024|31-03-2025"));
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Register From 01-06-2024 To 15-06-2024"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        QCOMPARE(trimmed(gridRow(g, 0)),
+            (QStringList { "Voucher No", "Date", "Line Type", "Lines Burn", "Gher No", "Item Name", "Stock Location",
+                "Stock Status", "Remarks" }));
+        QCOMPARE(gridRow(g, 2),
+            (QStringList { "4", "02/06/2024", "Single", "2", "Shed One", "Deisel", "Coal Yard", "Running", "NA" }));
+        QCOMPARE(gridRow(g, 4), QStringList(9, kRule));
+        QCOMPARE(gridRow(g, 5), (QStringList { "Total", "", "", "9.00", "", "", "", "", "" }));
+        QCOMPARE(view->lstFind->count(), 9);
+        QCOMPARE(view->lstFind->itemText(3).trimmed(), QStringLiteral("Lines Burn"));
+
+        for (int r : { 4, 5 }) {
+            toRow(view, r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+        toRow(view, 3);
+        key(Qt::Key_Return);
+        auto* day = dynamic_cast<DayEntryForm*>(active());
+        QVERIFY(day);
+        QCOMPARE(day->objectName(), QStringLiteral("frmJalaiVoucherNew"));
+        QCOMPARE(day->loadedDate(), QDate(2024, 6, 9));
+        ui::FormRegistry::unload(day);
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+
+        script->answer(vbNo);
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), view);
+    }
+
+    // A period without firing lines shows the separator and a Total row of 0.00, and no message.
+    void emptyPeriodShowsTheTotalRow()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("16-06-2024"), QStringLiteral("20-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2);
+        QCOMPARE(gridRow(g, 1), QStringList(9, kRule));
+        QCOMPARE(gridRow(g, 2), (QStringList { "Total", "", "", "0.00", "", "", "", "", "" }));
+    }
+
+    // A refused period names itself under "Error!", loads nothing and leaves the filter up.
+    void refusedPeriods_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message"); // its start
+        QTest::newRow("end before start") << "15-06-2024"
+                                          << "01-06-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("start outside the year") << "31-03-2024"
+                                                << "15-06-2024"
+                                                << "Start Date.\nDate must be between ";
+        QTest::newRow("end outside the year") << "01-06-2024"
+                                              << "01-04-2025"
+                                              << "End Date.\nDate must be between ";
+    }
+    void refusedPeriods()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, start, end);
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY2(script->shown().last().text.startsWith(message), qPrintable(script->shown().last().text));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Register"));
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(view->fGrid->rows() <= 2);
+    }
+
+    // The range totals add the lines burned of the rows between a click and a Ctrl+click,
+    // upwards as downwards: rows 1 to 3 burn 3 + 2 + 4 = 9.
+    void rangeTotalsOfTheLinesBurned_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("downwards") << 1 << 3;
+        QTest::newRow("upwards") << 3 << 1;
+    }
+    void rangeTotalsOfTheLinesBurned()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, first, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, second, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        auto* frame = view->findChild<QWidget*>(QStringLiteral("frameTotals"));
+        QVERIFY(frame && frame->isVisible());
+        auto* box = view->findChild<QLineEdit*>(QStringLiteral("txtTotalLinesJalied"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("9.00"));
+    }
+
+    // The chooser keeps its setting at OK without a question: nothing ticked leaves it as it
+    // was; the first column ticked with a caption hides the other eight, stores both, and the
+    // caption titles the next load.
+    void chooserStoresWithoutAsking()
+    {
+        // Closing the view keeps its widths: the earlier cases left a setting behind.
+        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->count(), 9);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        auto* ok = view->findChild<QPushButton*>(QStringLiteral("cmdColOK"));
+        QVERIFY(ok);
+        click(ok);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewJalaiRegister")), QString());
+        click(view->lstCols);
+        key(Qt::Key_Home);
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        type(QStringLiteral("Firing Lines"));
+        click(ok);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(GetOption(QStringLiteral("RptCap_frmViewJalaiRegister")), QStringLiteral("Firing Lines"));
+        const QStringList widths = GetOption(QStringLiteral("ColSet_frmViewJalaiRegister")).split(QLatin1Char(','));
+        QCOMPARE(widths.size(), 9);
+        QVERIFY(!widths.at(0).endsWith(QLatin1String("-0")));
+        for (int c = 1; c < 9; ++c)
+            QCOMPARE(widths.at(c), QStringLiteral("%1-0").arg(c));
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Firing Lines From 01-06-2024 To 15-06-2024"));
+        SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
+        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
+    }
+};
+
+TEJORA_TEST(tst_FiringByClerk)
+#include "tst_FiringByClerk.moc"
