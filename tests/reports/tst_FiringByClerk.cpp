@@ -291,6 +291,121 @@ private slots:
         SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
         SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
     }
+    // Conditions typed into the filter's grid: the criterion's first letters and Enter, the
+    // comparison chosen by Down arrows, the value typed, the connector ("And" offered, Down for
+    // "Or"). And binds before Or; numbers compare as numbers, dates as dates, texts in any case.
+    void conditionsByKeys_data()
+    {
+        QTest::addColumn<QStringList>("conditions"); // criterion|Downs to the comparison|value|Downs to the connector
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("vouchers");
+        QTest::newRow("an item holding OA, in any case")
+            << QStringList { "Item|1|OA|0" } << "Item Name  Like  OA" << QStringList { "3", "5" };
+        QTest::newRow("an item and a gher") << QStringList { "Item|1|oa|0", "Gher|2|Shed Two|1" }
+                                            << "Item Name  Like  oa, And Gher No  =  Shed Two" << QStringList { "5" };
+        // 3, or (Shed Two and Finished): 3 and 5; taken left to right it would be 5 alone.
+        QTest::newRow("or, then and") << QStringList { "Voucher|2|3|1", "Gher|2|Shed Two|0", "Stock S|2|Finished|0" }
+                                      << "Voucher No  =  3, Or Gher No  =  Shed Two, And Stock Status  =  Finished"
+                                      << QStringList { "3", "5" };
+        QTest::newRow("a date") << QStringList { "Date|2|09/06/2024|0" } << "Date  =  09/06/2024"
+                                << QStringList { "5" };
+        // As texts "3", "2" and "4" all sort after "10".
+        QTest::newRow("lines under 10 as a number")
+            << QStringList { "Total|4|10|0" } << "Total Lines Jalied  <  10" << QStringList { "3", "4", "5" };
+    }
+    void conditionsByKeys()
+    {
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, where);
+        QFETCH(QStringList, vouchers);
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        type(QStringLiteral("01-06-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        for (const QString& c : conditions) {
+            const QStringList typed = c.split(QLatin1Char('|'));
+            QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+            type(typed.at(0));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strComparison"));
+            for (int i = 0; i < typed.at(1).toInt(); ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strValue"));
+            type(typed.at(2));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strLogical"));
+            for (int i = 0; i < typed.at(3).toInt(); ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        }
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Register From 01-06-2024 To 15-06-2024 Where ") + where);
+        FlexGrid* g = view->fGrid;
+        QStringList listed;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            listed << g->textMatrix(r, 0);
+        QCOMPARE(listed, vouchers);
+    }
+
+    // Under " = " a text condition takes only a value its list holds (the gher's of the period);
+    // under " Like " any text.
+    void valueListLimitsAllButLike_data()
+    {
+        QTest::addColumn<int>("downs"); // to the comparison
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("equals") << 2 << QString();
+        QTest::newRow("like") << 1 << QStringLiteral("Shed Nine");
+    }
+    void valueListLimitsAllButLike()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, kept);
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        type(QStringLiteral("01-06-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Gher"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("Shed Nine"));
+        key(Qt::Key_Return);
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QCOMPARE(conditions->textMatrix(1, 3), kept);
+    }
+
+    // "Highlighted" with no row marked leaves the first line alone; "All (H)" brings the rest back.
+    void highlightedWithNothingMarked()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QStringList shown;
+        for (int r = 1; r < g->rows(); ++r)
+            if (g->rowHeight(r) > 0)
+                shown << g->textMatrix(r, 0);
+        QCOMPARE(shown, QStringList { "3" });
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        for (int r = 1; r < g->rows(); ++r)
+            QVERIFY(g->rowHeight(r) > 0);
+    }
 };
 
 TEJORA_TEST(tst_FiringByClerk)
