@@ -1,8 +1,8 @@
 #include "production/ProductionWindows.h"
 
+#include "production/ChainViews.h"
 #include "production/KilnViews.h"
 #include "production/NikasiViews.h"
-#include "production/ChainViews.h"
 #include "production/frmAddStockAdjustment.h"
 #include "production/frmApplyNewPathaiRates.h"
 #include "production/frmBharai.h"
@@ -17,9 +17,9 @@
 #include "production/frmOpeningBharai.h"
 #include "production/frmOpeningofNikasiStep1.h"
 #include "production/frmRecordPathai.h"
+#include "production/frmViewApproxCoalStock.h"
 #include "production/frmViewGherWiseBharaiandNikasi.h"
 #include "production/frmViewJalaiCoalConsDetail.h"
-#include "production/frmViewApproxCoalStock.h"
 #include "production/frmViewJalaiRegister.h"
 #include "production/frmViewJalaiStockReport.h"
 #include "production/frmViewPamayashandBharaiDetail.h"
@@ -60,8 +60,8 @@ const QList<WindowRow>& productionWindows()
         WindowRow::view<frmViewPamayashandBharaiDetail>(""),
         WindowRow::view<frmViewJalaiStockReport>("mnuJalaiStockReport"),
         WindowRow::form<frmViewApproxCoalStock>(), // no menu item: the custom menu reaches it
-        WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
-        WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
+        WindowRow::view<frmViewJalaiCoalConsumptionSummary>("mnuJalaiCoalConsumptionSmry"),
+        WindowRow::view<frmViewJalaiCoalConsDetail>("mnuJalaiCoalConsmDetail"),
     };
     return rows;
 }

@@ -17,9 +17,11 @@
 #include "core/DayEntryForm.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
+#include "production/frmJalaiVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -405,6 +407,195 @@ private slots:
         QCOMPARE(g->rows(), 1 + 3 + 2);
         for (int r = 1; r < g->rows(); ++r)
             QVERIFY(g->rowHeight(r) > 0);
+    }
+
+    // The coal detail from its menu item: the average from the setting, Enter from box to box,
+    // the season's lines at 1.5 a line (season/Firing.h) with their total; Enter on the separator
+    // and the Total row opens nothing, on a line its firing voucher; Ctrl+P and Ctrl+F2 have no
+    // handler; Esc closes the range totals, emptying them, before it asks.
+    void coalDetailByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Coal Consumption Detail"));
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        auto* avg = view->findChild<Nedo*>(QStringLiteral("numAvgConsumption"));
+        QVERIFY(avg);
+        QCOMPARE(vb::val(avg->text()), 1.5);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numAvgConsumption"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai (Consumption) Detail From 01-04-2024 To 15-06-2024"));
+        QVERIFY(view->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 5 + 2);
+        QCOMPARE(gridRow(g, 4), (QStringList { "02/06/2024", "4", "2", "3" }));
+        QCOMPARE(gridRow(g, 6), QStringList(4, kRule));
+        QCOMPARE(gridRow(g, 7), (QStringList { "Total", "", "19.00", "28.50" }));
+
+        for (int r : { 6, 7 }) {
+            toRow(view, r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(script->inputs().isEmpty());
+        QVERIFY(script->shown().isEmpty());
+        // Ctrl+F2 is the main window's calculator.
+        QWidget* calculator = ui::FormRegistry::find(QStringLiteral("frmCalculator"));
+        QVERIFY(calculator);
+        ui::FormRegistry::unload(calculator);
+        testsupport::settle();
+        main->activateWindow();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+
+        // Rows 2 up to 1: 4 + 6 lines, 6 + 9 tons.
+        testsupport::clickCell(g, 2, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 1, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        auto* lines = view->findChild<QLineEdit*>(QStringLiteral("txtLinesBurned"));
+        auto* coal = view->findChild<QLineEdit*>(QStringLiteral("txtCoalConsumption"));
+        QVERIFY(lines && coal);
+        QCOMPARE(lines->text() + QLatin1Char('|') + coal->text(), QStringLiteral("10.00|15.00"));
+        auto* totals = view->findChild<QWidget*>(QStringLiteral("frameTotals"));
+        QVERIFY(totals->isVisible());
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QVERIFY(!totals->isVisible());
+        QCOMPARE(lines->text() + QLatin1Char('|') + coal->text(), QStringLiteral("|"));
+        QVERIFY(script->shown().isEmpty());
+
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        auto* voucher = qobject_cast<frmJalaiVoucher*>(active());
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numVoucherNo->text(), QStringLiteral("2"));
+        QCOMPARE(voucher->numTotalLinesJalied->text(), QStringLiteral("4.00"));
+        ui::FormRegistry::unload(voucher);
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+        script->answer(vbNo);
+        g->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), view);
+    }
+
+    // The average box emptied after a load: OK names it and puts the focus there; every
+    // activation sets it back from the setting.
+    void coalDetailNeedsItsAverage()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY(script->shown().isEmpty());
+        click(view->cmdFilter);
+        auto* avg = view->findChild<Nedo*>(QStringLiteral("numAvgConsumption"));
+        avg->setFocus();
+        QTest::keyClick(avg, Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Avg Consumption" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        // OK puts the focus back in the start box after any refusal.
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        main->menuItem(QStringLiteral("mnuJalaiRegister"))->trigger();
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+        QCOMPARE(vb::val(avg->text()), 1.5);
+    }
+
+    // An empty period: no captions, the separator and the Total row with 0.00 under each summed column, the
+    // lines-burned cell of the summary left empty as it sums from its third column on.
+    void coalViewsOverAnEmptyPeriod_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("total");
+        QTest::newRow("detail") << "mnuJalaiCoalConsmDetail" << QStringList { "Total", "", "0.00", "0.00" };
+        QTest::newRow("summary") << "mnuJalaiCoalConsumptionSmry" << QStringList { "Total", "", "0.00" };
+    }
+    void coalViewsOverAnEmptyPeriod()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, total);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("16-06-2024"), QStringLiteral("20-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2);
+        // No row read, no captions.
+        QCOMPARE(gridRow(g, 0), QStringList(int(total.size()), QString()));
+        QCOMPARE(gridRow(g, 1), QStringList(int(total.size()), kRule));
+        QCOMPARE(gridRow(g, 2), total);
+    }
+
+    // The summary from either menu item: June by day (5 lines and 7.5 tons on 02-06, 4 and 6 on
+    // 09-06), its total from the third column on; the range totals add both figures; Enter on a
+    // day opens the detail over that day alone, Auto Refresh ticked and shown there, even when
+    // the detail was open on another period.
+    void coalSummaryByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("firing menu") << "mnuJalaiCoalConsumptionSmry";
+        QTest::newRow("daily consumption") << "mnuDCCBasedonJalai";
+    }
+    void coalSummaryByKeys()
+    {
+        QFETCH(QString, command);
+        ReportView* detail = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
+        QVERIFY(detail);
+        typePeriod(detail, QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("frmViewJalaiCoalConsumptionSummary"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai (Coal Consumption) Summary"));
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai (Coal Consumption) Summary From 01-06-2024 To 15-06-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(gridRow(g, 1), (QStringList { "02/06/2024", "5", "7.5" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "09/06/2024", "4", "6" }));
+        QCOMPARE(gridRow(g, 4), (QStringList { "Total", "", "13.50" }));
+        testsupport::clickCell(g, 1, 0);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 0, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("txtLinesBurned"))->text(), QStringLiteral("9.00"));
+        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("txtCoalConsumption"))->text(), QStringLiteral("13.50"));
+        g->setFocus();
+        key(Qt::Key_Escape);
+        for (int r : { 3, 4 }) {
+            toRow(view, r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), detail);
+        QVERIFY(!detail->frameFilter->isVisible());
+        QVERIFY(detail->chkAutoRefresh->isChecked());
+        QVERIFY(detail->chkAutoRefresh->isVisible());
+        QCOMPARE(detail->fGrid->rows(), 1 + 1 + 2);
+        QCOMPARE(gridRow(detail->fGrid, 1), (QStringList { "09/06/2024", "5", "4", "6" }));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 };
 
