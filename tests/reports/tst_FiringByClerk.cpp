@@ -12,6 +12,7 @@
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/DayEntryForm.h"
@@ -596,6 +597,34 @@ private slots:
         QCOMPARE(detail->fGrid->rows(), 1 + 1 + 2);
         QCOMPARE(gridRow(detail->fGrid, 1), (QStringList { "09/06/2024", "5", "4", "6" }));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The approximate coal stock (no command opens it) sits centred in the work area again at
+    // every activation, wherever it was moved.
+    void approximateCoalStockCentredAtEachActivation()
+    {
+        QWidget* w = ui::FormRegistry::open(QStringLiteral("frmViewApproxCoalStock"));
+        QVERIFY(w);
+        CommandRegistry::hostInWorkArea(main->mdiArea, w);
+        w->show();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        testsupport::settle();
+        QCOMPARE(active(), w);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub);
+        const QRect area = main->mdiArea->viewport()->rect();
+        const auto centred = [&] {
+            return qAbs(sub->geometry().center().x() - area.center().x()) <= 1
+                && qAbs(sub->geometry().center().y() - area.center().y()) <= 1;
+        };
+        QVERIFY(centred());
+        sub->move(0, 0);
+        QVERIFY(!centred());
+        QVERIFY(open(QStringLiteral("mnuJalaiRegister")));
+        main->mdiArea->setActiveSubWindow(sub);
+        testsupport::settle();
+        QCOMPARE(active(), w);
+        QVERIFY(centred());
     }
 };
 
