@@ -626,6 +626,51 @@ private slots:
         QCOMPARE(active(), w);
         QVERIFY(centred());
     }
+
+    // The fuel stock report from its menu item: the focus in the item list, then the period; the
+    // coal lot of June (bill JC-1, 10 Ton, 3 Double lines in Shed One and 4 in Shed Two, finished)
+    // with its lines totalled and the lot's voucher number hidden. Enter on any row opens
+    // nothing; an emptied item is refused by name, the focus back in the item list.
+    void fuelStockByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiStockReport"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        type(QStringLiteral("Coal"));
+        key(Qt::Key_Return);
+        QEXPECT_FAIL("", "the condition filter's item list does not move on with Enter", Continue);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        if (focusName() == QLatin1String("strItem"))
+            key(Qt::Key_Tab);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(gridRow(g, 1),
+            (QStringList { "02/06/2024", "09/06/2024", "Shed One,Shed Two", "Coal Yard", "10", "Finished",
+                "Purchase Bill JC-1", "1", "7", "7", "0" }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "", "", "", "10.00", "", "", "", "7.00", "7.00", "0.00" }));
+        QCOMPARE(g->colWidth(7), 0);
+        for (int r : { 1, 2, 3 }) {
+            toRow(view, r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+        QVERIFY(script->shown().isEmpty());
+
+        click(view->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Item" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024"));
+    }
 };
 
 TEJORA_TEST(tst_FiringByClerk)
