@@ -289,6 +289,34 @@ frmViewAverageRate::frmViewAverageRate(QWidget* parent)
 {
 }
 
+namespace {
+
+// The rate views' captions are the query's, so they come with the rows read: a period without
+// sales leaves the caption row (and the find list's names) empty.
+void clearCaptionsWithoutRows(ReportView& view, bool rowsRead)
+{
+    if (rowsRead)
+        return;
+    for (int c = 0; c < view.fGrid->cols(); ++c)
+        view.fGrid->setTextMatrix(0, c, QString());
+    for (int i = 0; i < view.lstFind->count(); ++i)
+        view.lstFind->setItemText(i, QString());
+}
+
+}
+
+void frmViewAverageRate::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    m_rowsRead = fGrid->rows() > fGrid->fixedRows();
+}
+
+void frmViewAverageRate::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    clearCaptionsWithoutRows(*this, m_rowsRead);
+}
+
 // The separator, then the period's grand row as AverageRateGrand gives it (none without sales).
 void frmViewAverageRate::AddTotalRows()
 {
@@ -319,6 +347,23 @@ void frmViewAverageRate::presetDrillView(ReportView& target, int row, const Dril
 {
     const QString day = vb::parseDate(fGrid->textMatrix(row, 0))->date().toString(QStringLiteral("dd-MM-yyyy"));
     target.setFilter(day, day);
+}
+
+frmViewTrackRates::frmViewTrackRates(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewTrackRates::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    m_rowsRead = fGrid->rows() > fGrid->fixedRows();
+}
+
+void frmViewTrackRates::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    clearCaptionsWithoutRows(*this, m_rowsRead);
 }
 
 ReportViewConfig frmViewTrackRates::config()
@@ -531,8 +576,7 @@ namespace {
 // amounts from bill to bill. A column with too many values to remember makes the rest anew.
 class ValueTexts {
 public:
-    template <typename Make>
-    QString text(quint64 key, Make make)
+    template <typename Make> QString text(quint64 key, Make make)
     {
         if (m_hasLast && key == m_lastKey)
             return m_lastText;
@@ -649,8 +693,8 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
             const QVariant& receiptNo = v[sbf::numReceiptNo];
             if (!receiptNo.isNull() && (receiptNo.typeId() != QMetaType::QString || !receiptNo.toString().isEmpty())) {
                 const double receipt = number(sbf::numReceiptNo);
-                row[sbRcptNo] = texts[sbf::numReceiptNo].text(std::bit_cast<quint64>(receipt),
-                    [receipt] { return vb::format(receipt, QStringLiteral("#;; ")); });
+                row[sbRcptNo] = texts[sbf::numReceiptNo].text(
+                    std::bit_cast<quint64>(receipt), [receipt] { return vb::format(receipt, QStringLiteral("#;; ")); });
             }
             if (withBillColumns) {
                 row[sbBillNo] = text(sbf::strBillNo);
@@ -724,4 +768,3 @@ DrillTarget frmViewSaleBook::drillTargetFor(int row) const
         ledger == QLatin1String("Cash") ? QStringLiteral("frmAC_ViewLedgersNew") : QStringLiteral("frmViewPartyLedger"),
         sbLedgerName);
 }
-

@@ -1,6 +1,6 @@
-// The firing register as a clerk with the right to view reports meets it on the season company:
-// opened by its menu item in the real main window, the period typed where the focus is, keys sent
-// to the focused widget, the real messages read.
+// The firing and coal views, and the sale-rate views, as a clerk with the right to view reports meets it on the season
+// company: opened by its menu item in the real main window, the period typed where the focus is, keys sent to the
+// focused widget, the real messages read.
 //
 // June's date-wise firing (see SeasonFixture.h and season/Firing.h):
 //   Vno  Date        Type    Lines  Gher      Item    Lot
@@ -15,6 +15,7 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/DayEntryForm.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "production/frmJalaiVoucher.h"
+#include "sales/frmSaleVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -674,4 +676,238 @@ private slots:
 };
 
 TEJORA_TEST(tst_FiringByClerk)
+
+// The sale-rate views as the same clerk meets them (figures from tests/reports/rows/sales.cpp):
+//   Date        Item     Pieces  Goods value  Rate per 1000
+//   25/04/2024  Brick A  2000    10000        5000
+//   15/05/2024  Tile T    500     4000        8000
+//   17/06/2024  Brick B  3000    13500        4500
+//   grand       5500 pieces, 27500, 5000 per 1000
+// Bill 4 of 08/10/2024 went on the truck PB10 5678: Brick A 1000, freight 800, amount 5800.
+class tst_SaleRatesByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(active());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    void typePeriod(ReportView* view, const QString& start, const QString& end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(start);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(end);
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+    }
+    static void toRow(ReportView* view, int row)
+    {
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+    void backTo(ReportView* view, QWidget* other)
+    {
+        ui::FormRegistry::unload(other);
+        testsupport::settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // The average rate from its menu item: the season's days, the separator and the grand row
+    // as the queries give them; the first column left, the others right. Enter on the separator
+    // and the grand row opens nothing, on a day the sale lines of that day alone, whose Enter
+    // opens the bill; Esc there closes the find box, then asks.
+    void averageRateByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuAverageSaleRate"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Average Rate"));
+        QVERIFY(view->frameFilter->isVisible());
+        typePeriod(view, QStringLiteral("01-04-2024"), QStringLiteral("20-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Average Rate From 01-04-2024 To 20-06-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        QCOMPARE(gridRow(g, 0), (QStringList { "Date", "Item Name", "Quantity", "Amount", "Rate Per 1000" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { "15/05/2024", "Tile T", "500", "4000", "8000" }));
+        QCOMPARE(gridRow(g, 4), QStringList(5, kRule));
+        QCOMPARE(gridRow(g, 5), (QStringList { "Total", "", "5500", "27500", "5000" }));
+        QCOMPARE(g->colAlignment(0), int(FlexGrid::AlignLeftCenter));
+        for (int c = 1; c < 5; ++c)
+            QCOMPARE(g->colAlignment(c), int(FlexGrid::AlignRightCenter));
+        for (int r : { 4, 5 }) {
+            toRow(view, r);
+            key(Qt::Key_Return);
+            QCOMPARE(active(), view);
+        }
+        toRow(view, 2);
+        key(Qt::Key_Return);
+        auto* lines = qobject_cast<ReportView*>(active());
+        QVERIFY(lines && lines != view);
+        QCOMPARE(lines->objectName(), QStringLiteral("frmViewTrackRates"));
+        QVERIFY(!lines->frameFilter->isVisible());
+        FlexGrid* t = lines->fGrid;
+        QCOMPARE(t->rows(), 2);
+        QCOMPARE(t->textMatrix(1, 2), QStringLiteral("Sham & Co"));
+        QCOMPARE(t->colWidth(1), 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Return);
+        auto* bill = qobject_cast<frmSaleVoucher*>(active());
+        QVERIFY(bill);
+        QCOMPARE(bill->numSaleVoucherNo->text(), QStringLiteral("2"));
+        backTo(lines, bill);
+        t->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(lines->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!lines->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbNo);
+        t->setFocus();
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
+        QCOMPARE(active(), lines);
+    }
+
+    // A period without sales: no captions, the separator, and the grand row when its query gives
+    // one; the sale lines' view shows its heading row alone, without captions.
+    void periodWithoutSales()
+    {
+        ReportView* view = open(QStringLiteral("mnuAverageSaleRate"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-07-2024"), QStringLiteral("31-07-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() >= 2);
+        QCOMPARE(gridRow(g, 0), QStringList(g->cols(), QString()));
+        QCOMPARE(gridRow(g, 1), QStringList(g->cols(), kRule));
+        QVERIFY(g->rows() <= 3);
+        QCOMPARE(active(), view);
+
+        // The sale lines' own filter, reached from a day of the season.
+        click(view->cmdFilter);
+        typePeriod(view, QStringLiteral("01-04-2024"), QStringLiteral("20-06-2024"));
+        toRow(view, 1);
+        key(Qt::Key_Return);
+        auto* lines = qobject_cast<ReportView*>(active());
+        QVERIFY(lines && lines != view);
+        click(lines->cmdFilter);
+        typePeriod(lines, QStringLiteral("01-07-2024"), QStringLiteral("31-07-2024"));
+        QCOMPARE(lines->fGrid->rows(), 1);
+        QCOMPARE(gridRow(lines->fGrid, 0), QStringList(lines->fGrid->cols(), QString()));
+        key(Qt::Key_Return);
+        QCOMPARE(active(), lines);
+    }
+
+    // The vehicle-wise sale from its menu item: the vehicle picked by its nick name, the truck's
+    // bill of October with the separator and its total from the sixth column on, the bill number
+    // hidden; Enter on the Total row opens nothing, on the bill that bill.
+    void vehicleWiseSaleByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleWiseSale"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Wise Sale"));
+        auto* vehicle = view->findChild<Pikro*>(QStringLiteral("strVehicle"));
+        QVERIFY(vehicle);
+        QString nick;
+        for (int r = 0; r < vehicle->rows(); ++r)
+            if (vehicle->textMatrix(r, 1) == QLatin1String("PB10 5678"))
+                nick = vehicle->textMatrix(r, 0);
+        QVERIFY(!nick.isEmpty());
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        type(nick);
+        key(Qt::Key_Return);
+        typePeriod(view, QStringLiteral("06-10-2024"), QStringLiteral("10-10-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Wise Sale of PB10 5678 From 06-10-2024 To 10-10-2024"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(gridRow(g, 1),
+            (QStringList { "08/10/2024", "4", "Sham & Co", "Jalandhar", "Brick A", "1000", "800", "5800" }));
+        QCOMPARE(gridRow(g, 2), QStringList(8, kRule));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "", "", "", "", "1000", "800", "5800" }));
+        QCOMPARE(g->colWidth(1), 0);
+        toRow(view, 3);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), view);
+        toRow(view, 1);
+        key(Qt::Key_Return);
+        auto* bill = qobject_cast<frmSaleVoucher*>(active());
+        QVERIFY(bill);
+        QCOMPARE(bill->numSaleVoucherNo->text(), QStringLiteral("4"));
+    }
+
+    // Without the right to view reports the sale-rate commands open nothing and say why.
+    void refusedWithoutTheRight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("average rate") << "mnuAverageSaleRate";
+        QTest::newRow("vehicle-wise sale") << "mnuVehicleWiseSale";
+    }
+    void refusedWithoutTheRight()
+    {
+        QFETCH(QString, command);
+        testsupport::logInAs(QStringLiteral("Stranger"), {});
+        const auto result = CommandRegistry::instance().run(command);
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        QCOMPARE(result, CommandRegistry::Result::Refused);
+        QCOMPARE(script->shownTexts(), QStringList { "Stranger is not authorized to use this option." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Information!"));
+        QCOMPARE(script->shown().last().icon, int(vbInformation));
+        QVERIFY(!ui::FormRegistry::isLoaded(command == QLatin1String("mnuAverageSaleRate")
+                ? QStringLiteral("frmViewAverageRate")
+                : QStringLiteral("frmViewVehicleWiseSale")));
+    }
+};
+
+TEJORA_TEST(tst_SaleRatesByClerk)
 #include "tst_FiringByClerk.moc"
