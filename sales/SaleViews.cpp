@@ -576,7 +576,8 @@ namespace {
 // amounts from bill to bill. A column with too many values to remember makes the rest anew.
 class ValueTexts {
 public:
-    template <typename Make> QString text(quint64 key, Make make)
+    template <typename Make>
+    QString text(quint64 key, Make make)
     {
         if (m_hasLast && key == m_lastKey)
             return m_lastText;
@@ -693,8 +694,8 @@ void frmViewSaleBook::LoadRows(const QList<db::QueryParameter>& params)
             const QVariant& receiptNo = v[sbf::numReceiptNo];
             if (!receiptNo.isNull() && (receiptNo.typeId() != QMetaType::QString || !receiptNo.toString().isEmpty())) {
                 const double receipt = number(sbf::numReceiptNo);
-                row[sbRcptNo] = texts[sbf::numReceiptNo].text(
-                    std::bit_cast<quint64>(receipt), [receipt] { return vb::format(receipt, QStringLiteral("#;; ")); });
+                row[sbRcptNo] = texts[sbf::numReceiptNo].text(std::bit_cast<quint64>(receipt),
+                    [receipt] { return vb::format(receipt, QStringLiteral("#;; ")); });
             }
             if (withBillColumns) {
                 row[sbBillNo] = text(sbf::strBillNo);
@@ -768,3 +769,4 @@ DrillTarget frmViewSaleBook::drillTargetFor(int row) const
         ledger == QLatin1String("Cash") ? QStringLiteral("frmAC_ViewLedgersNew") : QStringLiteral("frmViewPartyLedger"),
         sbLedgerName);
 }
+
