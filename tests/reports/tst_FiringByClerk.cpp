@@ -762,7 +762,7 @@ private slots:
     // The average rate from its menu item: the season's days, the separator and the grand row
     // as the queries give them; the first column left, the others right. Enter on the separator
     // and the grand row opens nothing, on a day the sale lines of that day alone, whose Enter
-    // opens the bill; Esc there closes the find box, then asks.
+    // opens the bill; Esc there closes the find box, then asks. Another day reuses that window.
     void averageRateByKeys()
     {
         ReportView* view = open(QStringLiteral("mnuAverageSaleRate"));
@@ -816,6 +816,16 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
         QCOMPARE(script->shown().last().title, QStringLiteral("Confirm"));
         QCOMPARE(active(), lines);
+
+        // Another day reuses the same window, now over that day.
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        testsupport::settle();
+        g->setFocus();
+        toRow(view, 1);
+        key(Qt::Key_Return);
+        QCOMPARE(active(), lines);
+        QCOMPARE(t->rows(), 2);
+        QCOMPARE(t->textMatrix(1, 2), QStringLiteral("Ram Traders"));
     }
 
     // A period without sales: no captions, the separator, and the grand row when its query gives
