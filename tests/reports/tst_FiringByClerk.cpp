@@ -17,6 +17,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DayEntryForm.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -672,6 +674,49 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(focusName(), QStringLiteral("strItem"));
         QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024"));
+    }
+
+    // The text page of the register, previewed: the title of the last load, the right-aligned columns in two
+    // decimals (voucher 4 as 4.00), the others as shown, the Total row's lines with two decimals.
+    void registerTextPage()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
+        QVERIFY(view);
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(QStringLiteral("2"));
+        key(Qt::Key_E, Qt::AltModifier); // Preview
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("Jalai Register From 01-06-2024 To 15-06-2024")));
+        const auto lineWith = [&lines](const QString& text) {
+            for (const QString& l : lines)
+                if (l.contains(text))
+                    return l;
+            return QString();
+        };
+        // Cells between bars, each cut to its column's share of the page.
+        const auto cells = [](const QString& line) {
+            QStringList out = line.split(QLatin1Char('|'));
+            for (QString& c : out)
+                c = c.trimmed();
+            return out;
+        };
+        const QStringList line4 = cells(lineWith(QStringLiteral("Deisel")));
+        QCOMPARE(line4.value(0), QStringLiteral("4.00"));
+        QCOMPARE(line4.value(2), QStringLiteral("Single"));
+        QCOMPARE(line4.value(3), QStringLiteral("2.00"));
+        QCOMPARE(line4.value(5), QStringLiteral("Deisel"));
+        const QStringList total = cells(lineWith(QStringLiteral("Total")));
+        QCOMPARE(total.value(0), QStringLiteral("Total"));
+        QCOMPARE(total.value(3), QStringLiteral("9.00"));
     }
 };
 
