@@ -120,6 +120,9 @@ private slots:
     {
         testsupport::unloadForms(true);
         script->clearRecords();
+        // Closing a view keeps its widths; each case starts without a setting.
+        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
+        SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
     }
     void cleanupTestCase()
     {
@@ -264,8 +267,6 @@ private slots:
     // caption titles the next load.
     void chooserStoresWithoutAsking()
     {
-        // Closing the view keeps its widths: the earlier cases left a setting behind.
-        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
         ReportView* view = open(QStringLiteral("mnuJalaiRegister"));
         QVERIFY(view);
         typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
@@ -295,8 +296,6 @@ private slots:
         click(view->cmdFilter);
         click(view->cmdOK);
         QCOMPARE(view->windowTitle(), QStringLiteral("Firing Lines From 01-06-2024 To 15-06-2024"));
-        SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
-        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
     }
     // Conditions typed into the filter's grid: the criterion's first letters and Enter, the
     // comparison chosen by Down arrows, the value typed, the connector ("And" offered, Down for
