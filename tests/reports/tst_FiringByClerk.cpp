@@ -904,7 +904,8 @@ private slots:
 
     // The vehicle-wise sale from its menu item: the vehicle picked by its nick name, the truck's
     // bill of October with the separator and its total from the sixth column on, the bill number
-    // hidden; Enter on the Total row opens nothing, on the bill that bill.
+    // hidden; Enter on the Total row opens nothing, on the bill that bill. An emptied vehicle is
+    // refused.
     void vehicleWiseSaleByKeys()
     {
         ReportView* view = open(QStringLiteral("mnuVehicleWiseSale"));
@@ -938,6 +939,18 @@ private slots:
         auto* bill = qobject_cast<frmSaleVoucher*>(active());
         QVERIFY(bill);
         QCOMPARE(bill->numSaleVoucherNo->text(), QStringLiteral("4"));
+        backTo(view, bill);
+
+        // The vehicle emptied: refused by name, the focus back in the list, the rows kept.
+        click(view->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Vehicle" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        QCOMPARE(g->rows(), 1 + 1 + 2);
     }
 
     // Without the right to view reports the sale-rate commands open nothing and say why.
