@@ -60,8 +60,8 @@ const QList<WindowRow>& productionWindows()
         WindowRow::view<frmViewPamayashandBharaiDetail>(""),
         WindowRow::view<frmViewJalaiStockReport>("mnuJalaiStockReport"),
         WindowRow::form<frmViewApproxCoalStock>(), // no menu item: the custom menu reaches it
-        WindowRow::configuredView("mnuJalaiCoalConsumptionSmry", &frmViewJalaiCoalConsumptionSummary::config),
-        WindowRow::configuredView("mnuJalaiCoalConsmDetail", &frmViewJalaiCoalConsDetail::config),
+        WindowRow::view<frmViewJalaiCoalConsumptionSummary>("mnuJalaiCoalConsumptionSmry"),
+        WindowRow::view<frmViewJalaiCoalConsDetail>("mnuJalaiCoalConsmDetail"),
     };
     return rows;
 }

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cmath>
 
@@ -59,6 +61,12 @@ bool frmViewApproxCoalStock::event(QEvent* event)
 
 void frmViewApproxCoalStock::Form_Activate()
 {
+    // Centred in the work area at every activation, wherever it was moved.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
+        QRect place = sub->geometry();
+        place.moveCenter(sub->mdiArea()->viewport()->rect().center());
+        sub->move(place.topLeft());
+    }
     db::Connection& cn = objADO->CmnConection();
     const auto tons = [](double v) { return vb::format(v, QStringLiteral("0.000")) + QStringLiteral(" Tons"); };
     // Coal alone, in tons: the other fuels a firing burns (diesel in litres) are bought in units
@@ -69,7 +77,8 @@ void frmViewApproxCoalStock::Form_Activate()
     txtDpurchase->setText(QStringLiteral("Total Purchase"));
     txtQpurchased->setText(tons(purchased));
 
-    const double unloaded = std::round(cn.scalar(QStringLiteral("SELECT IFNULL(SUM(numTotalNikasi), 0) FROM Nikasi")).toDouble());
+    const double unloaded
+        = std::round(cn.scalar(QStringLiteral("SELECT IFNULL(SUM(numTotalNikasi), 0) FROM Nikasi")).toDouble());
     const double items = std::round(vb::val(GetOption(QStringLiteral("numCoalSetting_NoOfItems"), true)));
     const double coal = vb::val(GetOption(QStringLiteral("numCoalSetting_CoalUsedInTons"), true));
     const QString n = QString::number(qint64(unloaded));

@@ -1,6 +1,9 @@
 #include "production/frmViewJalaiCoalConsDetail.h"
 
 #include "core/ReportFilter.h"
+#include "platform/grid/FlexGrid.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -8,9 +11,9 @@ namespace {
 ReportViewConfig coalView(const QString& formName, const QString& title)
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(formName, title);
-    c.filter = PeriodOptionFilter::factory({ QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"),
-        QStringLiteral("#,###.0000"), QStringLiteral("numCoalSetting_AvgPerLine"),
-        QStringLiteral("Enter Avg Consumption") });
+    c.filter = PeriodOptionFilter::factory(
+        { QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"), QStringLiteral("#,###.0000"),
+            QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("Enter Avg Consumption") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.filterSize = { 3750, 2730 };
     return c;
@@ -22,6 +25,33 @@ void roundEachAddition(ReportViewConfig& c)
     for (ReportViewConfig::SumColumn& s : c.sumColumns)
         s.roundsEachAddition = true;
 }
+}
+
+void CoalConsumptionView::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    m_rowsRead = fGrid->rows() > fGrid->fixedRows();
+}
+
+void CoalConsumptionView::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    if (m_rowsRead)
+        return;
+    for (int c = 0; c < fGrid->cols(); ++c)
+        fGrid->setTextMatrix(0, c, QString());
+    for (int i = 0; i < lstFind->count(); ++i)
+        lstFind->setItemText(i, QString());
+}
+
+frmViewJalaiCoalConsDetail::frmViewJalaiCoalConsDetail(QWidget* parent)
+    : CoalConsumptionView(config(), parent)
+{
+}
+
+frmViewJalaiCoalConsumptionSummary::frmViewJalaiCoalConsumptionSummary(QWidget* parent)
+    : CoalConsumptionView(config(), parent)
+{
 }
 
 ReportViewConfig frmViewJalaiCoalConsDetail::config()

@@ -291,6 +291,34 @@ frmViewAverageRate::frmViewAverageRate(QWidget* parent)
 {
 }
 
+namespace {
+
+// The rate views' captions are the query's, so they come with the rows read: a period without
+// sales leaves the caption row (and the find list's names) empty.
+void clearCaptionsWithoutRows(ReportView& view, bool rowsRead)
+{
+    if (rowsRead)
+        return;
+    for (int c = 0; c < view.fGrid->cols(); ++c)
+        view.fGrid->setTextMatrix(0, c, QString());
+    for (int i = 0; i < view.lstFind->count(); ++i)
+        view.lstFind->setItemText(i, QString());
+}
+
+}
+
+void frmViewAverageRate::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    m_rowsRead = fGrid->rows() > fGrid->fixedRows();
+}
+
+void frmViewAverageRate::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    clearCaptionsWithoutRows(*this, m_rowsRead);
+}
+
 // The separator, then the period's grand row as AverageRateGrand gives it (none without sales).
 void frmViewAverageRate::AddTotalRows()
 {
@@ -321,6 +349,23 @@ void frmViewAverageRate::presetDrillView(ReportView& target, int row, const Dril
 {
     const QString day = vb::parseDate(fGrid->textMatrix(row, 0))->date().toString(QStringLiteral("dd-MM-yyyy"));
     target.setFilter(day, day);
+}
+
+frmViewTrackRates::frmViewTrackRates(QWidget* parent)
+    : ReportView(config(), parent)
+{
+}
+
+void frmViewTrackRates::LoadRows(const QList<db::QueryParameter>& params)
+{
+    ReportView::LoadRows(params);
+    m_rowsRead = fGrid->rows() > fGrid->fixedRows();
+}
+
+void frmViewTrackRates::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    clearCaptionsWithoutRows(*this, m_rowsRead);
 }
 
 ReportViewConfig frmViewTrackRates::config()

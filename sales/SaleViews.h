@@ -62,13 +62,28 @@ public:
     void fGrid_DblClick() override;
 
 protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
+    void FormatReportGrid() override;
     void presetDrillView(ReportView& target, int row, const DrillTarget& drill) override;
+
+private:
+    bool m_rowsRead = false;
 };
 
 // The sale lines of a period behind the average rates; a line opens its bill.
-struct frmViewTrackRates {
+class frmViewTrackRates : public ReportView {
+    Q_OBJECT
+public:
+    explicit frmViewTrackRates(QWidget* parent = nullptr);
     static ReportViewConfig config();
+
+protected:
+    void LoadRows(const QList<db::QueryParameter>& params) override;
+    void FormatReportGrid() override;
+
+private:
+    bool m_rowsRead = false;
 };
 
 // The sale lines one vehicle carried in a period; a line opens its bill.

@@ -23,7 +23,7 @@ const QList<WindowRow>& salesWindows()
         WindowRow::view<frmViewSaleRegister>("mnuSaleRegister"),
         WindowRow::view<frmViewSaleSmryGrpdByMonth>("mnuSaleSummaryGrpdByMonth"),
         WindowRow::view<frmViewAverageRate>("mnuAverageSaleRate"),
-        WindowRow::configuredView("", &frmViewTrackRates::config),
+        WindowRow::view<frmViewTrackRates>(""),
         WindowRow::view<frmViewSaleBook>("mnuSaleBook"),
         WindowRow::configuredView("mnuVehicleWiseSale", &frmViewVehicleWiseSale::config),
         WindowRow::view<frmViewPerchaPart1>("mnuParchaPart1"),
