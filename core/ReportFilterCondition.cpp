@@ -193,6 +193,8 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
     if (!m_setup.nameList.box.isEmpty()) {
         m_names = FilterNameList(frame, m_setup.nameList.box, m_setup.nameList.label, top, width);
         m_names->setSpaceSensitive(true);
+        // Enter moves on from the name list, as from every other filter's.
+        m_names->setAutoTab(true);
         top += 450;
     }
     top = PeriodFilter::build(frame, top, width);

@@ -642,7 +642,6 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strItem"));
         type(QStringLiteral("Coal"));
         key(Qt::Key_Return);
-        QEXPECT_FAIL("", "the condition filter's item list does not move on with Enter", Continue);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         if (focusName() == QLatin1String("strItem"))
             key(Qt::Key_Tab);
