@@ -16,7 +16,9 @@
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -30,6 +32,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -37,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -303,6 +307,54 @@ private slots:
             pieces << QStringLiteral("%1-%2").arg(c).arg(c == 4 ? 0 : closing.at(c));
         QCOMPARE(GetOption(key, true), pieces.join(QLatin1Char(',')));
         SaveOption(key, QString());
+    }
+
+    // Print from the loaded grid: the Windows mode heads the page with the list's title and, at
+    // once, the moment of printing in brackets; the text page with the title alone. Neither prints
+    // the hidden Group column.
+    void listPrintsUnderItsTitle_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("windows mode") << "1";
+        QTest::newRow("text page") << "3";
+    }
+    void listPrintsUnderItsTitle()
+    {
+        QFETCH(QString, choice);
+        frmViewListOfDrAndCr* list = openList();
+        QVERIFY(list);
+        click(list->cmdOK);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(choice);
+        click(list->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        const QString title = QStringLiteral("List of Debtors and Creditors (Complete)");
+        if (choice == QLatin1String("1")) {
+            rptCommon& rpt = rptCommon::shared();
+            const QString printed = rpt.label(QStringLiteral("lblReportTitle"))->caption();
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^List of Debtors and Creditors \\(Complete\\)\\(\\S+( \\S+)*\\)$"))
+                    .match(printed)
+                    .hasMatch(),
+                qPrintable(printed));
+            QStringList heads;
+            for (int k = 0; k < 30; ++k)
+                if (ReportLabel* l = rpt.label(QStringLiteral("lblPH_%1").arg(k)); l && l->isVisible())
+                    heads << l->caption().trimmed();
+            QCOMPARE(heads, (QStringList { "Sr No", "Ledger Name", "Debit", "Credit" }));
+            QCOMPARE(list->strReportTitle, title);
+            rptCommon::releaseShared();
+            return;
+        }
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromLocal8Bit(f.readAll());
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            lines << line.trimmed();
+        QVERIFY2(lines.contains(title), qPrintable(lines.mid(0, 6).join(QLatin1Char('|'))));
+        QVERIFY(!page.contains(QStringLiteral("Group")));
     }
 
     // The nil list for April and May: the ledgers by name, the total row with the net opening and
