@@ -357,6 +357,43 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("Group")));
     }
 
+    // Coming back to the list after a change counted elsewhere rebuilds it with the row it had;
+    // with Auto Refresh unticked it stays as it was. Kumar Bricks, a new debtor opening at 700 Dr,
+    // comes in after Jain Coal Co and before Ram Traders.
+    void listRebuiltOnComingBack()
+    {
+        frmViewListOfDrAndCr* list = openList();
+        QVERIFY(list);
+        click(list->cmdOK);
+        FlexGrid* g = list->fGrid;
+        QCOMPARE(g->rows(), 1 + 3 + 2);
+        toRow(list, 3);
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        auto addParty = [this](const QString& name) {
+            QVERIFY(open(QStringLiteral("mnuShowNilAccounts")));
+            objADO->CmnConection().execute(
+                QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
+                               "strDrCr, datDate) VALUES (?, 'Sundry Debtors', 700, 'Dr', ?)"),
+                { name, QDate(2024, 4, 1) });
+            objADO->TRANSACTION_NO += 1;
+        };
+        addParty(QStringLiteral("Kumar Bricks"));
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QCOMPARE(gridRow(g, 2), (QStringList { "2", "Kumar Bricks", "700.00", "", "Sundry Debtors" }));
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+        QCOMPARE(g->row(), 3);
+
+        QTest::mouseClick(list->chkAutoRefresh, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!list->chkAutoRefresh->isChecked());
+        addParty(QStringLiteral("Karan Bricks"));
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+        QCOMPARE(gridRow(g, 2).value(1), QStringLiteral("Kumar Bricks"));
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
     // The nil list for April and May: the ledgers by name, the total row with the net opening and
     // its side; a Ctrl range of rows adds the Debit and Credit cells, the same either way, the
     // total row once more when the range takes it in; OK closes the sums and empties the boxes.
