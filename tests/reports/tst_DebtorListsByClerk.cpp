@@ -29,9 +29,11 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -97,6 +100,19 @@ class tst_DebtorListsByClerk : public QObject {
             key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(g->row(), row);
     }
+    // The texts of the buttons and check boxes along the top, left to right.
+    static QStringList buttonRow(ReportView* view)
+    {
+        QList<QAbstractButton*> row;
+        for (QAbstractButton* b : view->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (b->isVisibleTo(view) && b->y() < view->fGrid->y())
+                row << b;
+        std::sort(row.begin(), row.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QAbstractButton* b : row)
+            texts << b->text();
+        return texts;
+    }
     static QList<int> widths(FlexGrid* g)
     {
         QList<int> w;
@@ -105,11 +121,13 @@ class tst_DebtorListsByClerk : public QObject {
         return w;
     }
     // The nil list for April and May, typed where its filter puts the focus.
-    ReportView* loadNilList()
+    ReportView* loadNilList(QStringList* opened = nullptr)
     {
         ReportView* view = open(QStringLiteral("mnuShowNilAccounts"));
         if (!view || focusName() != QLatin1String("datStartDate"))
             return nullptr;
+        if (opened)
+            *opened = QStringList { view->datStartDate->text(), view->datEndDate->text() };
         key(Qt::Key_A, Qt::ControlModifier);
         type(QStringLiteral("01-04-2024"));
         key(Qt::Key_Return);
@@ -204,11 +222,21 @@ private slots:
             lefts << w->x();
         QVERIFY2(std::is_sorted(lefts.begin(), lefts.end()) && lefts.first() < lefts.last(),
             qPrintable(QString::number(lefts.size())));
+        QCOMPARE(buttonRow(list),
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Auto Fit", "&Print", "Pr&eview", "&Return",
+                "Go Mobile", "Landscape Printing", "Show &Nil Accounts" }));
         QCOMPARE(list->cmdMobile->text(), QStringLiteral("Go Mobile"));
         click(list->cmdOK);
         QCOMPARE(list->windowTitle(), QStringLiteral("List of Debtors and Creditors (Complete)"));
         QVERIFY(list->chkAutoRefresh->isVisible());
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        // No range totals: a Ctrl range of rows opens nothing.
+        FlexGrid* g = list->fGrid;
+        testsupport::clickCell(g, 1, 1);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 3, 1, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        QVERIFY(!list->frameTotals || !list->frameTotals->isVisible());
     }
 
     // Sale Agent Wise hides the city box and its labels; City Wise/All shows them again with the
@@ -394,13 +422,37 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList());
     }
 
+    // "Go Mobile" into a folder whose own name ends in "Folder": the page is written there and the
+    // folder kept as chosen, nothing cut from its path.
+    void mobilePageInAFolderNamedFolder()
+    {
+        frmViewListOfDrAndCr* list = openList();
+        QVERIFY(list);
+        click(list->cmdOK);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Folder/PhoneFolder"));
+        QVERIFY(QDir().mkpath(folder));
+        script->answerFile(folder);
+        click(list->cmdMobile);
+        QCOMPARE(script->shownTexts(), QStringList { "Exported Successfully." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Go Mobile"));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/ListOfDrCr.htm")));
+        QCOMPARE(GetOption(QStringLiteral("strMobileTargetFolder"), true), folder + QLatin1Char('/'));
+    }
+
     // The nil list for April and May: the ledgers by name, the total row with the net opening and
     // its side; a Ctrl range of rows adds the Debit and Credit cells, the same either way, the
     // total row once more when the range takes it in; OK closes the sums and empties the boxes.
     void nilListTotalsByClerk()
     {
-        ReportView* view = loadNilList();
+        QStringList opened;
+        ReportView* view = loadNilList(&opened);
         QVERIFY(view);
+        // The boxes open on the financial year; no column chooser on the row.
+        QCOMPARE(opened, (QStringList { "01-04-2024", "31-03-2025" }));
+        QCOMPARE(buttonRow(view),
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Auto Fit", "&Print", "Pr&eview", "&Return",
+                "Landscape Printing", "Auto Refresh" }));
         FlexGrid* g = view->fGrid;
         QCOMPARE(view->windowTitle(), QStringLiteral("List of Nil Accounts From 01-04-2024 To 31-05-2024"));
         const int loading = rowOf(g, QStringLiteral("Loading Charges"));
