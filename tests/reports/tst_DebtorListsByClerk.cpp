@@ -304,6 +304,10 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QList<int>>("first"); // the widths of the columns the setting names
         QTest::newRow("two pieces") << "0-600,1-3000" << QList<int> { 600, 3000 };
+        // None kept: Sr No and Ledger Name at their shares of the grid.
+        QTest::newRow("none kept") << "" << QList<int> {};
+        // No "," in it: the widths the format string gives its captions.
+        QTest::newRow("one piece") << "5000" << QList<int> {};
         QTest::newRow("six pieces") << "0-600,1-3000,2-1200,3-1300,4-900,5-700" << QList<int> { 600, 3000, 1200, 1300 };
     }
     void keptWidthsOfTheList()
@@ -316,6 +320,16 @@ private slots:
         QVERIFY(list);
         click(list->cmdOK);
         FlexGrid* g = list->fGrid;
+        if (setting.isEmpty()) {
+            const double w = ui::twips::fromPixels(g->width());
+            first = { int(std::lround(w * 0.0664206642066421)), int(std::lround(w * 0.570110701107011)) };
+        } else if (first.isEmpty()) {
+            FlexGrid captions;
+            captions.setFont(g->font());
+            captions.setFormatString(QStringLiteral("< Sr No |< Ledger Name |> Debit |> Credit|> Group"));
+            // (Debit and Credit widen to their figures, a cut figure reading as another.)
+            first = widths(&captions).mid(0, 2);
+        }
         QCOMPARE(widths(g).mid(0, first.size()), first);
         QCOMPARE(g->colWidth(4), 0);
         click(list->cmdAutoFit);
