@@ -251,6 +251,12 @@ private slots:
         type(QStringLiteral("LD"));
         key(Qt::Key_Return);
         QCOMPARE(list->strCity->text(), QStringLiteral("Ludhiana"));
+        QCOMPARE(focusName(), QStringLiteral("strBalance"));
+        // The balance choice takes no Enter of its own.
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strBalance"));
+        QVERIFY(list->frameFilter->isVisible());
+        QCOMPARE(list->strBalance->currentText(), QStringLiteral("All"));
         auto labels = [list] {
             return QList<bool> { list->frameFilter->findChild<QLabel*>(QStringLiteral("Label2(0)"))->isVisible(),
                 list->frameFilter->findChild<QLabel*>(QStringLiteral("Label2(1)"))->isVisible(),
