@@ -127,7 +127,8 @@ class tst_DebtorListsByClerk : public QObject {
         if (!view || focusName() != QLatin1String("datStartDate"))
             return nullptr;
         if (opened)
-            *opened = QStringList { view->datStartDate->text(), view->datEndDate->text() };
+            *opened = QStringList { view->datStartDate->text(), view->datEndDate->text(),
+                QString::number(view->fGrid->rows() - view->fGrid->fixedRows()) };
         key(Qt::Key_A, Qt::ControlModifier);
         type(QStringLiteral("01-04-2024"));
         key(Qt::Key_Return);
@@ -468,8 +469,9 @@ private slots:
         QStringList opened;
         ReportView* view = loadNilList(&opened);
         QVERIFY(view);
-        // The boxes open on the financial year; no column chooser on the row.
-        QCOMPARE(opened, (QStringList { "01-04-2024", "31-03-2025" }));
+        // The boxes open on the financial year, nothing loaded before OK; no column chooser on the
+        // row.
+        QCOMPARE(opened, (QStringList { "01-04-2024", "31-03-2025", "0" }));
         QCOMPARE(buttonRow(view),
             (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Auto Fit", "&Print", "Pr&eview", "&Return",
                 "Landscape Printing", "Auto Refresh" }));
