@@ -284,6 +284,11 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         key(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(list->frameFind->isVisible());
+        // Ctrl+F again closes it, as the Find button does.
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!list->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(list->frameFind->isVisible());
         key(Qt::Key_Escape);
         QVERIFY(!list->frameFind->isVisible());
         key(Qt::Key_F, Qt::ControlModifier);
