@@ -411,9 +411,9 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("Group")));
     }
 
-    // Coming back to the list after a change counted elsewhere rebuilds it with the row it had;
-    // with Auto Refresh unticked it stays as it was. Kumar Bricks, a new debtor opening at 700 Dr,
-    // comes in after Jain Coal Co and before Ram Traders.
+    // Coming back to the list after a change counted elsewhere rebuilds it with the row it had
+    // and reads the city list again; with Auto Refresh unticked it stays as it was. Kumar Bricks,
+    // a new debtor opening at 700 Dr, comes in after Jain Coal Co and before Ram Traders.
     void listRebuiltOnComingBack()
     {
         frmViewListOfDrAndCr* list = openList();
@@ -429,14 +429,26 @@ private slots:
                 QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
                                "strDrCr, datDate) VALUES (?, 'Sundry Debtors', 700, 'Dr', ?)"),
                 { name, QDate(2024, 4, 1) });
+            objADO->CmnConection().execute(
+                QStringLiteral("INSERT OR IGNORE INTO Cities (strCity, strNickName, numDistance, strFreightBase, "
+                               "numFreightRate) VALUES ('Amritsar', 'ASR', 80, 'Per Thousand', 900)"));
             objADO->TRANSACTION_NO += 1;
         };
+        auto cities = [list] {
+            QStringList names;
+            for (int r = list->strCity->fixedRows(); r < list->strCity->rows(); ++r)
+                names << list->strCity->textMatrix(r, 1);
+            return names;
+        };
+        QVERIFY(!cities().contains(QStringLiteral("Amritsar")));
         addParty(QStringLiteral("Kumar Bricks"));
         main->mdiArea->setActiveSubWindow(own);
         testsupport::settle();
         QCOMPARE(gridRow(g, 2), (QStringList { "2", "Kumar Bricks", "700.00", "", "Sundry Debtors" }));
         QCOMPARE(g->rows(), 1 + 4 + 2);
         QCOMPARE(g->row(), 3);
+        // The city list is read again too.
+        QVERIFY(cities().contains(QStringLiteral("Amritsar")));
 
         QTest::mouseClick(list->chkAutoRefresh, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!list->chkAutoRefresh->isChecked());
