@@ -478,9 +478,8 @@ private slots:
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewListOfDrAndCr.png"), shown), QString());
     }
 
-    // The page for a phone: a party whose name holds markup comes out as text, the page parses
-    // as XML, the folder is kept; a missing folder is refused and forgotten, a cancel changes
-    // nothing.
+    // The page for a phone: a party whose name holds markup comes out as text, the folder is
+    // kept; a missing folder is refused and forgotten, a cancel changes nothing.
     void mobilePage_data()
     {
         QTest::addColumn<QString>("folder"); // "ok": a real folder, "missing", "" cancelled
