@@ -66,7 +66,9 @@ QList<Row> ListRows(db::Connection& cn, const Choice& choice)
     const bool creditorsOnly = choice.balance == Creditors;
     QList<Row> list;
     if (choice.mode == Mode::SaleAgent) {
-        for (const QVariantList& a : queryRows(cn, QStringLiteral("ListOfDrCrAgents"))) {
+        // The agents' own summary, as the sale agents' view shows it: over the whole book, not
+        // the list's period.
+        for (const QVariantList& a : queryRows(cn, QStringLiteral("SaleAgentWisePartiesSmry"))) {
             if ((debtorsOnly && a.at(2).toDouble() > 0) || (creditorsOnly && a.at(1).toDouble() > 0))
                 continue;
             list << Row { QString::number(list.size() + 1) + QStringLiteral(" +"), a.at(0).toString(),

@@ -82,19 +82,20 @@ private slots:
     void cleanup() { fx.finish(); }
 
     // D'Souza Bros, Suresh Broker's one party, owes the bill of 17-06-2024 (15300): nothing at
-    // 31-05, all of it at 26-07. The agent's row comes first, then every party, agent or not.
-    void agentRowsFollowThePeriod_data()
+    // 31-05, all of it at 26-07. The agent's row comes first, from the agents' summary of the
+    // whole book (15300 whatever the period), then every party, agent or not, at the period's end.
+    void agentRowsAndTheirParties_data()
     {
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("balance");
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QStringList>("totals");
         QTest::newRow("before the agent's bill") << "31-05-2024" << 0
-                                                 << Rows { { "1 +", "Suresh Broker", "0", "0", "Agent Sales" },
+                                                 << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
                                                         { "2", "Jain Coal Co", "", "55000.00", "Sundry Creditors" },
                                                         { "3", "Ram Traders", "11000.00", "", "Sundry Debtors" },
                                                         { "4", "Sham & Co", "7800.00", "", "Sundry Debtors" } }
-                                                 << QStringList { "", "", "18800.00", "55000.00", "0.00" };
+                                                 << QStringList { "", "", "34100.00", "55000.00", "0.00" };
         // 15300 twice: the agent's row and its party's add alike.
         QTest::newRow("after it") << "26-07-2024" << 0
                                   << Rows { { "1 +", "Suresh Broker", "15300", "0", "Agent Sales" },
@@ -113,7 +114,7 @@ private slots:
                                         << Rows { { "1", "Jain Coal Co", "", "55000.00", "Sundry Creditors" } }
                                         << QStringList { "", "", "0.00", "55000.00", "0.00" };
     }
-    void agentRowsFollowThePeriod()
+    void agentRowsAndTheirParties()
     {
         QFETCH(QString, to);
         QFETCH(int, balance);
@@ -478,9 +479,8 @@ private slots:
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewListOfDrAndCr.png"), shown), QString());
     }
 
-    // The page for a phone: a party whose name holds markup comes out as text, the page parses
-    // as XML, the folder is kept; a missing folder is refused and forgotten, a cancel changes
-    // nothing.
+    // The page for a phone: a party whose name holds markup comes out as text, the folder is
+    // kept; a missing folder is refused and forgotten, a cancel changes nothing.
     void mobilePage_data()
     {
         QTest::addColumn<QString>("folder"); // "ok": a real folder, "missing", "" cancelled
