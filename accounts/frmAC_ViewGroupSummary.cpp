@@ -7,6 +7,7 @@
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,6 +15,25 @@
 #include <cmath>
 
 namespace {
+
+// Enter on the balance type moves on as Tab does.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ui::sendTab(static_cast<QWidget*>(watched));
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 // The group and the period, and which closing side to keep: "All", "Debit Only", "Credit Only".
 class GroupBalanceFilter : public PeriodNameFilter {
@@ -33,6 +53,7 @@ public:
             QStringLiteral("Balance Type"), 1500, top, 1500);
         m_type->addItems({ QStringLiteral("All"), QStringLiteral("Debit Only"), QStringLiteral("Credit Only") });
         m_type->setCurrentIndex(0);
+        m_type->installEventFilter(new EnterMovesOn(m_type));
         return top + 450;
     }
 
@@ -74,8 +95,8 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.filter = [] { return std::make_unique<GroupBalanceFilter>(); };
     c.filterSize = { 5200, 2730 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.formatString
-        = QStringLiteral("< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
+    c.formatString = QStringLiteral(
+        "< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
     c.widthFactors = { 238.0 / 542, 92.0 / 542, 52.0 / 542, 59.0 / 542, 86.0 / 542, -1, -1 };
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
     c.separatorFirstColumn = 1;

@@ -1,0 +1,319 @@
+// The group summaries as a clerk meets them: Accounts > Group Summary - Date Wise and - Month
+// Wise on the program's own main window over the season company, as a clerk holding only the
+// report right; the filter typed box by box, its refusals, the rows and totals worked out from
+// the season's vouchers, and the drill-down from a month to its days of the group.
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/DatesTable.h"
+#include "core/ReportView.h"
+#include "core/clsADO.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/FreshCompany.h"
+#include "tests/support/MainWindow.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+QStringList rowOf(FlexGrid* g, int r, int cols)
+{
+    QStringList row;
+    for (int c = 0; c < cols; ++c)
+        row << g->textMatrix(r, c);
+    return row;
+}
+
+Rows rowsOf(FlexGrid* g, int cols)
+{
+    Rows out;
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        out << rowOf(g, r, cols);
+    return out;
+}
+
+}
+
+class tst_GroupViewsByClerk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TempProgramFolder> home;
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<mdiMain> main;
+
+    ReportView* openByMenu(const char* command, const char* form)
+    {
+        QAction* item = main->menuItem(QString::fromLatin1(command));
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(ui::FormRegistry::find(QString::fromLatin1(form)));
+    }
+    static void key(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        testsupport::settle();
+    }
+    // Types into the focused box (over what it shows) and leaves it by Enter.
+    static void typeAndEnter(const QString& text)
+    {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, text);
+        testsupport::settle();
+        key(Qt::Key_Return);
+    }
+    static void click(QPushButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        testsupport::settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        home = std::make_unique<testsupport::TempProgramFolder>();
+        dir = std::make_unique<QTemporaryDir>();
+        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::SeasonFixture::build();
+        RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+    }
+    void cleanup()
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        testsupport::closeOpenedWindows(main);
+    }
+    void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
+
+    // Every command of these views but the ledger list asks for the report right; the ledger
+    // list asks for none.
+    void rightOnEveryCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("needsRight");
+        QTest::newRow("date wise") << "mnuGrpSmryDateWise"
+                                   << "frmAC_ViewGroupSummary" << true;
+        QTest::newRow("month wise") << "mnuGrpSmryMonthWise"
+                                    << "frmAC_ViewGrpSmryMnthly" << true;
+        QTest::newRow("monthly breakup") << "mnuLgrsMnthlyBreakup"
+                                         << "frmAC_ViewLedgerMonthly" << true;
+        QTest::newRow("daily breakup") << "mnuLgrsDailyBreakup"
+                                       << "frmAc_ViewLedgersDailyBreakup" << true;
+        QTest::newRow("day book") << "mnuDayBookGeneral"
+                                  << "frmDatesCommon" << true;
+        QTest::newRow("ledger list") << "mnuLedgerList"
+                                     << "frmViewLedgerList" << false;
+    }
+    void rightOnEveryCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(bool, needsRight);
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports", false } });
+        QAction* item = main->menuItem(command);
+        QVERIFY(item && item->isEnabled());
+        ui::TestScript script;
+        item->trigger();
+        testsupport::settle();
+        QWidget* opened = ui::FormRegistry::find(form);
+        if (!needsRight) {
+            QEXPECT_FAIL("", "the ledger list's command asks for the report right", Continue);
+            QVERIFY(script.shown().isEmpty());
+            QEXPECT_FAIL("", "the ledger list's command asks for the report right", Continue);
+            QVERIFY(opened && opened->isVisible());
+            return;
+        }
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, QStringLiteral("Clerk is not authorized to use this option."));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QVERIFY(!opened || !opened->isVisible());
+    }
+
+    // The date-wise summary from its command, typed box by box: the focus in the group list,
+    // Enter from box to box, the balance type by the arrow key and Enter on it moving on, OK.
+    // Sundry Debtors over May (the season's vouchers): Ram Traders opens at 11200 - 5000 - 4000
+    // + 12000 = 14200 Dr and takes 3000 + 200 in; Sham & Co opens at nil and takes 4400 + 9000
+    // + 400 on the debit and 6000 on the credit side; D'Souza Bros has nothing.
+    void dateWiseByKeys_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("total");
+        const QStringList dsouza { "D'Souza Bros", "0.00 Dr", "0.00", "0.00", "0.00 Dr" };
+        const QStringList ram { "Ram Traders", "14200.00 Dr", "0.00", "3200.00", "11000.00 Dr" };
+        const QStringList sham { "Sham & Co", "0.00 Dr", "13800.00", "6000.00", "7800.00 Dr" };
+        const QStringList total { "Total", "14200.00 Dr", "13800.00", "9200.00", "18800.00 Dr" };
+        QTest::newRow("all") << 0 << Rows { dsouza, ram, sham } << total;
+        QTest::newRow("debit only, nil a debit") << 1 << Rows { dsouza, ram, sham } << total;
+        QTest::newRow("credit only, none")
+            << 2 << Rows {} << QStringList { "Total", "0.00 Dr", "0.00", "0.00", "0.00 Dr" };
+    }
+    void dateWiseByKeys()
+    {
+        QFETCH(int, downs);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, total);
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        QVERIFY(v);
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(v->chkAutoRefresh->isChecked());
+        QVERIFY(!v->chkAutoRefresh->isVisible());
+        auto* group = v->findChild<Pikro*>(QStringLiteral("strGroup"));
+        auto* type = v->findChild<QComboBox*>(QStringLiteral("CmbBalanceType"));
+        QVERIFY(group && type);
+        QCOMPARE(type->currentText(), QStringLiteral("All"));
+        QVERIFY(group->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(QStringLiteral("01-05-2024"));
+        QVERIFY(v->datEndDate->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(QStringLiteral("31-05-2024"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(type));
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->cmdOK));
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QVERIFY(v->chkAutoRefresh->isVisible() && v->chkAutoRefresh->isChecked());
+        QCOMPARE(v->windowTitle(),
+            QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), g->fixedRows() + int(rows.size()) + 2);
+        Rows shown;
+        for (int r = g->fixedRows(); r < g->rows() - 2; ++r)
+            shown << rowOf(g, r, 5);
+        QCOMPARE(shown, rows);
+        const int sep = g->rows() - 2;
+        QCOMPARE(g->textMatrix(sep, 0), QString());
+        for (int c = 1; c <= 6; ++c)
+            QCOMPARE(g->textMatrix(sep, c), QString(50, QLatin1Char('=')));
+        QCOMPARE(rowOf(g, g->rows() - 1, 5), total);
+    }
+
+    // Each refusal in words, titled "Error!", the filter kept open and the focus back in the
+    // group list whichever box failed.
+    void dateWiseRefusals_data()
+    {
+        QTest::addColumn<QString>("groupText");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no group") << ""
+                                  << "01-05-2024"
+                                  << "31-05-2024"
+                                  << "Enter Group";
+        QTest::newRow("start outside the year") << "Sundry Debtors"
+                                                << "01-04-2025"
+                                                << "30-04-2025"
+                                                << "Start Date.\nDate must be between 01/04/2024 and 31/03/2025";
+        QTest::newRow("end before start") << "Sundry Debtors"
+                                          << "31-05-2024"
+                                          << "01-05-2024"
+                                          << "End Date cannot be less than Start Date.";
+    }
+    void dateWiseRefusals()
+    {
+        QFETCH(QString, groupText);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        QVERIFY(v);
+        auto* group = v->findChild<Pikro*>(QStringLiteral("strGroup"));
+        QVERIFY(group);
+        typeAndEnter(groupText);
+        typeAndEnter(start);
+        typeAndEnter(end);
+        ui::TestScript script;
+        click(v->cmdOK);
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(group->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows()); // nothing loaded
+    }
+
+    // The month-wise summary from its command: the group and the two months typed, the months'
+    // running balance and the total row; a double click on May opens the date-wise summary of
+    // the group for May, the Total row opens nothing. Sundry Debtors: April 11200 + 12000 on the
+    // debit and 5000 + 4000 on the credit side, closing 14200 Dr; May as in dateWiseByKeys,
+    // closing 18800 Dr.
+    void monthWiseByKeys()
+    {
+        ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
+        QVERIFY(v);
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(!v->chkAutoRefresh || !v->chkAutoRefresh->isVisible());
+        auto* group = v->findChild<Pikro*>(QStringLiteral("strGroup"));
+        QVERIFY(group && group->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        // The month lists take Enter as a pick and stay: Tab moves on.
+        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
+            QTest::keyClicks(QApplication::focusWidget(), month);
+            testsupport::settle();
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        }
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QCOMPARE(v->windowTitle(),
+            QStringLiteral("Month Wise Group Summary For Sundry Debtors From April 2024 To May 2024"));
+        FlexGrid* g = v->fGrid;
+        const Rows months { { "April 2024", "", "23200", "9000", "202404", "14200.00 Dr" },
+            { "May 2024", "14200.00 Dr", "13800", "9200", "202405", "18800.00 Dr" } };
+        QCOMPARE(g->rows(), g->fixedRows() + 4);
+        QCOMPARE(rowOf(g, 1, 6), months.at(0));
+        QCOMPARE(rowOf(g, 2, 6), months.at(1));
+        QCOMPARE(rowOf(g, 3, 6), QStringList(6, QString(50, QLatin1Char('='))));
+        QCOMPARE(g->colWidth(4), 0);
+        // The balance under Total is where the group stands after the last month shown (a sum of
+        // the months' running balances, 33000.00 Dr here, would count April's balance twice).
+        QCOMPARE(rowOf(g, 4, 6), (QStringList { "Total", "", "37000.00", "18200.00", "", "18800.00 Dr" }));
+
+        // Nothing from the Total row.
+        testsupport::clickCell(g, 4, 0);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(4, 0).center());
+        testsupport::settle();
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmAC_ViewGroupSummary")));
+        testsupport::clickCell(g, 2, 0);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(2, 0).center());
+        testsupport::settle();
+        auto* days = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewGroupSummary")));
+        QVERIFY(days && days->isVisible());
+        QCOMPARE(days->windowTitle(),
+            QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024"));
+        QCOMPARE(rowOf(days->fGrid, days->fGrid->rows() - 1, 5),
+            (QStringList { "Total", "14200.00 Dr", "13800.00", "9200.00", "18800.00 Dr" }));
+    }
+};
+
+TEJORA_TEST(tst_GroupViewsByClerk)
+#include "tst_GroupViewsByClerk.moc"
