@@ -95,8 +95,8 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.filter = [] { return std::make_unique<GroupBalanceFilter>(); };
     c.filterSize = { 5200, 2730 };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
-    c.formatString = QStringLiteral(
-        "< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
+    c.formatString
+        = QStringLiteral("< Ledger Name |> Opening Balance |> Debit |> Credit |> Closing Balance |< Address |< Phone Nos");
     c.widthFactors = { 238.0 / 542, 92.0 / 542, 52.0 / 542, 59.0 / 542, 86.0 / 542, -1, -1 };
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
     c.separatorFirstColumn = 1;
