@@ -14,6 +14,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -312,6 +315,61 @@ private slots:
             QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024"));
         QCOMPARE(rowOf(days->fGrid, days->fGrid->rows() - 1, 5),
             (QStringList { "Total", "14200.00 Dr", "13800.00", "9200.00", "18800.00 Dr" }));
+    }
+
+    // The ledger list from its command: the group typed, OK; the caption, the fourteen titles,
+    // the group's ledgers with their particulars by position, the widths the fractions of the
+    // grid give (the last column the grid's own); a double click changes nothing; OK with no
+    // group is refused in words.
+    void ledgerListByKeys()
+    {
+        ReportView* v = openByMenu("mnuLedgerList", "frmViewLedgerList");
+        QVERIFY(v);
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(v->chkAutoRefresh->isChecked() && !v->chkAutoRefresh->isVisible());
+        auto* group = v->findChild<Pikro*>(QStringLiteral("strGroupName"));
+        QVERIFY(group && group->isAncestorOf(QApplication::focusWidget()));
+        {
+            ui::TestScript script;
+            click(v->cmdOK);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Group Name") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            QVERIFY(v->frameFilter->isVisible());
+            QVERIFY(group->isAncestorOf(QApplication::focusWidget()));
+            QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
+        }
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        QVERIFY(v->chkAutoRefresh->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Ledger List For Sundry Debtors"));
+        FlexGrid* g = v->fGrid;
+        QStringList titles = rowOf(g, 0, g->cols());
+        for (QString& t : titles)
+            t = t.trimmed();
+        QCOMPARE(titles,
+            (QStringList { "Ledger Name", "Nick Name", "Opening Balance", "Misc Info", "Contact Person", "Address",
+                "City", "Village", "Phone", "V R N No", "T I N Sale Tax No", "State", "P I N Code", "P A N No" }));
+        QStringList names;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            names << g->textMatrix(r, 0);
+        names.sort();
+        QCOMPARE(names, (QStringList { "D'Souza Bros", "Ram Traders", "Sham & Co" }));
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Sham & Co"))
+                QCOMPARE(g->textMatrix(r, 6), QStringLiteral("Jalandhar"));
+        // Each of the first thirteen a fraction of the grid's width in twips, whole twips.
+        const double width = ui::twips::fromPixels(double(g->width()));
+        const QList<double> fractions { 0.136922503725782, 0.124347988077496, 0.187220566318927, 0.107581967213115,
+            0.16067436661699, 0.16067436661699, 0.107581967213115, 0.0922131147540984, 0.110376304023845,
+            0.164865871833085, 0.164865871833085, 0.11177347242921, 0.11177347242921 };
+        for (int c = 0; c < fractions.size(); ++c)
+            QVERIFY2(std::abs(g->colWidth(c) - width * fractions.at(c)) <= 1, qPrintable(QString::number(c)));
+        const Rows before = rowsOf(g, g->cols());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
+        testsupport::settle();
+        QCOMPARE(rowsOf(g, g->cols()), before);
     }
 };
 
