@@ -3,6 +3,7 @@
 // report right; the filter typed box by box, its refusals, the rows and totals worked out from
 // the season's vouchers, and the drill-down from a month to its days of the group.
 
+#include "accounts/frmDatesCommon.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -29,6 +30,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -370,6 +373,36 @@ private slots:
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
         testsupport::settle();
         QCOMPARE(rowsOf(g, g->cols()), before);
+    }
+
+    // The day book dialog from its command: its labels, its place (1000 twips down, centred
+    // across the main window's client area), the focus in the period list, and a month typed
+    // and left by Enter filling and locking both dates, the focus on to the type list.
+    void dayBookAsOpened()
+    {
+        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg && dlg->isVisible());
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Day Book"));
+        QCOMPARE((QStringList { dlg->lblPeriod->text(), dlg->lblStartDate->text(), dlg->lblEndDate->text(),
+                     dlg->lblSelVTypes->text() }),
+            (QStringList { "Perio&d.................", "&Start Date...........", "E&nd Date............",
+                "Select Voucher Types" }));
+        // The frame's place in the work area, its outer width at load the design width of
+        // 4065 twips (271 pixels) and its border.
+        auto* frame = qobject_cast<QMdiSubWindow*>(dlg->parentWidget());
+        QVERIFY(frame && frame->mdiArea());
+        const int outer = 271 + frame->contentsMargins().left() + frame->contentsMargins().right();
+        QCOMPARE(frame->pos(), QPoint((frame->mdiArea()->viewport()->width() - outer) / 2, 67));
+        QVERIFY(dlg->pikroPeriods->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(QStringLiteral("May 2024"));
+        QCOMPARE(dlg->datStartDate->text() + QLatin1Char('|') + dlg->datEndDate->text(),
+            QStringLiteral("01-05-2024|31-05-2024"));
+        QVERIFY(!dlg->datStartDate->isEnabled() && !dlg->datEndDate->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->lstTypes));
     }
 };
 
