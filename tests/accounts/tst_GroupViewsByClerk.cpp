@@ -404,6 +404,114 @@ private slots:
         QVERIFY(!dlg->datStartDate->isEnabled() && !dlg->datEndDate->isEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->lstTypes));
     }
+
+    // The monthly breakup from its command: OK and Preview with no ledger refused in words; Cash
+    // typed, no months: opens at "5000 Dr" as the list holds it; April takes 4000 + 5000 in and
+    // pays 1500 out (12500 Dr), May takes 3000 and pays 2000 + 700 + 400 (12400 Dr). May to May
+    // hides April, its balance carried. A double click on May opens the daily breakup of Cash
+    // for May: its days carry April's closing.
+    void breakupsByKeys()
+    {
+        ReportView* v = openByMenu("mnuLgrsMnthlyBreakup", "frmAC_ViewLedgerMonthly");
+        QVERIFY(v);
+        QVERIFY(v->frameFilter->isVisible());
+        auto* ledger = v->findChild<Pikro*>(QStringLiteral("pikroSelectItem"));
+        QVERIFY(ledger && ledger->isAncestorOf(QApplication::focusWidget()));
+        for (QPushButton* b : { v->cmdOK, v->cmdPreview }) {
+            ui::TestScript script;
+            click(b);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Select Ledger from the list.") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            QVERIFY(ledger->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cash"));
+        testsupport::settle();
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Ledger of Cash (By Month)"));
+        FlexGrid* g = v->fGrid;
+        QVERIFY(g->rows() >= 3);
+        QCOMPARE(rowOf(g, 1, 5), (QStringList { "April 2024", "5000 Dr", "9000", "1500", "12500.00 Dr" }));
+        QCOMPARE(rowOf(g, 2, 5), (QStringList { "May 2024", "12500.00 Dr", "3000", "3100", "12400.00 Dr" }));
+
+        auto* select = v->findChild<QPushButton*>(QStringLiteral("cmdSelectLedger"));
+        QVERIFY(select);
+        QCOMPARE(select->text(), QStringLiteral("&Select Ledger..."));
+        click(select);
+        QVERIFY(v->frameFilter->isVisible());
+        auto* first = v->findChild<Pikro*>(QStringLiteral("pikroStartMonth"));
+        auto* last = v->findChild<Pikro*>(QStringLiteral("pikroEndMonth"));
+        QVERIFY(first && last);
+        testsupport::typeInto(first, QStringLiteral("May 2024"));
+        testsupport::typeInto(last, QStringLiteral("May 2024"));
+        click(v->cmdOK);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Ledger of Cash (By Month) From May 2024 To May 2024"));
+        Rows shown;
+        int may = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (g->rowHeight(r) > 0) {
+                shown << rowOf(g, r, 5);
+                may = r;
+            }
+        QCOMPARE(shown, (Rows { { "May 2024", "12500.00 Dr", "3000", "3100", "12400.00 Dr" } }));
+
+        testsupport::clickCell(g, may, 0);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(may, 0).center());
+        testsupport::settle();
+        auto* days = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewLedgersDailyBreakup")));
+        QVERIFY(days && days->isVisible());
+        QCOMPARE(days->windowTitle(), QStringLiteral("Ledgers (Daily Breakup):- Cash From 01-05-2024 To 31-05-2024"));
+        FlexGrid* d = days->fGrid;
+        // Receipt 1, payment 1, cash return 1 and general voucher 7.
+        QCOMPARE(rowsOf(d, 5),
+            (Rows { { "20-05-2024", "12500.00 Dr", "3000", "0", "15500.00 Dr" },
+                { "25-05-2024", "15500.00 Dr", "0", "700", "14800.00 Dr" },
+                { "28-05-2024", "14800.00 Dr", "0", "400", "14400.00 Dr" },
+                { "31-05-2024", "14400.00 Dr", "0", "2000", "12400.00 Dr" } }));
+    }
+
+    // The daily breakup's refusals, each in its own words and titled "Error!", nothing loaded.
+    void dailyRefusals_data()
+    {
+        QTest::addColumn<QString>("ledgerText");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no ledger") << ""
+                                   << "01-05-2024"
+                                   << "31-05-2024"
+                                   << "Select Ledger/Dates from the list.";
+        QTest::newRow("start outside the year")
+            << "Cash"
+            << "01-04-2025"
+            << "30-04-2025"
+            << "Invalide Start Date\nDate must be between 01/04/2024 and 31/03/2025";
+        QTest::newRow("end before start") << "Cash"
+                                          << "31-05-2024"
+                                          << "01-05-2024"
+                                          << "End Date cannot be less than Start Date";
+    }
+    void dailyRefusals()
+    {
+        QFETCH(QString, ledgerText);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        ReportView* v = openByMenu("mnuLgrsDailyBreakup", "frmAc_ViewLedgersDailyBreakup");
+        QVERIFY(v);
+        auto* ledger = v->findChild<Pikro*>(QStringLiteral("pikroSelectItem"));
+        QVERIFY(ledger && ledger->isAncestorOf(QApplication::focusWidget()));
+        typeAndEnter(ledgerText);
+        testsupport::typeInto(v->datStartDate, start);
+        testsupport::typeInto(v->datEndDate, end);
+        ui::TestScript script;
+        click(v->cmdOK);
+        QCOMPARE(script.shownTexts(), QStringList { message });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(v->frameFilter->isVisible());
+        QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
+    }
 };
 
 TEJORA_TEST(tst_GroupViewsByClerk)
