@@ -469,6 +469,24 @@ private slots:
                 { "25-05-2024", "15500.00 Dr", "0", "700", "14800.00 Dr" },
                 { "28-05-2024", "14800.00 Dr", "0", "400", "14400.00 Dr" },
                 { "31-05-2024", "14400.00 Dr", "0", "2000", "12400.00 Dr" } }));
+
+        // Its find box: a text in the date column must be a date; Enter on the tick stays.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(days->frameFind->isVisible());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31/02/2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(days->chkFindWholeWord));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(days->chkFindWholeWord));
+        ui::TestScript script;
+        click(days->cmdFindFirst);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Invalid Date") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(days->txtFind));
     }
 
     // The daily breakup's refusals, each in its own words and titled "Error!", nothing loaded.
@@ -511,6 +529,67 @@ private slots:
         QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
         QVERIFY(v->frameFilter->isVisible());
         QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
+    }
+
+    // The find box from the loaded group summary's grid, by keys: N opens it on no column, Find
+    // First then asks for one; a column chosen by the arrow key empties the text; Enter moves
+    // from the list to the text, from the text to the tick and from the tick on; Find First marks
+    // Sham & Co's name white on blue; Find Next past the last match says so; N in the grid with
+    // a column and a text finds on; Esc hides the box.
+    void findByKeysFromTheGrid()
+    {
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        typeAndEnter(QStringLiteral("01-05-2024"));
+        typeAndEnter(QStringLiteral("31-05-2024"));
+        click(v->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        key(Qt::Key_N);
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        QCOMPARE(v->lstFind->currentIndex(), -1);
+        {
+            ui::TestScript script;
+            click(v->cmdFindFirst);
+            QCOMPARE(script.shownTexts(),
+                QStringList { QStringLiteral("Select the column from list you want to search in.") });
+            QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        }
+        v->txtFind->setText(QStringLiteral("left over"));
+        key(Qt::Key_Down);
+        QCOMPARE(v->lstFind->currentIndex(), 0);
+        QCOMPARE(v->txtFind->text(), QString());
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->txtFind));
+        QTest::keyClicks(v->txtFind, QStringLiteral("sham"));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->chkFindWholeWord));
+        key(Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != v->chkFindWholeWord);
+        click(v->cmdFindFirst);
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Sham & Co"));
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(g->cellBackColor(), 0xFF0000u);
+        {
+            ui::TestScript script;
+            click(v->cmdFindNext);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("sham not found") });
+        }
+        key(Qt::Key_Escape);
+        QVERIFY(!v->frameFind->isVisible());
+        // From the grid, N with a column and a text runs Find Next with the box closed.
+        testsupport::clickCell(g, 1, 0);
+        testsupport::settle();
+        {
+            ui::TestScript script;
+            key(Qt::Key_N);
+            QVERIFY(script.shown().isEmpty());
+            QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Sham & Co"));
+            QVERIFY(!v->frameFind->isVisible());
+        }
     }
 };
 
