@@ -194,6 +194,9 @@ private slots:
         QVERIFY(group && type);
         QCOMPARE(type->currentText(), QStringLiteral("All"));
         QVERIFY(group->isAncestorOf(QApplication::focusWidget()));
+        // The company's list options unset: 2000 twips high, 12 point.
+        QCOMPARE(group->listHeight(), 2000);
+        QCOMPARE(group->font().pointSizeF(), 12.0);
         typeAndEnter(QStringLiteral("Sundry Debtors"));
         QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
         typeAndEnter(QStringLiteral("01-05-2024"));
@@ -279,6 +282,9 @@ private slots:
         QVERIFY(!v->chkAutoRefresh || !v->chkAutoRefresh->isVisible());
         auto* group = v->findChild<Pikro*>(QStringLiteral("strGroup"));
         QVERIFY(group && group->isAncestorOf(QApplication::focusWidget()));
+        // 2400 twips, trimmed to whole rows of the list (the shared lists' 2000 otherwise).
+        QVERIFY2(group->listHeight() > 2000 && group->listHeight() <= 2400,
+            qPrintable(QString::number(group->listHeight())));
         typeAndEnter(QStringLiteral("Sundry Debtors"));
         // The month lists take Enter as a pick and stay: Tab moves on.
         for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
