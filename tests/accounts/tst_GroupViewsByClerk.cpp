@@ -3,6 +3,7 @@
 // report right; the filter typed box by box, its refusals, the rows and totals worked out from
 // the season's vouchers, and the drill-down from a month to its days of the group.
 
+#include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmDatesCommon.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
@@ -596,6 +597,53 @@ private slots:
             QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Sham & Co"));
             QVERIFY(!v->frameFind->isVisible());
         }
+    }
+
+    // From a ledger's row of the date-wise summary, by a double click or by Enter: the ledger
+    // view of that ledger for the summary's period. The separator and Total rows open nothing.
+    void dateWiseDrillsToTheLedger_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("double click") << false;
+        QTest::newRow("enter") << true;
+    }
+    void dateWiseDrillsToTheLedger()
+    {
+        QFETCH(bool, byEnter);
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        typeAndEnter(QStringLiteral("01-05-2024"));
+        typeAndEnter(QStringLiteral("31-05-2024"));
+        click(v->cmdOK);
+        FlexGrid* g = v->fGrid;
+        auto drill = [&](int row) {
+            testsupport::clickCell(g, row, 0);
+            testsupport::settle();
+            if (byEnter)
+                key(Qt::Key_Return);
+            else
+                QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, 0).center());
+            testsupport::settle();
+        };
+        for (int row : { g->rows() - 2, g->rows() - 1 }) {
+            drill(row);
+            auto* ledger
+                = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+            QVERIFY2(!ledger || !ledger->isVisible(), qPrintable(g->textMatrix(row, 0)));
+        }
+        int ram = -1;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (g->textMatrix(r, 0) == QLatin1String("Ram Traders"))
+                ram = r;
+        QVERIFY(ram > 0);
+        drill(ram);
+        auto* ledger
+            = qobject_cast<frmAC_ViewLedgersNew*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(ledger && ledger->isVisible());
+        QCOMPARE(ledger->paramLedgerID->text(), QStringLiteral("Ram Traders"));
+        QCOMPARE(ledger->datStartDate->text() + QLatin1Char('|') + ledger->datEndDate->text(),
+            QStringLiteral("01-05-2024|31-05-2024"));
     }
 };
 
