@@ -12,6 +12,7 @@
 #include "core/DatesTable.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -644,6 +645,51 @@ private slots:
         QCOMPARE(ledger->paramLedgerID->text(), QStringLiteral("Ram Traders"));
         QCOMPARE(ledger->datStartDate->text() + QLatin1Char('|') + ledger->datEndDate->text(),
             QStringLiteral("01-05-2024|31-05-2024"));
+    }
+
+    // Auto Refresh of the date-wise summary: a counted save elsewhere and the view chosen again
+    // reloads the same filter and keeps the current row; unticked, it reloads nothing. (A ledger
+    // of the group added meanwhile shows the reload; taken out again at the end.)
+    void dateWiseAutoRefresh()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        typeAndEnter(QStringLiteral("01-05-2024"));
+        typeAndEnter(QStringLiteral("31-05-2024"));
+        click(v->cmdOK);
+        FlexGrid* g = v->fGrid;
+        const int rows = g->rows();
+        testsupport::clickCell(g, 2, 0);
+        testsupport::settle();
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        auto chooseAgain = [&] {
+            QVERIFY(openByMenu("mnuLedgerList", "frmViewLedgerList"));
+            objADO->TRANSACTION_NO += 1;
+            main->mdiArea->setActiveSubWindow(own);
+            testsupport::settle();
+        };
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES ('Zed Traders', 'Sundry Debtors', "
+                                  "100, 'Dr', ?)"),
+            { QDate(2024, 4, 1) });
+        chooseAgain();
+        QCOMPARE(g->rows(), rows + 1);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(v->windowTitle(),
+            QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024"));
+
+        v->chkAutoRefresh->click();
+        QVERIFY(!v->chkAutoRefresh->isChecked());
+        cn.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Zed Traders'"));
+        chooseAgain();
+        QCOMPARE(g->rows(), rows + 1);
+        // OK ticks the box again and loads without the ledger taken out.
+        click(v->cmdFilter);
+        click(v->cmdOK);
+        QVERIFY(v->chkAutoRefresh->isChecked());
+        QCOMPARE(g->rows(), rows);
     }
 };
 
