@@ -26,6 +26,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -690,6 +692,52 @@ private slots:
         click(v->cmdOK);
         QVERIFY(v->chkAutoRefresh->isChecked());
         QCOMPARE(g->rows(), rows);
+    }
+
+    // Each view's button row from its command, left to right, and the boxes beside it.
+    void buttonRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("date wise") << "mnuGrpSmryDateWise"
+                                   << "frmAC_ViewGroupSummary"
+                                   << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...",
+                                          "&Auto Fit", "&Print", "Pr&eview", "&Return", "Landscape Printing" };
+        QTest::newRow("month wise") << "mnuGrpSmryMonthWise"
+                                    << "frmAC_ViewGrpSmryMnthly"
+                                    << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Print", "Pr&eview",
+                                           "&Return" };
+        QTest::newRow("monthly breakup") << "mnuLgrsMnthlyBreakup"
+                                         << "frmAC_ViewLedgerMonthly"
+                                         << QStringList { "&Select Ledger...", "&Find...", "Clear &Bookmarks", "&Print",
+                                                "Pr&eview", "Refres&h", "&Return" };
+        QTest::newRow("daily breakup") << "mnuLgrsDailyBreakup"
+                                       << "frmAc_ViewLedgersDailyBreakup"
+                                       << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "Refres&h", "&Print",
+                                              "Pr&eview", "&Return" };
+        QTest::newRow("ledger list") << "mnuLedgerList"
+                                     << "frmViewLedgerList"
+                                     << QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...",
+                                            "&Auto Fit", "&Highlighted", "&Print", "Pr&eview", "&Return",
+                                            "Landscape Printing" };
+    }
+    void buttonRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QStringList, buttons);
+        ReportView* v = openByMenu(command.toLatin1().constData(), form.toLatin1().constData());
+        QVERIFY(v);
+        QList<QAbstractButton*> row;
+        for (QAbstractButton* b : v->findChildren<QAbstractButton*>())
+            if (b->parentWidget() == v && b->isVisible())
+                row << b;
+        std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QAbstractButton* b : row)
+            texts << b->text();
+        QCOMPARE(texts, buttons);
     }
 };
 
