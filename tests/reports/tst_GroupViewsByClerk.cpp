@@ -1,0 +1,341 @@
+// The group and ledger views of the accounts menu as a clerk with the right to view reports
+// meets them on the season company: opened by their menu items in the real main window, the
+// filter's boxes typed, OK pressed, then keys sent to the focused widget from the grid.
+//
+// Direct Expenses holds four ledgers (see SeasonFixture.h); the ledger list shows them by name:
+//   1 Deisel A/c, 2 Diesel A/c, 3 Loading Charges, 4 Other Vehicle Expenses.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportView.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+
+namespace {
+
+constexpr quint32 kBand = 0xD5F9E2; // light green of the current row
+
+// What each view's filter is given: box name, text.
+using Boxes = QList<QPair<QString, QString>>;
+
+}
+
+class tst_GroupViewsByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The filter's boxes typed, then OK pressed; the focus goes where the load puts it.
+    ReportView* openLoaded(const QString& command, const Boxes& boxes)
+    {
+        ReportView* view = open(command);
+        if (!view)
+            return nullptr;
+        for (const auto& [name, text] : boxes) {
+            if (auto* p = view->frameFilter->findChild<Pikro*>(name))
+                testsupport::typeInto(p, text);
+            else if (auto* n = view->frameFilter->findChild<Nedo*>(name))
+                testsupport::typeInto(n, text);
+            else
+                return nullptr;
+        }
+        click(view->cmdOK);
+        return view;
+    }
+    quint32 back(ReportView* v, int r, int c = 0)
+    {
+        return testsupport::cellBackColour(v->fGrid, v->blnEnterCellOn, r, c);
+    }
+    static void viewRows()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Boxes>("boxes");
+        QTest::addColumn<bool>("totals");
+        const Boxes year { { "datStartDate", "01-04-2024" }, { "datEndDate", "31-03-2025" } };
+        QTest::newRow("group summary") << "mnuGrpSmryDateWise" << (Boxes { { "strGroup", "Sundry Debtors" } } + year)
+                                       << false;
+        QTest::newRow("group month-wise") << "mnuGrpSmryMonthWise"
+                                          << Boxes { { "strGroup", "Sundry Debtors" },
+                                                 { "numStartMonth", "April 2024" }, { "numEndMonth", "March 2025" } }
+                                          << true;
+        QTest::newRow("ledger by month") << "mnuLgrsMnthlyBreakup"
+                                         << Boxes { { "pikroSelectItem", "Ram Traders" },
+                                                { "pikroStartMonth", "April 2024" }, { "pikroEndMonth", "March 2025" } }
+                                         << true;
+        QTest::newRow("ledger by day") << "mnuLgrsDailyBreakup"
+                                       << (Boxes { { "pikroSelectItem", "Ram Traders" } } + year) << false;
+        QTest::newRow("ledger list") << "mnuLedgerList" << Boxes { { "strGroupName", "Direct Expenses" } } << false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // The group summary's chooser by keys, its first opening with no setting kept: no entry
+    // ticked; Space ticks the first five, Enter moves on to the caption box and from it to OK;
+    // OK hides Address and Phone Nos and keeps "0-w0,…,4-w4,5-0,6-0" and the caption, which heads
+    // the next load. Closing keeps the widths as they stand, and the next opening ticks the five.
+    void chooserByKeysOfTheGroupSummary()
+    {
+        const QString setting = QStringLiteral("ColSet_frmAC_ViewGroupSummary");
+        QVERIFY(GetOption(setting).isEmpty());
+        const Boxes filter { { "strGroup", "Sundry Debtors" }, { "datStartDate", "01-04-2024" },
+            { "datEndDate", "31-03-2025" } };
+        ReportView* view = openLoaded(QStringLiteral("mnuGrpSmryDateWise"), filter);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-04-2024 To 31-03-2025"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->cols(), 7);
+        QList<int> widths;
+        for (int c = 0; c < 7; ++c)
+            widths << g->colWidth(c);
+        QVERIFY(widths.value(5) > 0 && widths.value(6) > 0);
+
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 7);
+        for (int c = 0; c < 7; ++c)
+            QVERIFY(view->lstCols->item(c)->checkState() != Qt::Checked);
+        key(Qt::Key_Home);
+        for (int c = 0; c < 5; ++c) {
+            key(Qt::Key_Space);
+            key(Qt::Key_Down);
+        }
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        clerksteps::type(QStringLiteral("Debtors"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdColOK"));
+        click(view->cmdColOK);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(g->colWidth(5), 0);
+        QCOMPARE(g->colWidth(6), 0);
+        QString kept;
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(g->colWidth(c), widths.at(c));
+            kept += QStringLiteral("%1-%2,").arg(c).arg(widths.at(c));
+        }
+        kept += QStringLiteral("5-0,6-0");
+        QCOMPARE(GetOption(setting), kept);
+        QCOMPARE(GetOption(QStringLiteral("RptCap_frmAC_ViewGroupSummary")), QStringLiteral("Debtors"));
+        // The caption waits for the next load.
+        QVERIFY(view->windowTitle().startsWith(QLatin1String("Group Summary: ")));
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(
+            view->windowTitle(), QStringLiteral("Debtors: Group Name: Sundry Debtors From 01-04-2024 To 31-03-2025"));
+
+        // The name column narrowed by hand is kept by the closing, not by OK.
+        g->setColWidth(0, 700);
+        click(view->cmdReturn);
+        QCOMPARE(GetOption(setting),
+            QString(kept).replace(QStringLiteral("0-%1,").arg(widths.at(0)), QStringLiteral("0-700,")));
+        view = openLoaded(QStringLiteral("mnuGrpSmryDateWise"), filter);
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(0), 700);
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(view->lstCols->item(c)->checkState() == Qt::Checked, c < 5);
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // From the loaded grid: Esc asks "Do you want to Close this form?" titled "Confirm", No
+    // keeping the view; Ctrl+Shift+F and Ctrl+Alt+F do nothing (Ctrl+P and Ctrl+F2 are the main
+    // window's Pathai and Calculator items); where the view has range totals, Esc closes the
+    // totals dialog and asks nothing; the window's own close box closes it without asking.
+    void keysFromTheGrid_data() { viewRows(); }
+    void keysFromTheGrid()
+    {
+        QFETCH(QString, command);
+        QFETCH(Boxes, boxes);
+        QFETCH(bool, totals);
+        ReportView* view = openLoaded(command, boxes);
+        QVERIFY(view);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QVERIFY(view->fGrid->rows() > view->fGrid->fixedRows() + 1);
+        script->setBoxResponder([](const ui::TestScript::Box&) { return int(vbNo); });
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QCOMPARE(script->shown().first().buttons, int(vbYesNo));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        QVERIFY(view->isVisible());
+        script->clearRecords();
+        const int windows = int(main->mdiArea->subWindowList().size());
+        const struct {
+            Qt::Key k;
+            Qt::KeyboardModifiers mods;
+        } idle[] = { { Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier },
+            { Qt::Key_F, Qt::ControlModifier | Qt::AltModifier } };
+        for (const auto& k : idle) {
+            key(k.k, k.mods);
+            QVERIFY(!view->frameFind->isVisible());
+            QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+            QStringList names;
+            for (QMdiSubWindow* w : main->mdiArea->subWindowList())
+                names << w->widget()->objectName();
+            QVERIFY2(int(names.size()) == windows, qPrintable(names.join(QLatin1Char(','))));
+            QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        }
+        if (totals) {
+            // A range: a click on the first row, a Ctrl-click on the second.
+            testsupport::clickCell(view->fGrid, 1, 2);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+            testsupport::clickCell(view->fGrid, 2, 2, Qt::ControlModifier);
+            testsupport::settle();
+            QVERIFY(view->frameTotals->isVisible());
+            key(Qt::Key_Escape);
+            QVERIFY(!view->frameTotals->isVisible());
+            QVERIFY(script->shown().isEmpty());
+        }
+        script->clearRecords();
+        const QPointer<ReportView> alive(view);
+        main->mdiArea->activeSubWindow()->close();
+        testsupport::settle();
+        QVERIFY(!alive || !alive->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        script->setBoxResponder({});
+    }
+
+    // Clear Bookmarks wipes the find's marks; its last move, back from the first data cell to
+    // the row the clerk was on, paints that row again.
+    void clearBookmarksPaintsTheRowAgain_data() { viewRows(); }
+    void clearBookmarksPaintsTheRowAgain()
+    {
+        QFETCH(QString, command);
+        QFETCH(Boxes, boxes);
+        ReportView* view = openLoaded(command, boxes);
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        while (g->row() < 2)
+            key(Qt::Key_Down);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(back(view, 2), kBand);
+        click(view->cmdClearBookmarks);
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(back(view, 2), kBand);
+        QVERIFY(back(view, 1) != kBand);
+    }
+
+    // The ledger list: a right press on a data row makes it bold, italic and raised and the
+    // current row, in the band; a second right press makes it plain; a left press marks
+    // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
+    // which right presses mark nothing; "All (&H)" loads every ledger again, none marked.
+    void highlightedRowsOfTheLedgerList()
+    {
+        ReportView* view = openLoaded(QStringLiteral("mnuLedgerList"), { { "strGroupName", "Direct Expenses" } });
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        const QStringList all { "Deisel A/c", "Diesel A/c", "Loading Charges", "Other Vehicle Expenses" };
+        auto names = [g] {
+            QStringList out;
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                out << g->textMatrix(r, 0);
+            return out;
+        };
+        auto marked = [g](int r) {
+            const QFont f = g->fontAt(r, 0);
+            return f.bold() && f.italic();
+        };
+        auto press = [g](int r, Qt::MouseButton b) {
+            QCoreApplication::processEvents();
+            QTest::mouseClick(g->viewport(), b, {}, g->cellRect(r, 1).center());
+            testsupport::settle();
+        };
+        QCOMPARE(names(), all);
+        press(3, Qt::RightButton);
+        QVERIFY(marked(3));
+        QCOMPARE(g->row(), 3);
+        g->setRow(3);
+        g->setCol(0);
+        QCOMPARE(g->cellTextStyle(), 1);
+        press(1, Qt::RightButton);
+        press(1, Qt::RightButton);
+        QVERIFY(!marked(1));
+        press(4, Qt::LeftButton);
+        QVERIFY(!marked(4));
+        press(2, Qt::RightButton);
+        QCOMPARE(g->row(), 2);
+        QEXPECT_FAIL("", "the report frame moves to the marked row with its band left where it stood", Continue);
+        QCOMPARE(back(view, 2), kBand);
+        QVERIFY(marked(2) && marked(3));
+
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(names(), (QStringList { "Diesel A/c", "Loading Charges" }));
+        press(1, Qt::RightButton);
+        QVERIFY(marked(1));
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(names(), all);
+        for (int r = 1; r <= 4; ++r)
+            QVERIFY(!marked(r));
+        QVERIFY(script->shown().isEmpty());
+    }
+};
+
+TEJORA_TEST(tst_GroupViewsByClerk)
+#include "tst_GroupViewsByClerk.moc"
