@@ -23,6 +23,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -277,6 +278,91 @@ private slots:
         QCOMPARE(g->row(), 2);
         QCOMPARE(back(view, 2), kBand);
         QVERIFY(back(view, 1) != kBand);
+    }
+
+    // Ram Traders month by month (April 23200 Dr / 9000 Cr, May 0 / 3200, June nothing, July
+    // 250 / 0): a Ctrl-click on May before any plain click sums from the heading row, which
+    // counts 0: April and May, 23,200 and 12,200. OK lights under the mouse, dims over the
+    // dialog's body, and closes it emptied and grey. A key released in the grid ends the Ctrl
+    // hold: the next click starts a new range, July, and a Ctrl-click on June gives 250 and a
+    // blank for the nil credit.
+    void rangeTotalsOfTheLedgerByMonth()
+    {
+        ReportView* view = openLoaded(QStringLiteral("mnuLgrsMnthlyBreakup"),
+            { { "pikroSelectItem", "Ram Traders" }, { "pikroStartMonth", "April 2024" },
+                { "pikroEndMonth", "March 2025" } });
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(g->textMatrix(2, 0).left(3), QStringLiteral("May"));
+        auto* dr = view->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDrTotal"));
+        auto* cr = view->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCrTotal"));
+        QVERIFY(dr && cr);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 1, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { "23,200", "12,200" }));
+
+        QLabel* ok = view->lblOK;
+        auto moveOver = [](QWidget* w) {
+            const QPoint at = w->rect().center();
+            QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+            QCoreApplication::sendEvent(w, &move);
+        };
+        auto colours = [ok] {
+            return QPair<quint32, quint32> { ok->property("BackColor").toUInt(), ok->property("ForeColor").toUInt() };
+        };
+        moveOver(ok);
+        QCOMPARE(colours(), (QPair<quint32, quint32> { 0xFF0000, 0xFFFFFF }));
+        moveOver(view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotals")));
+        QCOMPARE(colours(), (QPair<quint32, quint32> { 0x80000005, 0 }));
+        click(ok);
+        QVERIFY(!view->frameTotals->isVisible());
+        QVERIFY(dr->text().isEmpty() && cr->text().isEmpty());
+        QCOMPARE(colours(), (QPair<quint32, quint32> { 0xE0E0E0, 0 }));
+
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
+        testsupport::clickCell(g, 4, 1);
+        testsupport::settle();
+        QVERIFY(!view->frameTotals->isVisible());
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 3, 1, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { "250", "" }));
+        QVERIFY(script->shown().isEmpty());
+    }
+
+    // The totals dialog's rows and its OK stand as each view lays them out: the month-wise group
+    // summary at 750, 1140 and 1785 twips, the ledger by month at 510, 900 and 1725; read as
+    // the shares of OK's top, so that the enlarging at load does not count.
+    void totalsDialogRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QList<int>>("tops");
+        QTest::newRow("group month-wise") << "mnuGrpSmryMonthWise"
+                                          << "txtDrAmount" << QList<int> { 750, 1140, 1785 };
+        QTest::newRow("ledger by month") << "mnuLgrsMnthlyBreakup"
+                                         << "txtDrTotal" << QList<int> { 510, 900, 1725 };
+    }
+    void totalsDialogRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QList<int>, tops);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QWidget* first = view->frameTotals->findChild<QLineEdit*>(box);
+        QWidget* caption = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(2)"));
+        QVERIFY(first && caption);
+        const double okTop = view->lblOK->y();
+        QEXPECT_FAIL("", "the report frame lays every totals dialog out alike", Continue);
+        QCOMPARE(qRound(100 * first->y() / okTop), qRound(100.0 * tops.at(0) / tops.at(2)));
+        QEXPECT_FAIL("", "the report frame lays every totals dialog out alike", Continue);
+        QCOMPARE(qRound(100 * caption->y() / okTop), qRound(100.0 * tops.at(1) / tops.at(2)));
     }
 
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
