@@ -365,6 +365,41 @@ private slots:
         QCOMPARE(qRound(100 * caption->y() / okTop), qRound(100.0 * tops.at(1) / tops.at(2)));
     }
 
+    // Preview and Print ask "Print Settings" with the five lines ended by a carriage return and
+    // the last answer kept as the default: "-1" is kept, refused as "Invalid Choice" ("Error!")
+    // and asked again with "-1" proposed; Cancel then ends it, "-1" staying. From Print, "abc"
+    // and "0.4" do nothing and leave the setting as it was.
+    void printModeAsked_data() { viewRows(); }
+    void printModeAsked()
+    {
+        QFETCH(QString, command);
+        QFETCH(Boxes, boxes);
+        ReportView* view = openLoaded(command, boxes);
+        QVERIFY(view);
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("2"), true);
+        const QString prompt = QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and "
+                                              "Preview in DOS mode\r\rEnter Choice:");
+        script->answerInput(QStringLiteral("-1")).answerInput(QString());
+        click(view->cmdPreview);
+        QCOMPARE(script->inputs().size(), 2);
+        QCOMPARE(script->inputs().at(0).prompt, prompt);
+        QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
+        QCOMPARE(script->inputs().at(0).proposed, QStringLiteral("2"));
+        QCOMPARE(script->inputs().at(1).proposed, QStringLiteral("-1"));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Invalid Choice") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().first().buttons, int(vbOKOnly));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
+        script->clearRecords();
+        for (const char* answer : { "abc", "0.4" }) {
+            script->answerInput(QLatin1String(answer));
+            click(view->cmdPrint);
+        }
+        QCOMPARE(script->inputs().size(), 2);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
+    }
+
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
     // current row, in the band; a second right press makes it plain; a left press marks
     // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
