@@ -400,6 +400,38 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
     }
 
+    // "Landscape Printing" clicked: the ledger list keeps it under its own key and opens with
+    // it again; the group summary keeps nothing and opens with it clear.
+    void landscapeBoxAtTheNextOpening_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("group summary") << "mnuGrpSmryDateWise"
+                                       << "";
+        QTest::newRow("ledger list") << "mnuLedgerList"
+                                     << "1";
+    }
+    void landscapeBoxAtTheNextOpening()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kept);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->chkOrientation);
+        QVERIFY(view->chkOrientation->isChecked());
+        const QString key = view->objectName() + QStringLiteral("_chkOrientation");
+        QCOMPARE(GetOption(key, true), kept);
+        click(view->cmdReturn);
+        view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->chkOrientation->isChecked(), !kept.isEmpty());
+        if (!kept.isEmpty()) {
+            click(view->chkOrientation);
+            QCOMPARE(GetOption(key, true), QStringLiteral("0"));
+        }
+    }
+
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
     // current row, in the band; a second right press makes it plain; a left press marks
     // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
