@@ -11,8 +11,11 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -23,6 +26,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -430,6 +434,69 @@ private slots:
             click(view->chkOrientation);
             QCOMPARE(GetOption(key, true), QStringLiteral("0"));
         }
+    }
+
+    // Ram Traders' twelve months as a text page by Preview and answer 3, on a page of 14 lines
+    // without a bottom margin: a page ends at the row that brings the line counter to 12. The
+    // first page's heading takes 8 lines (company, address, two empty, title, rule, captions,
+    // rule), so it holds April to June; the later ones repeat title, empty line, rule, captions
+    // and rule (5 lines) and hold six months each: July to December, then January to March. The
+    // full pages end "Page 1", "Page 2"; the last has no number and no form feed. June moved
+    // nothing: its Debit Total and Credit Total print blank; April's debit prints 23200.00.
+    void textPagesOfTheLedgerByMonth()
+    {
+        ReportView* view = openLoaded(QStringLiteral("mnuLgrsMnthlyBreakup"),
+            { { "pikroSelectItem", "Ram Traders" }, { "pikroStartMonth", "April 2024" },
+                { "pikroEndMonth", "March 2025" } });
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->rows(), 13);
+        const auto kept = std::make_pair(intPrnPaperLength, intPrnBottomMargin);
+        intPrnPaperLength = 14;
+        intPrnBottomMargin = 0;
+        script->answerInput(QStringLiteral("3"));
+        click(view->cmdPreview);
+        std::tie(intPrnPaperLength, intPrnBottomMargin) = kept;
+        QVERIFY(script->shown().isEmpty());
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(!text.endsWith('\f'));
+        const QList<QByteArray> pages = text.split('\f');
+        QCOMPARE(pages.size(), 3);
+        const QByteArray company = CurrentCompanyHeading().strCompName.trimmed().toLatin1();
+        const QList<int> rows { 3, 6, 3 };
+        for (int k = 0; k < pages.size(); ++k) {
+            QList<QByteArray> lines;
+            for (const QByteArray& l : pages.at(k).split('\n'))
+                if (!l.trimmed().isEmpty())
+                    lines << l.trimmed();
+            QCOMPARE(pages.at(k).contains(company), k == 0);
+            int data = 0;
+            for (const QByteArray& l : lines)
+                data += l.contains('|') ? 1 : 0;
+            QCOMPARE(data - 1, rows.at(k)); // less the caption line
+            if (k < 2) {
+                QCOMPARE(lines.last(), QByteArray("Page ") + QByteArray::number(k + 1));
+                QVERIFY(lines.value(lines.size() - 2).startsWith("-----"));
+            } else {
+                QVERIFY(lines.last().startsWith("-----"));
+            }
+        }
+        QByteArray june;
+        QByteArray april;
+        for (const QByteArray& l : text.split('\n')) {
+            if (l.startsWith("June"))
+                june = l;
+            if (l.startsWith("April"))
+                april = l;
+        }
+        const QList<QByteArray> juneCells = june.split('|');
+        QCOMPARE(juneCells.size(), 5);
+        QCOMPARE(juneCells.at(2).trimmed(), QByteArray());
+        QCOMPARE(juneCells.at(3).trimmed(), QByteArray());
+        QVERIFY(juneCells.at(4).trimmed().endsWith("Dr"));
+        QCOMPARE(april.split('|').value(2).trimmed(), QByteArray("23200.00"));
     }
 
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
