@@ -7,6 +7,7 @@
 
 #include "ReportsFixture.h"
 
+#include "accounts/rptBreakups.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -124,6 +125,9 @@ private slots:
     }
     void cleanup()
     {
+        rptAC_MonthlyBrkUp::releaseShared();
+        rptAc_DailyBreakup::releaseShared();
+        rptAc_GroupSmryMonthWise::releaseShared();
         testsupport::unloadForms(true);
         script->clearRecords();
     }
@@ -497,6 +501,71 @@ private slots:
         QCOMPARE(juneCells.at(3).trimmed(), QByteArray());
         QVERIFY(juneCells.at(4).trimmed().endsWith("Dr"));
         QCOMPARE(april.split('|').value(2).trimmed(), QByteArray("23200.00"));
+    }
+
+    // Preview, answer 1: the view's own report in its preview window under its own caption,
+    // headed by the company and "<address>,<district>" with no blank after the comma, and the
+    // view's title, which the daily breakup prints in its page header, the two monthly ones in
+    // their report header.
+    void ownReportsByPreview_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Boxes>("boxes");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("titleSection");
+        QTest::newRow("group month-wise") << "mnuGrpSmryMonthWise"
+                                          << Boxes { { "strGroup", "Sundry Debtors" },
+                                                 { "numStartMonth", "April 2024" }, { "numEndMonth", "March 2025" } }
+                                          << "Group Summary - Month Wise"
+                                          << "RH";
+        QTest::newRow("ledger by month") << "mnuLgrsMnthlyBreakup"
+                                         << Boxes { { "pikroSelectItem", "Ram Traders" },
+                                                { "pikroStartMonth", "April 2024" }, { "pikroEndMonth", "March 2025" } }
+                                         << "Monthly Breakup"
+                                         << "RH";
+        QTest::newRow("ledger by day") << "mnuLgrsDailyBreakup"
+                                       << Boxes { { "pikroSelectItem", "Ram Traders" },
+                                              { "datStartDate", "01-04-2024" }, { "datEndDate", "31-03-2025" } }
+                                       << "Daily Breakup"
+                                       << "PH";
+    }
+    void ownReportsByPreview()
+    {
+        QFETCH(QString, command);
+        QFETCH(Boxes, boxes);
+        QFETCH(QString, caption);
+        QFETCH(QString, titleSection);
+        ReportView* view = openLoaded(command, boxes);
+        QVERIFY(view);
+        script->answerInput(QStringLiteral("1"));
+        click(view->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        rptBreakup* rpt = command == QLatin1String("mnuLgrsMnthlyBreakup")
+            ? static_cast<rptBreakup*>(&rptAC_MonthlyBrkUp::shared())
+            : command == QLatin1String("mnuLgrsDailyBreakup")
+            ? static_cast<rptBreakup*>(&rptAc_DailyBreakup::shared())
+            : static_cast<rptBreakup*>(&rptAc_GroupSmryMonthWise::shared());
+        QWidget* preview = rpt->previewWindow();
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(preview->windowTitle(), caption);
+        const CompanyHeading company = CurrentCompanyHeading();
+        const QString listing = rpt->textListing();
+        const QString address = company.strAddress.trimmed() + QLatin1Char(',') + company.strDistrict.trimmed();
+        QVERIFY2(listing.contains(QStringLiteral("lblAddress"))
+                && listing.contains(QLatin1Char('"') + address + QLatin1Char('"')),
+            qPrintable(listing.left(1500)));
+        // The section a control prints in is the last line before it that names no control.
+        QString section;
+        QString titleIn;
+        for (const QString& line : listing.split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1Char(' ')))
+                section = line.section(QLatin1Char(' '), 0, 0);
+            else if (line.trimmed().startsWith(QLatin1String("lblReportTitle ")) && titleIn.isEmpty())
+                titleIn = section;
+        }
+        QCOMPARE(titleIn, titleSection);
+        QVERIFY(listing.contains(QLatin1Char('"') + view->windowTitle() + QLatin1Char('"')));
+        preview->close();
     }
 
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
