@@ -568,6 +568,36 @@ private slots:
         preview->close();
     }
 
+    // The buttons' tool tips; no other button of the row has one.
+    void buttonTips_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("own"); // button=tip beyond Find, Print, Preview and Return
+        const QString fit = QStringLiteral("cmdAutoFit=Auto Adjusts Width of Columns");
+        QTest::newRow("group summary") << "mnuGrpSmryDateWise" << QStringList { fit };
+        QTest::newRow("group month-wise") << "mnuGrpSmryMonthWise" << QStringList {};
+        QTest::newRow("ledger by month") << "mnuLgrsMnthlyBreakup" << QStringList { "cmdRefresh=Cntrl + F2" };
+        QTest::newRow("ledger by day") << "mnuLgrsDailyBreakup" << QStringList { "cmdRefresh=Esc" };
+        QTest::newRow("ledger list") << "mnuLedgerList"
+                                     << QStringList { fit, "cmdShowSelected=Shows highlighted rows only" };
+    }
+    void buttonTips()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, own);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QStringList tips = own
+            + QStringList { "cmdFind=Cntrl + F", "cmdPrint=Cntrl  + P", "cmdPreview=Cntrl + F2", "cmdReturn=Esc" };
+        tips.sort();
+        QStringList shown;
+        for (QPushButton* b : view->buttonRow())
+            if (!b->toolTip().isEmpty())
+                shown << b->objectName() + QLatin1Char('=') + b->toolTip();
+        shown.sort();
+        QCOMPARE(shown, tips);
+    }
+
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
     // current row, in the band; a second right press makes it plain; a left press marks
     // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
