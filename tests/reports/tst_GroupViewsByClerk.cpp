@@ -602,6 +602,7 @@ private slots:
     // current row, in the band; a second right press makes it plain; a left press marks
     // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
     // which right presses mark nothing; "All (&H)" loads every ledger again, none marked.
+    // "&Highlighted" with none marked leaves the first row, which the grid does not give up.
     void highlightedRowsOfTheLedgerList()
     {
         ReportView* view = openLoaded(QStringLiteral("mnuLedgerList"), { { "strGroupName", "Direct Expenses" } });
@@ -652,6 +653,10 @@ private slots:
         QCOMPARE(names(), all);
         for (int r = 1; r <= 4; ++r)
             QVERIFY(!marked(r));
+        // With no row marked every row but the one the grid keeps goes, asking nothing.
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QCOMPARE(names(), QStringList { all.first() });
         QVERIFY(script->shown().isEmpty());
     }
 };
