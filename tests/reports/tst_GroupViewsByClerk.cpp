@@ -195,14 +195,20 @@ private slots:
         QCOMPARE(
             view->windowTitle(), QStringLiteral("Debtors: Group Name: Sundry Debtors From 01-04-2024 To 31-03-2025"));
 
-        // The name column narrowed by hand is kept by the closing, not by OK.
+        // Columns narrowed by hand are kept by the closing, not by OK. The name column opens as
+        // kept; the Debit column, kept narrower than its figures, opens wide enough to show
+        // them whole (cut at its edge 23200.00 would read as another amount).
         g->setColWidth(0, 700);
+        g->setColWidth(2, 300);
         click(view->cmdReturn);
         QCOMPARE(GetOption(setting),
-            QString(kept).replace(QStringLiteral("0-%1,").arg(widths.at(0)), QStringLiteral("0-700,")));
+            QString(kept)
+                .replace(QStringLiteral("0-%1,").arg(widths.at(0)), QStringLiteral("0-700,"))
+                .replace(QStringLiteral("2-%1,").arg(widths.at(2)), QStringLiteral("2-300,")));
         view = openLoaded(QStringLiteral("mnuGrpSmryDateWise"), filter);
         QVERIFY(view);
         QCOMPARE(view->fGrid->colWidth(0), 700);
+        QVERIFY(view->fGrid->colWidth(2) > 300);
         for (int c = 0; c < 7; ++c)
             QCOMPARE(view->lstCols->item(c)->checkState() == Qt::Checked, c < 5);
         QVERIFY(script->shown().isEmpty());
