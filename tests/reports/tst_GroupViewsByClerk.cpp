@@ -214,6 +214,74 @@ private slots:
         QVERIFY(script->shown().isEmpty());
     }
 
+    // The ledger list's chooser with a setting kept: Cancel puts the ticks back and hides the
+    // chooser, the caption typed heading the next load only until the view is closed; a column
+    // hidden by OK and ticked again after a load comes back 1500 twips wide; Auto Fit's widths last until
+    // the window is resized, which lays the columns out from the setting again.
+    void chooserCancelRetickAndAutoFitOfTheLedgerList()
+    {
+        const Boxes filter { { "strGroupName", "Direct Expenses" } };
+        ReportView* view = openLoaded(QStringLiteral("mnuLedgerList"), filter);
+        QVERIFY(view);
+        click(view->cmdReturn); // a setting is kept from here on
+        view = openLoaded(QStringLiteral("mnuLedgerList"), filter);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Ledger List For Direct Expenses"));
+        FlexGrid* g = view->fGrid;
+        const int nick = g->colWidth(1);
+        QVERIFY(nick > 0);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QVERIFY(view->lstCols->item(1)->checkState() == Qt::Checked);
+        key(Qt::Key_Home);
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        QVERIFY(view->lstCols->item(1)->checkState() != Qt::Checked);
+        key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("Expenses"));
+        click(view->cmdColCancle);
+        QVERIFY(!view->frameCols->isVisible());
+        QVERIFY(view->lstCols->item(1)->checkState() == Qt::Checked);
+        QCOMPARE(g->colWidth(1), nick);
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Expenses For Direct Expenses"));
+        click(view->cmdReturn);
+        view = openLoaded(QStringLiteral("mnuLedgerList"), filter);
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Ledger List For Direct Expenses"));
+        g = view->fGrid;
+
+        // Ticked again at once it takes back the width its entry holds; after a load, which
+        // lists it with width 0, it comes back 1500 wide.
+        const auto tick = [&](bool on) {
+            click(view->cmdColumns);
+            view->lstCols->item(1)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            click(view->cmdColOK);
+        };
+        tick(false);
+        QCOMPARE(g->colWidth(1), 0);
+        tick(true);
+        QCOMPARE(g->colWidth(1), nick);
+        tick(false);
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(g->colWidth(1), 0);
+        tick(true);
+        QCOMPARE(g->colWidth(1), 1500);
+
+        click(view->cmdAutoFit);
+        QVERIFY(g->colWidth(1) != 1500);
+        auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QVERIFY(sub);
+        if (sub->isMaximized())
+            sub->showNormal();
+        sub->resize(sub->width() - 40, sub->height());
+        testsupport::settle();
+        QCOMPARE(g->colWidth(1), 1500);
+        QVERIFY(script->shown().isEmpty());
+    }
+
     // From the loaded grid: Esc asks "Do you want to Close this form?" titled "Confirm", No
     // keeping the view; Ctrl+Shift+F and Ctrl+Alt+F do nothing (Ctrl+P and Ctrl+F2 are the main
     // window's Pathai and Calculator items); where the view has range totals, Esc closes the
