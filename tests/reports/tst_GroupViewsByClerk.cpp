@@ -482,6 +482,41 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), QStringLiteral("-1"));
     }
 
+    // An answer read as its leading number, rounded half to even, is kept as typed that way and
+    // offered next time; each of these prints a text page.
+    void printModeAnswersRead_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("7") << "7"
+                           << "7";
+        QTest::newRow("1.5") << "1.5"
+                             << "2";
+        QTest::newRow("2.5") << "2.5"
+                             << "2";
+        QTest::newRow("3.5") << "3.5"
+                             << "4";
+        QTest::newRow("blanks, 2, letters") << "  2abc"
+                                            << "2";
+    }
+    void printModeAnswersRead()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, kept);
+        ReportView* view = openLoaded(QStringLiteral("mnuGrpSmryMonthWise"),
+            { { "strGroup", "Sundry Debtors" }, { "numStartMonth", "April 2024" }, { "numEndMonth", "May 2024" } });
+        QVERIFY(view);
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(answer);
+        click(view->cmdPreview);
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), kept);
+        QVERIFY(QFile::exists(clsZarelsReporting::DefaultReportPath()));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        script->answerInput(QString());
+        click(view->cmdPrint);
+        QCOMPARE(script->inputs().last().proposed, kept);
+    }
+
     // "Landscape Printing" clicked: the ledger list keeps it under its own key and opens with
     // it again; the group summary keeps nothing and opens with it clear.
     void landscapeBoxAtTheNextOpening_data()
