@@ -328,8 +328,12 @@ private slots:
             testsupport::clickCell(view->fGrid, 2, 2, Qt::ControlModifier);
             testsupport::settle();
             QVERIFY(view->frameTotals->isVisible());
+            QVERIFY(!view->frameTotals->findChildren<QLineEdit*>().first()->text().isEmpty());
             key(Qt::Key_Escape);
             QVERIFY(!view->frameTotals->isVisible());
+            // As OK closes it: emptied.
+            for (QLineEdit* box : view->frameTotals->findChildren<QLineEdit*>())
+                QVERIFY(box->text().isEmpty());
             QVERIFY(script->shown().isEmpty());
         }
         script->clearRecords();
