@@ -711,6 +711,31 @@ private slots:
         QCOMPARE(shown, tips);
     }
 
+    // A group without ledgers prints the heading, the caption line and the closing rule, then
+    // the ledger list's form feed.
+    void textPageOfAnEmptyLedgerList()
+    {
+        ReportView* view = openLoaded(QStringLiteral("mnuLedgerList"), { { "strGroupName", "Branchs and Divisions" } });
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
+        script->answerInput(QStringLiteral("3"));
+        click(view->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QList<QByteArray> lines;
+        for (const QByteArray& l : text.split('\n'))
+            if (!l.trimmed().isEmpty())
+                lines << l.trimmed();
+        QCOMPARE(lines.size(), 7); // company, address, title, rule, captions, rule, rule
+        QCOMPARE(lines.at(2), QByteArray("Ledger List For Branchs and Divisions"));
+        QVERIFY(lines.at(4).contains('|'));
+        for (int k : { 3, 5, 6 })
+            QVERIFY(lines.at(k).startsWith("-----"));
+        QVERIFY(text.endsWith('\f'));
+    }
+
     // The ledger list: a right press on a data row makes it bold, italic and raised and the
     // current row, in the band; a second right press makes it plain; a left press marks
     // nothing. "&Highlighted" keeps the marked rows in their order and shows "All (&H)", under
