@@ -371,7 +371,8 @@ private slots:
     // counts 0: April and May, 23,200 and 12,200. OK lights under the mouse, dims over the
     // dialog's body, and closes it emptied and grey. A key released in the grid ends the Ctrl
     // hold: the next click starts a new range, July, and a Ctrl-click on June gives 250 and a
-    // blank for the nil credit.
+    // blank for the nil credit. A reload leaves the dialog and its sums; a Ctrl-click on the
+    // start row itself totals that month alone.
     void rangeTotalsOfTheLedgerByMonth()
     {
         ReportView* view = openLoaded(QStringLiteral("mnuLgrsMnthlyBreakup"),
@@ -418,6 +419,17 @@ private slots:
         testsupport::settle();
         QVERIFY(view->frameTotals->isVisible());
         QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { "250", "" }));
+        // A reload leaves the dialog up with its sums.
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdSelectLedger")));
+        click(view->cmdOK);
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { "250", "" }));
+        // A Ctrl-click on the start row itself: that month alone.
+        testsupport::clickCell(g, 1, 1);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 1, 1, Qt::ControlModifier);
+        testsupport::settle();
+        QCOMPARE((QStringList { dr->text(), cr->text() }), (QStringList { "23,200", "9,000" }));
         QVERIFY(script->shown().isEmpty());
     }
 
