@@ -49,7 +49,7 @@ using Boxes = QList<QPair<QString, QString>>;
 
 }
 
-class tst_GroupViewsByClerk : public QObject {
+class tst_AccountViewsByClerk : public QObject {
     Q_OBJECT
     ReportsFixture fx;
     std::unique_ptr<mdiMain> main;
@@ -811,5 +811,5 @@ private slots:
     }
 };
 
-TEJORA_TEST(tst_GroupViewsByClerk)
-#include "tst_GroupViewsByClerk.moc"
+TEJORA_TEST(tst_AccountViewsByClerk)
+#include "tst_AccountViewsByClerk.moc"
