@@ -2659,7 +2659,8 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);
-    rpt.WriteLine(addressNamesDistrict()
+    // This text page names the district unless the view keeps its address line plain.
+    rpt.WriteLine(!m_config.print.plainAddressLine
             ? company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed()
             : company.addressLine(),
         false, 2);

@@ -185,7 +185,8 @@ struct ReportViewConfig {
         // The address line names the district ("<address>, Distt. <district>"), as the second
         // generation's always does.
         bool addressNamesDistrict = false;
-        // A second-generation view whose address line stays "<address>, <district>" in both prints.
+        // The address line stays "<address>, <district>" in both prints, though the view is of
+        // the second generation or prints the second generation's text page.
         bool plainAddressLine = false;
         // The report footer's rule is as wide as the printed columns, not the design's width.
         bool footerRuleToWidth = false;
