@@ -432,11 +432,20 @@ private slots:
         QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
         QCOMPARE(g->rows(), 2);
         QCOMPARE(g->textMatrix(1, 0), QStringLiteral("Deisel"));
+        // The last two rows left never open the ledger, whatever they hold.
+        g->setFocus();
+        key(Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewStockLedger")));
         click(view->cmdShowSelected);
         QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
         QCOMPARE(g->rows(), 1 + 2 + 2);
 
         g->setFocus();
+        for (int row : { 3, 4 }) {
+            toRow(view, row);
+            key(Qt::Key_Return);
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewStockLedger")));
+        }
         toRow(view, 1);
         key(Qt::Key_Return);
         ReportView* ledger = activeView();
@@ -444,6 +453,43 @@ private slots:
         QCOMPARE(ledger->objectName(), QStringLiteral("frmViewStockLedger"));
         QCOMPARE(ledger->windowTitle(), QStringLiteral("Stock Ledger of Coal From 01-04-2024 To 31-03-2025"));
         QVERIFY(!ledger->frameFilter->isVisible());
+    }
+
+    // With no setting kept nothing is ticked and OK keeps the chooser open, storing nothing.
+    // "Average Rate" ticked by Space shows at its fitted width and is stored so at once, without
+    // a question, until the next load hides the value columns again.
+    void stockSummaryChooser()
+    {
+        const QString setting = QStringLiteral("ColSet_frmViewStockSummary");
+        ReportView* view = open(QStringLiteral("mnuStockSummary"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 11);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        click(view->cmdColOK);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(GetOption(setting, true), QString());
+        for (int i : { 0, 9 }) {
+            view->lstCols->setFocus();
+            view->lstCols->setCurrentRow(i);
+            key(Qt::Key_Space);
+        }
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList {});
+        QVERIFY(!view->frameCols->isVisible());
+        // The chooser remembers the width the format fitted before it hid the value columns.
+        const int width = view->fGrid->colWidth(9);
+        QVERIFY(width > 0);
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        const QStringList parts = GetOption(setting, true).split(QLatin1Char(','));
+        QCOMPARE(parts.size(), 11);
+        QCOMPARE(parts.at(9), QStringLiteral("9-%1").arg(width));
+        QCOMPARE(parts.at(1), QStringLiteral("1-0"));
+        click(view->cmdShowSelected); // "&Highlighted": none marked, the first row stays
+        click(view->cmdShowSelected); // "All (&H)" loads again
+        QCOMPARE(view->fGrid->colWidth(9), 0);
     }
 };
 
