@@ -398,6 +398,11 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Stock Summary"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        // "Auto Refresh" stands ticked in the button row for the clerk to untick: there is no
+        // filter whose OK would show it.
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QEXPECT_FAIL("", "the report frame shows Auto Refresh only at a filter's OK", Continue);
+        QVERIFY(view->chkAutoRefresh->isVisible());
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 1 + 2 + 2);
         QCOMPARE(g->textMatrix(1, 0), QStringLiteral("Coal"));
@@ -490,6 +495,65 @@ private slots:
         click(view->cmdShowSelected); // "&Highlighted": none marked, the first row stays
         click(view->cmdShowSelected); // "All (&H)" loads again
         QCOMPARE(view->fGrid->colWidth(9), 0);
+    }
+
+    // The older chakka-wise summary, which no menu item opens: its button row has neither filter
+    // nor columns, the first activation loads it, Esc closes the find box and then asks, Enter on
+    // a chakka row opens that chakka's ledger over the year, and closing keeps no setting.
+    void olderChakkaSummaryByKeys()
+    {
+        const QString form = QStringLiteral("frmViewChakkeWiseStkSmry_Old");
+        QVERIFY(!main->menuItem(form));
+        auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+        QVERIFY(view);
+        view->show();
+        view->activateWindow();
+        testsupport::settle();
+        view->Form_Activate();
+        QStringList buttons;
+        for (QPushButton* b : view->findChildren<QPushButton*>())
+            if (b->isVisible() && b->parentWidget() == view)
+                buttons << b->objectName();
+        buttons.sort();
+        QCOMPARE(buttons,
+            (QStringList { "cmdAutoFit", "cmdClearBookmarks", "cmdFind", "cmdPreview", "cmdPrint", "cmdReturn" }));
+        QVERIFY(!view->chkOrientation->isChecked());
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QEXPECT_FAIL("", "the report frame shows Auto Refresh only at a filter's OK", Continue);
+        QVERIFY(view->chkAutoRefresh->isVisible());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Chakke Wise Stock Summary"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 7 + 2);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        script->clearRecords();
+
+        g->setFocus();
+        for (int row : { 8, 9 }) {
+            toRow(view, row);
+            key(Qt::Key_Return);
+            QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewChakkeStockLedger")));
+        }
+        // Brick B's chakka 3 (row 5): the item's name stands merged over its rows.
+        toRow(view, 5);
+        key(Qt::Key_Return);
+        auto* ledger = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewChakkeStockLedger")));
+        QVERIFY(ledger);
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Stock Ledger of Chakka No.: 3, Item: Brick B From 01-04-2024 To 31-03-2025"));
+        ledger->close();
+        click(view->cmdReturn);
+        QVERIFY(!ui::FormRegistry::find(form));
+        QCOMPARE(GetOption(QStringLiteral("ColSet_") + form, true), QString());
     }
 };
 
