@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -193,6 +194,88 @@ private slots:
         click(view->cmdCancel);
         QVERIFY(!view->frameFilter->isVisible());
         QCOMPARE(rowsFrom(g, 1), expected);
+    }
+
+    // A condition typed row by row from the condition grid, where the period leaves the focus:
+    // Supplier Name = Jain Coal Co; Enter in its And/Or appends an empty row, which OK drops, and
+    // the complete row narrows the register and its caption (the trailing "And" dropped).
+    void dateWiseConditionByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
+        QVERIFY(view);
+        auto* g = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(g);
+        QCOMPARE(g->rows(), 2);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-05-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Supplier Name"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(qobject_cast<QComboBox*>(QApplication::focusWidget())->currentText(), QStringLiteral(" = "));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("Jain Coal Co"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(gridRow(g, 1), (QStringList { "Supplier Name", "strSupplierName", " = ", "Jain Coal Co", "And" }));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral(
+                "Purchase Register Summarized From 01-04-2024 To 31-05-2024 Where Supplier Name  =  Jain Coal Co"));
+        QCOMPARE(view->fGrid->rows(), 1 + 1 + 2);
+        QCOMPARE(view->fGrid->textMatrix(1, 2), QStringLiteral("JC-1"));
+    }
+
+    // A value its field cannot take is refused in an "Error!" box and the value box stays open
+    // over the cell with the text; nothing is stored.
+    void conditionValueRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such day") << "Bill Date"
+                                     << "31/02/2024"
+                                     << "Invalid Date.";
+        QTest::newRow("letters in a number") << "Bill Amount"
+                                             << "12a"
+                                             << "Invalid Number.";
+    }
+    void conditionValueRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ReportView* view = open(QStringLiteral("mnuDtWisePurchaseRegister"));
+        QVERIFY(view);
+        auto* g = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(g);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        type(field);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(value);
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QCOMPARE(g->textMatrix(1, 3), QString());
     }
 
     // Jain Coal Co over April and May: JC-1's one line, its quantity totalled with two decimals;
