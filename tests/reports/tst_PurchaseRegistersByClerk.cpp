@@ -145,6 +145,9 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Purchase Register Summarized"));
         QVERIFY(view->frameFilter->isVisible());
+        // The period dialog stands in the middle of the window.
+        QVERIFY(qAbs(view->frameFilter->x() - (view->width() - view->frameFilter->width()) / 2) <= 1);
+        QVERIFY(qAbs(view->frameFilter->y() - (view->height() - view->frameFilter->height()) / 2) <= 1);
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->cols(), 18);
         QCOMPARE(g->rows(), 1);

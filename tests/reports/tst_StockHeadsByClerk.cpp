@@ -150,6 +150,9 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("List of Extra Charges"));
         QVERIFY(view->frameFilter->isVisible());
+        // The period dialog stands in the middle of the window.
+        QVERIFY(qAbs(view->frameFilter->x() - (view->width() - view->frameFilter->width()) / 2) <= 1);
+        QVERIFY(qAbs(view->frameFilter->y() - (view->height() - view->frameFilter->height()) / 2) <= 1);
         QVERIFY(!view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
         // Before any load the grid holds its title row and one empty row.
         QEXPECT_FAIL("", "the report frame opens every grid with its title row alone", Continue);
