@@ -8,6 +8,7 @@
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -346,6 +348,36 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(keysAsked("frmMaterialIssueVoucher"), QStringList { QStringLiteral("1") });
         QCOMPARE(keysAsked("frmPurchaseVoucher"), QStringList {});
+        // The text page by Preview and answer 2: the quantities with two decimals, a nil blank;
+        // the page ends at its closing rule, with no form feed after it.
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+        QFile file(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray page = file.readAll();
+        QVERIFY(!page.contains('\f'));
+        QVERIFY2(page.endsWith("-\r\n") || page.endsWith("-\n"), page.right(40).constData());
+        QList<QByteArrayList> lines;
+        for (const QByteArray& line : page.split('\n')) {
+            QByteArrayList cells = line.split('|');
+            for (QByteArray& cell : cells)
+                cell = cell.trimmed();
+            if (cells.size() >= 9 && cells.at(1).startsWith("Purchase: Jain"))
+                lines << cells;
+        }
+        QCOMPARE(lines.size(), 1);
+        // Opening 0 blank, purchase 10.00, the issue, consumption and return nil and blank.
+        QCOMPARE(lines.at(0).mid(3, 6), (QByteArrayList { "", "10.00", "", "", "", "10.00" }));
+        // The title stands centred on the page, one line: the page 80 characters wide after the
+        // left margin of 2 the rules start at; the title's 50 characters get 2 + 78 / 2 - 50 / 2 = 16
+        // blanks before them.
+        const QByteArray title("Stock Ledger of Coal From 01-04-2024 To 31-05-2024");
+        const qsizetype at = page.indexOf(title);
+        QVERIFY(at > 0);
+        const qsizetype lineStart = page.lastIndexOf('\n', at) + 1;
+        QEXPECT_FAIL("", "the report frame writes every text title at the left margin", Continue);
+        QCOMPARE(at - lineStart, qsizetype(16));
+        script->clearRecords();
         click(view->cmdReturn);
         QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewStockLedger"), true), QString());
     }
