@@ -1,0 +1,249 @@
+// The sale agents' views on the season company as a clerk with the right to view reports meets
+// them: opened by their commands in the real main window, keys sent to the focused widget, the
+// message boxes read. Suresh Broker is the one agent; his one party, D'Souza Bros, owes June's
+// bill of 15300.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/mdlVariables.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+class tst_SaleAgentByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return activeView();
+    }
+    ReportView* activeView() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+    QWidget* activeWindow() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    static void toGrid(ReportView* view, int row)
+    {
+        FlexGrid* g = view->fGrid;
+        if (focusName() != QLatin1String("fGrid"))
+            testsupport::clickCell(g, g->fixedRows(), 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        for (int i = 0; i < g->rows() && g->row() != row; ++i)
+            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), row);
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // Ctrl held, `row` clicked: the range from the row clicked last without Ctrl.
+    static void ctrlClick(ReportView* view, int row)
+    {
+        QTest::keyPress(view->fGrid, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(view->fGrid, row, 0, Qt::ControlModifier);
+        QTest::keyRelease(view->fGrid, Qt::Key_Control);
+        testsupport::settle();
+    }
+    static QStringList cells(const ReportView* view, const QStringList& names)
+    {
+        QStringList out;
+        for (const QString& name : names) {
+            auto* box = view->findChild<QLineEdit*>(name);
+            out << (box ? box->text() : QStringLiteral("<no %1>").arg(name));
+        }
+        return out;
+    }
+    void noBox() const { QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|')))); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // The summary loads as it opens, with the focus in its grid and no Auto Refresh box. Enter on
+    // the rule or the total row opens nothing; Ctrl from the total
+    // row up to the agent sums 15300 + the rule's 0 + the total's 15300; Esc closes the find box,
+    // then the totals box, then asks.
+    void summaryByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuSASummary"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(view->windowTitle(), QStringLiteral("Sale Agent Summary"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        const QString rule(50, QLatin1Char('='));
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(gridRow(g, 1), (QStringList { "Suresh Broker", "15300", "0" }));
+        QCOMPARE(gridRow(g, 2), (QStringList { rule, rule, rule }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "15300.00", "0.00" }));
+
+        for (int row : { 2, 3 }) {
+            toGrid(view, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), view);
+        }
+        noBox();
+        QVERIFY(script->inputs().isEmpty());
+
+        testsupport::clickCell(g, 3, 0);
+        ctrlClick(view, 1);
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE(cells(view, { "txtDr", "txtCr" }), (QStringList { "30,600.00", "0.00" }));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(view->frameTotals->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+        QCOMPARE(cells(view, { "txtDr", "txtCr" }), (QStringList { "", "" }));
+        noBox();
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(activeView(), view);
+    }
+
+    // Enter on the agent's row opens his parties, loaded, the filter down and Auto Refresh shown
+    // ticked; Enter on the party's row opens its ledger for the whole financial year.
+    void summaryOpensTheAgentsParties()
+    {
+        ReportView* summary = open(QStringLiteral("mnuSASummary"));
+        QVERIFY(summary);
+        toGrid(summary, 1);
+        key(Qt::Key_Return);
+        ReportView* details = activeView();
+        QVERIFY(details && details != summary);
+        noBox();
+        QCOMPARE(details->objectName(), QStringLiteral("frmViewAgentWisePartyDetails"));
+        QCOMPARE(details->windowTitle(), QStringLiteral("Party Detail of Suresh Broker"));
+        QVERIFY(!details->frameFilter->isVisible());
+        QVERIFY(details->chkAutoRefresh->isVisible() && details->chkAutoRefresh->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = details->fGrid;
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(gridRow(g, 1), (QStringList { "D'Souza Bros", "15300.00", " ", "15300 Dr" }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "15300.00", "0.00", "" }));
+
+        toGrid(details, 1);
+        key(Qt::Key_Return);
+        QWidget* ledger = activeWindow();
+        QVERIFY(ledger && ledger != details);
+        QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPartyLedger"));
+        auto* start = ledger->findChild<QWidget*>(QStringLiteral("datStartDate"));
+        auto* end = ledger->findChild<QWidget*>(QStringLiteral("datEndDate"));
+        QVERIFY(start && end);
+        QCOMPARE(qobject_cast<Nedo*>(start)->text(), datFinYearStart.toString(QStringLiteral("dd-MM-yyyy")));
+        QCOMPARE(qobject_cast<Nedo*>(end)->text(), datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy")));
+        QVERIFY2(ledger->windowTitle().contains(QLatin1String("D'Souza Bros")), qPrintable(ledger->windowTitle()));
+    }
+
+    // From its command the details view opens on its filter, the focus in the agent box; OK on
+    // an empty box says "Enter Agent" and keeps the frame; the agent typed loads; Filter shows
+    // the frame again with the agent kept, and a second Filter hides it.
+    void detailsFromItsCommand()
+    {
+        ReportView* view = open(QStringLiteral("mnuSADetail"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Detail"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strAgent"));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        auto* agent = view->findChild<Pikro*>(QStringLiteral("strAgent"));
+        QVERIFY(agent);
+        // The one ledger of "Agent Sales" (the box keeps a second, empty row for its row height).
+        QCOMPARE(agent->textMatrix(agent->fixedRows(), 0), QStringLiteral("Suresh Broker"));
+
+        click(view->cmdOK);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Enter Agent"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("strAgent"));
+        QVERIFY(view->frameFilter->isVisible());
+        script->clearRecords();
+
+        type(QStringLiteral("Suresh Broker"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        noBox();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Detail of Suresh Broker"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(view->fGrid->textMatrix(1, 3), QStringLiteral("15300 Dr"));
+
+        for (int row : { 2, 3 }) {
+            toGrid(view, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), view);
+        }
+        noBox();
+
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strAgent"));
+        QCOMPARE(agent->text(), QStringLiteral("Suresh Broker"));
+        click(view->cmdFilter);
+        QVERIFY(!view->frameFilter->isVisible());
+    }
+};
+
+TEJORA_TEST(tst_SaleAgentByClerk)
+#include "tst_SaleAgentByClerk.moc"
