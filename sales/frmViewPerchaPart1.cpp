@@ -33,6 +33,7 @@ constexpr quint32 kBlack = 0x010101;
 constexpr quint32 kWhite = 0xFFFFFF;
 
 constexpr double kNarrow = 40.0 / 1160.0;
+constexpr int kOpeningColumns = 50;
 
 QString amountText(double value) { return vb::format(value, QStringLiteral("#0.00")); }
 qint64 paise(double value) { return std::llround(value * 100.0); }
@@ -134,7 +135,13 @@ QString frmViewPerchaPart1::gridFormatString() const
         QStringLiteral("Vehicle No"), QStringLiteral("Party Name"), QStringLiteral(">Rate"), QStringLiteral("Chk No") };
     for (const QString& item : m_items)
         heads << QLatin1Char('>') + item;
+    // Before the first build the empty sheet stands at its full width: items not yet named, the
+    // total's column and a last one of no width.
+    while (!m_built && heads.size() < kOpeningColumns - 2)
+        heads << QString();
     heads << QStringLiteral(">Total Qty");
+    if (!m_built)
+        heads << QString();
     return heads.join(QLatin1Char('|'));
 }
 
@@ -154,6 +161,8 @@ void frmViewPerchaPart1::applyColumnWidths()
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
         fGrid->setColWidthKept(ChChakkaNo, true);
     }
+    if (!m_built && fGrid->cols() == kOpeningColumns)
+        fGrid->setColWidth(kOpeningColumns - 1, 0);
 }
 
 void frmViewPerchaPart1::FillReportGrid()
@@ -236,6 +245,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     std::sort(items.begin(), items.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     m_items = items;
+    m_built = true;
     const int cols = FirstItem + int(items.size()) + 1;
     const int totalQtyCol = cols - 1;
     Sheet sheet(cols);

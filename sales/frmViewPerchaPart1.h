@@ -53,4 +53,5 @@ private:
     QStringList m_items;
     double m_cashInHand = 0;
     bool m_building = false; // a build styles the sheet anew
+    bool m_built = false; // a period has been built since the window opened
 };

@@ -1,10 +1,11 @@
-// The sale agents' views on the season company as a clerk with the right to view reports meets
-// them: opened by their commands in the real main window, keys sent to the focused widget, the
-// message boxes read. Suresh Broker is the one agent; his one party, D'Souza Bros, owes June's
-// bill of 15300.
+// The sale agents' views, the day sheet and the list of cash returns on the season company as a
+// clerk with the right to view reports meets them: opened by their commands in the real main
+// window, keys sent to the focused widget, the message boxes read. Suresh Broker is the one
+// agent; his one party, D'Souza Bros, owes June's bill of 15300.
 
 #include "ReportsFixture.h"
 
+#include "accounts/frmCashReturn.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -13,6 +14,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,7 +34,7 @@ using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
 
-class tst_SaleAgentByClerk : public QObject {
+class tst_SaleSideByClerk : public QObject {
     Q_OBJECT
     ReportsFixture fx;
     std::unique_ptr<mdiMain> main;
@@ -87,6 +90,16 @@ class tst_SaleAgentByClerk : public QObject {
             out << (box ? box->text() : QStringLiteral("<no %1>").arg(name));
         }
         return out;
+    }
+    // The period typed into the filter's two date boxes, from where the filter puts the focus.
+    static void typePeriod(const char* start, const char* end)
+    {
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(QLatin1String(start));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(QLatin1String(end));
+        key(Qt::Key_Return);
     }
     void noBox() const { QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|')))); }
 
@@ -243,7 +256,123 @@ private slots:
         click(view->cmdFilter);
         QVERIFY(!view->frameFilter->isVisible());
     }
+    // The day sheet opens on its filter over an empty grid of 50 columns, Auto Refresh hidden;
+    // an end before the start is refused and builds nothing.
+    void daySheetRefusesAnEndBeforeItsStart()
+    {
+        auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Percha Part 1"));
+        QVERIFY(sheet->frameFilter->isVisible());
+        QCOMPARE(sheet->fGrid->cols(), 50);
+        QCOMPARE(sheet->fGrid->textMatrix(1, frmViewPerchaPart1::ChChakkaNo), QStringLiteral("Chk No"));
+        QCOMPARE(sheet->fGrid->textMatrix(1, 48), QStringLiteral("Total Qty"));
+        QCOMPARE(sheet->fGrid->colWidth(49), 0);
+        QVERIFY(!sheet->chkAutoRefresh->isVisible());
+        QVERIFY(sheet->chkOrientation->isChecked());
+        typePeriod("31-05-2024", "01-04-2024");
+        click(sheet->cmdOK);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("End Date cannot be less than Start Date."));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QVERIFY(sheet->frameFilter->isVisible());
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Percha Part 1"));
+        QVERIFY(sheet->chkAutoRefresh->isVisible());
+    }
+
+    // April and May built: the caption names the period; from the grid Enter opens nothing, N
+    // with no find column opens the find box; Esc closes the find box, the filter, the totals
+    // box, and then asks. The range of the first two cash sales, 5000 and nothing.
+    void daySheetKeysFromTheGrid()
+    {
+        auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(sheet);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(sheet->cmdOK);
+        noBox();
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Percha Part 1 From 01-04-2024 To 31-05-2024"));
+        QVERIFY(!sheet->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = sheet->fGrid;
+        const int top = g->fixedRows();
+        toGrid(sheet, top);
+        key(Qt::Key_Return);
+        QCOMPARE(activeView(), sheet);
+        noBox();
+        key(Qt::Key_N);
+        QVERIFY(sheet->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!sheet->frameFind->isVisible());
+
+        click(sheet->cmdFilter);
+        QVERIFY(sheet->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        key(Qt::Key_Escape);
+        QVERIFY(!sheet->frameFilter->isVisible());
+
+        testsupport::clickCell(g, top, frmViewPerchaPart1::CSAmount);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, top + 1, frmViewPerchaPart1::CSAmount, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        testsupport::settle();
+        QVERIFY(sheet->frameTotals->isVisible());
+        QCOMPARE(sheet->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(1)"))->text(),
+            QStringLiteral("Total Cash Sale Amount"));
+        key(Qt::Key_Escape);
+        QVERIFY(!sheet->frameTotals->isVisible());
+        QCOMPARE(cells(sheet, { "txtGrossAmount" }), QStringList { QString() });
+        noBox();
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
+        QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
+        QCOMPARE(activeView(), sheet);
+    }
+
+    // Cash return 1 of 28-05-2024, 400 to Sham & Co: Enter on the rule or the total row opens
+    // nothing; Ctrl from the total row up to the voucher sums 400 + 0 + 400; Enter on the
+    // voucher's row opens the cash return showing it.
+    void cashReturnsByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuListOfCashReturns"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        typePeriod("01-04-2024", "15-06-2024");
+        click(view->cmdOK);
+        noBox();
+        QCOMPARE(view->windowTitle(), QStringLiteral("List of Cash Returns From 01-04-2024 To 15-06-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(gridRow(g, 1), (QStringList { "28/05/2024", "1", "Sham & Co", "400", "" }));
+        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "", "", "400.00", "" }));
+        for (int row : { 2, 3 }) {
+            toGrid(view, row);
+            key(Qt::Key_Return);
+            QCOMPARE(activeView(), view);
+        }
+        noBox();
+        testsupport::clickCell(g, 3, 0);
+        ctrlClick(view, 1);
+        QVERIFY(view->frameTotals->isVisible());
+        QCOMPARE(cells(view, { "txtAmt" }), QStringList { QStringLiteral("800.00") });
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameTotals->isVisible());
+
+        toGrid(view, 1);
+        key(Qt::Key_Return);
+        noBox();
+        auto* voucher = qobject_cast<frmCashReturn*>(activeWindow());
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(voucher->numAmount->text().toDouble(), 400.0);
+    }
 };
 
-TEJORA_TEST(tst_SaleAgentByClerk)
-#include "tst_SaleAgentByClerk.moc"
+TEJORA_TEST(tst_SaleSideByClerk)
+#include "tst_SaleSideByClerk.moc"
