@@ -261,8 +261,6 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     const int vehicleField = sales->fieldIndex(QStringLiteral("strVehicleNumber"));
     const int netField = sales->fieldIndex(QStringLiteral("numNetAmount"));
     const int cashField = sales->fieldIndex(QStringLiteral("numCashReceived"));
-    const int bankField = sales->fieldIndex(QStringLiteral("numBankReceived"));
-    const int bankLedgerField = sales->fieldIndex(QStringLiteral("strBankLedger"));
     for (; !sales->eof(); sales->moveNext()) {
         anySale = true;
         const QVariant billValue = sales->value(billField);
@@ -270,7 +268,6 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         const QString billText = billValue.toString();
         const QString party = sales->value(partyField).toString();
         const double cash = sales->value(cashField).toDouble();
-        const double bank = sales->value(bankField).toDouble();
         const double net = sales->value(netField).toDouble();
         auto credit = [&](const QString& ledger, double amount) {
             sheet.cell(creditRow, CrVNo) = billText;
@@ -286,13 +283,10 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             ++cashRow;
             totalCashSale += cash;
         }
-        // Money received into a bank is no cash: it stands among the sales not paid in cash,
-        // under the ledger that holds it.
-        if (bank > 0)
-            credit(sales->value(bankLedgerField).toString(), bank);
-        if (cash > 0 || bank > 0) {
-            // The unpaid rest of a bill paid in part stands on credit under the party.
-            const qint64 rest = paise(net - cash - bank);
+        if (cash > 0) {
+            // The rest of a bill paid in part in cash stands on credit under the party; money
+            // received into a bank is no cash, so it stays in that rest.
+            const qint64 rest = paise(net - cash);
             if (rest > 0)
                 credit(party, rest / 100.0);
         } else if (paise(net) != paise(cash)) {
