@@ -10,6 +10,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -281,7 +282,8 @@ private slots:
         QVERIFY(sheet->chkAutoRefresh->isVisible());
     }
 
-    // April and May built: the caption names the period; from the grid Enter opens nothing, N
+    // April and May built: the caption names the period, the first data row current; Auto Refresh
+    // keeps the row; Print asks nothing; from the grid Enter opens nothing, N
     // with no find column opens the find box; Esc closes the find box, the filter, the totals
     // box, and then asks. The range of the first two cash sales, 5000 and nothing.
     void daySheetKeysFromTheGrid()
@@ -296,6 +298,21 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         FlexGrid* g = sheet->fGrid;
         const int top = g->fixedRows();
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, top));
+        // A save elsewhere builds the sheet again on coming back, on the row the clerk left.
+        toGrid(sheet, top + 3);
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        QVERIFY(open(QStringLiteral("mnuSASummary")));
+        objADO->TRANSACTION_NO += 1;
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QCOMPARE(activeView(), sheet);
+        QCOMPARE(g->row(), top + 3);
+        QCOMPARE(sheet->lngSeenTransactionNo, objADO->TRANSACTION_NO);
+        // Print asks nothing: the sheet goes to the printer as it shows.
+        click(sheet->cmdPrint);
+        noBox();
+        QVERIFY(script->inputs().isEmpty());
         toGrid(sheet, top);
         key(Qt::Key_Return);
         QCOMPARE(activeView(), sheet);
