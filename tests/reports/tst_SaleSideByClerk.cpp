@@ -258,9 +258,24 @@ private slots:
         QVERIFY(!view->frameFilter->isVisible());
     }
     // The day sheet opens on its filter over an empty grid of 50 columns, Auto Refresh hidden;
-    // an end before the start is refused and builds nothing.
-    void daySheetRefusesAnEndBeforeItsStart()
+    // an end before the start, or a start before the financial year, is refused and builds nothing.
+    void daySheetRefusesAPeriod_data()
     {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("end before start") << "31-05-2024"
+                                          << "01-04-2024"
+                                          << "End Date cannot be less than Start Date.";
+        QTest::newRow("start before the year") << "15-03-2024"
+                                               << "31-05-2024"
+                                               << "Start Date.\nDate must be between 01/04/2024 and 31/03/2025";
+    }
+    void daySheetRefusesAPeriod()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
         auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
         QVERIFY(sheet);
         QCOMPARE(sheet->windowTitle(), QStringLiteral("Percha Part 1"));
@@ -271,10 +286,10 @@ private slots:
         QCOMPARE(sheet->fGrid->colWidth(49), 0);
         QVERIFY(!sheet->chkAutoRefresh->isVisible());
         QVERIFY(sheet->chkOrientation->isChecked());
-        typePeriod("31-05-2024", "01-04-2024");
+        typePeriod(qPrintable(start), qPrintable(end));
         click(sheet->cmdOK);
         QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(script->shown().at(0).text, QStringLiteral("End Date cannot be less than Start Date."));
+        QCOMPARE(script->shown().at(0).text, message);
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Error!"));
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         QVERIFY(sheet->frameFilter->isVisible());
@@ -283,9 +298,9 @@ private slots:
     }
 
     // April and May built: the caption names the period, the first data row current; Auto Refresh
-    // keeps the row; Print asks nothing; from the grid Enter opens nothing, N
-    // with no find column opens the find box; Esc closes the find box, the filter, the totals
-    // box, and then asks. The range of the first two cash sales, 5000 and nothing.
+    // keeps the row; Print asks nothing; from the grid Enter opens nothing, N with no find column
+    // opens the find box; Esc closes the find box, the filter, the totals box, and then asks. The range of the first
+    // two cash sales, 5000 and nothing.
     void daySheetKeysFromTheGrid()
     {
         auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
