@@ -11,10 +11,12 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
@@ -30,6 +32,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 using clerksteps::focusName;
 using clerksteps::key;
@@ -173,6 +177,43 @@ private slots:
         QCOMPARE(script->shown().at(0).text, QStringLiteral("Do you want to Close this form?"));
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Confirm"));
         QCOMPARE(activeView(), view);
+    }
+
+    // The summary's widths: without a setting the columns' shares of the grid's width (3410,
+    // 1010 and 750 parts of 5420); a setting longer than the grid sets the three it names; a
+    // shorter one the columns it names. Return keeps the widths, shown at the next opening.
+    void summaryWidths_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("widths"); // -1: the share of the grid's width
+        QTest::newRow("no setting") << QString() << QList<int> { -1, -1, -1 };
+        QTest::newRow("longer") << "0-1000,1-2000,2-3000,3-4000" << QList<int> { 1000, 2000, 3000 };
+        QTest::newRow("shorter") << "0-1500,1-2500" << QList<int> { 1500, 2500 };
+    }
+    void summaryWidths()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, widths);
+        SaveOption(QStringLiteral("ColSet_frmViewSaleAgentSummary"), setting);
+        ReportView* view = open(QStringLiteral("mnuSASummary"));
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        const double grid = ui::twips::fromPixels(g->width());
+        const QList<double> shares { 3410 / 5420.0, 1010 / 5420.0, 750 / 5420.0 };
+        QList<int> shown;
+        for (int c = 0; c < widths.size(); ++c) {
+            const int expected = widths.at(c) < 0 ? int(std::lround(grid * shares.at(c))) : widths.at(c);
+            QVERIFY2(std::abs(g->colWidth(c) - expected) <= 1,
+                qPrintable(QStringLiteral("column %1: %2, not %3").arg(c).arg(g->colWidth(c)).arg(expected)));
+            shown << g->colWidth(c);
+        }
+        click(view->cmdReturn);
+        noBox();
+        QVERIFY(!activeView());
+        view = open(QStringLiteral("mnuSASummary"));
+        QVERIFY(view);
+        for (int c = 0; c < shown.size(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), shown.at(c));
     }
 
     // Enter on the agent's row opens his parties, loaded, the filter down and Auto Refresh shown
