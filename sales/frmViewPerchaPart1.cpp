@@ -149,6 +149,14 @@ QString frmViewPerchaPart1::gridFormatString() const
     return heads.join(QLatin1Char('|'));
 }
 
+// The find list names each column by its block, as the top heading row shows it.
+void frmViewPerchaPart1::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    for (int i = 0; i < lstFind->count(); ++i)
+        lstFind->setItemText(i, fGrid->textMatrix(0, lstFind->itemData(i).toInt()));
+}
+
 void frmViewPerchaPart1::applyColumnWidths()
 {
     ReportView::applyColumnWidths();

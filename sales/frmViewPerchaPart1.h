@@ -47,6 +47,7 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void paintRowLook(int row) override;
     QString gridFormatString() const override;
+    void FormatReportGrid() override;
     void applyColumnWidths() override;
 
 private:

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -376,6 +377,15 @@ private slots:
         key(Qt::Key_N);
         QVERIFY(sheet->frameFind->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        // The find list names each column by its block, column by column.
+        QCOMPARE(sheet->lstFind->count(), g->cols());
+        for (int c = 0; c < g->cols(); ++c) {
+            const QString block = c <= frmViewPerchaPart1::CSAmount ? QStringLiteral("Cash Sale")
+                : c <= frmViewPerchaPart1::CrAmount                 ? QStringLiteral("Credit Sale")
+                                                                    : QStringLiteral("Challan");
+            QCOMPARE(sheet->lstFind->itemText(c), block);
+            QCOMPARE(sheet->lstFind->itemData(c).toInt(), c);
+        }
         key(Qt::Key_Escape);
         QVERIFY(!sheet->frameFind->isVisible());
 
