@@ -415,6 +415,32 @@ private slots:
         QCOMPARE(activeView(), sheet);
     }
 
+    // Auto Fit's widths are kept by Return and shown again after the next build.
+    void daySheetKeepsItsAutoFitWidths()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewPerchaPart1"), QString());
+        auto* sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(sheet);
+        typePeriod("25-04-2024", "25-04-2024");
+        click(sheet->cmdOK);
+        const int partyShare = sheet->fGrid->colWidth(frmViewPerchaPart1::CSPartyName);
+        click(sheet->cmdAutoFit);
+        QList<int> fitted;
+        for (int c = 0; c < sheet->fGrid->cols(); ++c)
+            fitted << sheet->fGrid->colWidth(c);
+        QVERIFY(fitted.at(frmViewPerchaPart1::CSPartyName) != partyShare);
+        click(sheet->cmdReturn);
+        noBox();
+        sheet = qobject_cast<frmViewPerchaPart1*>(open(QStringLiteral("mnuParchaPart1")));
+        QVERIFY(sheet);
+        typePeriod("25-04-2024", "25-04-2024");
+        click(sheet->cmdOK);
+        QList<int> shown;
+        for (int c = 0; c < sheet->fGrid->cols(); ++c)
+            shown << sheet->fGrid->colWidth(c);
+        QCOMPARE(shown, fitted);
+    }
+
     // Cash return 1 of 28-05-2024, 400 to Sham & Co: Enter on the rule or the total row opens
     // nothing; Ctrl from the total row up to the voucher sums 400 + 0 + 400; Enter on the
     // voucher's row opens the cash return showing it.
