@@ -1,0 +1,307 @@
+// The two accessory reports on the season company as a clerk with the right to view reports meets
+// them: opened by their menu items in the real main window, keys sent to the focused widget,
+// buttons clicked, the real message boxes read.
+//
+// Added to the season: Kassi in the master with no quantity recorded; voucher 2 of 20-04-2024 to
+// Ram Lal Pather, line 1 Tarpal 2 (no remark), line 2 Kassi 4 "Spare"; voucher 3 of 25-04-2024 to
+// Shyam Pather, Sancha 9. So Ram Lal Pather's register reads, numbered 1 to 3 over the line
+// numbers 1, 1, 2: Sancha 3 (voucher 1), Tarpal 2 and Kassi 4 (voucher 2). The stock summary:
+// Sancha 10 available, 3 + 9 = 12 issued, balance -2; Tarpal 5, 2, 3; Kassi nothing recorded,
+// 4 issued, balance 0 - 4 = -4.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/CommandRegistry.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/clsADO.h"
+#include "core/mdlLocal.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "purchases/frmIssueMiscItems.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+using clerksteps::focusName;
+using clerksteps::key;
+using clerksteps::type;
+
+class tst_AccessoryViewsByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    QWidget* activeForm() const
+    {
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        return qobject_cast<ReportView*>(activeForm());
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    static QStringList buttonRow(ReportView* view)
+    {
+        QList<QAbstractButton*> row;
+        for (QAbstractButton* b : view->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (b->isVisibleTo(view) && b->y() < view->fGrid->y())
+                row << b;
+        std::sort(row.begin(), row.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QAbstractButton* b : row)
+            texts << b->text();
+        return texts;
+    }
+    static QList<QStringList> rows(FlexGrid* g)
+    {
+        QList<QStringList> out;
+        for (int r = g->fixedRows(); r < g->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->cols(); ++c)
+                cells << g->textMatrix(r, c);
+            out << cells;
+        }
+        return out;
+    }
+    // The party-wise register of Ram Lal Pather, chosen by keys where the window puts the focus.
+    ReportView* loadRamLal()
+    {
+        ReportView* view = open(QStringLiteral("mnuPartyWiseIssueOfMiscItems"));
+        if (!view || focusName() != QLatin1String("strPartyName"))
+            return nullptr;
+        type(QStringLiteral("Ram Lal Pather"));
+        key(Qt::Key_Return);
+        if (focusName() != QLatin1String("cmdOK"))
+            return nullptr;
+        click(view->cmdOK);
+        return script->shown().isEmpty() ? view : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral(
+            "INSERT INTO AccessoryMaster (strAccessoryName, numTotalQtyAvailable) VALUES ('Kassi', NULL)"));
+        cn.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES "
+                                  "(2, '2024-04-20', 'Ram Lal Pather'), (3, '2024-04-25', 'Shyam Pather')"));
+        cn.execute(QStringLiteral(
+            "INSERT INTO AccessoryIssueDetail (numEntryNo, numSrNo, strAccessoryName, numQuantity, datIssueDate, "
+            "strRemarks) VALUES (2, 1, 'Tarpal', 2, '2024-04-20', NULL), (2, 2, 'Kassi', 4, '2024-04-20', 'Spare'), "
+            "(3, 1, 'Sancha', 9, '2024-04-25', 'NA')"));
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // Without the right to view reports both views are refused by the user's name.
+    void viewsNeedTheReportsRight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("party-wise issues") << "mnuPartyWiseIssueOfMiscItems";
+        QTest::newRow("stock summary") << "mnuPathaiAccStkSmry";
+    }
+    void viewsNeedTheReportsRight()
+    {
+        QFETCH(QString, command);
+        testsupport::logInAs(QStringLiteral("Mohan"), { { "chkMakeEntries" } });
+        const auto back = qScopeGuard([] { testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } }); });
+        QCOMPARE(CommandRegistry::instance().run(command), CommandRegistry::Result::Refused);
+        QCOMPARE(script->shownTexts(), QStringList { "Mohan is not authorized to use this option." });
+        QCOMPARE(qobject_cast<ReportView*>(activeForm()), nullptr);
+    }
+
+    // Opened: nothing loaded, the filter up with the focus in the party list, which holds every
+    // ledger of the accounts sorted by name; Auto Refresh ticked but hidden. Enter in the empty
+    // list moves on to OK, and OK refuses in words, back in the list with the dialog up.
+    void partyWiseOpensOnItsFilter()
+    {
+        ReportView* view = open(QStringLiteral("mnuPartyWiseIssueOfMiscItems"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Wise Issue of Misc Items"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPartyName"));
+        QCOMPARE(view->fGrid->cols(), 6);
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
+        QVERIFY(view->chkAutoRefresh->isChecked());
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        Pikro* party = view->strNameList;
+        QStringList names;
+        for (int r = 0; r < party->rows(); ++r)
+            names << party->textMatrix(r, 0);
+        QVERIFY(names.contains(QStringLiteral("Ram Lal Pather")));
+        QVERIFY(names.contains(QStringLiteral("Capital A/c"))); // a ledger of every group
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(names, sorted);
+        QCOMPARE(buttonRow(view),
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview",
+                "&Return", "Landscape Printing" }));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Enter Party Name" });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPartyName"));
+        QVERIFY(view->chkAutoRefresh->isVisible());
+    }
+
+    // OK with a party: every line of hers numbered from 1, the voucher number hidden, the title
+    // naming her, the focus in the grid; Enter on a row opens its issue voucher.
+    void partyWiseLoadsAndLeadsToTheVoucher()
+    {
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Wise Issue of Misc Items: Ram Lal Pather"));
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->chkAutoRefresh->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QCOMPARE(rows(view->fGrid),
+            (QList<QStringList> { { "1", "1", "Sancha", "3", "02/04/2024", "NA" },
+                { "2", "2", "Tarpal", "2", "20/04/2024", "" }, { "3", "2", "Kassi", "4", "20/04/2024", "Spare" } }));
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        for (int i = 0; i < 2; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(view->fGrid->row(), 3);
+        key(Qt::Key_Return);
+        auto* voucher = qobject_cast<frmIssueMiscItems*>(activeForm());
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numEntryNo->text(), QStringLiteral("2"));
+    }
+
+    // Esc from the grid: the filter dialog first, then the question to close; Ctrl+F trades the
+    // filter dialog for the find box, Ctrl+Shift+F does nothing; Return closes unasked.
+    void partyWiseKeysFromTheGrid()
+    {
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        click(view->cmdFilter);
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("strPartyName"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        click(view->cmdFilter);
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFilter->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        testsupport::clickCell(view->fGrid, 1, 2);
+        key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Confirm"));
+        QCOMPARE(activeForm(), view);
+        click(view->cmdReturn);
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(activeForm() != view);
+    }
+
+    // With nothing kept the chooser opens all unticked and OK does nothing; every column ticked
+    // shows Entry No 1500 twips wide at once, kept at the next opening without a question.
+    void partyWiseChooserKeepsEntryNo()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewPartyWiseIssueofMiscItems"), QString());
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        const int accessoryWidth = view->fGrid->colWidth(2);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        click(view->cmdColOK);
+        QVERIFY(view->frameCols->isVisible());
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            view->lstCols->item(i)->setCheckState(Qt::Checked);
+        click(view->cmdColOK);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(view->fGrid->colWidth(1), 1500);
+        QCOMPARE(view->fGrid->colWidth(2), accessoryWidth);
+        click(view->cmdReturn);
+        view = loadRamLal();
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(1), 1500);
+    }
+
+    // The summary loads at its first activation with every accessory of the master; the grid has
+    // the focus, Enter there opens nothing, and a kept report caption leaves the title alone.
+    void stockSummaryLoadsAtOnce()
+    {
+        SaveOption(QStringLiteral("RptCap_frmViewPathaiAccStkSmry"), QStringLiteral("Kiln stock"));
+        ReportView* view = open(QStringLiteral("mnuPathaiAccStkSmry"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Accessory Stock Summary"));
+        QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Kiln stock"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        QList<QStringList> got = rows(view->fGrid);
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got,
+            (QList<QStringList> {
+                { "Kassi", "", "4", "-4" }, { "Sancha", "10", "12", "-2" }, { "Tarpal", "5", "2", "3" } }));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        QCOMPARE(buttonRow(view),
+            (QStringList { "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview", "&Return",
+                "Landscape Printing" }));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(activeForm(), view);
+        QVERIFY(script->shown().isEmpty());
+        script->answer(vbYes);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+        QVERIFY(activeForm() != view);
+    }
+};
+
+TEJORA_TEST(tst_AccessoryViewsByClerk)
+#include "tst_AccessoryViewsByClerk.moc"
