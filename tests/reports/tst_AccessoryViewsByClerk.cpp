@@ -273,6 +273,123 @@ private slots:
         QCOMPARE(view->fGrid->colWidth(1), 1500);
     }
 
+    // The find box from the loaded grid: N before any search opens it; a text that is no date in
+    // Issue Date is refused; Find First marks the first match blue, N from the grid adds the next
+    // ones, past the last the text is not found; Whole Word needs the whole cell, in any case.
+    void partyWiseFindFromTheGrid()
+    {
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_N);
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QStringList titles;
+        for (int i = 0; i < view->lstFind->count(); ++i)
+            titles << view->lstFind->itemText(i).trimmed();
+        QCOMPARE(titles, (QStringList { "Sr No", "Entry No", "Accessory Name", "Quantity", "Issue Date", "Remarks" }));
+        view->lstFind->setCurrentIndex(4);
+        testsupport::settle();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("abc"));
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        script->clearRecords();
+        // Chosen by keys in the list, the column empties the text.
+        view->lstFind->setFocus();
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(view->lstFind->currentIndex(), 2);
+        QCOMPARE(view->txtFind->text(), QString());
+        view->txtFind->setFocus();
+        type(QStringLiteral("A"));
+        click(view->cmdFindFirst);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), 2);
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        g->setFocus();
+        key(Qt::Key_N);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_N);
+        QCOMPARE(g->row(), 3);
+        key(Qt::Key_N);
+        QCOMPARE(script->shownTexts(), QStringList { "A not found" });
+        QCOMPARE(g->row(), 3);
+        script->clearRecords();
+        // Whole word: "tarpal" is Tarpal's whole cell, "tarp" is none.
+        key(Qt::Key_F, Qt::ControlModifier);
+        view->lstFind->setCurrentIndex(2);
+        view->chkFindWholeWord->setChecked(true);
+        view->txtFind->setText(QStringLiteral("tarp"));
+        click(view->cmdFindFirst);
+        QCOMPARE(script->shownTexts(), QStringList { "tarp not found" });
+        script->clearRecords();
+        view->txtFind->setText(QStringLiteral("tarpal"));
+        click(view->cmdFindFirst);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(g->row(), 2);
+    }
+
+    // A kept report caption heads the register; a kept setting of two pieces shows the first
+    // column at its width and hides every column it does not name.
+    void partyWiseKeptCaptionAndShortSetting()
+    {
+        SaveOption(QStringLiteral("RptCap_frmViewPartyWiseIssueofMiscItems"), QStringLiteral("Accessories to"));
+        SaveOption(QStringLiteral("ColSet_frmViewPartyWiseIssueofMiscItems"), QStringLiteral("0-1500,1-0"));
+        const auto forget = qScopeGuard([] {
+            SaveOption(QStringLiteral("RptCap_frmViewPartyWiseIssueofMiscItems"), QString());
+            SaveOption(QStringLiteral("ColSet_frmViewPartyWiseIssueofMiscItems"), QString());
+        });
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Accessories to: Ram Lal Pather"));
+        QList<int> widths;
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            widths << view->fGrid->colWidth(c);
+        QCOMPARE(widths, (QList<int> { 1500, 0, 0, 0, 0, 0 }));
+        click(view->cmdColumns);
+        QCOMPARE(view->lstCols->item(0)->checkState(), Qt::Checked);
+        for (int i = 1; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+    }
+
+    // Coming back after a change counted as one: the register of the party reloads on the row
+    // it stood on, and the party list is read again with the party still chosen.
+    void partyWiseAutoRefreshKeepsTheRow()
+    {
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        key(Qt::Key_Down);
+        QCOMPARE(view->fGrid->row(), 2);
+        QMdiSubWindow* own = main->mdiArea->activeSubWindow();
+        db::Connection& cn = objADO->CmnConection();
+        const auto undo = qScopeGuard([&cn] {
+            cn.execute(QStringLiteral("DELETE FROM AccessoryIssueDetail WHERE numEntryNo = 2 AND numSrNo = 3"));
+            cn.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Aaru Pather'"));
+            objADO->TRANSACTION_NO += 1;
+        });
+        QVERIFY(open(QStringLiteral("mnuPathaiAccStkSmry")));
+        cn.execute(
+            QStringLiteral("INSERT INTO AccessoryIssueDetail (numEntryNo, numSrNo, strAccessoryName, "
+                           "numQuantity, datIssueDate, strRemarks) VALUES (2, 3, 'Sancha', 1, '2024-04-20', 'NA')"));
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr) VALUES ('Aaru Pather', 'Sundry Creditors', 0, 'Cr')"));
+        objADO->TRANSACTION_NO += 1;
+        main->mdiArea->setActiveSubWindow(own);
+        testsupport::settle();
+        QCOMPARE(view->fGrid->rows(), 1 + 4);
+        QCOMPARE(rows(view->fGrid).last(), (QStringList { "4", "2", "Sancha", "1", "20/04/2024", "NA" }));
+        QCOMPARE(view->fGrid->row(), 2);
+        QCOMPARE(view->strNameList->textMatrix(0, 0), QStringLiteral("Aaru Pather"));
+        QCOMPARE(view->strNameList->text(), QStringLiteral("Ram Lal Pather"));
+    }
+
     // The summary loads at its first activation with every accessory of the master; the grid has
     // the focus, Enter there opens nothing, and a kept report caption leaves the title alone.
     void stockSummaryLoadsAtOnce()
