@@ -106,6 +106,54 @@ class tst_AccessoryViewsByClerk : public QObject {
         return script->shown().isEmpty() ? view : nullptr;
     }
 
+    // The period typed where the filter puts the focus; the focus then in the condition grid.
+    static bool typePeriod(const QString& start, const QString& end)
+    {
+        if (focusName() != QLatin1String("datStartDate"))
+            return false;
+        type(start);
+        key(Qt::Key_Return);
+        if (focusName() != QLatin1String("datEndDate"))
+            return false;
+        type(end);
+        key(Qt::Key_Return);
+        return focusName() == QLatin1String("fgCondition");
+    }
+    // The issue register of April and May, with a condition row typed first when one is given.
+    ReportView* loadIssueRegister(const QStringList& condition = {})
+    {
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        if (!view || !typePeriod(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024")))
+            return nullptr;
+        if (!condition.isEmpty()) {
+            key(Qt::Key_Return);
+            type(condition.at(0)); // the criterion
+            key(Qt::Key_Return);
+            for (int i = 0; i < condition.at(1).toInt(); ++i) // the comparison, by steps down the list
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            type(condition.at(2)); // the value
+            key(Qt::Key_Return);
+            key(Qt::Key_Return); // And
+        }
+        click(view->cmdOK);
+        return script->shown().isEmpty() ? view : nullptr;
+    }
+    static QStringList textPage()
+    {
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+    static QStringList cellsOf(const QString& line)
+    {
+        QStringList out = line.mid(2).split(QLatin1Char('|'));
+        for (QString& c : out)
+            c = c.trimmed();
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -482,6 +530,170 @@ private slots:
             c = c.trimmed();
         QCOMPARE(header, (QStringList { "Sr No", "Accessory Name", "Quantity", "Issue Date", "Remarks" }));
         QCOMPARE(kassi, (QStringList { "3", "Kassi", "4.00", "20/04/2024", "Spare" }));
+    }
+
+    // Opened: the filter up on the year's dates, the condition grid's one empty row, Auto Refresh
+    // hidden; a reversed period is refused in words.
+    void issueRegisterOpensAndRefuses()
+    {
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Assessory Issue Register"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QVERIFY(!view->chkAutoRefresh->isVisible());
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(conditions);
+        QCOMPARE(conditions->rows(), 2);
+        QStringList heads;
+        for (int c = 0; c < conditions->cols(); ++c)
+            heads << conditions->textMatrix(0, c).trimmed();
+        QCOMPARE(heads, (QStringList { "Filter On", "Field Name", "Comparison", "Filter Value", "And/Or" }));
+        QCOMPARE(conditions->colWidth(1), 0);
+        QCOMPARE(buttonRow(view),
+            (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Highlighted",
+                "&Print", "Pr&eview", "&Return", "Landscape Printing" }));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Return);
+        // Emptied and left, the box takes the year's first day, as every report's date box does.
+        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(typePeriod(QStringLiteral("31-05-2024"), QStringLiteral("01-04-2024")));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "End Date cannot be less than Start Date." });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(view->frameFilter->isVisible());
+    }
+
+    // Loaded: every line of the period, the title with its dates, the focus in the grid; Enter
+    // opens the row's voucher.
+    void issueRegisterLeadsToTheVoucher()
+    {
+        ReportView* view = loadIssueRegister();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(rows(g),
+            (QList<QStringList> { { "02/04/2024", "1", "Ram Lal Pather", "1", "Sancha", "3", "02/04/2024", "NA" },
+                { "20/04/2024", "2", "Ram Lal Pather", "1", "Tarpal", "2", "20/04/2024", "" },
+                { "20/04/2024", "2", "Ram Lal Pather", "2", "Kassi", "4", "20/04/2024", "Spare" },
+                { "25/04/2024", "3", "Shyam Pather", "1", "Sancha", "9", "25/04/2024", "NA" } }));
+        // Further right than the voucher's three columns the cursor moves cell by cell.
+        testsupport::clickCell(g, 1, 4);
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        auto* voucher = qobject_cast<frmIssueMiscItems*>(activeForm());
+        QVERIFY(voucher);
+        QCOMPARE(voucher->numEntryNo->text(), QStringLiteral("2"));
+    }
+
+    // In the date column the arrows step a date's rows as one: Down onto 20/04 stands on its last
+    // row, Down again on 25/04, Up back onto 20/04 on its first row.
+    void issueRegisterStepsByDate()
+    {
+        ReportView* view = loadIssueRegister();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, 1, 0);
+        QCOMPARE(g->row(), 1);
+        key(Qt::Key_Down);
+        // The later steps hang on this one.
+        QEXPECT_FAIL("", "the frame's block move stops on the date's first row going down", Abort);
+        QCOMPARE(g->row(), 3);
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 4);
+        key(Qt::Key_Up);
+        QCOMPARE(g->row(), 2);
+    }
+
+    // A condition typed by keys narrows the register and is told in its title; a value that is
+    // no number for a number field is refused in words.
+    void issueRegisterCondition()
+    {
+        ReportView* view
+            = loadIssueRegister({ QStringLiteral("Issued To"), QStringLiteral("2"), QStringLiteral("Shyam Pather") });
+        QVERIFY2(view, qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024 Where Issued To  =  "
+                           "Shyam Pather"));
+        QCOMPARE(rows(view->fGrid).size(), 1);
+        QCOMPARE(rows(view->fGrid).first().value(2), QStringLiteral("Shyam Pather"));
+        click(view->cmdFilter);
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(conditions);
+        testsupport::clickCell(conditions, conditions->rows() - 1, 0);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Quantity"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("12a"));
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Number." });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+    }
+
+    // The text page prints a date, an entry number or a receiver blank where it repeats the line
+    // above (voucher 2's receiver is voucher 1's too); every line's own cells print, quantities in
+    // two decimals.
+    void issueRegisterTextPageBlanksRepeats()
+    {
+        ReportView* view = loadIssueRegister();
+        QVERIFY(view);
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QList<QStringList> printed;
+        for (const QString& l : textPage())
+            if (l.contains(QLatin1String("Sancha")) || l.contains(QLatin1String("Tarpal"))
+                || l.contains(QLatin1String("Kassi")))
+                printed << cellsOf(l);
+        QCOMPARE(printed.size(), 4);
+        QList<QStringList> lineCells, dates;
+        for (const QStringList& cells : printed) {
+            lineCells << cells.mid(1, 5) + cells.mid(7);
+            dates << QStringList { cells.value(0), cells.value(6) };
+        }
+        QCOMPARE(lineCells,
+            (QList<QStringList> { { "1", "Ram Lal Pather", "1", "Sancha", "3.00", "NA" },
+                { "2", "", "1", "Tarpal", "2.00", "" }, { "", "", "2", "Kassi", "4.00", "Spare" },
+                { "3", "Shyam Pather", "1", "Sancha", "9.00", "NA" } }));
+        // A date cut to its column's share would read as another date (02/04/20).
+        QEXPECT_FAIL("", "the register's text page cuts its dates to their share of the page", Continue);
+        QCOMPARE(dates,
+            (QList<QStringList> { { "02/04/2024", "02/04/2024" }, { "20/04/2024", "20/04/2024" }, { "", "20/04/2024" },
+                { "25/04/2024", "25/04/2024" } }));
+    }
+
+    // Landscape Printing clicked is kept for the next opening; the text page is then 120 wide.
+    void issueRegisterKeepsItsOrientation()
+    {
+        SaveOption(QStringLiteral("frmViewPathaiAssIsuReg_chkOrientation"), QStringLiteral("0"));
+        ReportView* view = loadIssueRegister();
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        click(view->chkOrientation);
+        QCOMPARE(GetOption(QStringLiteral("frmViewPathaiAssIsuReg_chkOrientation"), true), QStringLiteral("1"));
+        click(view->cmdReturn);
+        view = loadIssueRegister();
+        QVERIFY(view);
+        QVERIFY(view->chkOrientation->isChecked());
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+        int widest = 0;
+        for (const QString& l : textPage())
+            if (l.contains(QLatin1String("Kassi")))
+                widest = int(l.size());
+        // Eight columns of 120 - 2 - 1 = 117 characters' share, bars between: the Remarks column
+        // ends the line at the right margin.
+        QVERIFY2(widest > 100 && widest <= 119, qPrintable(QString::number(widest)));
+        SaveOption(QStringLiteral("frmViewPathaiAssIsuReg_chkOrientation"), QStringLiteral("0"));
     }
 
     // The summary loads at its first activation with every accessory of the master; the grid has
