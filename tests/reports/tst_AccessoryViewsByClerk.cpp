@@ -19,8 +19,10 @@
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/report/ReportLabel.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "purchases/frmIssueMiscItems.h"
@@ -503,6 +505,55 @@ private slots:
         QCOMPARE(cells(QStringLiteral("Tarpal")), (QStringList { "Tarpal", "5.00", "2.00", "3.00" }));
     }
 
+    // The page print of the stock summary at the widths 3155, 2657, 2196 and 1679 twips (9687 in
+    // all): a caption is Int(width / 9687 x page) - 80 wide, the next one 80 further on from 20;
+    // the page 10400 twips, or 15090 with Landscape Printing. Its own title over a kept caption.
+    void stockSummaryPagePrint_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::newRow("portrait") << false << QList<int> { 3307, 2772, 2277, 1722 }
+                                  << QList<int> { 20, 3407, 6259, 8616 };
+        QTest::newRow("landscape") << true << QList<int> { 4834, 4058, 3340, 2535 }
+                                   << QList<int> { 20, 4934, 9072, 12492 };
+    }
+    void stockSummaryPagePrint()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, lefts);
+        SaveOption(QStringLiteral("ColSet_frmViewPathaiAccStkSmry"), QStringLiteral("0-3155,1-2657,2-2196,3-1679"));
+        SaveOption(QStringLiteral("RptCap_frmViewPathaiAccStkSmry"), QStringLiteral("Kiln stock"));
+        const auto forget = qScopeGuard([] {
+            SaveOption(QStringLiteral("ColSet_frmViewPathaiAccStkSmry"), QString());
+            SaveOption(QStringLiteral("RptCap_frmViewPathaiAccStkSmry"), QString());
+        });
+        ReportView* view = open(QStringLiteral("mnuPathaiAccStkSmry"));
+        QVERIFY(view);
+        if (landscape)
+            click(view->chkOrientation);
+        script->answerInput(QStringLiteral("1"));
+        click(view->cmdPreview);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(
+            rpt.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Pathai Accessory Stock Summary"));
+        QList<int> gotWidths, gotLefts;
+        QStringList captions;
+        for (int n = 0; n < 4; ++n) {
+            ReportLabel* label = rpt.label(QStringLiteral("lblPH_%1").arg(n));
+            gotWidths << label->width();
+            gotLefts << label->left();
+            captions << label->caption().trimmed();
+        }
+        QCOMPARE(captions, (QStringList { "Accessory Name", "Available Qty", "Issued Qty", "Balance" }));
+        QCOMPARE(gotWidths, widths);
+        QCOMPARE(gotLefts, lefts);
+        QVERIFY(!rpt.label(QStringLiteral("lblPH_4"))->isVisible());
+        rptCommon::releaseShared();
+    }
+
     // The register prints its five shown columns under its title; Entry No, hidden, stays out.
     void partyWiseTextPage()
     {
@@ -635,6 +686,75 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(script->shownTexts(), QStringList { "Invalid Number." });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+    }
+
+    // The condition grid's editors by keys: the eight criteria in their order; Enter on an empty
+    // criterion leaves the editor and writes no field; a date that is none is refused; a text
+    // field offers the period's values once each, ascending; Remove Filter leaves one empty row,
+    // and OK then loads the whole period.
+    void issueRegisterConditionEditors()
+    {
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        QVERIFY(view);
+        QVERIFY(typePeriod(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024")));
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        auto* criteria = view->findChild<Pikro*>(QStringLiteral("strCriteria"));
+        auto* values = view->findChild<Pikro*>(QStringLiteral("strValue"));
+        QVERIFY(conditions && criteria && values);
+        QStringList captions;
+        for (int r = 0; r < criteria->rows(); ++r)
+            captions << criteria->textMatrix(r, 0);
+        QCOMPARE(captions,
+            (QStringList {
+                "Date", "Entry No", "Issued To", "Sr No", "Accessory Name", "Quantity", "Issue Date", "Remarks" }));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        key(Qt::Key_Return);
+        QVERIFY(focusName() != QLatin1String("strCriteria"));
+        QCOMPARE(conditions->textMatrix(1, 0), QString());
+        QCOMPARE(conditions->textMatrix(1, 1), QString());
+
+        testsupport::clickCell(conditions, 1, 0);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Date"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QCOMPARE(values->rows() <= 1, true); // a date takes no list
+        type(QStringLiteral("31/02/2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date." });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(script->shown().first().icon, vbCritical);
+        QCOMPARE(conditions->textMatrix(1, 3), QString());
+        script->clearRecords();
+        key(Qt::Key_Escape);
+
+        testsupport::clickCell(conditions, 1, 0);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Issued To"));
+        key(Qt::Key_Return);
+        QCOMPARE(conditions->textMatrix(1, 1), QStringLiteral("strIssuedTo"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        QStringList offered;
+        for (int r = values->fixedRows(); r < values->rows(); ++r)
+            offered << values->textMatrix(r, 0);
+        QCOMPARE(offered, (QStringList { "Ram Lal Pather", "Shyam Pather" }));
+        key(Qt::Key_Escape);
+
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdRemoveFilter")));
+        QCOMPARE(conditions->rows(), 2);
+        for (int c = 0; c < conditions->cols(); ++c)
+            QCOMPARE(conditions->textMatrix(1, c), QString());
+        click(view->cmdOK);
+        QVERIFY(script->shown().isEmpty());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Assessory Issue Register From 01-04-2024 To 31-05-2024"));
+        QCOMPARE(rows(view->fGrid).size(), 4);
     }
 
     // The text page prints a date, an entry number or a receiver blank where it repeats the line
