@@ -189,12 +189,13 @@ private slots:
         fx.finish();
     }
 
-    // Without the right to view reports both views are refused by the user's name.
+    // Without the right to view reports every accessory report is refused by the user's name.
     void viewsNeedTheReportsRight_data()
     {
         QTest::addColumn<QString>("command");
         QTest::newRow("party-wise issues") << "mnuPartyWiseIssueOfMiscItems";
         QTest::newRow("stock summary") << "mnuPathaiAccStkSmry";
+        QTest::newRow("issue register") << "mnuPathaiIssueRegisterComplete";
     }
     void viewsNeedTheReportsRight()
     {
@@ -814,6 +815,56 @@ private slots:
         // ends the line at the right margin.
         QVERIFY2(widest > 100 && widest <= 119, qPrintable(QString::number(widest)));
         SaveOption(QStringLiteral("frmViewPathaiAssIsuReg_chkOrientation"), QStringLiteral("0"));
+    }
+
+    // A caption typed in the chooser and cancelled still heads the next load, and is gone at the
+    // next opening.
+    void partyWiseCancelledCaption()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewPartyWiseIssueofMiscItems"), QString());
+        ReportView* view = loadRamLal();
+        QVERIFY(view);
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        view->txtReportCaption->setFocus();
+        type(QStringLiteral("Issued"));
+        click(view->cmdColCancle);
+        QVERIFY(!view->frameCols->isVisible());
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Issued: Ram Lal Pather"));
+        click(view->cmdReturn);
+        view = loadRamLal();
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Party Wise Issue of Misc Items: Ram Lal Pather"));
+    }
+
+    // A column the chooser hides in the stock summary stays hidden at the next opening; Ctrl+F
+    // shows the find box and hides it again, Ctrl+Alt+F does nothing.
+    void stockSummaryKeepsAHiddenColumn()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewPathaiAccStkSmry"), QString());
+        ReportView* view = open(QStringLiteral("mnuPathaiAccStkSmry"));
+        QVERIFY(view);
+        click(view->cmdColumns);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            view->lstCols->item(i)->setCheckState(i == 1 ? Qt::Unchecked : Qt::Checked);
+        const int issued = view->fGrid->colWidth(2);
+        click(view->cmdColOK);
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        click(view->cmdReturn);
+        view = open(QStringLiteral("mnuPathaiAccStkSmry"));
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(1), 0);
+        QCOMPARE(view->fGrid->colWidth(2), issued);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        SaveOption(QStringLiteral("ColSet_frmViewPathaiAccStkSmry"), QString());
     }
 
     // The summary loads at its first activation with every accessory of the master; the grid has
