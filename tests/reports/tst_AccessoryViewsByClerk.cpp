@@ -758,6 +758,36 @@ private slots:
         QCOMPARE(rows(view->fGrid).size(), 4);
     }
 
+    // A row's field changed to a date under a text value: OK refuses the row in words rather
+    // than build a date out of it.
+    void issueRegisterFieldChangedUnderItsValue()
+    {
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        QVERIFY(view);
+        QVERIFY(typePeriod(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024")));
+        auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QVERIFY(conditions);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Remarks"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Down); // Like
+        key(Qt::Key_Return);
+        type(QStringLiteral("abc"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(conditions->textMatrix(1, 3), QStringLiteral("abc"));
+        testsupport::clickCell(conditions, 1, 0);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Date"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Escape);
+        QCOMPARE(conditions->textMatrix(1, 1), QStringLiteral("datDate"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Condition row 1: Invalid Date." });
+        QVERIFY(view->frameFilter->isVisible());
+    }
+
     // The text page prints a date, an entry number or a receiver blank where it repeats the line
     // above (voucher 2's receiver is voucher 1's too); every line's own cells print, quantities in
     // two decimals.
