@@ -231,6 +231,10 @@ private slots:
         std::sort(sorted.begin(), sorted.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(names, sorted);
+        // Dropped as wide as the box, 2000 twips high (no list options kept).
+        QVERIFY(party->autoTab());
+        QCOMPARE(party->listWidth(), party->widthTwips());
+        QCOMPARE(party->listHeight(), 2000);
         QCOMPARE(buttonRow(view),
             (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Print", "Pr&eview",
                 "&Return", "Landscape Printing" }));
