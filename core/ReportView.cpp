@@ -2656,7 +2656,11 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
 
     const QList<int> printable = PrintableColumns(*fGrid, policy.textColumnMinWidth);
     const double base = policy.textSharesOfGridWidth ? ui::twips::fromPixels(fGrid->width()) : 0;
-    SetTextColumns(rpt, TextColumnShares(*fGrid, printable, rpt, base));
+    QList<int> widths = TextColumnShares(*fGrid, printable, rpt, base);
+    // As on the first generation's page: a column of dates is never cut narrower than its dates.
+    for (int k = 0; k < printable.size(); ++k)
+        widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
+    SetTextColumns(rpt, widths);
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);

@@ -819,7 +819,6 @@ private slots:
                 { "2", "", "1", "Tarpal", "2.00", "" }, { "", "", "2", "Kassi", "4.00", "Spare" },
                 { "3", "Shyam Pather", "1", "Sancha", "9.00", "NA" } }));
         // A date cut to its column's share would read as another date (02/04/20).
-        QEXPECT_FAIL("", "the register's text page cuts its dates to their share of the page", Continue);
         QCOMPARE(dates,
             (QList<QStringList> { { "02/04/2024", "02/04/2024" }, { "20/04/2024", "20/04/2024" }, { "", "20/04/2024" },
                 { "25/04/2024", "25/04/2024" } }));

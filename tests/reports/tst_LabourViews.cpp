@@ -327,8 +327,9 @@ private slots:
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<int>("pageEnd");
-        // 77 and 117 characters shared out over 10395 twips.
-        QTest::newRow("portrait") << false << QList<int> { 8, 10, 15, 14, 9, 9, 5 } << 68;
+        // 77 and 117 characters shared out over 10395 twips; the portrait date column's share of 8
+        // widened to its 10-character dates.
+        QTest::newRow("portrait") << false << QList<int> { 10, 10, 15, 14, 9, 9, 5 } << 68;
         QTest::newRow("landscape") << true << QList<int> { 13, 15, 23, 22, 15, 14, 8 } << 33;
     }
     void agentSummaryTextPage()
