@@ -2,10 +2,16 @@
 // them on the season company: opened by their menu items in the real main window, the filter typed
 // where the focus is, keys sent to the focused widget, the real messages read.
 //
-// The season's one purchase bill (see SeasonFixture.h): JC-1 of 08-04-2024, voucher 1, Jain Coal Co,
-// one line of Coal 10 Ton at 5500 = 55000, freight included, no tax, no discount: its net is 55000.
-// Deisel was never bought.
+// Purchase bills, all of Jain Coal Co, no tax (SeasonFixture.h and PurchaseBills.h):
+//   Vno  Bill  Date        Line  Qty  Rate  Gross   Bill's freight, discount, amount
+//   1    JC-1  08-04-2024  1     10   5500  55000   0, 0, 55000
+//   2    JC-3  02-08-2024  1      2   5000  10000   600, 500, 30600
+//                          2      3   5000  15000
+//                          3      1   5500   5500
+// Coal over the year: quantity 16, gross 85500, freight 600, discount 500, amount 85600, however
+// a bill's amounts are shared out over its lines. Deisel was never bought.
 
+#include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -81,6 +87,18 @@ class tst_PurchaseRegistersByClerk : public QObject {
         key(Qt::Key_Return);
         click(view->cmdOK);
     }
+    // Coal over the year typed, then Enter on the condition grid opens its first cell.
+    void toConditions()
+    {
+        type(QStringLiteral("Coal"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("01-04-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("31-03-2025"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+    }
     static void toRow(ReportView* view, int row)
     {
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
@@ -97,6 +115,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(purchasesWindows());
         testsupport::SeasonFixture::build();
+        purchasebills::saveThreeLineBill();
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
         main = std::make_unique<mdiMain>();
         QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
@@ -148,7 +167,7 @@ private slots:
         QVERIFY(view->chkAutoRefresh->isVisible());
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         FlexGrid* g = view->fGrid;
-        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(g->rows(), 1 + 4 + 2);
         QStringList heads = gridRow(g, 0);
         for (QString& h : heads)
             h = h.trimmed();
@@ -160,19 +179,27 @@ private slots:
         QCOMPARE(g->textMatrix(1, 2), QStringLiteral("JC-1"));
         QCOMPARE(g->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
         QCOMPARE(g->textMatrix(1, 5), QStringLiteral("Ton"));
-        QCOMPARE(gridRow(g, 2), QStringList(16, kRule));
-        // Quantity 10, gross 55000, freight, challan, other, discount 0, sub total 55000, tax 0,
-        // net 55000; unit, rate and tax rate stay empty.
-        QCOMPARE(gridRow(g, 3),
-            (QStringList { "Total", "", "", "", "10.00", "", "", "55000.00", "0.00", "0.00", "0.00", "0.00", "55000.00",
-                "", "0.00", "55000.00" }));
+        QCOMPARE(g->textMatrix(4, 1), QStringLiteral("2"));
+        QCOMPARE(g->textMatrix(4, 2), QStringLiteral("JC-3"));
+        // JC-3's discount of 500 over its lines: each the rounded share of the gross up to it
+        // less that before it: 500 * 10000 / 30500 = 163.93; 500 * 25000 / 30500 = 409.84,
+        // less 163.93 = 245.91; 500 - 409.84 = 90.16.
+        QCOMPARE((QStringList { g->textMatrix(2, 11), g->textMatrix(3, 11), g->textMatrix(4, 11) }),
+            (QStringList { "163.93", "245.91", "90.16" }));
+        QCOMPARE(gridRow(g, 5), QStringList(16, kRule));
+        // The bills' freight and discount come whole to the total, not a paisa lost in sharing
+        // them out; unit, rate and tax rate stay empty.
+        const QStringList total = gridRow(g, 6);
+        QCOMPARE(total.mid(0, 12),
+            (QStringList { "Total", "", "", "", "16.00", "", "", "85500.00", "600.00", "0.00", "0.00", "500.00" }));
+        QCOMPARE(total.mid(13), (QStringList { "", "0.00", "85600.00" }));
 
-        for (int r : { 2, 3 }) {
+        for (int r : { 5, 6 }) {
             toRow(view, r);
             key(Qt::Key_Return);
             QCOMPARE(active(), view);
         }
-        toRow(view, 1);
+        toRow(view, 4);
         key(Qt::Key_Return);
         QWidget* bill = active();
         QVERIFY(bill);
@@ -270,16 +297,17 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("Purchase Register All in One From 01-04-2024 To 31-03-2025"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         FlexGrid* g = view->fGrid;
-        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(g->rows(), 1 + 4 + 2);
         QCOMPARE(g->textMatrix(1, 2), QStringLiteral("JC-1"));
         QCOMPARE(g->textMatrix(1, 19), QStringLiteral("Coal"));
-        QCOMPARE(gridRow(g, 2), QStringList(24, kRule));
-        QCOMPARE(g->textMatrix(3, 0), QStringLiteral("Total"));
-        QCOMPARE(g->textMatrix(3, 5), QStringLiteral("55000.00"));
-        QCOMPARE(g->textMatrix(3, 16), QStringLiteral("55000.00"));
-        QCOMPARE(g->textMatrix(3, 20), QStringLiteral("10.00"));
-        QCOMPARE(g->textMatrix(3, 22), QString()); // a rate is never summed
-        for (int r : { 2, 3 }) {
+        QCOMPARE(gridRow(g, 5), QStringList(24, kRule));
+        QCOMPARE(g->textMatrix(6, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(6, 5), QStringLiteral("85500.00"));
+        QCOMPARE(g->textMatrix(6, 10), QStringLiteral("500.00"));
+        QCOMPARE(g->textMatrix(6, 16), QStringLiteral("85600.00"));
+        QCOMPARE(g->textMatrix(6, 20), QStringLiteral("16.00"));
+        QCOMPARE(g->textMatrix(6, 22), QString()); // a rate is never summed
+        for (int r : { 5, 6 }) {
             toRow(view, r);
             key(Qt::Key_Return);
             QCOMPARE(active(), view);
@@ -289,6 +317,111 @@ private slots:
         QWidget* bill = active();
         QVERIFY(bill);
         QCOMPARE(bill->objectName(), QStringLiteral("frmPurchaseVoucher"));
+    }
+
+    // Conditions typed into the filter's grid under Coal over the year: the criterion's first
+    // letters and Enter, the comparison by Down arrows, the value typed, the connector ("And"
+    // offered, Down for "Or"). And binds before Or; numbers compare as numbers, dates as dates,
+    // texts in any case.
+    void conditionsByKeys_data()
+    {
+        QTest::addColumn<QStringList>("conditions"); // criterion|Downs to the comparison|value|Downs to the connector
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("gross"); // of the lines listed
+        QTest::newRow("a supplier holding coal, in any case")
+            << QStringList { "Supplier|1|coal|0" } << "Supplier Name  Like  coal"
+            << QStringList { "55000", "10000", "15000", "5500" };
+        // As texts "10" sorts before "2".
+        QTest::newRow("quantity above 2 as a number")
+            << QStringList { "Quantity|3|2|0" } << "Quantity  >  2" << QStringList { "55000", "15000" };
+        // 5500, or (2 Ton and JC-1): JC-1 and JC-3's third line; left to right it would be JC-1 alone.
+        QTest::newRow("or, then and") << QStringList { "Rate|2|5500|1", "Quantity|2|2|0", "Bill No|2|JC-1|0" }
+                                      << "Rate  =  5500, Or Quantity  =  2, And Bill No  =  JC-1"
+                                      << QStringList { "55000", "5500" };
+        QTest::newRow("a date") << QStringList { "Bill D|2|02/08/2024|0" } << "Bill Date  =  02/08/2024"
+                                << QStringList { "10000", "15000", "5500" };
+    }
+    void conditionsByKeys()
+    {
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, where);
+        QFETCH(QStringList, gross);
+        ReportView* view = open(QStringLiteral("mnuItemWisePurchaseRegister"));
+        QVERIFY(view);
+        toConditions();
+        for (const QString& c : conditions) {
+            const QStringList typed = c.split(QLatin1Char('|'));
+            QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+            type(typed.at(0));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strComparison"));
+            for (int i = 0; i < typed.at(1).toInt(); ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strValue"));
+            type(typed.at(2));
+            key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("strLogical"));
+            for (int i = 0; i < typed.at(3).toInt(); ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        }
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Item Wise Purchase Register of Coal From 01-04-2024 To 31-03-2025 Where ") + where);
+        FlexGrid* g = view->fGrid;
+        QStringList listed;
+        for (int r = 1; r < g->rows() - 2; ++r)
+            listed << QString::number(g->textMatrix(r, 7).toDouble());
+        QCOMPARE(listed, gross);
+
+        // Remove Filter empties the grid to one row; the register stands until the next OK.
+        const int rows = g->rows();
+        click(view->cmdFilter);
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdRemoveFilter")));
+        auto* grid = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        QCOMPARE(grid->rows(), 2);
+        QCOMPARE(gridRow(grid, 1), QStringList(5, QString()));
+        QCOMPARE(g->rows(), rows);
+        click(view->cmdOK);
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+    }
+
+    // A value that is no date or no number is refused in words under "Error!": the cell stays
+    // empty and the editor keeps the focus.
+    void refusedValues_data()
+    {
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a month 13") << "Bill D"
+                                    << "31/13/2024"
+                                    << "Invalid Date.";
+        QTest::newRow("a number with a letter") << "Quantity"
+                                                << "12a"
+                                                << "Invalid Number.";
+    }
+    void refusedValues()
+    {
+        QFETCH(QString, criterion);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ReportView* view = open(QStringLiteral("mnuItemWisePurchaseRegister"));
+        QVERIFY(view);
+        toConditions();
+        type(criterion);
+        key(Qt::Key_Return);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(value);
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(view->findChild<FlexGrid*>(QStringLiteral("fgCondition"))->textMatrix(1, 3), QString());
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
     }
 };
 
