@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -422,6 +423,65 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(view->findChild<FlexGrid*>(QStringLiteral("fgCondition"))->textMatrix(1, 3), QString());
         QCOMPARE(focusName(), QStringLiteral("strValue"));
+    }
+
+    // The run between a click and a click with Ctrl held, upwards too, from the loaded grid: the
+    // item-wise register sums JC-3's three lines; the all-in-one register from JC-3's second line
+    // to its third leaves the bill's amounts out. Ctrl with Shift held sums nothing. Esc closes
+    // the totals and empties them, the next Esc asks.
+    void rangeTotalsByMouse_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("withShift");
+        QTest::addColumn<QStringList>("boxes");
+        // Quantity, gross, freight, challan, other expenses, discount, sub total, tax, net.
+        QTest::newRow("item-wise, JC-3 upwards") << "mnuItemWisePurchaseRegister" << 4 << 2 << false
+                                                 << QStringList { "6.00", "30,500.00", "600.00", "0.00", "0.00",
+                                                        "500.00", "30,600.00", "0.00", "30,600.00" };
+        QTest::newRow("item-wise, Ctrl with Shift") << "mnuItemWisePurchaseRegister" << 2 << 4 << true << QStringList();
+        // Total gross, freight, other charges, discount, tax, bill amount; quantity 3 + 1, gross
+        // 15000 + 5500.
+        QTest::newRow("all-in-one, JC-3's later lines")
+            << "mnuPurchaseRegAllInOne" << 3 << 4 << false
+            << QStringList { "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "4.00", "20,500.00" };
+    }
+    void rangeTotalsByMouse()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, withShift);
+        QFETCH(QStringList, boxes);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        typeFilter(view, command == QLatin1String("mnuItemWisePurchaseRegister") ? QStringLiteral("Coal") : QString(),
+            QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        const Qt::KeyboardModifiers held = withShift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        testsupport::clickCell(g, first, 3);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, held);
+        testsupport::clickCell(g, last, 3, held);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, held);
+        testsupport::settle();
+        QCOMPARE(view->frameTotals->isVisible(), !boxes.isEmpty());
+        if (boxes.isEmpty())
+            return;
+        QStringList shown;
+        for (QLineEdit* box : view->totalBoxes)
+            shown << box->text();
+        QCOMPARE(shown, boxes);
+
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(!view->frameTotals->isVisible());
+        for (QLineEdit* box : view->totalBoxes)
+            QCOMPARE(box->text(), QString());
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
     }
 };
 
