@@ -18,6 +18,8 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
@@ -30,6 +32,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,6 +129,9 @@ private slots:
     {
         testsupport::unloadForms(true);
         script->clearRecords();
+        // Closing a view keeps its widths; each case starts without a setting.
+        for (const char* form : { "frmViewItemWisePurchRegr", "frmViewPurchRegAllInOne" })
+            SaveOption(QStringLiteral("ColSet_") + QLatin1String(form), QString());
     }
     void cleanupTestCase()
     {
@@ -482,6 +488,80 @@ private slots:
             QCOMPARE(box->text(), QString());
         key(Qt::Key_Escape);
         QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+    }
+
+    // Preview asks for the mode in "Print Settings" with the stored choice proposed: nothing, no
+    // leading number or Cancel prints nothing and stores nothing; a negative choice is stored,
+    // refused in words and asked again; a text choice writes the page, 77 characters of rule
+    // across (80 less the margins 2 and 1), or 117 once Landscape Printing is clicked (120 less
+    // them), which the view keeps under its own key.
+    void printChoices_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("rule"); // 0: no page written
+        QTest::newRow("0") << QStringList { "0" } << false << QStringList { "1" } << QStringList() << "1" << 0;
+        QTest::newRow("no number") << QStringList { "abc" } << false << QStringList { "1" } << QStringList() << "1"
+                                   << 0;
+        QTest::newRow("Cancel") << QStringList { "" } << false << QStringList { "1" } << QStringList() << "1" << 0;
+        QTest::newRow("-1, then Cancel") << QStringList { "-1", "" } << false << QStringList { "1", "-1" }
+                                         << QStringList { "Invalid Choice" } << "-1" << 0;
+        QTest::newRow("2.5, portrait") << QStringList { "2.5" } << false << QStringList { "1" } << QStringList() << "2"
+                                       << 77;
+        QTest::newRow("3, landscape") << QStringList { "3" } << true << QStringList { "1" } << QStringList() << "3"
+                                      << 117;
+    }
+    void printChoices()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, landscape);
+        QFETCH(QStringList, proposed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, stored);
+        QFETCH(int, rule);
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("1"));
+        SaveOption(QStringLiteral("frmViewItemWisePurchRegr_chkOrientation"), QStringLiteral("0"));
+        ReportView* view = open(QStringLiteral("mnuItemWisePurchaseRegister"));
+        QVERIFY(view);
+        typeFilter(view, QStringLiteral("Coal"), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        if (landscape) {
+            click(view->chkOrientation);
+            QCOMPARE(GetOption(QStringLiteral("frmViewItemWisePurchRegr_chkOrientation"), true), QStringLiteral("1"));
+        }
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        for (const QString& a : answers)
+            script->answerInput(a);
+        script->clearRecords();
+        click(view->cmdPreview);
+        QStringList asked;
+        for (const auto& input : script->inputs()) {
+            QCOMPARE(input.title, QStringLiteral("Print Settings"));
+            QCOMPARE(input.prompt,
+                QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in DOS "
+                               "mode\r\rEnter Choice:"));
+            asked << input.proposed;
+        }
+        QCOMPARE(asked, proposed);
+        QCOMPARE(script->shownTexts(), messages);
+        for (const auto& box : script->shown())
+            QCOMPARE(box.title, QStringLiteral("Error!"));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), stored);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QCOMPARE(f.exists(), rule > 0);
+        if (rule == 0)
+            return;
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.join(QLatin1Char('\n'))
+                    .contains(QLatin1String("Item Wise Purchase Register of Coal From 01-04-2024 To 31-03-2025")));
+        int longest = 0;
+        for (const QString& l : lines)
+            if (!l.trimmed().isEmpty() && l.trimmed().count(QLatin1Char('-')) == l.trimmed().size())
+                longest = std::max(longest, int(l.trimmed().size()));
+        QCOMPARE(longest, rule);
     }
 };
 
