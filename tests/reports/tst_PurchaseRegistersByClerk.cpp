@@ -563,6 +563,77 @@ private slots:
                 longest = std::max(longest, int(l.trimmed().size()));
         QCOMPARE(longest, rule);
     }
+
+    // The find box by keys from the loaded grid: Ctrl+F shows it, a column taken by its first
+    // letters, Enter from box to box to Find First, which finds JC-3's first line; Esc hides the
+    // box, N on the grid finds the next lines and then names the text not found, never wrapping;
+    // a Bill Date text that is no date is refused; Ctrl+Shift+F does nothing; Return closes.
+    void findByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuItemWisePurchaseRegister"));
+        QVERIFY(view);
+        typeFilter(view, QStringLiteral("Coal"), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!view->frameFind->isVisible());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->frameFind->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QCOMPARE(view->lstFind->currentText(), QString()); // no column picked yet
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(view->lstFind->currentText().trimmed(), QStringLiteral("Bill No"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("jc-3"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("chkFindWholeWord"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdFindFirst"));
+        // The program's own application presses a focused button on Enter; this one's takes Space.
+        key(Qt::Key_Space);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 2);
+        QCOMPARE(g->cellBackColor(), 0xFF0000); // the found cell marked blue
+
+        key(Qt::Key_Escape);
+        QVERIFY(!view->frameFind->isVisible());
+        QVERIFY(script->shown().isEmpty());
+        testsupport::clickCell(g, 2, 2);
+        for (int row : { 3, 4 }) {
+            type(QStringLiteral("n"));
+            QCOMPARE(g->row(), row);
+        }
+        type(QStringLiteral("N"));
+        QCOMPARE(script->shownTexts(), QStringList { "jc-3 not found" });
+        QCOMPARE(g->row(), 4);
+
+        script->clearRecords();
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(focusName(), QStringLiteral("lstFind"));
+        QCOMPARE(view->lstFind->currentText().trimmed(), QStringLiteral("Bill No"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(view->lstFind->currentText().trimmed(), QStringLiteral("Bill Date"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+        type(QStringLiteral("JC"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdFindFirst"));
+        key(Qt::Key_Space);
+        QCOMPARE(script->shownTexts(), QStringList { "Invalid Date" });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("txtFind"));
+
+        key(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QCOMPARE(script->shown().size(), 1);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewItemWisePurchRegr")));
+    }
 };
 
 TEJORA_TEST(tst_PurchaseRegistersByClerk)
