@@ -24,6 +24,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "purchases/PurchasesWindows.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -633,6 +635,101 @@ private slots:
         testsupport::settle();
         QCOMPARE(script->shown().size(), 1);
         QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewItemWisePurchRegr")));
+    }
+
+    // The column chooser by keys at first use: the columns stand at their shares of the grid's
+    // width (the all-in-one register's Voucher No at none), no entry is ticked; OK with none
+    // ticked keeps the chooser up and stores nothing; Bill Date ticked by Space, Enter twice to
+    // OK, which stores at once, without a question, Bill Date alone shown; Esc with the chooser
+    // up asks to close. Closing keeps the widths for the next opening.
+    void chooserByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("column"); // one whose default width is checked
+        QTest::addColumn<double>("share");
+        QTest::newRow("item-wise") << "mnuItemWisePurchaseRegister"
+                                   << "frmViewItemWisePurchRegr" << 16 << 3 << 0.171440972222222;
+        QTest::newRow("all-in-one, Supplier Name") << "mnuPurchaseRegAllInOne"
+                                                   << "frmViewPurchRegAllInOne" << 24 << 3 << 0.145399305555556;
+        QTest::newRow("all-in-one, Voucher No") << "mnuPurchaseRegAllInOne"
+                                                << "frmViewPurchRegAllInOne" << 24 << 1 << 0.0;
+    }
+    void chooserByKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(int, columns);
+        QFETCH(int, column);
+        QFETCH(double, share);
+        const QString kept = QStringLiteral("ColSet_") + form;
+        ReportView* view = open(command);
+        QVERIFY(view);
+        typeFilter(view, command == QLatin1String("mnuItemWisePurchaseRegister") ? QStringLiteral("Coal") : QString(),
+            QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->cols(), columns);
+        const double gridTwips = ui::twips::fromPixels(g->width());
+        QVERIFY(std::abs(g->colWidth(column) - gridTwips * share) <= 15 + 0.5); // a pixel's twips
+        if (share == 0)
+            QCOMPARE(g->colWidth(column), 0);
+
+        key(Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(150); // an access key presses its button as an animated click
+        testsupport::settle();
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), columns);
+        for (int i = 0; i < columns; ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdColOK"));
+        key(Qt::Key_Space);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(GetOption(kept, true), QString());
+        QVERIFY(g->colWidth(0) > 0 && g->colWidth(2) > 0);
+
+        view->lstCols->setFocus(); // the clerk clicks into the list again
+        view->lstCols->setCurrentRow(0);
+        key(Qt::Key_Space);
+        QCOMPARE(view->lstCols->item(0)->checkState(), Qt::Checked);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdColOK"));
+        key(Qt::Key_Space);
+        QVERIFY(script->shown().isEmpty());
+        QVERIFY(!view->frameCols->isVisible());
+        // The chooser keeps the width the formatting gave; the grid may show a date column wider,
+        // never cutting a date.
+        const int first = view->lstCols->item(0)->data(Qt::UserRole).toInt();
+        const int shown = g->colWidth(0);
+        QVERIFY(first > 0 && shown >= first);
+        QStringList setting { QStringLiteral("0-%1").arg(first) };
+        for (int i = 1; i < columns; ++i) {
+            QCOMPARE(g->colWidth(i), 0);
+            setting << QStringLiteral("%1-0").arg(i);
+        }
+        QCOMPARE(GetOption(kept, true), setting.join(QLatin1Char(',')));
+
+        click(view->cmdColumns);
+        QVERIFY(view->frameCols->isVisible());
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
+
+        // Closed, the widths as shown are kept; opened again: Bill Date alone, at that width.
+        ui::FormRegistry::unload(view);
+        testsupport::settle();
+        setting[0] = QStringLiteral("0-%1").arg(shown);
+        QCOMPARE(GetOption(kept, true), setting.join(QLatin1Char(',')));
+        view = open(command);
+        QVERIFY(view);
+        QCOMPARE(view->fGrid->colWidth(0), shown);
+        for (int i = 1; i < columns; ++i)
+            QCOMPARE(view->fGrid->colWidth(i), 0);
     }
 };
 
