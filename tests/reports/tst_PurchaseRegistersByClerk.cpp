@@ -731,6 +731,47 @@ private slots:
         for (int i = 1; i < columns; ++i)
             QCOMPARE(view->fGrid->colWidth(i), 0);
     }
+
+    // Right clicks mark lines (bold, italic, raised); "&Highlighted" keeps the marked rows alone,
+    // the rule and Total row going too, or the first line when none is marked; "All (&H)" loads
+    // the register again.
+    void highlightedByMouse_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<QStringList>("kept"); // bill numbers of the rows left
+        QTest::newRow("item-wise, two lines")
+            << "mnuItemWisePurchaseRegister" << QList<int> { 2, 4 } << QStringList { "JC-3", "JC-3" };
+        QTest::newRow("item-wise, none") << "mnuItemWisePurchaseRegister" << QList<int>() << QStringList { "JC-1" };
+        QTest::newRow("all-in-one, JC-1") << "mnuPurchaseRegAllInOne" << QList<int> { 1 } << QStringList { "JC-1" };
+    }
+    void highlightedByMouse()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, marked);
+        QFETCH(QStringList, kept);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        typeFilter(view, command == QLatin1String("mnuItemWisePurchaseRegister") ? QStringLiteral("Coal") : QString(),
+            QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
+        FlexGrid* g = view->fGrid;
+        QCoreApplication::processEvents();
+        for (int r : marked) {
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(r, 2).center());
+            g->setRow(r);
+            g->setCol(2);
+            QVERIFY(g->cellFontBold() && g->cellFontItalic());
+        }
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("All (&H)"));
+        QStringList left;
+        for (int r = 1; r < g->rows(); ++r)
+            left << g->textMatrix(r, 2);
+        QCOMPARE(left, kept);
+        click(view->cmdShowSelected);
+        QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
+        QCOMPARE(g->rows(), 1 + 4 + 2);
+    }
 };
 
 TEJORA_TEST(tst_PurchaseRegistersByClerk)
