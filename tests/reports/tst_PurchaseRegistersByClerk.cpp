@@ -772,6 +772,43 @@ private slots:
         QCOMPARE(view->cmdShowSelected->text(), QStringLiteral("&Highlighted"));
         QCOMPARE(g->rows(), 1 + 4 + 2);
     }
+
+    // A value typed under one field and left standing when the row is turned to a date field
+    // is refused at OK, in words, and nothing is loaded: its text would go into the condition.
+    void valueLeftUnderAnotherField()
+    {
+        ReportView* view = open(QStringLiteral("mnuItemWisePurchaseRegister"));
+        QVERIFY(view);
+        toConditions();
+        type(QStringLiteral("Quantity"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        type(QStringLiteral("5"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // "And"
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        auto* grid = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        key(Qt::Key_Up);
+        key(Qt::Key_Home);
+        QCOMPARE(grid->row(), 1);
+        QCOMPARE(grid->col(), 0);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Bill D"));
+        key(Qt::Key_Return);
+        QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("Bill Date"));
+        QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("5"));
+        key(Qt::Key_Escape);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { "Condition row 1: Invalid Date." });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(view->fGrid->rows(), 1);
+        QVERIFY(view->frameFilter->isVisible());
+    }
 };
 
 TEJORA_TEST(tst_PurchaseRegistersByClerk)
