@@ -17,6 +17,7 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
@@ -157,6 +158,8 @@ private slots:
         QVERIFY(view->chkAutoRefresh->isChecked());
         QVERIFY(!view->chkAutoRefresh->isVisible());
         QCOMPARE(view->fGrid->rows(), 1);
+        QCOMPARE(view->datStartDate->text() + QLatin1Char('|') + view->datEndDate->text(),
+            QStringLiteral("01-04-2024|31-03-2025"));
         auto* items = view->findChild<Pikro*>(QStringLiteral("strItemName"));
         QVERIFY(items);
         QStringList names;
@@ -301,6 +304,8 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("Purchase Register All in One"));
         QVERIFY(view->frameFilter->isVisible());
         QVERIFY(!view->chkAutoRefresh->isVisible());
+        QCOMPARE(view->datStartDate->text() + QLatin1Char('|') + view->datEndDate->text(),
+            QStringLiteral("01-04-2024|31-03-2025"));
         typeFilter(view, QString(), QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(view->windowTitle(), QStringLiteral("Purchase Register All in One From 01-04-2024 To 31-03-2025"));
