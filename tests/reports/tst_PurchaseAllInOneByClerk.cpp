@@ -52,7 +52,7 @@ const QString kRule(50, QLatin1Char('='));
 
 }
 
-class tst_PurchaseRegistersByClerk : public QObject {
+class tst_PurchaseAllInOneByClerk : public QObject {
     Q_OBJECT
     ReportsFixture fx;
     std::unique_ptr<mdiMain> main;
@@ -816,5 +816,5 @@ private slots:
     }
 };
 
-TEJORA_TEST(tst_PurchaseRegistersByClerk)
-#include "tst_PurchaseRegistersByClerk.moc"
+TEJORA_TEST(tst_PurchaseAllInOneByClerk)
+#include "tst_PurchaseAllInOneByClerk.moc"
