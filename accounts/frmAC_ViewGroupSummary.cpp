@@ -7,6 +7,7 @@
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,6 +15,25 @@
 #include <cmath>
 
 namespace {
+
+// Enter on the balance type moves on as Tab does.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ui::sendTab(static_cast<QWidget*>(watched));
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 // The group and the period, and which closing side to keep: "All", "Debit Only", "Credit Only".
 class GroupBalanceFilter : public PeriodNameFilter {
@@ -33,6 +53,7 @@ public:
             QStringLiteral("Balance Type"), 1500, top, 1500);
         m_type->addItems({ QStringLiteral("All"), QStringLiteral("Debit Only"), QStringLiteral("Credit Only") });
         m_type->setCurrentIndex(0);
+        m_type->installEventFilter(new EnterMovesOn(m_type));
         return top + 450;
     }
 

@@ -37,6 +37,13 @@ public:
         m_last = FilterNameList(frame, QStringLiteral("numEndMonth"), QStringLiteral("End Month"), top + 450, width);
         return top + 900;
     }
+    // The group list drops 2400 twips high, whatever the company's list option says.
+    void fillLists() override
+    {
+        NameFilter::fillLists();
+        if (auto* groups = firstBox() ? qobject_cast<Pikro*>(firstBox()) : nullptr)
+            groups->setListHeight(2400);
+    }
     void setDefaults() override
     {
         FillPeriodList(m_first, false, false, true, false);

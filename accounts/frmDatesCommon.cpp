@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -283,6 +285,14 @@ void frmDatesCommon::escapePressed()
 void frmDatesCommon::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Placed once, as it loads: 1000 twips down, centred across at the width it is designed at.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!m_placed && frame && frame->mdiArea()) {
+        m_placed = true;
+        const QMargins m = frame->contentsMargins();
+        const int designWidth = px(kPlainWidth) + m.left() + m.right();
+        frame->move(std::max(0, (frame->mdiArea()->viewport()->width() - designWidth) / 2), px(1000));
+    }
     // The caller's part: both are set before the dialog is shown.
     if (windowTitle().isEmpty())
         ShowErrorMessage(-2147221505, QStringLiteral("Property Caption has not been set."));

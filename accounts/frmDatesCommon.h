@@ -76,4 +76,6 @@ private:
     void fillTypes();
     void ShowSettingControls(int Setting);
     void BuildDayBook(bool Preview);
+
+    bool m_placed = false;
 };

@@ -795,7 +795,7 @@ bool ReportView::event(QEvent* event)
     // A report is read whole: its grids' columns take in every text of their rows, the total
     // rows' words and the names beside the figures, not only headings and figures (the
     // subclasses' own grids are made by now).
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish && m_config.gridsFitEveryText)
         for (FlexGrid* g : findChildren<FlexGrid*>())
             g->setFitsEveryText(true);
     if (event->type() == QEvent::WindowActivate)
@@ -1923,8 +1923,10 @@ void ReportView::fGrid_DblClick()
                 day = vb::parseDate(fGrid->textMatrix(r, keyColumn).trimmed());
             if (!day || !day->isValid())
                 return;
-        } else if (r < fGrid->fixedRows() || (m_config.totalRows && r >= fGrid->rows() - 2)) {
-            // The separator and total rows lead nowhere; a view without them drills from every row.
+        } else if (r < fGrid->fixedRows()
+            || (m_config.totalRows && !m_config.drillFromTotalRows && r >= fGrid->rows() - 2)) {
+            // The separator and total rows lead nowhere unless the view drills from them too; a
+            // view without them drills from every row.
             return;
         }
         auto* target = qobject_cast<ReportView*>(ui::FormRegistry::open(drill.form));
@@ -2328,6 +2330,11 @@ ReportView::SummaryRowsForPrint::~SummaryRowsForPrint()
     m_grid->setRedraw(true);
 }
 
+bool ReportView::addressNamesDistrict() const
+{
+    return m_config.print.addressNamesDistrict || (m_config.secondGen() && !m_config.print.plainAddressLine);
+}
+
 void ReportView::PrintGridToCommonReport(bool Preview)
 {
     CommonReportPrint job;
@@ -2338,7 +2345,7 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.landscapeWidth = m_config.print.landscapeWidth;
     // The second generation always rules its report footer as wide as the columns.
     job.footerRuleToWidth = m_config.print.footerRuleToWidth || m_config.secondGen();
-    if (m_config.secondGen() || m_config.print.addressNamesDistrict) {
+    if (addressNamesDistrict()) {
         // The address line names the district: "<address>, Distt. <district>".
         CompanyHeading company = CurrentCompanyHeading();
         company.strDistrict = QStringLiteral("Distt. ") + company.strDistrict.trimmed();
@@ -2653,7 +2660,11 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);
-    rpt.WriteLine(company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed(), false, 2);
+    // This text page names the district unless the view keeps its address line plain.
+    rpt.WriteLine(!m_config.print.plainAddressLine
+            ? company.strAddress.trimmed() + QStringLiteral(", Distt. ") + company.strDistrict.trimmed()
+            : company.addressLine(),
+        false, 2);
     rpt.NewLine();
     rpt.NewLine();
     rpt.WriteParagraph(strReportTitle, 0, 0);

@@ -224,6 +224,8 @@ protected:
     // With no column setting kept yet, the chooser shows the columns in view ticked.
     void tickShownColumnsWithoutSetting();
     virtual void PrintGridToCommonReport(bool Preview);
+    // Whether the prints' address line names the district ("<address>, Distt. <district>").
+    bool addressNamesDistrict() const;
     // A text choice of the print dispatcher (Output 0 for choice 2, 1 above it).
     virtual void printAsText(bool Preview, int Output) { PrintPreviewToDos(Preview, Output); }
     void WriteReportHeaderLine(clsZarelsReporting& rpt);

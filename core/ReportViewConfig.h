@@ -185,6 +185,9 @@ struct ReportViewConfig {
         // The address line names the district ("<address>, Distt. <district>"), as the second
         // generation's always does.
         bool addressNamesDistrict = false;
+        // The address line stays "<address>, <district>" in both prints, though the view is of
+        // the second generation or prints the second generation's text page.
+        bool plainAddressLine = false;
         // The report footer's rule is as wide as the printed columns, not the design's width.
         bool footerRuleToWidth = false;
         // "Landscape Printing" is ticked when the view opens (a kept box follows its key instead).
@@ -265,6 +268,12 @@ struct ReportViewConfig {
     // The grid's hint alternates with the range-totals hint; off: the find hint alone.
     bool gridHintAlternates = true;
     PrintPolicy print;
+    // The grids' columns widen to every text of their rows (the total rows' words among them);
+    // off: a column without a kept width is as wide as its heading and its figures, longer words cut.
+    bool gridsFitEveryText = true;
+    // The separator and total rows drill as a data row does, their first column's text taken for
+    // the name; off: they lead nowhere.
+    bool drillFromTotalRows = false;
     // Every format of the grid makes the first data row current at column 0 (off: the current
     // cell stays where it is); with reloadRowAfterFormat a reload by Auto Refresh then puts the
     // row that was current before it back.

@@ -156,6 +156,8 @@ void fillRowsUnderHeadings(FlexGrid& grid, int cols, const QList<QStringList>& r
     grid.setRedraw(false);
     grid.setFixedCols(0);
     grid.setCols(cols);
+    // Back to the headings alone first: no look of the last load (a right click's mark) outlives it.
+    grid.setRows(1);
     grid.setRows(1 + int(rows.size()));
     grid.setFixedRows(1);
     for (int r = 0; r < rows.size(); ++r)

@@ -67,7 +67,8 @@ QList<QStringList> crossTabTable(const CrossTab& tab, const QString& rowHeading,
 void fillGrid(FlexGrid& grid, const QList<QStringList>& table);
 // The same from the cells row after row, `cols` a row, row 0 the headings (at least one row).
 void fillGrid(FlexGrid& grid, int cols, QStringList&& cells);
-// Rows built in code under the grid's headings (row 0 kept as it is), `cols` columns.
+// Rows built in code under the grid's headings (row 0 kept as it is), `cols` columns; the rows of
+// the last fill go first, with their looks.
 void fillRowsUnderHeadings(FlexGrid& grid, int cols, const QList<QStringList>& rows);
 
 }

@@ -38,10 +38,10 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewPurchRegisterSummarized"), QStringLiteral("Purchase Register Summarized"));
     c.query = QStringLiteral("PurchaseRegDateWise");
-    c.formatString = QStringLiteral("<Bill Date |<Voucher No |<Bill No |<Supplier Name |>Total Gross Amt |<Freight Type "
-                                    "|<Freight Calc Base |>Freight |<Challan Base |>Challan Rate |>Challan Amount "
-                                    "|>Other Charges |>Discount |<Tax Type |>Tax Rate |>Tax Amount |>Bill Amount "
-                                    "|<Naration");
+    c.formatString = QStringLiteral("< Bill Date |< Voucher No |< Bill No |< Supplier Name |> Total Gross Amt "
+                                    "|< Freight Type |< Freight Calc Base |> Freight |< Challan Base |> Challan Rate "
+                                    "|> Challan Amount |> Other Charges |> Discount |< Tax Type |> Tax Rate "
+                                    "|> Tax Amount |> Bill Amount |< Naration");
     // Design widths over the grid's 9216.
     for (int w : { 440, 450, 270, 1310, 610, 490, 670, 280, 510, 500, 600, 560, 350, 370, 360, 460, 430, 340 })
         c.widthFactors << w / 9216.0;

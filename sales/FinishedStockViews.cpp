@@ -133,6 +133,8 @@ ReportViewConfig frmViewPakkaStockSummary::config()
         { { 1, QStringLiteral("Opening Qty") }, { 2, QStringLiteral("Total Nikasi") },
             { 3, QStringLiteral("Total Sale") }, { 5, QStringLiteral("Closing") }, { 6, QStringLiteral("Value") } });
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPakkaStockLedger"), 0);
+    // The rule and "Total" rows ask the ledger for their own text, as any row does.
+    c.drillFromTotalRows = true;
     return c;
 }
 
@@ -335,8 +337,6 @@ void frmViewChakkaWiseStockSummary::LoadRows(const QList<db::QueryParameter>& pa
     table << figures(QStringLiteral("Grand Total"), QString(), grand);
     bold << int(table.size());
 
-    // Every load starts from the headings alone, so no mark a right-click set outlives it.
-    fGrid->setRows(fGrid->fixedRows());
     reportsteps::fillRowsUnderHeadings(*fGrid, 8, table);
     for (int r : bold)
         setRowLook(r, { 0, 0, true });

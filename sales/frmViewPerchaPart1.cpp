@@ -33,6 +33,7 @@ constexpr quint32 kBlack = 0x010101;
 constexpr quint32 kWhite = 0xFFFFFF;
 
 constexpr double kNarrow = 40.0 / 1160.0;
+constexpr int kOpeningColumns = 50;
 
 QString amountText(double value) { return vb::format(value, QStringLiteral("#0.00")); }
 qint64 paise(double value) { return std::llround(value * 100.0); }
@@ -105,6 +106,10 @@ ReportViewConfig frmViewPerchaPart1::config()
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdPreview"); });
     c.rowMarkFore = 0x0000FF;
     c.columnsMove = false;
+    // Every format starts on the sheet's first cell; a rebuild by Auto Refresh then goes back to
+    // the row the clerk was on.
+    c.formatGoesToFirstCell = true;
+    c.reloadRowAfterFormat = true;
     ReportViewConfig::RangeTotal clicked;
     clicked.column = -1;
     clicked.box = QStringLiteral("txtGrossAmount");
@@ -134,8 +139,22 @@ QString frmViewPerchaPart1::gridFormatString() const
         QStringLiteral("Vehicle No"), QStringLiteral("Party Name"), QStringLiteral(">Rate"), QStringLiteral("Chk No") };
     for (const QString& item : m_items)
         heads << QLatin1Char('>') + item;
+    // Before the first build the empty sheet stands at its full width: items not yet named, the
+    // total's column and a last one of no width.
+    while (!m_built && heads.size() < kOpeningColumns - 2)
+        heads << QString();
     heads << QStringLiteral(">Total Qty");
+    if (!m_built)
+        heads << QString();
     return heads.join(QLatin1Char('|'));
+}
+
+// The find list names each column by its block, as the top heading row shows it.
+void frmViewPerchaPart1::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    for (int i = 0; i < lstFind->count(); ++i)
+        lstFind->setItemText(i, fGrid->textMatrix(0, lstFind->itemData(i).toInt()));
 }
 
 void frmViewPerchaPart1::applyColumnWidths()
@@ -154,6 +173,8 @@ void frmViewPerchaPart1::applyColumnWidths()
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
         fGrid->setColWidthKept(ChChakkaNo, true);
     }
+    if (!m_built && fGrid->cols() == kOpeningColumns)
+        fGrid->setColWidth(kOpeningColumns - 1, 0);
 }
 
 void frmViewPerchaPart1::FillReportGrid()
@@ -236,6 +257,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     std::sort(items.begin(), items.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     m_items = items;
+    m_built = true;
     const int cols = FirstItem + int(items.size()) + 1;
     const int totalQtyCol = cols - 1;
     Sheet sheet(cols);
@@ -251,8 +273,6 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     const int vehicleField = sales->fieldIndex(QStringLiteral("strVehicleNumber"));
     const int netField = sales->fieldIndex(QStringLiteral("numNetAmount"));
     const int cashField = sales->fieldIndex(QStringLiteral("numCashReceived"));
-    const int bankField = sales->fieldIndex(QStringLiteral("numBankReceived"));
-    const int bankLedgerField = sales->fieldIndex(QStringLiteral("strBankLedger"));
     for (; !sales->eof(); sales->moveNext()) {
         anySale = true;
         const QVariant billValue = sales->value(billField);
@@ -260,7 +280,6 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         const QString billText = billValue.toString();
         const QString party = sales->value(partyField).toString();
         const double cash = sales->value(cashField).toDouble();
-        const double bank = sales->value(bankField).toDouble();
         const double net = sales->value(netField).toDouble();
         auto credit = [&](const QString& ledger, double amount) {
             sheet.cell(creditRow, CrVNo) = billText;
@@ -276,13 +295,10 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             ++cashRow;
             totalCashSale += cash;
         }
-        // Money received into a bank is no cash: it stands among the sales not paid in cash,
-        // under the ledger that holds it.
-        if (bank > 0)
-            credit(sales->value(bankLedgerField).toString(), bank);
-        if (cash > 0 || bank > 0) {
-            // The unpaid rest of a bill paid in part stands on credit under the party.
-            const qint64 rest = paise(net - cash - bank);
+        if (cash > 0) {
+            // The rest of a bill paid in part in cash stands on credit under the party; money
+            // received into a bank is no cash, so it stays in that rest.
+            const qint64 rest = paise(net - cash);
             if (rest > 0)
                 credit(party, rest / 100.0);
         } else if (paise(net) != paise(cash)) {

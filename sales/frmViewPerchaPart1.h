@@ -47,10 +47,12 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void paintRowLook(int row) override;
     QString gridFormatString() const override;
+    void FormatReportGrid() override;
     void applyColumnWidths() override;
 
 private:
     QStringList m_items;
     double m_cashInHand = 0;
     bool m_building = false; // a build styles the sheet anew
+    bool m_built = false; // a period has been built since the window opened
 };

@@ -210,10 +210,12 @@ inline bool textScrolled(QWidget* w)
 // Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
 // loaded with figures) every text of its rows too, the total rows' words among them. Each text is
 // measured in the font its cell is painted in. A column whose width the window gives is checked
-// for its figures alone.
+// for its figures alone, and a report grid kept to its headings' widths (its words may be cut)
+// for its headings and figures.
 inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
 {
     QStringList faults;
+    everyText = everyText && g->fitsEveryText();
     constexpr int padding = 6; // the cell's text keeps 3 px off each side
     const auto px = [](int twips) { return twips / 15; };
     for (int r = 0; r < g->rows(); ++r) {

@@ -7,6 +7,8 @@
 #include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
@@ -115,7 +117,6 @@ private slots:
         // The two difference columns hold rules and nothing else.
         for (int c : { 3, 4 })
             QCOMPARE(g->colWidth(c), headings.colWidth(c));
-        QEXPECT_FAIL("", "the report frame widens a column to its longest words", Continue);
         QCOMPARE(g->colWidth(0), headings.colWidth(0));
     }
 
@@ -187,7 +188,6 @@ private slots:
         QCOMPARE(script.inputs().first().title, QStringLiteral("Print Settings"));
         QVERIFY(script.shown().isEmpty());
         rptCommon& rpt = rptCommon::shared();
-        QEXPECT_FAIL("", "the report frame names the district in every second-generation view", Continue);
         QCOMPARE(rpt.label(QStringLiteral("lblAddress"))->caption(), QStringLiteral("Kiln Road, Sonipat"));
         QCOMPARE(rpt.label(QStringLiteral("lblReportTitle"))->caption(), QStringLiteral("Overall Summary"));
         const int placed = rpt.line(QStringLiteral("HLine0"))->width();
@@ -201,17 +201,26 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
         QVERIFY(lines.size() > 6);
-        QEXPECT_FAIL("", "the report frame names the district in every second-generation view", Continue);
         QCOMPARE(lines.at(1).trimmed(), QByteArray("Kiln Road, Sonipat"));
         QCOMPARE(lines.at(4).trimmed(), QByteArray("Overall Summary"));
         QCOMPARE(lines.at(5).trimmed(), QByteArray(rule, '-'));
     }
 
     // The finished stock summary by "&1   Stock Summary": its eight buttons in their order, Auto
-    // Refresh ticked and hidden, the focus in the filled grid; Enter on the "Total" row asks the
-    // ledger for the item "Total" over the financial year.
+    // Refresh ticked and hidden, the focus in the filled grid; Enter on the rule or the "Total"
+    // row asks the ledger for that row's text over the financial year, and the ledger's item
+    // look-up refuses the name its list lacks, in words.
+    void stockSummaryOpensAndDrillsFromTheTotal_data()
+    {
+        QTest::addColumn<int>("fromEnd");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("total") << 1 << "Total";
+        QTest::newRow("rule") << 2 << QString(50, QLatin1Char('='));
+    }
     void stockSummaryOpensAndDrillsFromTheTotal()
     {
+        QFETCH(int, fromEnd);
+        QFETCH(QString, item);
         ReportView* view = openByMenu(QStringLiteral("mnuStockSummaryPakka"));
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Finished Stock Summary"));
@@ -230,16 +239,21 @@ private slots:
         FlexGrid* g = view->fGrid;
         // Three items, the rule and the total.
         QCOMPARE(g->rows(), 1 + 3 + 2);
-        while (g->row() < g->rows() - 1)
+        while (g->row() < g->rows() - fromEnd)
             key(Qt::Key_Down);
-        QCOMPARE(g->textMatrix(g->row(), 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(g->row(), 0), item);
+        ui::TestScript script;
         key(Qt::Key_Return);
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
         auto* ledger = sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
         QVERIFY(ledger);
-        QEXPECT_FAIL("", "the report frame drills from no separator or total row", Abort);
         QCOMPARE(ledger->objectName(), QStringLiteral("frmViewPakkaStockLedger"));
-        QCOMPARE(ledger->windowTitle(), QStringLiteral("Stock Ledger of Total From 01-04-2024 To 31-03-2025"));
+        QCOMPARE(ledger->strNameList->text(), item);
+        QCOMPARE(ledger->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QCOMPARE(ledger->datEndDate->text(), QStringLiteral("31-03-2025"));
+        QCOMPARE(
+            script.shownTexts(), QStringList { QStringLiteral("Select Item ") + item + QStringLiteral(" not found.") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
     }
 
     // The chooser opens with nothing ticked while no setting is kept, and its OK then leaves it

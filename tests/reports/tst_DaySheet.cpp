@@ -148,12 +148,12 @@ private slots:
     }
 
     // Bills of one day with cash received, money received into a bank and nothing received: the
-    // cash in hand is the Cash book's closing, and the bank's money stands with the sales not paid
-    // in cash, under the bank. By hand, on 21-05-2024 (cash before it 15500, see above):
+    // cash in hand is the Cash book's closing, and the bill paid into the bank stands whole with the
+    // sales not paid in cash, under its ledger. By hand, on 21-05-2024 (cash before it 15500):
     //   bill 5  Ram Traders  Brick A 200: 1000 + freight 120 = 1120, 500 received in cash
     //   bill 6  Ram Traders  Brick A 200: 1120, 1000 received into State Bank
     //   bill 7  Sham & Co    Tile T 100: 800 + freight 80 = 880, nothing received
-    // Cash sales 500; the rest 620 + 1000 + 120 + 880 = 2620; cash in hand 15500 + 500 = 16000.
+    // Cash sales 500; on credit 620 + 1120 + 880 = 2620; cash in hand 15500 + 500 = 16000.
     void bankReceiptIsNoCash()
     {
         using testsupport::SeasonFixture;
@@ -172,10 +172,9 @@ private slots:
         const int top = g->fixedRows();
         QCOMPARE(
             gridRow(g, top).mid(0, 6), (QStringList { "5", "Ram Traders", "500.00", "5", "Ram Traders", "620.00" }));
-        QCOMPARE(gridRow(g, top + 1).mid(0, 6), (QStringList { "", "Total", "500.00", "6", "State Bank", "1000.00" }));
-        QCOMPARE(gridRow(g, top + 2).mid(3, 3), (QStringList { "6", "Ram Traders", "120.00" }));
-        QCOMPARE(gridRow(g, top + 3).mid(3, 3), (QStringList { "7", "Sham & Co", "880.00" }));
-        QCOMPARE(gridRow(g, top + 4).mid(3, 3), (QStringList { "", "Total", "2620.00" }));
+        QCOMPARE(gridRow(g, top + 1).mid(0, 6), (QStringList { "", "Total", "500.00", "6", "Ram Traders", "1120.00" }));
+        QCOMPARE(gridRow(g, top + 2).mid(3, 3), (QStringList { "7", "Sham & Co", "880.00" }));
+        QCOMPARE(gridRow(g, top + 3).mid(3, 3), (QStringList { "", "Total", "2620.00" }));
         const int amount = frmViewPerchaPart1::CSAmount;
         QCOMPARE(g->textMatrix(sheet->cashAccountRow(QStringLiteral("Add Opening Balance")), amount),
             QStringLiteral("15500"));

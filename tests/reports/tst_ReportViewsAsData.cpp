@@ -355,7 +355,14 @@ private slots:
                                                                 : name;
             findList << name;
         }
-        QCOMPARE(findList, headings);
+        // The day sheet's find list names each column by its block.
+        QStringList expectedFind = headings;
+        if (view->objectName() == QLatin1String("frmViewPerchaPart1"))
+            for (int c = 0; c < expectedFind.size(); ++c)
+                expectedFind[c] = c < 3 ? QStringLiteral("Cash Sale")
+                    : c < 6             ? QStringLiteral("Credit Sale")
+                                        : QStringLiteral("Challan");
+        QCOMPARE(findList, expectedFind);
 
         if (!drill.isEmpty()) {
             g->setRow(drill.value(0).toInt());

@@ -1,7 +1,6 @@
 -- params: datStartDate, datEndDate
 -- The day sheet's bills: one row per sale bill of the period, in date and number order, with its
--- net amount, the cash it brought into the Cash ledger and the money received with it into
--- another ledger (a bank: the bill's payment mode), with that ledger's name.
+-- net amount and the cash it brought into the Cash ledger.
 -- The cash is what the bill's movements debit to Cash, so the day sheet's cash in hand stays the
 -- Cash book's whatever the payment mode. Money received into the bill's own ledger moves nothing;
 -- a bill of the Cash ledger itself brings its whole amount into Cash, and money it sends on to a
@@ -9,13 +8,8 @@
 SELECT M.numSaleVoucherNo AS numSvno, ifnull(M.strPartyName, '') AS strPartyName,
        ifnull(M.strLedgerName, '') AS strLedgerName, ifnull(M.strPartyAddress, '') AS strPartyAddress,
        ifnull(M.strVehicleNumber, '') AS strVehicleNumber, ifnull(M.numNetAmount, 0) AS numNetAmount,
-       ifnull(C.numCash, 0) AS numCashReceived,
-       CASE WHEN M.bank THEN ifnull(M.numCashReceived, 0) ELSE 0 END AS numBankReceived,
-       CASE WHEN M.bank THEN M.strPaymentMode ELSE '' END AS strBankLedger
-FROM (SELECT I.*, ifnull(I.numCashReceived, 0) <> 0 AND ifnull(I.strPaymentMode, '') <> ''
-                  AND I.strPaymentMode <> 'Cash' COLLATE NOCASE
-                  AND I.strPaymentMode <> ifnull(I.strLedgerName, '') COLLATE NOCASE
-                  AND ifnull(I.strLedgerName, '') <> 'Cash' COLLATE NOCASE AS bank
+       ifnull(C.numCash, 0) AS numCashReceived
+FROM (SELECT I.*
       FROM InvoiceMaster AS I
       WHERE I.datDate >= date(:datStartDate) AND I.datDate < date(:datEndDate, '+1 day')) AS M
 LEFT JOIN (SELECT X.numVoucherID AS numVoucherID, sum(X.numDr) AS numCash
