@@ -234,29 +234,30 @@ private slots:
     }
 
     // The item-wise register of Coal on JC-3's day: its three lines, the separator and the total.
-    // Each line's share of the bill is its gross over 30500: freight 600 gives 196.72, 295.08 and
-    // 108.20, the discount 500 gives 163.93, 245.90 and 90.16, the sub total and the bill (30600)
-    // give 10032.79, 15049.18 and 5518.03. Boxes: quantity, gross, freight, challan, other
+    // Each line takes the rounded share of the gross up to it (over 30500) less that before it:
+    // freight 600 gives 196.72, 491.80 - 196.72 = 295.08 and 600 - 491.80 = 108.20, the discount
+    // 500 gives 163.93, 409.84 - 163.93 = 245.91 and 500 - 409.84 = 90.16, the sub total and the
+    // bill (30600) give 10032.79, 15049.18 and 5518.03. Boxes: quantity, gross, freight, challan, other
     // expenses, discount, sub total, tax, net.
     void itemWiseRangeTotals_data()
     {
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<QStringList>("boxes");
-        const QStringList wholeBill { "6.00", "30,500.00", "600.00", "0.00", "0.00", "499.99", "30,600.00", "0.00",
+        const QStringList wholeBill { "6.00", "30,500.00", "600.00", "0.00", "0.00", "500.00", "30,600.00", "0.00",
             "30,600.00" };
         QTest::newRow("the three lines") << 1 << 3 << wholeBill;
         QTest::newRow("upwards") << 3 << 1 << wholeBill;
         QTest::newRow("one line") << 2 << 2
-                                  << QStringList { "3.00", "15,000.00", "295.08", "0.00", "0.00", "245.90", "15,049.18",
+                                  << QStringList { "3.00", "15,000.00", "295.08", "0.00", "0.00", "245.91", "15,049.18",
                                          "0.00", "15,049.18" };
         QTest::newRow("the later lines") << 2 << 3
-                                         << QStringList { "4.00", "20,500.00", "403.28", "0.00", "0.00", "336.06",
+                                         << QStringList { "4.00", "20,500.00", "403.28", "0.00", "0.00", "336.07",
                                                 "20,567.21", "0.00", "20,567.21" };
         // The total row counts again.
         QTest::newRow("down to the total") << 1 << 5
-                                           << QStringList { "12.00", "61,000.00", "1,200.00", "0.00", "0.00", "999.98",
-                                                  "61,200.00", "0.00", "61,200.00" };
+                                           << QStringList { "12.00", "61,000.00", "1,200.00", "0.00", "0.00",
+                                                  "1,000.00", "61,200.00", "0.00", "61,200.00" };
     }
     void itemWiseRangeTotals()
     {
