@@ -732,6 +732,69 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The reminder's find box by keys alone: a column picked in the list, Enter to the text,
+    // Enter to the whole-word box, Enter to Find First and the button pressed; the focus stays there.
+    // "Bill Date" is a date column: a text that is no date is refused in words ("Error!"); a text
+    // not found is told under no title of its own (the program's name).
+    void reminderFindByKeys_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("supplier found") << 3 << "jain" << QString();
+        QTest::newRow("no date in the date column") << 2 << "jain"
+                                                    << "Invalid Date";
+        QTest::newRow("not found") << 3 << "Gupta"
+                                   << "Gupta not found";
+    }
+    void reminderFindByKeys()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        purchasebills::saveThreeLineBill();
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        QVERIFY(v);
+        QMdiArea area;
+        area.resize(1366, 700);
+        CommandRegistry::hostInWorkArea(&area, v);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        v->Form_Activate();
+        QTRY_COMPARE(QApplication::focusWidget(), v->fGrid);
+        const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+            QCoreApplication::processEvents();
+        };
+        ui::TestScript script;
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->txtFind);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->chkFindWholeWord);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->cmdFindFirst);
+        // Space presses the focused button here: Enter on a button is the program's own
+        // application's, which this test program does not run.
+        key(Qt::Key_Space);
+        QCOMPARE(script.shownTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+        for (const auto& box : script.shown())
+            QCOMPARE(box.title,
+                message == QLatin1String("Invalid Date") ? QStringLiteral("Error!") : QStringLiteral("Tejora"));
+        if (message.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), v->cmdFindFirst);
+            QCOMPARE(v->fGrid->row(), 1);
+            QCOMPARE(v->fGrid->col(), 2);
+            QCOMPARE(v->fGrid->cellBackColor(), quint32(0xFF0000));
+        }
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The reminder's stored widths: entries apply by position while the grid has a column for
     // them (a width rounded to whole twips, 0 hiding its column); closing stores every column's
     // width as it stands, however the setting read at the opening ran.
