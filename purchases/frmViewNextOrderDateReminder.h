@@ -1,6 +1,6 @@
 #pragma once
-// The purchase bills whose next order date has come, shown at company opening to a user who
-// may view reports; a bill's row opens it.
+// The purchase bills whose next order date has come, shown at company opening to every user,
+// whatever rights they hold; a bill's row opens it.
 
 #include "core/ReportViewConfig.h"
 

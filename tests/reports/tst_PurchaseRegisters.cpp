@@ -83,9 +83,12 @@ private slots:
     {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such day") << "datBillDate| = |31/02/2026|And" << "Condition row 1: Invalid Date.";
-        QTest::newRow("text for a number") << "numBillAmount| > |fifty|And" << "Condition row 1: Invalid Number.";
-        QTest::newRow("SQL for a number") << "numVoucherNo| = |1 OR 1=1|And" << "Condition row 1: Invalid Number.";
+        QTest::newRow("no such day") << "datBillDate| = |31/02/2026|And"
+                                     << "Condition row 1: Invalid Date.";
+        QTest::newRow("text for a number") << "numBillAmount| > |fifty|And"
+                                           << "Condition row 1: Invalid Number.";
+        QTest::newRow("SQL for a number") << "numVoucherNo| = |1 OR 1=1|And"
+                                          << "Condition row 1: Invalid Number.";
     }
     void refusedConditionKeepsTheRegister()
     {
@@ -219,8 +222,8 @@ private slots:
         QCOMPARE(partyWise->fGrid->rows(), 1 + 4 + 2);
 
         // Date-wise 4 gross, 7 freight, 12 discount, 16 bill; party-wise 9, 12, 17, 21.
-        const QList<QPair<int, int>> same = { { 4, 9 }, { 7, 12 }, { 10, 15 }, { 11, 16 }, { 12, 17 }, { 15, 20 },
-            { 16, 21 } };
+        const QList<QPair<int, int>> same
+            = { { 4, 9 }, { 7, 12 }, { 10, 15 }, { 11, 16 }, { 12, 17 }, { 15, 20 }, { 16, 21 } };
         for (const auto& [d, p] : same)
             QCOMPARE(totalOf(partyWise, p), totalOf(dateWise, d));
         QCOMPARE(totalOf(dateWise, 4), QStringLiteral("85500.00"));
@@ -408,8 +411,8 @@ private slots:
         QTest::mouseClick(v->cmdColOK, Qt::LeftButton);
         QCOMPARE(v->fGrid->colWidth(23), 0);
         QVERIFY(v->fGrid->colWidth(4) > 0);
-        QCOMPARE(v->strColSetting.split(QLatin1Char(',')).value(23),
-            QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
+        QCOMPARE(
+            v->strColSetting.split(QLatin1Char(',')).value(23), QStringLiteral("23-%1").arg(ticked ? keptWidth : 0));
         QVERIFY(v->frameCols->isHidden());
     }
 
@@ -608,13 +611,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("title");
         const QString period = QStringLiteral(" From 01-04-2024 To 31-03-2025");
-        QTest::newRow("date-wise, own caption") << "frmViewPurchRegisterSummarized" << "" << "Coal Bills"
+        QTest::newRow("date-wise, own caption") << "frmViewPurchRegisterSummarized"
+                                                << ""
+                                                << "Coal Bills"
                                                 << "Coal Bills" + period;
-        QTest::newRow("date-wise, emptied") << "frmViewPurchRegisterSummarized" << "" << ""
+        QTest::newRow("date-wise, emptied") << "frmViewPurchRegisterSummarized"
+                                            << ""
+                                            << ""
                                             << "Purchase Register Summarized" + period;
-        QTest::newRow("party-wise, own caption") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << "Coal Bills"
+        QTest::newRow("party-wise, own caption") << "frmViewPartyWisePurchReg"
+                                                 << "Jain Coal Co"
+                                                 << "Coal Bills"
                                                  << "Coal Bills for Jain Coal Co" + period;
-        QTest::newRow("party-wise, emptied") << "frmViewPartyWisePurchReg" << "Jain Coal Co" << ""
+        QTest::newRow("party-wise, emptied") << "frmViewPartyWisePurchReg"
+                                             << "Jain Coal Co"
+                                             << ""
                                              << "Purchase Register for Jain Coal Co" + period;
     }
     void reportCaptionHeadsTheRegister()
@@ -676,14 +687,211 @@ private slots:
         QCOMPARE(strip->text(), QStringLiteral(" Find"));
     }
 
+    // The reminder hosted as the start-up shows it, its due bill loaded at the first activation:
+    // the focus on the grid; Ctrl+F shows the find box, Esc hides it asking nothing; the next Esc
+    // asks "Do you want to Close this form?" ("Confirm") and No keeps the window; a click on the
+    // bill and Enter then open it as a double click does.
+    void reminderByKeysFromTheGrid()
+    {
+        ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });
+        purchasebills::saveThreeLineBill();
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        QVERIFY(v);
+        QMdiArea area;
+        area.resize(1366, 700);
+        CommandRegistry::hostInWorkArea(&area, v);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        v->Form_Activate();
+        QTRY_COMPARE(QApplication::focusWidget(), v->fGrid);
+        QCOMPARE(v->fGrid->rows(), 2);
+        const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+            QCoreApplication::processEvents();
+        };
+        ui::TestScript script;
+        script.answer(vbNo);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(v->frameFind->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(v->frameFind->isHidden());
+        QCOMPARE(script.shownTexts(), QStringList());
+        key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to Close this form?" });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Confirm"));
+        QVERIFY(v->isVisible());
+        // Back on the bill's row by the mouse (the closed find box leaves the focus on the button
+        // row), then Enter.
+        QTest::mouseClick(v->fGrid->viewport(), Qt::LeftButton, {}, v->fGrid->cellRect(1, 2).center());
+        QCOMPARE(QApplication::focusWidget(), v->fGrid);
+        key(Qt::Key_Return);
+        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QStringLiteral("frmPurchaseVoucher")));
+        QVERIFY(stub);
+        QCOMPARE(stub->keys, QStringList { "2" });
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The reminder's find box by keys alone: a column picked in the list, Enter to the text,
+    // Enter to the whole-word box, Enter to Find First and the button pressed; the focus stays there.
+    // "Bill Date" is a date column: a text that is no date is refused in words ("Error!"); a text
+    // not found is told under no title of its own (the program's name).
+    void reminderFindByKeys_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("supplier found") << 3 << "jain" << QString();
+        QTest::newRow("no date in the date column") << 2 << "jain"
+                                                    << "Invalid Date";
+        QTest::newRow("not found") << 3 << "Gupta"
+                                   << "Gupta not found";
+    }
+    void reminderFindByKeys()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        purchasebills::saveThreeLineBill();
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        QVERIFY(v);
+        QMdiArea area;
+        area.resize(1366, 700);
+        CommandRegistry::hostInWorkArea(&area, v);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        v->Form_Activate();
+        QTRY_COMPARE(QApplication::focusWidget(), v->fGrid);
+        const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+            QCoreApplication::processEvents();
+        };
+        ui::TestScript script;
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->txtFind);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->chkFindWholeWord);
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->cmdFindFirst);
+        // Space presses the focused button here: Enter on a button is the program's own
+        // application's, which this test program does not run.
+        key(Qt::Key_Space);
+        QCOMPARE(script.shownTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+        for (const auto& box : script.shown())
+            QCOMPARE(box.title,
+                message == QLatin1String("Invalid Date") ? QStringLiteral("Error!") : QStringLiteral("Tejora"));
+        if (message.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), v->cmdFindFirst);
+            QCOMPARE(v->fGrid->row(), 1);
+            QCOMPARE(v->fGrid->col(), 2);
+            QCOMPARE(v->fGrid->cellBackColor(), quint32(0xFF0000));
+        }
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The reminder's stored widths: entries apply by position while the grid has a column for
+    // them (a width rounded to whole twips, 0 hiding its column); closing stores every column's
+    // width as it stands, however the setting read at the opening ran.
+    void reminderColumnSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("leading");
+        QTest::addColumn<QString>("closedAs");
+        QTest::newRow("fewer entries than columns") << "0-1000,1-0" << QList<int> { 1000, 0 } << QString();
+        QTest::newRow("entries past the seventh")
+            << "0-900,1-901,2-902,3-903,4-904,5-905,6-906,7-907,8-908"
+            << QList<int> { 900, 901, 902, 903, 904, 905, 906 } << "0-900,1-901,2-902,3-903,4-904,5-905,6-906";
+        QTest::newRow("widths rounded") << "0-1000.6,1-0.4,2-700" << QList<int> { 1001, 0, 700 } << QString();
+    }
+    void reminderColumnSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, leading);
+        QFETCH(QString, closedAs);
+        const QString key = QStringLiteral("ColSet_frmViewNextOrderDateReminder");
+        purchasebills::saveThreeLineBill();
+        SaveOption(key, stored);
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewNextOrderDateReminder"));
+        QVERIFY(v);
+        QCOMPARE(v->fGrid->cols(), 7);
+        for (int c = 0; c < leading.size(); ++c)
+            QCOMPARE(v->fGrid->colWidth(c), leading.at(c));
+        QStringList widths;
+        for (int c = 0; c < 7; ++c)
+            widths << QStringLiteral("%1-%2").arg(c).arg(v->fGrid->colWidth(c));
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(GetOption(key, true), closedAs.isEmpty() ? widths.join(QLatin1Char(',')) : closedAs);
+        // A setting without a comma leaves the widths as the last opening stored them.
+        if (!closedAs.isEmpty()) {
+            SaveOption(key, QStringLiteral("1500"));
+            v = ReportsFixture::openView(QStringLiteral("frmViewNextOrderDateReminder"));
+            QVERIFY(v);
+            QVERIFY(v->fGrid->colWidth(0) != 1500);
+            ui::FormRegistry::unload(v);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Preview pressed on the reminder asks "Print Settings" offering the last choice kept; a
+    // negative choice is kept, refused in words and offered again, an empty answer ends the
+    // print and keeps nothing.
+    void reminderPrintModeBox_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cancelled") << QStringList { "" } << QStringList { "7" } << QStringList() << "7";
+        QTest::newRow("negative, then cancelled")
+            << QStringList { "-2", "" } << QStringList { "7", "-2" } << QStringList { "Invalid Choice" } << "-2";
+    }
+    void reminderPrintModeBox()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, kept);
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("7"));
+        ReportView* v = ReportsFixture::openView(QStringLiteral("frmViewNextOrderDateReminder"));
+        QVERIFY(v);
+        ui::TestScript script;
+        for (const QString& a : answers)
+            script.answerInput(a);
+        QTest::mouseClick(v->cmdPreview, Qt::LeftButton);
+        QStringList proposed;
+        for (const auto& in : script.inputs()) {
+            proposed << in.proposed;
+            QCOMPARE(in.title, QStringLiteral("Print Settings"));
+            QCOMPARE(in.prompt,
+                QStringLiteral("1. Windows Mode\r2. Preview in Wordpad Print in DOS mode\r3. Print and Preview in "
+                               "DOS mode\r\rEnter Choice:"));
+        }
+        QCOMPARE(proposed, offered);
+        QCOMPARE(script.shownTexts(), messages);
+        for (const auto& box : script.shown())
+            QCOMPARE(box.title, QStringLiteral("Error!"));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), kept);
+        ui::FormRegistry::unload(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The name lists of the registers and of the stock ledger show their first column over the
     // box's width less the scroll bar, left aligned, and hide the rest.
     void nameListLook_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("box");
-        QTest::newRow("party-wise register") << "frmViewPartyWisePurchReg" << "strPartyName";
-        QTest::newRow("stock ledger") << "frmViewStockLedger" << "strItem";
+        QTest::newRow("party-wise register") << "frmViewPartyWisePurchReg"
+                                             << "strPartyName";
+        QTest::newRow("stock ledger") << "frmViewStockLedger"
+                                      << "strItem";
     }
     void nameListLook()
     {
