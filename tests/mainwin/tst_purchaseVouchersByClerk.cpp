@@ -8,11 +8,11 @@
 // PB 01 carries for 450 a load and JCB 7 loads for 120; clay; the moulding ground Ground 1. JCB 7
 // works at 350 an hour from its opening reading of 1200.
 
-#include "core/SaveLock.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/MasterEntryForm.h"
+#include "core/SaveLock.h"
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
 #include "core/mdlLocal.h"
@@ -108,6 +108,14 @@ class tst_PurchaseVouchersByClerk : public QObject {
     {
         auto* n = form->findChild<Nedo*>(box);
         return n ? n->text() : QStringLiteral("no box %1").arg(box);
+    }
+    // Types `text` where the focus is and presses Enter: the control the focus moved on to.
+    static QString enter(const QString& text)
+    {
+        if (!text.isEmpty())
+            clerksteps::type(text);
+        key(Qt::Key_Return);
+        return focusName();
     }
     // Ctrl+F from where the focus is, answered with `answer`.
     void find(const QString& answer)
@@ -462,13 +470,6 @@ private slots:
         MasterEntryForm* form = open(QStringLiteral("mnuPurchase"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("strBillNo"));
-        // Types `text` where the focus is and presses Enter: the control the focus moved on to.
-        const auto enter = [](const QString& text) {
-            if (!text.isEmpty())
-                clerksteps::type(text);
-            key(Qt::Key_Return);
-            return focusName();
-        };
         QCOMPARE(enter(QStringLiteral("B-7")), QStringLiteral("datBillDate"));
         QCOMPARE(enter(QString()), QStringLiteral("strSupplierName"));
         QCOMPARE(enter(QStringLiteral("CT")), QStringLiteral("fGrid_DSFOE"));
@@ -597,12 +598,6 @@ private slots:
         MasterEntryForm* form = open(QStringLiteral("mnuMaterialIssue"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
-        const auto enter = [](const QString& text) {
-            if (!text.isEmpty())
-                clerksteps::type(text);
-            key(Qt::Key_Return);
-            return focusName();
-        };
         QVERIFY(!form->findChild<QWidget*>(QStringLiteral("strVehicleNo"))->isVisible());
         const QStringList captions { "&0 Voucher No *", "&1 Date *", "&2 Party *", "&3 Naration", "&4 Vehicle No *",
             "&5  Item Details", "Meter Reading" };
@@ -671,12 +666,6 @@ private slots:
         MasterEntryForm* form = open(QStringLiteral("mnuIssuePathaiAccessory"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
-        const auto enter = [](const QString& text) {
-            if (!text.isEmpty())
-                clerksteps::type(text);
-            key(Qt::Key_Return);
-            return focusName();
-        };
         key(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(enter(QStringLiteral("09-06-2026")), QStringLiteral("strLedgerName"));
         QCOMPARE(enter(QStringLiteral("Coal")), QStringLiteral("fGrid_DSFOE"));
@@ -713,12 +702,6 @@ private slots:
         MasterEntryForm* form = open(QStringLiteral("mnuMittiTransaction"));
         QVERIFY(form);
         QCOMPARE(focusName(), QStringLiteral("datDate"));
-        const auto enter = [](const QString& text) {
-            if (!text.isEmpty())
-                clerksteps::type(text);
-            key(Qt::Key_Return);
-            return focusName();
-        };
         QCOMPARE(enter(QString()), QStringLiteral("strLocationFrom"));
         QCOMPARE(enter(QStringLiteral("Khet A")), QStringLiteral("fGrid_DSFOE"));
         QCOMPARE(enter(QString()), QStringLiteral("strMittiVehicleNo_DSFOE"));
@@ -771,12 +754,6 @@ private slots:
         QCOMPARE(form->objectName(), QStringLiteral("frmHourlyBasisVehicleTransaction"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Hourly Basis Work "));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
-        const auto enter = [](const QString& text) {
-            if (!text.isEmpty())
-                clerksteps::type(text);
-            key(Qt::Key_Return);
-            return focusName();
-        };
         QCOMPARE(enter(QString()), QStringLiteral("cmbType"));
         QCOMPARE(enter(QString()), QStringLiteral("fGrid_DSFOE"));
         QCOMPARE(enter(QString()), QStringLiteral("strVehicleName"));

@@ -9,6 +9,7 @@
 // Sancha 10 available, 3 + 9 = 12 issued, balance -2; Tarpal 5, 2, 3; Kassi nothing recorded,
 // 4 issued, balance 0 - 4 = -4.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -45,6 +46,7 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
 
 class tst_AccessoryViewsByClerk : public QObject {
     Q_OBJECT
@@ -52,11 +54,7 @@ class tst_AccessoryViewsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* activeForm() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
+    QWidget* activeForm() const { return reportsteps::activeWidget(*main); }
     ReportView* open(const QString& command)
     {
         QAction* item = main->menuItem(command);
@@ -65,11 +63,6 @@ class tst_AccessoryViewsByClerk : public QObject {
         item->trigger();
         testsupport::settle();
         return qobject_cast<ReportView*>(activeForm());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
     }
     static QStringList buttonRow(ReportView* view)
     {
@@ -171,23 +164,14 @@ private slots:
             "INSERT INTO AccessoryIssueDetail (numEntryNo, numSrNo, strAccessoryName, numQuantity, datIssueDate, "
             "strRemarks) VALUES (2, 1, 'Tarpal', 2, '2024-04-20', NULL), (2, 2, 'Kassi', 4, '2024-04-20', 'Spare'), "
             "(3, 1, 'Sancha', 9, '2024-04-25', 'NA')"));
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Without the right to view reports every accessory report is refused by the user's name.
     void viewsNeedTheReportsRight_data()

@@ -5,6 +5,7 @@
 // Direct Expenses holds four ledgers (see SeasonFixture.h); the ledger list shows them by name:
 //   1 Deisel A/c, 2 Diesel A/c, 3 Loading Charges, 4 Other Vehicle Expenses.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "accounts/rptBreakups.h"
@@ -39,6 +40,7 @@
 
 using clerksteps::focusName;
 using clerksteps::key;
+using reportsteps::click;
 
 namespace {
 
@@ -55,21 +57,7 @@ class tst_AccountViewsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // The filter's boxes typed, then OK pressed; the focus goes where the load puts it.
     ReportView* openLoaded(const QString& command, const Boxes& boxes)
     {
@@ -113,16 +101,7 @@ class tst_AccountViewsByClerk : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         rptAC_MonthlyBrkUp::releaseShared();
@@ -131,13 +110,7 @@ private slots:
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // The group summary's chooser by keys, its first opening with no setting kept: no entry
     // ticked; Space ticks the first five, Enter moves on to the caption box and from it to OK;

@@ -2,6 +2,7 @@
 // opened by their menu commands in the main window, keys sent where the window puts the focus,
 // the real message boxes read.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -42,18 +43,14 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::typePeriod;
 
 namespace {
 
 const QString kRule(50, QLatin1Char('='));
 
-QList<QStringList> allRows(FlexGrid* g)
-{
-    QList<QStringList> rows;
-    for (int r = g->fixedRows(); r < g->rows(); ++r)
-        rows << gridRow(g, r);
-    return rows;
-}
+QList<QStringList> allRows(FlexGrid* g) { return reportsteps::rowsFrom(g, g->fixedRows()); }
 
 // A Nedo box's text; "(none)" when the window has no box of that name.
 QString boxText(QWidget* w, const char* name)
@@ -96,11 +93,7 @@ class tst_CarryingLabourByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     // The window a menu command opened: through its menu item where the menu shows it, else
     // through the command (items hidden as designed).
     ReportView* open(const QString& command)
@@ -112,20 +105,6 @@ class tst_CarryingLabourByClerk : public QObject {
             return nullptr;
         testsupport::settle();
         return activeView();
-    }
-    static void typePeriod(const char* start, const char* end)
-    {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(QLatin1String(start));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(QLatin1String(end));
-        key(Qt::Key_Return);
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
     }
     // The grid in the focus and its current row moved to `row`, and its column to `col`, by the
     // arrow keys.
@@ -168,6 +147,16 @@ class tst_CarryingLabourByClerk : public QObject {
         QCOMPARE(list->currentRow(), item);
     }
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
+    // OK on the empty filter first (its message dropped), then Ramesh Agent for April and May.
+    void loadRamesh(ReportView* v)
+    {
+        click(v->cmdOK);
+        script->clearRecords();
+        type(QStringLiteral("Ramesh Agent"));
+        key(Qt::Key_Return);
+        typePeriod("01-04-2024", "31-05-2024");
+        click(v->cmdOK);
+    }
 
 private slots:
     void initTestCase()
@@ -181,23 +170,14 @@ private slots:
             QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
                            "strDrCr, datDate) VALUES ('Kartar Carrier Agent', 'Agent Carriers', 0, 'Dr', ?)"),
             { QDate(2024, 4, 1) });
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // The difference view's carried bricks of 5 April open the one-day register: its caption
     // and date boxes hold the day; voucher 1 (Mohan, 1000 bricks, 200 tiles), the rule and the
@@ -795,12 +775,7 @@ private slots:
         auto load = [&](ReportView* v) {
             if (!agent)
                 return;
-            click(v->cmdOK);
-            script->clearRecords();
-            type(QStringLiteral("Ramesh Agent"));
-            key(Qt::Key_Return);
-            typePeriod("01-04-2024", "31-05-2024");
-            click(v->cmdOK);
+            loadRamesh(v);
         };
         // Every column kept shown, 1200 twips wide.
         const QString setting = QStringLiteral("ColSet_") + form;
@@ -860,12 +835,7 @@ private slots:
         QFETCH(QString, title);
         ReportView* view = open(command);
         QVERIFY(view);
-        click(view->cmdOK);
-        script->clearRecords();
-        type(QStringLiteral("Ramesh Agent"));
-        key(Qt::Key_Return);
-        typePeriod("01-04-2024", "31-05-2024");
-        click(view->cmdOK);
+        loadRamesh(view);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         toCell(view, 2);
         click(view->cmdFilter);
@@ -957,12 +927,7 @@ private slots:
         auto forget = qScopeGuard([form] { SaveOption(QStringLiteral("ColSet_") + form, QString()); });
         ReportView* view = open(command);
         QVERIFY(view);
-        click(view->cmdOK);
-        script->clearRecords();
-        type(QStringLiteral("Ramesh Agent"));
-        key(Qt::Key_Return);
-        typePeriod("01-04-2024", "31-05-2024");
-        click(view->cmdOK);
+        loadRamesh(view);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         auto state = [view] {
             QStringList out;
@@ -989,12 +954,7 @@ private slots:
     {
         ReportView* view = open(QStringLiteral("mnuAgentWiseLabourList"));
         QVERIFY(view);
-        click(view->cmdOK);
-        script->clearRecords();
-        type(QStringLiteral("Ramesh Agent"));
-        key(Qt::Key_Return);
-        typePeriod("01-04-2024", "31-05-2024");
-        click(view->cmdOK);
+        loadRamesh(view);
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 5);
         testsupport::clickCell(g, 1, 0);

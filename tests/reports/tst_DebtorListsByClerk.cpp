@@ -8,6 +8,7 @@
 // Loading Charges 200.00, 200.00, 0.00; every other nil ledger of the season untouched (0.00).
 // Total: opening 500 - 200 = 300.00 Dr, debits 200.00, credits 500.00.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "accounts/frmViewListOfDrAndCr.h"
@@ -50,6 +51,8 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::clickOption;
 
 class tst_DebtorListsByClerk : public QObject {
     Q_OBJECT
@@ -57,31 +60,9 @@ class tst_DebtorListsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return activeView();
-    }
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     frmViewListOfDrAndCr* openList() { return qobject_cast<frmViewListOfDrAndCr*>(open("mnuListOfDrAndCr")); }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
-    static void clickOption(QRadioButton* option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        testsupport::settle();
-    }
     static int rowOf(FlexGrid* g, const QString& text)
     {
         for (int r = g->fixedRows(); r < g->rows(); ++r)
@@ -90,16 +71,7 @@ class tst_DebtorListsByClerk : public QObject {
         return -1;
     }
     // The grid in the focus, its current row moved to `row` by the arrow keys.
-    static void toRow(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        if (focusName() != QLatin1String("fGrid"))
-            testsupport::clickCell(g, g->fixedRows(), 0);
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
-    }
+    static void toRow(ReportView* view, int row) { reportsteps::toGrid(view, row); }
     // The texts of the buttons and check boxes along the top, left to right.
     static QStringList buttonRow(ReportView* view)
     {
@@ -155,23 +127,14 @@ private slots:
             { "D:Capital A/c:500", "C:Other Vehicle Expenses:500" }, QStringLiteral("Written off"));
         SeasonFixture::voucher(9, QStringLiteral("Journal"), QDate(2024, 5, 30),
             { "D:Loading Charges:200", "C:Capital A/c:200" }, QStringLiteral("Written off"));
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Without the right to view reports both lists are refused by the user's name, through the
     // command as the menu and the custom menu run it, and nothing opens.

@@ -9,6 +9,7 @@
 //   5    09/06/2024  Double  4      Shed Two  Coal    Finished
 //   Lines burned 3 + 2 + 4 = 9
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -45,17 +46,13 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toRow;
+using reportsteps::trimmed;
 
 namespace {
 
 const QString kRule(50, QLatin1Char('='));
-
-QStringList trimmed(QStringList cells)
-{
-    for (QString& c : cells)
-        c = c.trimmed();
-    return cells;
-}
 
 }
 
@@ -65,43 +62,12 @@ class tst_FiringByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // The period typed into both date boxes from the start box, then OK pressed.
     void typePeriod(ReportView* view, const QString& start, const QString& end)
     {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(start);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(end);
-        key(Qt::Key_Return);
-        click(view->cmdOK);
-    }
-    static void toRow(ReportView* view, int row)
-    {
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        FlexGrid* g = view->fGrid;
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
+        reportsteps::loadPeriod(view, start, end);
     }
 
 private slots:
@@ -111,10 +77,7 @@ private slots:
         fx.start();
         WindowRow::registerForms(productionWindows());
         testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
@@ -124,13 +87,7 @@ private slots:
         SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
         SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // From its menu item: the filter up with the focus in the start box, Auto Refresh ticked but
     // hidden; June's lines with the separator and the lines burned totalled; Enter on the
@@ -733,42 +690,11 @@ class tst_SaleRatesByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     void typePeriod(ReportView* view, const QString& start, const QString& end)
     {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(start);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(end);
-        key(Qt::Key_Return);
-        click(view->cmdOK);
-    }
-    static void toRow(ReportView* view, int row)
-    {
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        FlexGrid* g = view->fGrid;
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
+        reportsteps::loadPeriod(view, start, end);
     }
     void backTo(ReportView* view, QWidget* other)
     {
@@ -779,28 +705,13 @@ class tst_SaleRatesByClerk : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // The average rate from its menu item: the season's days, the separator and the grand row
     // as the queries give them; the first column left, the others right. Enter on the separator

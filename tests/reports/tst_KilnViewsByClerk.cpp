@@ -2,6 +2,7 @@
 // right to view reports meets them: each opened by its command in the real main window, the
 // period typed where the focus is, keys sent to the focused widget, the real questions answered.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -33,6 +34,8 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toRow;
 using Rows = QList<QStringList>;
 
 class tst_KilnViewsByClerk : public QObject {
@@ -41,11 +44,7 @@ class tst_KilnViewsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     // The view its command opens; the hidden items run their command as the Custom Menu does.
     ReportView* open(const QString& command)
     {
@@ -64,19 +63,6 @@ class tst_KilnViewsByClerk : public QObject {
     {
         type(QLatin1String(text));
         key(Qt::Key_Return);
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
-    // The grid's current row moved to `row` with the arrow keys from where the load left it.
-    static void toRow(FlexGrid* g, int row)
-    {
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
     }
     // A row's look, read from its first cell without moving the row mark.
     static bool fontAt(ReportView* view, int r, bool italic)
@@ -118,23 +104,14 @@ private slots:
         fx.start();
         ReportsFixture::stubVoucherForms({ "frmBharai", "frmNikasi" });
         testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
 private:
     // The filter's boxes filled in the order the focus takes them, each left by Enter, then OK

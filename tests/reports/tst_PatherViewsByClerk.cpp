@@ -13,6 +13,7 @@
 // Totals: moulded 1900 + 300 = 2200, waste 100, carried 1000 + 200 = 1200; labour 550.00,
 // 120.00, 670.00; paid 1500.00; balance 670 - 1500 = -830.00.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -47,6 +48,7 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
 
 class tst_PatherViewsByClerk : public QObject {
     Q_OBJECT
@@ -54,25 +56,8 @@ class tst_PatherViewsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // Each box of the filter emptied and typed from the pather list on, Enter between them.
     static void typeFilter(const QString& pather, const QString& start, const QString& end)
     {
@@ -88,28 +73,13 @@ class tst_PatherViewsByClerk : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Both menu items show the one view: its caption, the filter up with the pather list filled
     // and focused, Auto Refresh ticked and hidden, Landscape Printing ticked.

@@ -2,6 +2,7 @@
 // the right to view reports meets them: opened by their menu items in the real main window, the
 // filter typed where the focus stands, keys sent to the focused widget, rows double-clicked.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -29,19 +30,16 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::keysAsked;
+using reportsteps::rangeTotal;
+using reportsteps::rowsFrom;
+using reportsteps::toRow;
 using testsupport::SeasonFixture;
 
 namespace {
 
 const QString kSeparator = QString(50, QLatin1Char('='));
-
-QList<QStringList> rowsFrom(FlexGrid* g, int first)
-{
-    QList<QStringList> rows;
-    for (int r = first; r < g->rows(); ++r)
-        rows << gridRow(g, r);
-    return rows;
-}
 
 }
 
@@ -51,11 +49,7 @@ class tst_PurchaseRegistersByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     ReportView* open(const QString& command)
     {
         QAction* item = main->menuItem(command);
@@ -65,37 +59,11 @@ class tst_PurchaseRegistersByClerk : public QObject {
         testsupport::settle();
         return activeView();
     }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
-    static void toRow(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
-    }
-    static void rangeTotal(FlexGrid* g, int first, int last)
-    {
-        testsupport::clickCell(g, first, 1);
-        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
-        testsupport::clickCell(g, last, 1, Qt::ControlModifier);
-        QTest::keyRelease(g, Qt::Key_Control);
-        testsupport::settle();
-    }
     // A clerk's double click: the first press makes the cell current.
     static void doubleClick(FlexGrid* g, int r, int c)
     {
         testsupport::clickCell(g, r, c);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(r, c).center());
-    }
-    static QStringList keysAsked(const char* form)
-    {
-        auto* stub = dynamic_cast<VoucherFormStub*>(ui::FormRegistry::find(QLatin1String(form)));
-        return stub ? stub->keys : QStringList {};
     }
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
 
@@ -106,10 +74,7 @@ private slots:
         fx.start();
         SeasonFixture::build();
         ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void init()
     {
@@ -127,13 +92,7 @@ private slots:
         script = std::make_unique<ui::TestScript>();
         QCOMPARE(unused, 0);
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Opening loads nothing: the 18 headings alone, the period dialog shown; Filter hides it and
     // shows it again. April and May hold bill JC-1 alone (Coal 10 Ton at 5500, gross and bill

@@ -2,6 +2,7 @@
 // reports meets them: opened by their menu items in the real main window, the filter typed where
 // the focus stands, keys sent to the focused widget, the message boxes read.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -32,18 +33,13 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::rowsFrom;
+using reportsteps::toRow;
 
 namespace {
 
 const QString kSeparator = QString(50, QLatin1Char('='));
-
-QList<QStringList> rowsFrom(FlexGrid* g, int first)
-{
-    QList<QStringList> rows;
-    for (int r = first; r < g->rows(); ++r)
-        rows << gridRow(g, r);
-    return rows;
-}
 
 }
 
@@ -53,11 +49,7 @@ class tst_RawStockByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     ReportView* open(const QString& command)
     {
         QAction* item = main->menuItem(command);
@@ -70,11 +62,6 @@ class tst_RawStockByClerk : public QObject {
             CommandRegistry::instance().run(command);
         testsupport::settle();
         return activeView();
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
     }
     // The location, then the period, typed from where the filter puts the focus.
     static void typeFilter(const QString& location, const QString& start, const QString& end)
@@ -89,28 +76,10 @@ class tst_RawStockByClerk : public QObject {
         type(end);
         key(Qt::Key_Return);
     }
-    // The grid in the focus and its current row moved to `row` by the arrow keys.
-    static void toRow(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
-    }
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     // Each test starts from the views' design settings.
     void init()
     {
@@ -131,13 +100,7 @@ private slots:
         script = std::make_unique<ui::TestScript>();
         QCOMPARE(unused, 0);
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Field North from 03-04-2024: the bricks and tiles moulded on 02-04 (1800 / 200) stand as
     // the first row's opening; carried 1000 / 200 on 05-04 (1D), 100 bricks wasted on 22-04 (1K),

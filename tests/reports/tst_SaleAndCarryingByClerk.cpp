@@ -8,6 +8,7 @@
 //   receipt 1 20-05 Ram Traders 3000 in cash; cash return 1 28-05 Sham & Co 400
 //   carrying: 05-04 Mohan Carrier 1000 bricks 200 tiles; 22-04 Sohan Carrier 1000 bricks
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -42,6 +43,9 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toRow;
+using reportsteps::typePeriod;
 
 class tst_SaleAndCarryingByClerk : public QObject {
     Q_OBJECT
@@ -49,11 +53,7 @@ class tst_SaleAndCarryingByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
     // A menu item hidden in the menu (the carrier averages) is reached through its command, as
     // a custom menu reaches it.
     ReportView* open(const QString& command)
@@ -65,29 +65,6 @@ class tst_SaleAndCarryingByClerk : public QObject {
             CommandRegistry::instance().run(command);
         testsupport::settle();
         return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
-    static void typePeriod(const char* start, const char* end)
-    {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(QLatin1String(start));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(QLatin1String(end));
-        key(Qt::Key_Return);
-    }
-    // The grid in the focus and its current row moved to `row` by the arrow keys.
-    static void toRow(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
     }
     // The captions of the view's own buttons and boxes on show, from the left.
     static QStringList buttonRow(QWidget* view)
@@ -121,28 +98,13 @@ class tst_SaleAndCarryingByClerk : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Each of the four commands asks for the right to view reports.
     void commandsAskForTheRightToViewReports_data()

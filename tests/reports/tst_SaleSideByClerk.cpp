@@ -3,6 +3,7 @@
 // window, keys sent to the focused widget, the message boxes read. Suresh Broker is the one
 // agent; his one party, D'Souza Bros, owes June's bill of 15300.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "accounts/frmCashReturn.h"
@@ -39,6 +40,9 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toGrid;
+using reportsteps::typePeriod;
 
 class tst_SaleSideByClerk : public QObject {
     Q_OBJECT
@@ -46,40 +50,9 @@ class tst_SaleSideByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return activeView();
-    }
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    QWidget* activeWindow() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    static void toGrid(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        if (focusName() != QLatin1String("fGrid"))
-            testsupport::clickCell(g, g->fixedRows(), 0);
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
+    QWidget* activeWindow() const { return reportsteps::activeWidget(*main); }
     // Ctrl held, `row` clicked: the range from the row clicked last without Ctrl.
     static void ctrlClick(ReportView* view, int row)
     {
@@ -97,41 +70,16 @@ class tst_SaleSideByClerk : public QObject {
         }
         return out;
     }
-    // The period typed into the filter's two date boxes, from where the filter puts the focus.
-    static void typePeriod(const char* start, const char* end)
-    {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(QLatin1String(start));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(QLatin1String(end));
-        key(Qt::Key_Return);
-    }
     void noBox() const { QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|')))); }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // The summary loads as it opens, with the focus in its grid and no Auto Refresh box. Enter on
     // the rule or the total row opens nothing; Ctrl from the total

@@ -9,6 +9,7 @@
 //   3  12-06-2024  Tile T   3: 300            (300)
 // No finished item is marked for the share row.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -38,6 +39,8 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toRow;
 
 namespace {
 
@@ -51,70 +54,25 @@ class tst_UnloadingRegistersByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // The period typed into both date boxes from the start box, then OK pressed.
     void load(ReportView* view, const char* start, const char* end)
     {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(QLatin1String(start));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(QLatin1String(end));
-        key(Qt::Key_Return);
-        click(view->cmdOK);
+        reportsteps::loadPeriod(view, start, end);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
-    }
-    // The grid's current row moved to `row` by the arrow keys from where the load left the focus.
-    static void toRow(ReportView* view, int row)
-    {
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        FlexGrid* g = view->fGrid;
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // The chakka-wise register from its menu item: the filter up with the focus in the start
     // box, then the vouchers with a column per chakka, the voucher number hidden but listed for
@@ -386,11 +344,7 @@ class tst_SaleRegisterByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    QWidget* active() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
+    QWidget* active() const { return reportsteps::activeWidget(*main); }
     ReportView* open()
     {
         QAction* item = main->menuItem(QStringLiteral("mnuSaleRegister"));
@@ -400,35 +354,15 @@ class tst_SaleRegisterByClerk : public QObject {
         testsupport::settle();
         return qobject_cast<ReportView*>(active());
     }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Conditions typed into the filter's grid: Enter opens the criterion's list, the typed
     // start of a caption and Enter choose it and move to the value, whose list offers the

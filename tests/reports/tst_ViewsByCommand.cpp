@@ -6,6 +6,7 @@
 // Print All question, the kiln balance's Auto Refresh, the balance sheet's totals, the carrying
 // register's summaries and the labour list's agent box.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "accounts/frmViewListOfDrAndCr.h"
@@ -51,6 +52,9 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
+using reportsteps::toGrid;
+using reportsteps::typePeriod;
 
 namespace {
 
@@ -106,54 +110,14 @@ class tst_ViewsByCommand : public QObject {
     std::unique_ptr<ui::TestScript> script;
 
     // The window the menu item opened, as the main window shows it.
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    ReportView* activeView() const
-    {
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    // The period typed into the filter's two date boxes, from where the filter puts the focus.
-    static void typePeriod(const char* start, const char* end)
-    {
-        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        type(QLatin1String(start));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
-        type(QLatin1String(end));
-        key(Qt::Key_Return);
-    }
-    // The grid in the focus (where the load leaves it, else a click into it) and its current
-    // row moved to `row` with the arrow keys.
-    static void toGrid(ReportView* view, int row)
-    {
-        FlexGrid* g = view->fGrid;
-        if (focusName() != QLatin1String("fGrid"))
-            testsupport::clickCell(g, g->fixedRows(), 0);
-        QCOMPARE(focusName(), QStringLiteral("fGrid"));
-        for (int i = 0; i < g->rows() && g->row() != row; ++i)
-            key(g->row() < row ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(g->row(), row);
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
+    ReportView* activeView() const { return reportsteps::activeView(*main); }
     // A click on an option's round mark.
     static void clickOption(QRadioButton* option)
     {
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
         testsupport::settle();
         QVERIFY(option->isChecked());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
     }
 
     // The ledger list of the Sundry Debtors, any other view for April and May, typed into its
@@ -184,28 +148,13 @@ class tst_ViewsByCommand : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
-    }
+    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
     void cleanup()
     {
         testsupport::unloadForms(true);
         script->clearRecords();
     }
-    void cleanupTestCase()
-    {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
-    }
+    void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
     // Enter on Shed One's row of the gher view, 01-04-2024 to 15-06-2024, shows its pawa lines:
     // the two lines of Shed One, Double, 4000 loaded on 03-06 and 2000 unloaded on 11-06. The
