@@ -55,7 +55,8 @@ ReportViewConfig frmViewVehicleInsuranceReminder::config()
     // The second generation's row with "Fil&ter", which opens the date box again.
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
-    c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
+    // 1680, 1530, 1965, 2355 and 2010 twips of a 14674 twip grid: about two thirds of the width.
+    c.widthFactors = { 1680.0 / 14674, 1530.0 / 14674, 1965.0 / 14674, 2355.0 / 14674, 2010.0 / 14674 };
     c.dialogsOnRoseGrey();
     return c;
 }
