@@ -146,6 +146,8 @@ private slots:
             << "frmViewMittiTransaction" << QStringList { "01-04-2024", "31-05-2024" } << true << true;
         QTest::newRow("date-wise vehicle rounds")
             << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" } << true << true;
+        QTest::newRow("vehicle profit and loss summary")
+            << "frmViewVehicleWisePLSmry" << QStringList { "01-04-2024", "05-09-2024" } << true << true;
     }
     void widthsKeptAndColumnsDragged()
     {
@@ -199,6 +201,16 @@ private slots:
             << "frmViewVehicleInsuranceReminder" << QStringList { "20-05-2024" }
             << QList<double> { 0.114488210440234, 0.104266048793785, 0.133910317568488, 0.160487937849257,
                    0.136976966062423 };
+        QTest::newRow("vehicle profit and loss summary")
+            << "frmViewVehicleWisePLSmry" << QStringList { "01-09-2024", "05-09-2024" }
+            << QList<double> { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
+        QTest::newRow("vehicle profit and loss statement")
+            << "frmViewVehicleWisePLDetail" << QStringList { "01-09-2024", "05-09-2024", "PB10 1234" }
+            << QList<double> { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };
+        QTest::newRow("vehicle work register")
+            << "frmViewVehicleWiseWork" << QStringList { "01-09-2024", "05-09-2024", "PB10 1234" }
+            << QList<double> { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945,
+                   0.104266048793785 };
     }
     void viewsShareTheWidth()
     {
