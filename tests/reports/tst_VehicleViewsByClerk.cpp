@@ -1,0 +1,222 @@
+// The vehicle profit views as a clerk with the right to view reports meets them on the season
+// company: opened by their menu items in the real main window, the dates typed, OK pressed, then
+// keys sent to the focused widget from the grid.
+//
+// September 2024 (season/Vehicles.h): PB10 1234 received 3000 for hire and paid 1000 for diesel;
+// PB10 5678's repair of 500 is a debit to an expense ledger.
+
+#include "ReportsFixture.h"
+
+#include "app/AreaWindows.h"
+#include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
+#include "core/ReportView.h"
+#include "core/clsZarelsReporting.h"
+#include "core/mdlLocal.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/SeasonFixture.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/TestUser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <tuple>
+
+using clerksteps::focusName;
+using clerksteps::key;
+
+class tst_VehicleViewsByClerk : public QObject {
+    Q_OBJECT
+    ReportsFixture fx;
+    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<ui::TestScript> script;
+
+    ReportView* open(const QString& command)
+    {
+        QAction* item = main->menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
+        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        testsupport::settle();
+    }
+    // The summary for September, its dates typed from the box the opening focuses.
+    ReportView* septemberSummary()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehclwisePlSummary"));
+        if (!view || focusName() != QLatin1String("datStartDate"))
+            return nullptr;
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-09-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("05-09-2024"));
+        click(view->cmdOK);
+        return view;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterAreaWindows();
+        fx.start();
+        testsupport::SeasonFixture::build();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        main = std::make_unique<mdiMain>();
+        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
+        script = std::make_unique<ui::TestScript>();
+    }
+    void cleanup()
+    {
+        testsupport::unloadForms(true);
+        script->clearRecords();
+    }
+    void cleanupTestCase()
+    {
+        script.reset();
+        testsupport::unloadForms();
+        main.reset();
+        fx.finish();
+    }
+
+    // From the grid: Enter on the separator and on the "Total" row opens nothing; on a vehicle's
+    // row it opens that vehicle's statement for the same dates; Esc asks before closing.
+    void profitSummaryFromTheGrid()
+    {
+        ReportView* view = septemberSummary();
+        QVERIFY(view);
+        QCOMPARE(
+            view->windowTitle(), QStringLiteral("Vehicle Wise Profit and Loss Summary From 01-09-2024 To 05-09-2024"));
+        QVERIFY(view->frameFilter->isHidden());
+        QVERIFY(view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 5); // header, two vehicles, separator, Total
+        QCOMPARE(g->row(), 1);
+        for (int r = 2; r <= 4; ++r) {
+            key(Qt::Key_Down);
+            QCOMPARE(g->row(), r);
+            if (r == 2)
+                continue;
+            key(Qt::Key_Return);
+            QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleWisePLDetail")));
+        }
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        auto* detail = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewVehicleWisePLDetail")));
+        QVERIFY(detail && detail->isVisible());
+        QCOMPARE(detail->windowTitle(),
+            QStringLiteral("Profit or Loss Detail of Vehicle No. PB10 5678 From 01-09-2024 To 05-09-2024"));
+        QVERIFY(script->shown().isEmpty());
+        ui::FormRegistry::unload(detail);
+        testsupport::settle();
+
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        g->setFocus();
+        testsupport::settle();
+        script->answer(vbNo);
+        key(Qt::Key_Escape);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleWisePLSmry")));
+    }
+
+    // Widths a clerk leaves are kept by the closing and shown at the next opening; a resize
+    // while the view stays open gives back the widths read at its load. The landscape tick is
+    // not kept: each opening starts without it.
+    void profitSummaryKeepsItsWidthsNotItsLandscape()
+    {
+        ReportView* view = septemberSummary();
+        QVERIFY(view);
+        view->fGrid->setColWidth(0, 3000);
+        click(view->chkOrientation);
+        QVERIFY(view->chkOrientation->isChecked());
+        click(view->cmdReturn);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleWisePLSmry")));
+
+        view = septemberSummary();
+        QVERIFY(view);
+        QVERIFY(!view->chkOrientation->isChecked());
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->colWidth(0), 3000);
+        g->setColWidth(0, 4000);
+        QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QVERIFY(sub);
+        sub->resize(sub->size() - QSize(100, 50));
+        testsupport::settle();
+        QCOMPARE(g->colWidth(0), 3000);
+        click(view->cmdReturn);
+        SaveOption(QStringLiteral("ColSet_frmViewVehicleWisePLSmry"), QString());
+    }
+
+    // The text page by Preview and the choice 2, with the paper options 80 by 70 and margins
+    // left 2 and right 1: at the widths the view gives without a setting the columns take 37,
+    // 11, 10 and 15 characters (59, 18, 16 and 23 in landscape), cut by "|"; the amounts show
+    // two decimals and a blank for nothing.
+    void profitSummaryTextPage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("portrait") << false << QList<int> { 37, 11, 10, 15 };
+        QTest::newRow("landscape") << true << QList<int> { 59, 18, 16, 23 };
+    }
+    void profitSummaryTextPage()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* view = septemberSummary();
+        QVERIFY(view);
+        if (landscape)
+            click(view->chkOrientation);
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+        QCOMPARE(script->inputs().size(), 1);
+        QCOMPARE(script->inputs().first().title, QStringLiteral("Print Settings"));
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        int row = -1;
+        for (int k = 0; k < lines.size(); ++k)
+            if (lines.at(k).contains("PB10 5678"))
+                row = k;
+        QVERIFY(row > 0);
+        const QList<QByteArray> cells = lines.at(row).mid(2).split('|');
+        QCOMPARE(cells.size(), 4);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(cells.at(c).chopped(c == 3 ? 1 : 0).size(), widths.at(c));
+        QCOMPARE(cells.at(0).trimmed(), QByteArray("PB10 5678"));
+        QCOMPARE(cells.at(1).trimmed(), QByteArray());
+        QCOMPARE(cells.at(2).trimmed(), QByteArray("500.00"));
+        QCOMPARE(cells.at(3).trimmed(), QByteArray("-500.00"));
+        QVERIFY(cells.at(3).trimmed().size() < cells.at(3).size() - 1); // right-aligned
+        QVERIFY(cells.at(3).chopped(1).endsWith("-500.00"));
+    }
+};
+
+TEJORA_TEST(tst_VehicleViewsByClerk)
+#include "tst_VehicleViewsByClerk.moc"
