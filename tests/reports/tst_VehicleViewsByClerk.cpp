@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -215,6 +216,98 @@ private slots:
         QCOMPARE(cells.at(3).trimmed(), QByteArray("-500.00"));
         QVERIFY(cells.at(3).trimmed().size() < cells.at(3).size() - 1); // right-aligned
         QVERIFY(cells.at(3).chopped(1).endsWith("-500.00"));
+    }
+
+    // The transport register of April and May (the two loads of 300 ft of voucher 1): a click on
+    // the first load and a Ctrl+click on the second total their feet in "Material Feet"; the
+    // text page writes the voucher number and the feet with two decimals.
+    void transportRegisterRangeAndTextPage()
+    {
+        ReportView* view = open(QStringLiteral("mnuMitti_Transaction"));
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        testsupport::clickCell(g, 1, 7);
+        QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, 2, 7, Qt::ControlModifier);
+        QTest::keyRelease(g, Qt::Key_Control);
+        QVERIFY(view->frameTotals->isVisible());
+        auto* feet = view->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtMaterialFeet"));
+        QVERIFY(feet);
+        QCOMPARE(feet->text(), QStringLiteral("600.00"));
+
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray page = f.readAll();
+        // Both loads: the voucher number and the feet right-aligned with two decimals.
+        int loads = 0;
+        for (const QByteArray& line : page.split('\n')) {
+            const QList<QByteArray> cells = line.split('|');
+            if (cells.size() < 8 || cells.at(5).trimmed() != "Clay")
+                continue;
+            ++loads;
+            QCOMPARE(cells.at(0).trimmed(), QByteArray("1.00"));
+            QCOMPARE(cells.at(7).trimmed(), QByteArray("300.00"));
+            QVERIFY(cells.at(7).endsWith("300.00"));
+        }
+        QCOMPARE(loads, 2);
+    }
+
+    // The work register refuses a missing vehicle in words and the focus ends in the start date
+    // box; with PB10 1234 it shows its work of 12-04-2024 (6 hours); Enter and a double click on
+    // the row open nothing.
+    void workRegisterAsksForItsVehicle()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleWiseWork"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Wise Work"));
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("31-05-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Vehicle No") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(view->frameFilter->isVisible());
+        QEXPECT_FAIL("", "a refused OK puts the focus into the name list, not the start date", Continue);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        // The filter opened again puts the focus into the start date too.
+        click(view->cmdFilter);
+        click(view->cmdFilter);
+        QEXPECT_FAIL("", "the filter opens on the name list, not the start date", Continue);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        // The dates are checked before the vehicle: a start before the year is refused first.
+        testsupport::typeInto(view->datStartDate, QStringLiteral("31-03-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts().size(), 2);
+        QEXPECT_FAIL("", "the name is checked before the dates", Continue);
+        QCOMPARE(
+            script->shownTexts().last(), QStringLiteral("Start Date.\nDate must be between 01/04/2024 and 31/03/2025"));
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        script->clearRecords();
+
+        QWidget* vehicle = view->frameFilter->findChild<QWidget*>(QStringLiteral("strVehicleNo"));
+        QVERIFY(vehicle);
+        testsupport::choose(vehicle, QStringLiteral("PB10 1234"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts().size(), 0);
+        QCOMPARE(
+            view->windowTitle(), QStringLiteral("Vehicle Wise Work From 01-04-2024 To 31-05-2024 Vehicle PB10 1234"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 1 + 2);
+        QCOMPARE(g->textMatrix(3, 3), QStringLiteral("6.00"));
+        const QList<QWidget*> before = ui::FormRegistry::loadedForms();
+        key(Qt::Key_Return);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(1, 0).center());
+        testsupport::settle();
+        QCOMPARE(ui::FormRegistry::loadedForms(), before);
+        QCOMPARE(script->shownTexts().size(), 0);
     }
 };
 
