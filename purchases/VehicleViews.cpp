@@ -223,12 +223,8 @@ void frmViewDateWiseVehicleRound::LoadRows(const QList<db::QueryParameter>& para
     all << db::QueryParameter {};
     objADO->SetQueryParameters(all);
     std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+    // The column names head the grid only above a first row: an empty period shows blank headings.
     objADO->PopulateGrid(*rst, *fGrid, true, true);
-    if (fGrid->rows() <= fGrid->fixedRows() && rst->fieldCount() > 0) {
-        fGrid->setCols(rst->fieldCount());
-        for (int c = 0; c < rst->fieldCount(); ++c)
-            fGrid->setTextMatrix(0, c, rst->fieldName(c));
-    }
     m_headings.clear();
     for (int c = 0; c < fGrid->cols(); ++c)
         m_headings << fGrid->textMatrix(0, c).trimmed();
@@ -261,7 +257,7 @@ void frmViewDateWiseVehicleRound::AddTotalRows()
     g.setTextMatrix(tot, 0, QStringLiteral("Total"));
     g.setTextMatrix(tot, 1, vb::format(material, QStringLiteral("#0.00")));
     for (int c = kFirstVehicleColumn; c < cols; ++c)
-        g.setTextMatrix(tot, c, vehicles.at(c).isEmpty() ? QStringLiteral("0.00") : vehicles.at(c));
+        g.setTextMatrix(tot, c, vehicles.at(c)); // empty without a data row
 }
 
 // ---------------------------------------------------------------- diesel average
