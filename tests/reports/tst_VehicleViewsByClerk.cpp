@@ -260,42 +260,63 @@ private slots:
         QCOMPARE(loads, 2);
     }
 
-    // The work register refuses a missing vehicle in words and the focus ends in the start date
-    // box; with PB10 1234 it shows its work of 12-04-2024 (6 hours); Enter and a double click on
-    // the row open nothing.
-    void workRegisterAsksForItsVehicle()
+    // The work register and the rounds register check their dates before their name list: OK
+    // without the name refuses it in words, and after every refusal the focus ends in the start
+    // date box, where the filter opened again puts it too; a start before the year is refused
+    // before the missing name.
+    void nameCheckedAfterThePeriod_data()
     {
-        ReportView* view = open(QStringLiteral("mnuVehicleWiseWork"));
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("work register") << "mnuVehicleWiseWork"
+                                       << "Vehicle Wise Work"
+                                       << "Enter Vehicle No";
+        QTest::newRow("rounds register") << "mnuDateWiseVehicleRound"
+                                         << "Date Wise Vehicle Round"
+                                         << "Enter Location";
+    }
+    void nameCheckedAfterThePeriod()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        QFETCH(QString, missing);
+        ReportView* view = open(command);
         QVERIFY(view);
-        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Wise Work"));
+        QCOMPARE(view->windowTitle(), caption);
         testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
         testsupport::typeInto(view->datEndDate, QStringLiteral("31-05-2024"));
         click(view->cmdOK);
-        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Vehicle No") });
+        QCOMPARE(script->shownTexts(), QStringList { missing });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         QVERIFY(view->frameFilter->isVisible());
         QEXPECT_FAIL("", "a refused OK puts the focus into the name list, not the start date", Continue);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        // The filter opened again puts the focus into the start date too.
         click(view->cmdFilter);
         click(view->cmdFilter);
         QEXPECT_FAIL("", "the filter opens on the name list, not the start date", Continue);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
-        // The dates are checked before the vehicle: a start before the year is refused first.
         testsupport::typeInto(view->datStartDate, QStringLiteral("31-03-2024"));
         click(view->cmdOK);
         QCOMPARE(script->shownTexts().size(), 2);
         QEXPECT_FAIL("", "the name is checked before the dates", Continue);
         QCOMPARE(
             script->shownTexts().last(), QStringLiteral("Start Date.\nDate must be between 01/04/2024 and 31/03/2025"));
-        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
-        script->clearRecords();
+    }
 
+    // The work register of PB10 1234 shows its work of 12-04-2024 (6 hours); Enter and a double
+    // click on the row open nothing.
+    void workRegisterOpensNothingFromTheGrid()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleWiseWork"));
+        QVERIFY(view);
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("31-05-2024"));
         QWidget* vehicle = view->frameFilter->findChild<QWidget*>(QStringLiteral("strVehicleNo"));
         QVERIFY(vehicle);
         testsupport::choose(vehicle, QStringLiteral("PB10 1234"));
         click(view->cmdOK);
-        QCOMPARE(script->shownTexts().size(), 0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(
             view->windowTitle(), QStringLiteral("Vehicle Wise Work From 01-04-2024 To 31-05-2024 Vehicle PB10 1234"));
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
@@ -307,7 +328,7 @@ private slots:
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(1, 0).center());
         testsupport::settle();
         QCOMPARE(ui::FormRegistry::loadedForms(), before);
-        QCOMPARE(script->shownTexts().size(), 0);
+        QVERIFY(script->shown().isEmpty());
     }
 };
 
