@@ -330,6 +330,47 @@ private slots:
         QCOMPARE(ui::FormRegistry::loadedForms(), before);
         QVERIFY(script->shown().isEmpty());
     }
+
+    // The diesel average of September: PB10 1234 filled 50 litres at 1000 and 40 at 1010. Enter
+    // on the second fill opens the work register from the first fill's date to its own. With the
+    // second fill alone highlighted it stands under the heading row: no fill before it is shown,
+    // so Enter opens nothing rather than taking the heading "Date" for a start date.
+    void dieselAverageOpensTheWorkBetweenTwoFills()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleAvg"));
+        QVERIFY(view);
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-09-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("05-09-2024"));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Average From 01-09-2024 To 05-09-2024"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 3);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->cellRect(2, 0).center());
+        testsupport::settle();
+        click(view->cmdShowSelected);
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("05/09/2024"));
+        testsupport::clickCell(g, 1, 0);
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        key(Qt::Key_Return);
+        QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleWiseWork")));
+        QVERIFY(script->shown().isEmpty());
+
+        click(view->cmdShowSelected); // all rows again
+        QCOMPARE(g->rows(), 3);
+        testsupport::clickCell(g, 1, 0);
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 2);
+        key(Qt::Key_Return);
+        auto* work = qobject_cast<ReportView*>(ui::FormRegistry::find(QStringLiteral("frmViewVehicleWiseWork")));
+        QVERIFY(work && work->isVisible());
+        QCOMPARE(
+            work->windowTitle(), QStringLiteral("Vehicle Wise Work From 01-09-2024 To 05-09-2024 Vehicle PB10 1234"));
+        QVERIFY(work->frameFilter->isHidden());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
 };
 
 TEJORA_TEST(tst_VehicleViewsByClerk)
