@@ -16,6 +16,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/SeasonFixture.h"
@@ -30,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <tuple>
 
 using clerksteps::focusName;
@@ -370,6 +372,70 @@ private slots:
             work->windowTitle(), QStringLiteral("Vehicle Wise Work From 01-09-2024 To 05-09-2024 Vehicle PB10 1234"));
         QVERIFY(work->frameFilter->isHidden());
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The statement of the tractor (nick name TR) for September: OK without the vehicle asks for
+    // it first. The chooser opens with nothing ticked; OK with nothing ticked stays open; the
+    // columns ticked but Particular, with the caption "Tractor", hide Particular and keep the
+    // setting and the caption at once, and the next load is headed by the caption.
+    void statementChooserByKeys()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleWisePLDetail"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Profit or Loss Detail"));
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Vehicle") });
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        testsupport::choose(view->frameFilter->findChild<QWidget*>(QStringLiteral("strVehicle")), QStringLiteral("TR"));
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-09-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("05-09-2024"));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts().size(), 1);
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Profit or Loss Detail of Vehicle No. PB10 1234 From 01-09-2024 To 05-09-2024"));
+        FlexGrid* g = view->fGrid;
+        // The widths the view gives without a setting: 16.5, 19, 28, 102, 25.5, 28.5 and 38.5 of
+        // 271 parts of the grid's width.
+        const QList<double> parts { 16.5, 19, 28, 102, 25.5, 28.5, 38.5 };
+        const double grid = ui::twips::fromPixels(g->width());
+        QList<int> widths;
+        for (double part : parts)
+            widths << int(std::lround(grid * part / 271));
+
+        click(view->cmdColumns);
+        QCOMPARE(focusName(), QStringLiteral("lstCols"));
+        QCOMPARE(view->lstCols->count(), 7);
+        for (int c = 0; c < 7; ++c)
+            QVERIFY(view->lstCols->item(c)->checkState() != Qt::Checked);
+        click(view->cmdColOK);
+        QVERIFY(view->frameCols->isVisible());
+        view->lstCols->setFocus();
+        key(Qt::Key_Home);
+        for (int c = 0; c < 7; ++c) {
+            if (c != 3)
+                key(Qt::Key_Space);
+            key(Qt::Key_Down);
+        }
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtReportCaption"));
+        clerksteps::type(QStringLiteral("Tractor"));
+        click(view->cmdColOK);
+        QVERIFY(!view->frameCols->isVisible());
+        QCOMPARE(script->shownTexts().size(), 1); // no question
+        QCOMPARE(g->colWidth(3), 0);
+        QString kept;
+        for (int c = 0; c < 7; ++c)
+            kept += QStringLiteral("%1-%2,").arg(c).arg(c == 3 ? 0 : widths.at(c));
+        kept.chop(1);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_frmViewVehicleWisePLDetail")), kept);
+        QCOMPARE(GetOption(QStringLiteral("RptCap_frmViewVehicleWisePLDetail")), QStringLiteral("Tractor"));
+        click(view->cmdFilter);
+        click(view->cmdOK);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Tractor of Vehicle No. PB10 1234 From 01-09-2024 To 05-09-2024"));
+        QCOMPARE(g->colWidth(3), 0);
+        SaveOption(QStringLiteral("ColSet_frmViewVehicleWisePLDetail"), QString());
+        SaveOption(QStringLiteral("RptCap_frmViewVehicleWisePLDetail"), QString());
     }
 };
 
