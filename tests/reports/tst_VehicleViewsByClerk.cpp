@@ -380,6 +380,8 @@ private slots:
     // setting and the caption at once, and the next load is headed by the caption.
     void statementChooserByKeys()
     {
+        // No setting kept yet (the summary's drill-down above kept one at the statement's closing).
+        SaveOption(QStringLiteral("ColSet_frmViewVehicleWisePLDetail"), QString());
         ReportView* view = open(QStringLiteral("mnuVehicleWisePLDetail"));
         QVERIFY(view);
         QCOMPARE(view->windowTitle(), QStringLiteral("Profit or Loss Detail"));
