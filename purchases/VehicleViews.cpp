@@ -55,7 +55,8 @@ ReportViewConfig frmViewVehicleInsuranceReminder::config()
     // The second generation's row with "Fil&ter", which opens the date box again.
     c.buttons = ReportViewConfig::secondGenerationButtons(true);
     c.formatString = QStringLiteral("< Vehicle No |< Type |< Driver Name |< Insurance Date |< Service Date");
-    c.widthFactors = { 0.15, 0.12, 0.2, 0.13, 0.13 };
+    // 1680, 1530, 1965, 2355 and 2010 twips of a 14674 twip grid: about two thirds of the width.
+    c.widthFactors = { 1680.0 / 14674, 1530.0 / 14674, 1965.0 / 14674, 2355.0 / 14674, 2010.0 / 14674 };
     c.dialogsOnRoseGrey();
     return c;
 }
@@ -222,12 +223,8 @@ void frmViewDateWiseVehicleRound::LoadRows(const QList<db::QueryParameter>& para
     all << db::QueryParameter {};
     objADO->SetQueryParameters(all);
     std::unique_ptr<db::Recordset> rst = objADO->MakeRstFromParamQry(sql);
+    // The column names head the grid only above a first row: an empty period shows blank headings.
     objADO->PopulateGrid(*rst, *fGrid, true, true);
-    if (fGrid->rows() <= fGrid->fixedRows() && rst->fieldCount() > 0) {
-        fGrid->setCols(rst->fieldCount());
-        for (int c = 0; c < rst->fieldCount(); ++c)
-            fGrid->setTextMatrix(0, c, rst->fieldName(c));
-    }
     m_headings.clear();
     for (int c = 0; c < fGrid->cols(); ++c)
         m_headings << fGrid->textMatrix(0, c).trimmed();
@@ -260,7 +257,7 @@ void frmViewDateWiseVehicleRound::AddTotalRows()
     g.setTextMatrix(tot, 0, QStringLiteral("Total"));
     g.setTextMatrix(tot, 1, vb::format(material, QStringLiteral("#0.00")));
     for (int c = kFirstVehicleColumn; c < cols; ++c)
-        g.setTextMatrix(tot, c, vehicles.at(c).isEmpty() ? QStringLiteral("0.00") : vehicles.at(c));
+        g.setTextMatrix(tot, c, vehicles.at(c)); // empty without a data row
 }
 
 // ---------------------------------------------------------------- diesel average

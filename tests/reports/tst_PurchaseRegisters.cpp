@@ -338,6 +338,64 @@ private slots:
         QVERIFY(v->frameFilter->isVisible());
     }
 
+    // The reminder by the clerk's keys: OK before the date box was visited asks for the date; the
+    // box left empty takes the year's first day, when nothing is due yet; a typed day lists the
+    // vehicle; from the grid Enter and a double click open nothing, and Esc asks before closing.
+    void vehicleReminderByKeys()
+    {
+        insuranceDue();
+        testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
+        ui::TestScript script;
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewVehicleInsuranceReminder")));
+        QVERIFY(v);
+        v->show();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Vehicle Insurance Reminder"));
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(v->chkAutoRefresh->isHidden() && v->chkAutoRefresh->isChecked());
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Start Date") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(v->datStartDate->text(), QStringLiteral("01-04-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts().size(), 1);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Vehicle Insurance Reminder for 01-04-2024"));
+        QCOMPARE(v->fGrid->rows(), 1);
+        QVERIFY(v->frameFilter->isHidden());
+        QVERIFY(v->chkAutoRefresh->isVisible());
+        QTest::mouseClick(v->chkAutoRefresh, Qt::LeftButton);
+        QVERIFY(!v->chkAutoRefresh->isChecked());
+
+        // OK ticks Auto Refresh again.
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton);
+        QVERIFY(v->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        QCOMPARE(v->windowTitle(), QStringLiteral("Vehicle Insurance Reminder for 20-05-2024"));
+        QVERIFY(v->chkAutoRefresh->isChecked());
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        const QList<QWidget*> before = ui::FormRegistry::loadedForms();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QPoint cell = g->cellRect(1, 0).center();
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QCOMPARE(ui::FormRegistry::loadedForms(), before);
+        QCOMPARE(script.shownTexts().size(), 1);
+
+        script.answer(vbNo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Do you want to Close this form?"));
+        QVERIFY(ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleInsuranceReminder")));
+    }
+
     void nextOrderReminderListsTheDueBill()
     {
         ReportsFixture::stubVoucherForms({ "frmPurchaseVoucher" });

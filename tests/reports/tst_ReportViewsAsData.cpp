@@ -146,6 +146,8 @@ private slots:
             << "frmViewMittiTransaction" << QStringList { "01-04-2024", "31-05-2024" } << true << true;
         QTest::newRow("date-wise vehicle rounds")
             << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" } << true << true;
+        QTest::newRow("vehicle profit and loss summary")
+            << "frmViewVehicleWisePLSmry" << QStringList { "01-04-2024", "05-09-2024" } << true << true;
     }
     void widthsKeptAndColumnsDragged()
     {
@@ -185,20 +187,45 @@ private slots:
         QCOMPARE(view->fGrid->colWidth(0) == 1234, keepsWidths);
     }
 
-    // Without kept widths the date-wise vehicle rounds give the date, the total material and the
-    // location their shares of the grid's width.
-    void vehicleRoundsShareTheWidth()
+    // Without kept widths each column takes its share of the grid's width.
+    void viewsShareTheWidth_data()
     {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("filter"); // start date, end date, name
+        QTest::addColumn<QList<double>>("shares");
+        QTest::newRow("date-wise vehicle rounds")
+            << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" }
+            << QList<double> { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
+        // 1680, 1530, 1965, 2355 and 2010 of 14674 twips.
+        QTest::newRow("vehicle insurance reminder")
+            << "frmViewVehicleInsuranceReminder" << QStringList { "20-05-2024" }
+            << QList<double> { 0.114488210440234, 0.104266048793785, 0.133910317568488, 0.160487937849257,
+                   0.136976966062423 };
+        QTest::newRow("vehicle profit and loss summary")
+            << "frmViewVehicleWisePLSmry" << QStringList { "01-09-2024", "05-09-2024" }
+            << QList<double> { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
+        QTest::newRow("vehicle profit and loss statement")
+            << "frmViewVehicleWisePLDetail" << QStringList { "01-09-2024", "05-09-2024", "PB10 1234" }
+            << QList<double> { 16.5 / 271, 19.0 / 271, 28.0 / 271, 102.0 / 271, 25.5 / 271, 28.5 / 271, 38.5 / 271 };
+        QTest::newRow("vehicle work register")
+            << "frmViewVehicleWiseWork" << QStringList { "01-09-2024", "05-09-2024", "PB10 1234" }
+            << QList<double> { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945,
+                   0.104266048793785 };
+    }
+    void viewsShareTheWidth()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, filter);
+        QFETCH(QList<double>, shares);
         WindowRow::registerForms(salesWindows());
         WindowRow::registerForms(productionWindows());
         ReportsFixture::restoreStubs();
         seed(QStringLiteral("season"));
-        ReportView* view = ReportsFixture::openView(QStringLiteral("frmViewDateWiseVehicleRound"));
+        ReportView* view = ReportsFixture::openView(form);
         QVERIFY(view);
-        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), QStringLiteral("Khet A"));
+        view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
         FlexGrid* g = view->fGrid;
         const double width = ui::twips::fromPixels(g->width());
-        const QList<double> shares { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
         for (int c = 0; c < shares.size(); ++c)
             QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }

@@ -54,6 +54,11 @@ TEJORA_VIEW_ROWS(vehicleRows)
     viewrows::row("date-wise vehicle rounds, season", "frmViewDateWiseVehicleRound", "season",
         { "01-04-2024", "31-05-2024", "Khet A" }, "Date Wise Vehicle Round From 01-04-2024 To 31-05-2024 For Khet A",
         roundHeadings, rounds, roundsTotal);
+    // A period without rounds: the headings stay blank (the names come with the first row), and
+    // the Total row holds 0.00 under the total material alone.
+    viewrows::row("date-wise vehicle rounds, a period without rounds", "frmViewDateWiseVehicleRound", "season",
+        { "01-06-2024", "30-06-2024", "Khet A" }, "Date Wise Vehicle Round From 01-06-2024 To 30-06-2024 For Khet A",
+        QStringList(4), Rows {}, { "Total", "0.00", "", "" });
     // A vehicle's own column is a criterion of its own.
     viewrows::row("date-wise vehicle rounds, on a vehicle's column", "frmViewDateWiseVehicleRound", "season",
         { "01-04-2024", "31-05-2024", "Khet A" },
