@@ -260,11 +260,14 @@ bool PeriodNameFilter::isComplete() const
 
 bool PeriodNameFilter::validate(const Refuse& refuse)
 {
+    if (m_list.periodFirst && !PeriodFilter::validate(refuse))
+        return false;
+    QWidget* back = m_list.periodFirst ? static_cast<QWidget*>(m_start) : m_names;
     if (!m_list.optional && m_names->text().isEmpty())
-        return refuse(askFor(m_list.missing, m_list.label), m_names);
+        return refuse(askFor(m_list.missing, m_list.label), back);
     if (const QString refusal = UnlistedNameRefusal(m_names, m_list.label); !refusal.isEmpty())
-        return refuse(refusal, m_names);
-    return PeriodFilter::validate(refuse);
+        return refuse(refusal, back);
+    return m_list.periodFirst || PeriodFilter::validate(refuse);
 }
 
 QList<db::QueryParameter> PeriodNameFilter::parameters() const
@@ -279,7 +282,10 @@ QString PeriodNameFilter::caption() const
     return m_list.captionSeparator + m_names->text() + PeriodFilter::caption();
 }
 
-QWidget* PeriodNameFilter::firstBox() const { return m_names; }
+QWidget* PeriodNameFilter::firstBox() const
+{
+    return m_list.periodFirst ? static_cast<QWidget*>(m_start) : m_names;
+}
 
 std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::factory(const NameList& list)
 {

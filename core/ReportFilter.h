@@ -109,6 +109,9 @@ public:
         QString captionSeparator; // between the title and the name
         bool nameAfterPeriod = false; // the caption names the period first, then the separator and name
         bool optional = false; // no name is accepted: the query runs with an empty one
+        // The dates are checked before the name, and the filter's first box is the start date,
+        // where a refusal of the name puts the focus too.
+        bool periodFirst = false;
     };
 
     explicit PeriodNameFilter(NameList list);

@@ -545,9 +545,12 @@ bool ConditionFilter::validate(const Refuse& refuse)
     if (!GI->CommitOpenControl())
         return false;
     GI->DeleteRows(0, {}, false);
+    const bool periodFirst = m_setup.nameList.periodFirst;
+    if (periodFirst && !PeriodFilter::validate(refuse))
+        return false;
     if (m_names && m_names->text().isEmpty())
-        return refuse(m_setup.nameList.missing, m_names);
-    if (!PeriodFilter::validate(refuse))
+        return refuse(m_setup.nameList.missing, periodFirst ? static_cast<QWidget*>(m_start) : m_names);
+    if (!periodFirst && !PeriodFilter::validate(refuse))
         return false;
     const Clause clause = MakeConditionClause();
     if (!clause.ok()) {
@@ -611,7 +614,10 @@ QString ConditionFilter::caption() const
     return out;
 }
 
-QWidget* ConditionFilter::firstBox() const { return m_names ? static_cast<QWidget*>(m_names) : m_start; }
+QWidget* ConditionFilter::firstBox() const
+{
+    return m_names && !m_setup.nameList.periodFirst ? static_cast<QWidget*>(m_names) : m_start;
+}
 
 std::function<std::unique_ptr<ReportFilter>()> ConditionFilter::factory(const Setup& setup)
 {

@@ -71,6 +71,7 @@ ReportViewConfig frmViewVehicleWiseWork::config()
         QStringLiteral("SELECT DISTINCT strVehicleNo FROM VehicleMaster ORDER BY strVehicleNo"),
         QStringLiteral(" Vehicle ") };
     vehicles.nameAfterPeriod = true;
+    vehicles.periodFirst = true;
     c.setUserFilter(PeriodNameFilter::factory(vehicles));
     c.formatString = QStringLiteral("< Date |> Old Reading |> New Reading |> Total Hr |< Remarks");
     c.widthFactors = { 0.0940438871473354, 0.148221343873518, 0.156399073190677, 0.112443778110945, 0.104266048793785 };
@@ -161,6 +162,7 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         QStringLiteral("SELECT DISTINCT strLocationName FROM Mitti_Location ORDER BY strLocationName"),
         QStringLiteral(" For ") };
     locations.nameAfterPeriod = true;
+    locations.periodFirst = true;
     c.setUserFilter(ConditionFilter::factory({ .criteria = roundCriteria(),
         .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
         .nameList = locations,

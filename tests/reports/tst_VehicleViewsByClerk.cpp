@@ -292,16 +292,13 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { missing });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         QVERIFY(view->frameFilter->isVisible());
-        QEXPECT_FAIL("", "a refused OK puts the focus into the name list, not the start date", Continue);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         click(view->cmdFilter);
         click(view->cmdFilter);
-        QEXPECT_FAIL("", "the filter opens on the name list, not the start date", Continue);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         testsupport::typeInto(view->datStartDate, QStringLiteral("31-03-2024"));
         click(view->cmdOK);
         QCOMPARE(script->shownTexts().size(), 2);
-        QEXPECT_FAIL("", "the name is checked before the dates", Continue);
         QCOMPARE(
             script->shownTexts().last(), QStringLiteral("Start Date.\nDate must be between 01/04/2024 and 31/03/2025"));
     }
