@@ -7,10 +7,10 @@ ReportViewConfig frmViewStockLedger::config()
     ReportViewConfig c
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("StkLgr_Cmbnd");
-    c.filter = PeriodNameFilter::factory({ QStringLiteral("strItem"), QStringLiteral("Select Item"),
-        QStringLiteral("Enter Item"),
-        QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther FROM Src_ItemNameOther ORDER BY strNickName"),
-        QStringLiteral(" of ") });
+    c.filter = PeriodNameFilter::factory(
+        { QStringLiteral("strItem"), QStringLiteral("Select Item"), QStringLiteral("Enter Item"),
+            QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther FROM Src_ItemNameOther ORDER BY strNickName"),
+            QStringLiteral(" of ") });
     c.formatString = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Purchase |> Issue |> "
                                     "Consumption |> Return |> Closing Balance |> Key");
     // Every column fitted to its texts; the key is never shown.
@@ -27,6 +27,7 @@ ReportViewConfig frmViewStockLedger::config()
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
+    c.print.textTitleCentred = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };
     c.drillDown.choices = { { QStringLiteral("P"), DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 9) },
@@ -44,9 +45,9 @@ frmViewStockLedger::frmViewStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, purchase, issue, consumption, return, key, change of
     // stock.
     : StockLedgerView(config(),
-          { 1, 8, { 0, 1, 2, -1, 3, 4, 5, 6, -2, 7 }, 3, 8,
-              QStringLiteral("SELECT ifnull(numOpeningStock, 0) FROM ItemMaster WHERE strItemNameOther = ?"), 2 },
-          parent)
+        { 1, 8, { 0, 1, 2, -1, 3, 4, 5, 6, -2, 7 }, 3, 8,
+            QStringLiteral("SELECT ifnull(numOpeningStock, 0) FROM ItemMaster WHERE strItemNameOther = ?"), 2 },
+        parent)
 {
 }
 
@@ -66,5 +67,7 @@ ReportViewConfig frmViewStockSummary::config()
     c.totalRows = true;
     c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("Stock Value"));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
+    // No filter's OK would show the box: it stands there from the opening.
+    c.autoRefreshBoxAtOpening = true;
     return c;
 }
