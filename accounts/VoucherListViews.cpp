@@ -15,8 +15,8 @@ ReportViewConfig voucherList(const QString& formName, const QString& title, cons
 
 ReportViewConfig frmViewListofCashReturns::config()
 {
-    ReportViewConfig c = voucherList(QStringLiteral("frmViewListofCashReturns"), QStringLiteral("List of Cash Returns"),
-        QStringLiteral("ListOfCashReturns"));
+    ReportViewConfig c = voucherList(QStringLiteral("frmViewListofCashReturns"),
+        QStringLiteral("List of Cash Returns"), QStringLiteral("ListOfCashReturns"));
     c.formatString = QStringLiteral("< Date |< Voucher No |< Party Name |> Amount |< Naration");
     c.widthFactors = { 315.0 / 2710, 285.0 / 2710, 925.0 / 2710, 400.0 / 2710, 700.0 / 2710 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmCashReturn"), 1);

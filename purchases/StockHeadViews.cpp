@@ -7,10 +7,10 @@ ReportViewConfig frmViewStockLedger::config()
     ReportViewConfig c
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewStockLedger"), QStringLiteral("Stock Ledger"));
     c.query = QStringLiteral("StkLgr_Cmbnd");
-    c.filter = PeriodNameFilter::factory(
-        { QStringLiteral("strItem"), QStringLiteral("Select Item"), QStringLiteral("Enter Item"),
-            QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther FROM Src_ItemNameOther ORDER BY strNickName"),
-            QStringLiteral(" of ") });
+    c.filter = PeriodNameFilter::factory({ QStringLiteral("strItem"), QStringLiteral("Select Item"),
+        QStringLiteral("Enter Item"),
+        QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther FROM Src_ItemNameOther ORDER BY strNickName"),
+        QStringLiteral(" of ") });
     c.formatString = QStringLiteral("<Date |< Particulars |< Unit |> Opening Stock |> Purchase |> Issue |> "
                                     "Consumption |> Return |> Closing Balance |> Key");
     // Every column fitted to its texts; the key is never shown.
@@ -45,9 +45,9 @@ frmViewStockLedger::frmViewStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, purchase, issue, consumption, return, key, change of
     // stock.
     : StockLedgerView(config(),
-        { 1, 8, { 0, 1, 2, -1, 3, 4, 5, 6, -2, 7 }, 3, 8,
-            QStringLiteral("SELECT ifnull(numOpeningStock, 0) FROM ItemMaster WHERE strItemNameOther = ?"), 2 },
-        parent)
+          { 1, 8, { 0, 1, 2, -1, 3, 4, 5, 6, -2, 7 }, 3, 8,
+              QStringLiteral("SELECT ifnull(numOpeningStock, 0) FROM ItemMaster WHERE strItemNameOther = ?"), 2 },
+          parent)
 {
 }
 
