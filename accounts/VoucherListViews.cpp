@@ -30,5 +30,7 @@ ReportViewConfig frmViewListofExtraCharges::config()
     c.formatString = QStringLiteral("< Date |< Voucher No |< Particulars |> Amount |< On Account Of |< Naration");
     c.widthFactors = { 29.0 / 271, 25.0 / 271, 55.0 / 271, 27.0 / 271, 77.0 / 271, 50.0 / 271 };
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmReceivables"), 1);
+    // The title row and one empty row before the first load.
+    c.rowsAtOpening = 2;
     return c;
 }

@@ -328,7 +328,7 @@ void ReportView::buildUi()
     chkAutoRefresh->setObjectName(QStringLiteral("chkAutoRefresh"));
     chkAutoRefresh->resize(px(1335), px(255));
     chkAutoRefresh->setChecked(true);
-    chkAutoRefresh->hide();
+    chkAutoRefresh->setVisible(m_config.autoRefreshBox && m_config.autoRefreshBoxAtOpening);
 
     fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
@@ -336,7 +336,7 @@ void ReportView::buildUi()
     // With band captions the headings sit in a second fixed row below them.
     const int headerRows = m_config.headerBands.isEmpty() ? 1 : 2;
     fGrid->setFixedRows(headerRows);
-    fGrid->setRows(headerRows);
+    fGrid->setRows(std::max(headerRows, m_config.rowsAtOpening));
     fGrid->setCols(2);
     if (!m_config.summaries.isEmpty() && !m_config.summariesInGrid) {
         fgSummary = new FlexGrid(this);
@@ -2363,9 +2363,17 @@ void ReportView::WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading
     rpt.WriteLine(company.addressLine(), false, 2);
     rpt.NewLine();
     rpt.NewLine();
-    rpt.WriteParagraph(strReportTitle, 0, 0);
+    writeTextTitle(rpt);
     rpt.DrawLine(QStringLiteral("-"));
     WriteReportHeaderLine(rpt);
+}
+
+void ReportView::writeTextTitle(clsZarelsReporting& rpt)
+{
+    if (m_config.print.textTitleCentred)
+        rpt.WriteLine(strReportTitle, false, 2); // cut at the printable width, never wrapped
+    else
+        rpt.WriteParagraph(strReportTitle, 0, 0);
 }
 
 int ReportView::textColumnMinWidth() const
@@ -2469,7 +2477,7 @@ void ReportView::breakTextPageWhenFull(clsZarelsReporting& rpt, int& page)
     rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);
     ++page;
     rpt.EjectPage(true);
-    rpt.WriteParagraph(strReportTitle, 0, 0);
+    writeTextTitle(rpt);
     rpt.NewLine();
     rpt.DrawLine(QStringLiteral("-"));
     WriteReportHeaderLine(rpt);
@@ -2671,7 +2679,7 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
         false, 2);
     rpt.NewLine();
     rpt.NewLine();
-    rpt.WriteParagraph(strReportTitle, 0, 0);
+    writeTextTitle(rpt);
     rpt.DrawLine(QStringLiteral("-"));
     WriteReportHeaderLine(rpt);
     writeTextRows(rpt, printable, page);

@@ -231,6 +231,8 @@ protected:
     void WriteReportHeaderLine(clsZarelsReporting& rpt);
     // The head of a text page: the company's name and address, the title, a rule, the column heads.
     void WriteTextPageHead(clsZarelsReporting& rpt, const CompanyHeading& company);
+    // The report title on the text page, as the view's print policy lays it.
+    void writeTextTitle(clsZarelsReporting& rpt);
     // The text both prints (text pages and the common report) give a cell (a view may blank
     // repeats). By default the printBlankRepeats columns are blank where the row above holds the
     // same text.

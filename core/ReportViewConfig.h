@@ -204,6 +204,9 @@ struct ReportViewConfig {
         // row's headings, both rows column by column, or the upper row alone.
         enum class TextHeadings { BandsOverHeadings, BothRows, UpperRow };
         TextHeadings textHeadings = TextHeadings::BandsOverHeadings;
+        // The text page's title stands on one line centred on the page, cut at the printable
+        // width; off: left at the margin, wrapped at the printable width.
+        bool textTitleCentred = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking
@@ -406,6 +409,12 @@ struct ReportViewConfig {
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
+    // The grid's rows before the first load, its heading rows among them (the rest empty); 0: the
+    // heading rows alone.
+    int rowsAtOpening = 0;
+    // The "Auto Refresh" box stands in the button row from the opening, for a view whose filter
+    // the clerk never confirms (autoRefreshBox on).
+    bool autoRefreshBoxAtOpening = false;
 
     using FilterFactory = std::function<std::unique_ptr<ReportFilter>()>;
 

@@ -27,6 +27,7 @@ ReportViewConfig frmViewStockLedger::config()
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
+    c.print.textTitleCentred = true;
     c.drillDown.byKeyLetter = true;
     c.drillDown.fixed = { DrillTarget::Kind::None, QString(), 9 };
     c.drillDown.choices = { { QStringLiteral("P"), DrillTarget::entryForm(QStringLiteral("frmPurchaseVoucher"), 9) },
@@ -66,5 +67,7 @@ ReportViewConfig frmViewStockSummary::config()
     c.totalRows = true;
     c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("Stock Value"));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
+    // No filter's OK would show the box: it stands there from the opening.
+    c.autoRefreshBoxAtOpening = true;
     return c;
 }

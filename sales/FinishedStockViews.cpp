@@ -387,6 +387,8 @@ ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
     c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
+    // No filter's OK would show the box: it stands there from the opening.
+    c.autoRefreshBoxAtOpening = true;
     return c;
 }
 

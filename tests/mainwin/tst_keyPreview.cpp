@@ -554,6 +554,54 @@ private slots:
         QVERIFY(!swept.isEmpty());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    // Every view, opened by its menu item or by name: the "Auto Refresh" box stands ticked in the
+    // button row from the opening in the views that ask for it (no filter's OK would show it
+    // there), and is out of sight until a filter's OK in every other view.
+    void autoRefreshBoxAtOpening()
+    {
+        QStringList faults, opting, swept;
+        QStringList byMenu;
+        for (const QString& command : windowCommands())
+            byMenu << QString::fromLatin1(mdiMain::menuRow(command).form);
+        QStringList byName;
+        for (const WindowRow& row : AreaWindowRows())
+            if (row.viewConfig && row.create && !byMenu.contains(row.formName, Qt::CaseInsensitive))
+                byName << row.formName;
+        const QStringList commands = windowCommands();
+        for (qsizetype i = 0; i < commands.size() + byName.size(); ++i) {
+            ui::TestScript script;
+            ReportView* view = nullptr;
+            if (i < commands.size()) {
+                view = qobject_cast<ReportView*>(company.openByMenu(commands.at(i)));
+            } else if ((view = qobject_cast<ReportView*>(ui::FormRegistry::open(byName.at(i - commands.size()))))) {
+                ReportView::showForm(view);
+                settle();
+            }
+            if (!view) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            const QString name = view->objectName();
+            swept << name;
+            const bool asked = view->config().autoRefreshBox && view->config().autoRefreshBoxAtOpening;
+            if (asked)
+                opting << name;
+            if (view->chkAutoRefresh->isVisible() != asked || (asked && !view->chkAutoRefresh->isChecked()))
+                faults << QStringLiteral("%1: the box is %2, %3")
+                              .arg(name,
+                                  view->chkAutoRefresh->isVisible() ? QStringLiteral("shown")
+                                                                    : QStringLiteral("hidden"),
+                                  view->chkAutoRefresh->isChecked() ? QStringLiteral("ticked")
+                                                                    : QStringLiteral("unticked"));
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << opting.size() << "of" << swept.size()
+                          << "views show it from the opening:" << opting.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 80);
+        QCOMPARE(opting, (QStringList { "frmViewStockSummary", "frmViewChakkeWiseStkSmry_Old" }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 class tst_EntryFormKeys : public QObject {

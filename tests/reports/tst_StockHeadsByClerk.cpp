@@ -10,6 +10,7 @@
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
 #include "core/clsZarelsReporting.h"
+#include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -27,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -116,7 +118,6 @@ private slots:
         QVERIFY(qAbs(view->frameFilter->y() - (view->height() - view->frameFilter->height()) / 2) <= 1);
         QVERIFY(!view->chkAutoRefresh->isVisible() && view->chkAutoRefresh->isChecked());
         // Before any load the grid holds its title row and one empty row.
-        QEXPECT_FAIL("", "the report frame opens every grid with its title row alone", Continue);
         QCOMPARE(view->fGrid->rows(), 2);
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
         type(QStringLiteral("26-07-2024"));
@@ -308,7 +309,11 @@ private slots:
         QCOMPARE(keysAsked("frmMaterialIssueVoucher"), QStringList { QStringLiteral("1") });
         QCOMPARE(keysAsked("frmPurchaseVoucher"), QStringList {});
         // The text page by Preview and answer 2: the quantities with two decimals, a nil blank;
-        // the page ends at its closing rule, with no form feed after it.
+        // the page ends at its closing rule, with no form feed after it. The page is set to 80
+        // characters: unset, the page would follow the columns instead.
+        const qint16 keptWidth = intPrnPaperWidth;
+        intPrnPaperWidth = 80;
+        const auto restoreWidth = qScopeGuard([keptWidth] { intPrnPaperWidth = keptWidth; });
         script->answerInput(QStringLiteral("2"));
         click(view->cmdPreview);
         QFile file(clsZarelsReporting::DefaultReportPath());
@@ -327,14 +332,13 @@ private slots:
         QCOMPARE(lines.size(), 1);
         // Opening 0 blank, purchase 10.00, the issue, consumption and return nil and blank.
         QCOMPARE(lines.at(0).mid(3, 6), (QByteArrayList { "", "10.00", "", "", "", "10.00" }));
-        // The title stands centred on the page, one line: the page 80 characters wide after the
-        // left margin of 2 the rules start at; the title's 50 characters get 2 + 78 / 2 - 50 / 2 = 16
-        // blanks before them.
+        // The title stands centred on the page, one line: the page 80 characters wide (its columns
+        // fit, so it is not widened), the left margin of 2 the rules start at; the title's 50
+        // characters get 2 + (80 - 2) / 2 - 50 / 2 = 16 blanks before them.
         const QByteArray title("Stock Ledger of Coal From 01-04-2024 To 31-05-2024");
         const qsizetype at = page.indexOf(title);
         QVERIFY(at > 0);
         const qsizetype lineStart = page.lastIndexOf('\n', at) + 1;
-        QEXPECT_FAIL("", "the report frame writes every text title at the left margin", Continue);
         QCOMPARE(at - lineStart, qsizetype(16));
         script->clearRecords();
         click(view->cmdReturn);
@@ -395,7 +399,6 @@ private slots:
         // "Auto Refresh" stands ticked in the button row for the clerk to untick: there is no
         // filter whose OK would show it.
         QVERIFY(view->chkAutoRefresh->isChecked());
-        QEXPECT_FAIL("", "the report frame shows Auto Refresh only at a filter's OK", Continue);
         QVERIFY(view->chkAutoRefresh->isVisible());
         FlexGrid* g = view->fGrid;
         QCOMPARE(g->rows(), 1 + 2 + 2);
@@ -513,7 +516,6 @@ private slots:
             (QStringList { "cmdAutoFit", "cmdClearBookmarks", "cmdFind", "cmdPreview", "cmdPrint", "cmdReturn" }));
         QVERIFY(!view->chkOrientation->isChecked());
         QVERIFY(view->chkAutoRefresh->isChecked());
-        QEXPECT_FAIL("", "the report frame shows Auto Refresh only at a filter's OK", Continue);
         QVERIFY(view->chkAutoRefresh->isVisible());
         QCOMPARE(view->windowTitle(), QStringLiteral("Chakke Wise Stock Summary"));
         FlexGrid* g = view->fGrid;
