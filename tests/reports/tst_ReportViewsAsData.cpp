@@ -355,7 +355,20 @@ private slots:
                                                                 : name;
             findList << name;
         }
-        QCOMPARE(findList, headings);
+        // Views naming a column by both heading rows join them by a blank; each column's heading
+        // is still its lower row, or its top row where the lower is empty.
+        if (view->config().columnNamesJoinHeadingRows && g->fixedRows() > 1) {
+            QStringList plain, joined;
+            for (int c = 0; c < g->cols(); ++c) {
+                const QString top = g->textMatrix(0, c), lower = g->textMatrix(1, c);
+                plain << (lower.isEmpty() ? top : lower);
+                joined << top + QLatin1Char(' ') + lower;
+            }
+            QCOMPARE(plain, headings);
+            QCOMPARE(findList, joined);
+        } else {
+            QCOMPARE(findList, headings);
+        }
 
         if (!drill.isEmpty()) {
             g->setRow(drill.value(0).toInt());
