@@ -321,6 +321,8 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
         { colDebit, QStringLiteral("txtDrTotal"), QStringLiteral("Dr Total"), false, QStringLiteral("###,#") },
         { colCredit, QStringLiteral("txtCrTotal"), QStringLiteral("Cr Total"), false, QStringLiteral("###,#") },
     };
+    // The totals dialog as this view lays it out: taller rows, a narrower title, the body inset.
+    c.totalsLayout = { { 510, 900 }, 1725, 270, 270, 300, 465, 15, 75 };
     return c;
 }
 

@@ -127,6 +127,8 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
         { 2, QStringLiteral("txtDrAmount"), QStringLiteral("Dr Amount"), false, QStringLiteral("###,0.00") },
         { 3, QStringLiteral("txtCrAmount"), QStringLiteral("Cr Amount"), false, QStringLiteral("###,0.00") },
     };
+    // The totals dialog as this view lays it out: taller rows, a narrower title, the body inset.
+    c.totalsLayout = { { 750, 1140 }, 1785, 270, 270, 300, 465, 15, 75 };
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.print.textLandscape = false;

@@ -495,30 +495,33 @@ void ReportView::buildTotalsFrame()
     const int n = m_config.rangeTotals.size();
     // Long lists of boxes grow the frame downwards.
     const int height = n >= 6 ? qMax(2550, 390 + 270 * n + 420) : m_config.totalsSize.height();
-    auto* body
-        = reportui::label(frameTotals, QStringLiteral("lblTotals"), {}, 0, 0, m_config.totalsSize.width(), height);
+    const ReportViewConfig::TotalsLayout& layout = m_config.totalsLayout;
+    auto* body = reportui::label(frameTotals, QStringLiteral("lblTotals"), {}, layout.bodyLeft, layout.bodyTop,
+        m_config.totalsSize.width(), height);
     body->setMouseTracking(true);
     body->installEventFilter(this);
     m_lblTotals = { body };
     auto* caption = reportui::label(
-        frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120, 900, 240);
+        frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120, layout.titleWidth, 240);
     QFont f = caption->font();
     f.setBold(true);
     f.setUnderline(true);
     caption->setFont(f);
     for (int k = 1; k <= n; ++k) {
         const auto& rt = m_config.rangeTotals.at(k - 1);
-        const int top = 390 + 270 * (k - 1);
-        reportui::label(frameTotals, QStringLiteral("lblTotCaps(%1)").arg(k), rt.caption, 195, top, 1000, 195);
+        const int top = k <= layout.rowTops.size() ? layout.rowTops.at(k - 1) : 390 + 270 * (k - 1);
+        reportui::label(
+            frameTotals, QStringLiteral("lblTotCaps(%1)").arg(k), rt.caption, 195, top, 1000, layout.captionHeight);
         auto* box = new QLineEdit(frameTotals);
         box->setObjectName(rt.box);
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
-        box->setGeometry(px(1215), px(top), px(1080), px(240));
+        box->setGeometry(px(1215), px(top), px(1080), px(layout.boxHeight));
         totalBoxes << box;
     }
-    lblOK = reportui::label(
-        frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, n >= 6 ? height - 465 : 1785, 780, 240);
+    const int okTop = layout.okTop >= 0 ? layout.okTop : n >= 6 ? height - 465 : 1785;
+    lblOK
+        = reportui::label(frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, okTop, 780, layout.okHeight);
     lblOK->setAlignment(Qt::AlignCenter);
     lblOK->setFrameShape(QFrame::Box);
     lblOK->setProperty("BackColor", kWindowBack);
@@ -1617,8 +1620,10 @@ void ReportView::FormatReportGrid()
         lstCols->clear();
     for (int i = 0; i < fGrid->cols(); ++i) {
         QString heading = fGrid->textMatrix(headingRow(), i);
+        if (m_config.columnNamesJoinHeadingRows && headingRow() > 0)
+            heading = fGrid->textMatrix(0, i) + QLatin1Char(' ') + heading;
         // Under bands, a column outside every band is headed in the top row.
-        if (heading.isEmpty() && headingRow() > 0)
+        else if (heading.isEmpty() && headingRow() > 0)
             heading = fGrid->textMatrix(0, i);
         lstFind->addItem(heading, i);
         if (lstCols && (m_config.chooserColumns < 0 || i < m_config.chooserColumns)) {
@@ -1714,6 +1719,25 @@ bool ReportView::inBlockColumns() const
     return m_config.blockKeyColumn < 0 || m_config.blockColumns < 0 || fGrid->col() < m_config.blockColumns;
 }
 
+bool ReportView::inCurrentBand(int row)
+{
+    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+        return false;
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    const int r = fGrid->row();
+    const int c = fGrid->col();
+    fGrid->setRow(row);
+    fGrid->setCol(0);
+    const bool banded = m_config.rowMarkFore != 0
+        ? fGrid->cellForeColor() == m_config.rowMarkFore
+        : fGrid->cellBackColor() == (m_config.highlightColour ? m_config.highlightColour : kRowHighlight);
+    fGrid->setRow(r);
+    fGrid->setCol(c);
+    blnEnterCellOn = was;
+    return banded;
+}
+
 bool ReportView::moveByBlock(bool down, bool page)
 {
     if (!inBlockColumns())
@@ -1731,7 +1755,16 @@ bool ReportView::moveByBlock(bool down, bool page)
     }
     int target = fGrid->row();
     int reachedLast = 0;
-    if (down) {
+    if (m_config.blockStepsRowByRow) {
+        const int step = page ? pageRows : 1;
+        int c = down ? qMin(fGrid->rows() - 1, target + step) : qMax(fGrid->fixedRows(), target - step);
+        if (c == target)
+            return true;
+        while (inCurrentBand(c) && (down ? c < fGrid->rows() - 1 : c > fGrid->fixedRows()))
+            c += down ? 1 : -1;
+        blockOf(c, first, last);
+        target = down ? last : first;
+    } else if (down) {
         if (last + 1 < fGrid->rows())
             blockOf(qMax(last + 1, qMin(fGrid->rows() - 1, fGrid->row() + pageRows)), target, reachedLast);
     } else if (first - 1 >= fGrid->fixedRows()) {
@@ -2017,6 +2050,9 @@ void ReportView::cmdClearBookmarks_Click()
 void ReportView::fGrid_EnterCell()
 {
     if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
+        return;
+    // A heading row is never banded: the colour reset passes over the heading rows.
+    if (fGrid->row() < fGrid->fixedRows())
         return;
     if (m_config.bandStaysOnTheRow && fGrid->row() == m_bandRow)
         return;
@@ -2516,9 +2552,10 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     for (int k = 0; k < printable.size(); ++k)
         widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
     SetTextColumns(rpt, widths);
-    // The last column may run past the page: the page grows to the columns before it.
+    // The page grows to its columns; unless the view spans them all, the last may run past it.
+    const int grownTo = m_config.print.textPageSpansLastColumn ? rpt.Columns() : rpt.Columns() - 1;
     int sum = 0;
-    for (qint16 k = 1; k <= rpt.Columns() - 1; ++k)
+    for (qint16 k = 1; k <= grownTo; ++k)
         sum += rpt.ColWidth(k);
     if (sum > intPrnPaperWidth)
         rpt.setReportWidth(sum + 3);
@@ -2603,12 +2640,16 @@ void ReportView::toggleRowMark(int row)
 {
     if (row < fGrid->fixedRows() || row >= fGrid->rows())
         return;
-    const bool was = blnEnterCellOn;
-    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
     fGrid->setRedraw(false);
     const int c = fGrid->col();
-    fGrid->setFillStyle(FlexGrid::FillRepeat);
+    // The move to the pressed row is entered as any other, so the band follows it; only the
+    // font toggling below goes unseen by the cell-entry handling.
     fGrid->setRow(row);
+    fGrid->setRedraw(false);
+    const bool was = blnEnterCellOn;
+    blnEnterCellOn = false;
+    fGrid->setFillStyle(FlexGrid::FillRepeat);
     fGrid->setCol(0);
     const bool bold = !fGrid->cellFontBold();
     const bool italic = !fGrid->cellFontItalic();

@@ -203,8 +203,11 @@ protected:
     bool beginsBill(int row) const;
     // Up/Down with a block key: to the first row of the previous or next block; false: no blocks.
     // With page, PgUp/PgDn: a page of rows (at least a block), to the first row of the block
-    // reached, so the band is never cut.
+    // reached, so the band is never cut. With blockStepsRowByRow: a row (a page), then to the
+    // last or first row of the block entered.
     bool moveByBlock(bool down, bool page = false);
+    // Whether the row wears the current-row band (read from its first cell).
+    bool inCurrentBand(int row);
     // Whether the current column is one the blocks work in (blockColumns).
     bool inBlockColumns() const;
     // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.

@@ -195,6 +195,9 @@ struct ReportViewConfig {
         // The text page is the second generation's (top and bottom margins as set, landscape 120 by
         // 35, never widened to its columns, the district named) though the view is of the first.
         bool secondGenerationText = false;
+        // The first generation's text page grows to all its columns, the last one too, so its
+        // rules span every column (off: it grows to the columns before the last).
+        bool textPageSpansLastColumn = false;
         // Under two heading rows the common report heads each column with both, the upper row,
         // this joint and the lower row, and prints no band (unset: bands over the lower row).
         std::optional<QString> headingJoint;
@@ -355,6 +358,11 @@ struct ReportViewConfig {
     // The block band and block moves work only while the current column is one of the first this
     // many; in the others entering a cell repaints nothing and the keys move row by row. -1: all.
     int blockColumns = -1;
+    // An arrow key (or a page key) moves the cursor by a row (a page) and the block entered is
+    // painted, the cursor landing on its last row going down, its first going up; a row of the
+    // block painted already is passed over to the block beyond. Off: the keys jump to the next
+    // block's first row.
+    bool blockStepsRowByRow = false;
     // Entering another column of the row the band stands on repaints nothing, so a find's mark
     // on that row stays; off: every entry repaints the band.
     bool bandStaysOnTheRow = false;
@@ -362,6 +370,10 @@ struct ReportViewConfig {
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.
     QList<HeaderBand> headerBands;
+    // Under two heading rows the find list and the column chooser name a column by both rows
+    // joined by a blank ("Pathai Briks", "Date "); off: by the lower row (the upper where that is
+    // empty).
+    bool columnNamesJoinHeadingRows = false;
     // Columns whose value is printed only where it differs from the row above (text prints and
     // the common report).
     QList<int> printBlankRepeats;
@@ -415,6 +427,20 @@ struct ReportViewConfig {
     // The "Auto Refresh" box stands in the button row from the opening, for a view whose filter
     // the clerk never confirms (autoRefreshBox on).
     bool autoRefreshBoxAtOpening = false;
+    // The totals dialog's own layout (twips): the tops of its rows (empty: from 390, 270 apart),
+    // OK's top (-1: 1785, or under a long list), the heights of the boxes, their captions and OK,
+    // the title's width and where the body label stands in the frame.
+    struct TotalsLayout {
+        QList<int> rowTops;
+        int okTop = -1;
+        int boxHeight = 240;
+        int captionHeight = 195;
+        int okHeight = 240;
+        int titleWidth = 900;
+        int bodyLeft = 0;
+        int bodyTop = 0;
+    };
+    TotalsLayout totalsLayout;
 
     using FilterFactory = std::function<std::unique_ptr<ReportFilter>()>;
 

@@ -23,6 +23,7 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
         0.0889756944444444, 0.110677083333333, 0.0944010416666667 };
     c.mergeColumns = { 0, 1, 2 };
     c.blockKeyColumn = 0;
+    c.blockStepsRowByRow = true;
     // The date's rows band and move together in the first three columns only; further right the
     // cursor moves cell by cell and nothing is coloured.
     c.blockColumns = 3;
@@ -177,6 +178,7 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
     for (int col = 0; col < 18; ++col)
         c.mergeColumns << col;
     c.blockKeyColumn = 0;
+    c.blockStepsRowByRow = true;
     c.blockColumns = 15; // the bill's columns up to its loading amount
     // The bill's own values, by heading; loading, unloading and gross purchase print on every line.
     c.printBlankRepeatHeadings = { QStringLiteral("Bill Date"), QStringLiteral("Voucher No"), QStringLiteral("Bill No"),

@@ -41,6 +41,7 @@ ReportViewConfig frmViewMittiTransaction::config()
     c.dialogsOnRoseGrey();
     // A voucher's loads are one block: painted together, the arrows step from voucher to voucher.
     c.blockKeyColumn = 0;
+    c.blockStepsRowByRow = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmMitti_Master"), 0);
     return c;
 }

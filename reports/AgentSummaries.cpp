@@ -71,8 +71,10 @@ ReportViewConfig frmViewPatherAgentWisePatherSummary::config()
         QStringLiteral("RegisterOfAgent"), QStringLiteral("Total Briks"), QStringLiteral("Total Tiles"),
         QStringLiteral("txtTotalBriks"), QStringLiteral("txtTotalTiles"));
     c.filterSize = { 4905, 2625 };
-    // The rows of one date are one block: painted together, the arrows step from date to date.
+    // The rows of one date are one block, painted together; an arrow key enters the next date's
+    // block row by row.
     c.blockKeyColumn = 0;
+    c.blockStepsRowByRow = true;
     c.autoFitWithoutSetting = true;
     return c;
 }

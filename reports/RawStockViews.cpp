@@ -362,6 +362,7 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.headerBands = { { QStringLiteral("ID"), 1, 1, 0 }, { QStringLiteral("Pathai"), 2, 4, 0 },
         { QStringLiteral("Pamayash"), 5, 7, 0 }, { QStringLiteral("Kachi Bharai"), 8, 10, 0 },
         { QStringLiteral("Payment"), 11, 15, 0 } };
+    c.columnNamesJoinHeadingRows = true;
     c.widthFactors = QList<double>(16, 0.06);
     c.widthFactors[1] = 0;
     for (int col = 2; col <= 14; ++col)
@@ -433,6 +434,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
         { QStringLiteral("Dhuhai"), 7, 9, 0 }, { QStringLiteral("Kharaba"), 10, 12, 0 },
         { QStringLiteral("Closing"), 13, 15, 0 }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18, 0 },
         { QStringLiteral("Payment"), 19, 23, 0 } };
+    c.columnNamesJoinHeadingRows = true;
     const QList<int> k = { 63, 27, 27, 28, 29, 29, 30, 32, 32, 33, 32, 31, 32, 32, 31, 32, 32, 32, 32, 32, 32, 32, 32, 32 };
     for (int w : k)
         c.widthFactors << w / 542.0;
@@ -550,6 +552,7 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     c.formatString = format;
     c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
         { QStringLiteral("Kharaba"), 7, 9, 0 }, { QStringLiteral("Closing"), 10, 12, 0 } };
+    c.columnNamesJoinHeadingRows = true;
     c.widthFactors = { 0.116236162361624, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661,
         0.0535055350553506, 0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041,
         0.0608856088560886, 0.0590405904059041, 0.0571955719557196, 0.0590405904059041 };

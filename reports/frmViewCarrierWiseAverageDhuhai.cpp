@@ -16,5 +16,6 @@ ReportViewConfig frmViewCarrierWiseAverageDhuhai::config()
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewRegisterofCarriers"));
     // The find dialog in its own colours: a red caption strip on a rose face.
     c.findDialogColours = { 236, 225, 225, 0x0000E1 };
+    c.print.textPageSpansLastColumn = true;
     return c;
 }

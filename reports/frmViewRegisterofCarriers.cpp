@@ -16,5 +16,6 @@ ReportViewConfig frmViewRegisterofCarriers::config()
     labourRegisterTotals(c, 4, 6, QStringLiteral("0"), QStringLiteral("Labour"));
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmKachiDhuhai"), 1);
     c.filterSize = { 5970, 2280 };
+    c.print.textPageSpansLastColumn = true;
     return c;
 }

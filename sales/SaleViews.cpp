@@ -209,6 +209,7 @@ ReportViewConfig frmViewSaleSmryGrpdByMonth::config()
     c.fitWidths = true;
     c.widthsKeptAtClose = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewSaleBook"), 0);
+    c.print.textPageSpansLastColumn = true;
     return c;
 }
 
@@ -560,6 +561,7 @@ ReportViewConfig frmViewSaleBook::config()
         { QStringLiteral("R"), DrillTarget::entryForm(QStringLiteral("frmCashReturn"), sbVoucherNo) },
     };
     c.filterSize = { 5970, 3200 };
+    c.print.textPageSpansLastColumn = true;
     return c;
 }
 

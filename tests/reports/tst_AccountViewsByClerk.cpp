@@ -430,10 +430,11 @@ private slots:
         QWidget* caption = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotCaps(2)"));
         QVERIFY(first && caption);
         const double okTop = view->lblOK->y();
-        QEXPECT_FAIL("", "the report frame lays every totals dialog out alike", Continue);
-        QCOMPARE(qRound(100 * first->y() / okTop), qRound(100.0 * tops.at(0) / tops.at(2)));
-        QEXPECT_FAIL("", "the report frame lays every totals dialog out alike", Continue);
-        QCOMPARE(qRound(100 * caption->y() / okTop), qRound(100.0 * tops.at(1) / tops.at(2)));
+        // The enlarging rounds each top to whole pixels: a share may lose a point.
+        QVERIFY2(qAbs(100 * first->y() / okTop - 100.0 * tops.at(0) / tops.at(2)) <= 1.0,
+            qPrintable(QString::number(first->y() / okTop)));
+        QVERIFY2(qAbs(100 * caption->y() / okTop - 100.0 * tops.at(1) / tops.at(2)) <= 1.0,
+            qPrintable(QString::number(caption->y() / okTop)));
     }
 
     // Preview and Print ask "Print Settings" with the five lines ended by a carriage return and
@@ -761,7 +762,6 @@ private slots:
         QVERIFY(!marked(4));
         press(2, Qt::RightButton);
         QCOMPARE(g->row(), 2);
-        QEXPECT_FAIL("", "the report frame moves to the marked row with its band left where it stood", Continue);
         QCOMPARE(back(view, 2), kBand);
         QVERIFY(marked(2) && marked(3));
 

@@ -262,7 +262,6 @@ private slots:
                       window = g->palette().color(QPalette::Base).name(), tint = QColor(253, 236, 245).name();
         QCOMPARE(colours({ 4, 7 }),
             (QStringList { window, tint, window, tint, window, window, tint, window, tint, window }));
-        QEXPECT_FAIL("", "the frame leaves the current-row band on the lower heading row", Continue);
         QCOMPARE(colours({ 0, 1 }), QStringList(10, face));
     }
 
@@ -313,9 +312,7 @@ private slots:
             find << view->lstFind->itemText(i);
         for (int i = 0; i < view->lstCols->count(); ++i)
             chooser << view->lstCols->item(i)->text();
-        QEXPECT_FAIL("", "the frame names a column by its lower heading row alone", Continue);
         QCOMPARE(find, entries);
-        QEXPECT_FAIL("", "the frame names a column by its lower heading row alone", Continue);
         QCOMPARE(chooser, entries);
     }
 

@@ -378,19 +378,19 @@ private slots:
     }
 
     // The carrier-wise average's text page on the default page with no paper width set: portrait
-    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all; the columns but
-    // the last come to 76 - 9 = 67, so the page is 70 wide and its rules 67 long. Landscape (124
-    // wide to share): 46, 8, 8, 8, 15, 14 and 15, 120 in all, 120 - 15 = 105 before the last, a
-    // page of 108. The last column runs past the rules; the company's name is centred on the page.
-    void carrierAverageTextPageGrowsToItsColumnsButTheLast_data()
+    // columns of 29, 5, 4, 5, 9, 9 and 9 characters and six separators, 76 in all, more than the
+    // paper width of 0, so the page is 76 + 3 = 79 wide and its rules 79 - 2 - 1 = 76 long.
+    // Landscape (124 wide to share): 46, 8, 8, 8, 15, 14 and 15, 120 in all, a page of 123 and
+    // rules of 120. The rules span the last column; the company's name is centred on the page.
+    void carrierAverageTextPageGrowsToEveryColumn_data()
     {
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QList<int>>("widths");
         QTest::addColumn<int>("rule");
-        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 } << 67;
-        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 } << 105;
+        QTest::newRow("portrait") << false << QList<int> { 29, 5, 4, 5, 9, 9, 9 } << 76;
+        QTest::newRow("landscape") << true << QList<int> { 46, 8, 8, 8, 15, 14, 15 } << 120;
     }
-    void carrierAverageTextPageGrowsToItsColumnsButTheLast()
+    void carrierAverageTextPageGrowsToEveryColumn()
     {
         QFETCH(bool, landscape);
         QFETCH(QList<int>, widths);

@@ -382,14 +382,28 @@ private slots:
                                                                 : name;
             findList << name;
         }
-        // The day sheet's find list names each column by its block.
-        QStringList expectedFind = headings;
-        if (view->objectName() == QLatin1String("frmViewPerchaPart1"))
+        // The day sheet's find list names each column by its block; views naming a column by
+        // both heading rows join them by a blank (each column's heading is still its lower row,
+        // or its top row where the lower is empty).
+        if (view->objectName() == QLatin1String("frmViewPerchaPart1")) {
+            QStringList expectedFind = headings;
             for (int c = 0; c < expectedFind.size(); ++c)
                 expectedFind[c] = c < 3 ? QStringLiteral("Cash Sale")
                     : c < 6             ? QStringLiteral("Credit Sale")
                                         : QStringLiteral("Challan");
-        QCOMPARE(findList, expectedFind);
+            QCOMPARE(findList, expectedFind);
+        } else if (view->config().columnNamesJoinHeadingRows && g->fixedRows() > 1) {
+            QStringList plain, joined;
+            for (int c = 0; c < g->cols(); ++c) {
+                const QString top = g->textMatrix(0, c), lower = g->textMatrix(1, c);
+                plain << (lower.isEmpty() ? top : lower);
+                joined << top + QLatin1Char(' ') + lower;
+            }
+            QCOMPARE(plain, headings);
+            QCOMPARE(findList, joined);
+        } else {
+            QCOMPARE(findList, headings);
+        }
 
         if (!drill.isEmpty()) {
             g->setRow(drill.value(0).toInt());

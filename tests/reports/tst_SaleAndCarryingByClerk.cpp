@@ -719,7 +719,6 @@ private slots:
         QVERIFY(!separator.isEmpty());
         QVERIFY2(dateWhole, "a date printed whole");
         const QByteArray rule = "  " + QByteArray(separator.size(), '-') + "\r";
-        QEXPECT_FAIL("", "the report frame's text page grows to its columns but the last", Continue);
         QCOMPARE(lines.count(rule), 3);
     }
 

@@ -437,10 +437,11 @@ private slots:
         QCOMPARE(boxes, (QStringList { "txtTotalQuantity", "txtFreight", "txtAmount", "txtCashReceived" }));
     }
 
-    // The sale book's text page in landscape grows to its columns but the last: its rules run as
-    // far as the separator row's "=" cells before the last (every column cut to its width, "|"
-    // between), and the company's name is centred on that page.
-    void saleBookTextPageGrowsToItsColumnsButTheLast()
+    // The sale book's text page in landscape grows to every column, the last one too: its columns
+    // come to more than the paper width of 80, so the page is their total plus 3 and its rules,
+    // that less the margins of 2 and 1, run as far as the separator row's last "=" cell (every
+    // column cut to its width, "|" between); the company's name is centred on that page.
+    void saleBookTextPageGrowsToEveryColumn()
     {
         intPrnPaperWidth = 80;
         intPrnPaperLength = 70;
@@ -465,7 +466,9 @@ private slots:
                 separator = text;
         }
         QVERIFY(!rule.isEmpty() && !separator.isEmpty());
-        QCOMPARE(rule.size(), separator.lastIndexOf('|') + 1);
+        QVERIFY(separator.size() - 2 > 80);
+        QCOMPARE(rule.size(), separator.size());
+        QVERIFY(separator.endsWith('='));
         const int page = int(rule.size()) - 2 + 3;
         const QByteArray name = CurrentCompanyHeading().nameLine().toLatin1();
         const int before = 2 + int(vb::roundHalfEven((page - 2) / 2.0 - name.size() / 2.0));

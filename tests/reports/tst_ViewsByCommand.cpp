@@ -1273,7 +1273,8 @@ private slots:
     // date. June's carrying of Ramesh Agent's pathers: two lines of 03/06 (Ram Lal, Gopal), one of
     // 05/06 (Shyam). The load leaves the first row current and nothing painted; Down paints
     // 03/06 and stands on its last row; Down again goes to 05/06; Up paints 03/06 again and stands
-    // on its first row; Right on the same row changes nothing.
+    // on its first row; Right on the same row changes nothing; Down from there passes over the
+    // painted 03/06 to 05/06.
     void carriedSummaryStepsByDate()
     {
         CommandRegistry::instance().run(QStringLiteral("mnuRegisterOfAgent"));
@@ -1309,8 +1310,6 @@ private slots:
         QCOMPARE(g->row(), 1);
         QCOMPARE(painted(), QList<int> {});
         key(Qt::Key_Down);
-        // The later steps hang on this one.
-        QEXPECT_FAIL("", "the frame's block move leaves an unpainted date for the next one", Abort);
         QCOMPARE(g->row(), 2);
         QCOMPARE(painted(), (QList<int> { 1, 2 }));
         key(Qt::Key_Down);
@@ -1322,6 +1321,10 @@ private slots:
         key(Qt::Key_Right);
         QCOMPARE(g->row(), 1);
         QCOMPARE(painted(), (QList<int> { 1, 2 }));
+        // Row 2 belongs to the date painted already: Down passes over it to 05/06.
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), 3);
+        QCOMPARE(painted(), (QList<int> { 3 }));
     }
 
     // The summary on actual moulding's find by keys from the loaded grid: Find First with no
