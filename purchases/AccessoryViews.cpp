@@ -50,6 +50,8 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     // No range totals: the grid shows the find hint alone.
     c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
+    // The text page grows to every one of its columns, the last too.
+    c.print.textPageSpansLastColumn = true;
     return c;
 }
 
@@ -66,6 +68,8 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.gridHintAlternates = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
+    // The text page grows to every one of its columns, the last too.
+    c.print.textPageSpansLastColumn = true;
     return c;
 }
 

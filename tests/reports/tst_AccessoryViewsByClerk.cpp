@@ -481,7 +481,6 @@ private slots:
             if (l.trimmed().startsWith(QLatin1String("---")))
                 dashes << int(l.mid(2).size());
         QCOMPARE(dashes.size(), 3);
-        QEXPECT_FAIL("", "the page grows to every column but the last, so the rules stop short of it", Continue);
         QCOMPARE(dashes, QList<int>(3, table));
         const auto cells = [&lineWith](const QString& name) {
             QStringList out = lineWith(name).split(QLatin1Char('|'));
@@ -641,7 +640,6 @@ private slots:
         QCOMPARE(g->row(), 1);
         key(Qt::Key_Down);
         // The later steps hang on this one.
-        QEXPECT_FAIL("", "the frame's block move stops on the date's first row going down", Abort);
         QCOMPARE(g->row(), 3);
         key(Qt::Key_Down);
         QCOMPARE(g->row(), 4);
