@@ -1381,6 +1381,46 @@ private slots:
         QVERIFY2(lines.at(8).contains("Jain Coal Co"), lines.at(8).constData());
         testsupport::unloadForms();
     }
+
+    // Ctrl+F from a cell of the grid opens the find box with no column picked, whatever column
+    // the grid stands in: Find First then asks for one and puts the focus back on the list.
+    void findBoxOpensWithNoColumnPicked_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
+                                   << "";
+        QTest::newRow("reminder") << ""
+                                  << "";
+    }
+    void findBoxOpensWithNoColumnPicked()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        purchasebills::saveThreeLineBill();
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        testsupport::clickCell(v->fGrid, 1, 2);
+        QCOMPARE(QApplication::focusWidget(), v->fGrid);
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        QCOMPARE(v->lstFind->currentIndex(), -1);
+        ui::TestScript script;
+        QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton, {}, v->cmdFindFirst->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { "Select the column from list you want to search in." });
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        testsupport::unloadForms();
+    }
 };
 
 TEJORA_TEST(tst_PurchaseRegisters)
