@@ -6,8 +6,10 @@
 #include "PurchaseBills.h"
 #include "ReportsFixture.h"
 
+#include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/StartupReminders.h"
+#include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/TestScript.h"
 #include "purchases/PurchasesWindows.h"
 #include "purchases/frmPurchaseVoucher.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -30,7 +33,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <QTest>
@@ -68,6 +74,67 @@ class tst_PurchaseRegisters : public QObject {
     {
         fx.company->execute(QStringLiteral(
             "UPDATE VehicleMaster SET datInsuranceDate = '2024-05-10' WHERE strVehicleNo = 'PB10 1234'"));
+    }
+
+    // The main window as a clerk holding the report right alone sees it.
+    static std::unique_ptr<mdiMain> clerkMain()
+    {
+        RegisterAreaWindows();
+        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
+        auto main = std::make_unique<mdiMain>();
+        if (!clerksteps::showMain(*main, QSize(1366, 768)))
+            return nullptr;
+        return main;
+    }
+    // A register opened by its menu command, its period (and party) typed from where the window
+    // puts the focus, each box left by Enter, and OK pressed.
+    static ReportView* registerByMenu(mdiMain& main, const QString& command, const QString& party)
+    {
+        QAction* item = main.menuItem(command);
+        if (!item || !item->isEnabled())
+            return nullptr;
+        item->trigger();
+        testsupport::settle();
+        QMdiSubWindow* sub = main.mdiArea->activeSubWindow();
+        auto* view = sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+        if (!view)
+            return nullptr;
+        if (!party.isEmpty()) {
+            clerksteps::type(party);
+            clerksteps::key(Qt::Key_Return);
+        }
+        if (clerksteps::focusName() != QLatin1String("datStartDate"))
+            return nullptr;
+        clerksteps::type(QStringLiteral("01-04-2024"));
+        clerksteps::key(Qt::Key_Return);
+        clerksteps::type(QStringLiteral("31-03-2025"));
+        clerksteps::key(Qt::Key_Return);
+        QTest::mouseClick(view->cmdOK, Qt::LeftButton, {}, view->cmdOK->rect().center());
+        testsupport::settle();
+        return view;
+    }
+    // The reminder hosted in a work area as the start-up shows it, loaded at its first activation.
+    static ReportView* hostedReminder(QMdiArea& area)
+    {
+        auto* v = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmViewNextOrderDateReminder")));
+        if (!v)
+            return nullptr;
+        area.resize(1366, 700);
+        CommandRegistry::hostInWorkArea(&area, v);
+        area.show();
+        if (!QTest::qWaitForWindowActive(&area))
+            return nullptr;
+        v->Form_Activate();
+        testsupport::settle();
+        return v;
+    }
+    static void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+        Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent e(type, at, w->mapToGlobal(at), button,
+            button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(button), mods);
+        QApplication::sendEvent(w, &e);
+        testsupport::settle();
     }
 
 private slots:
@@ -982,6 +1049,435 @@ private slots:
         v->Form_Activate();
         QCOMPARE(billNos(v->fGrid), QStringList({ "JC-1", "JC-3" }));
         QCOMPARE(totalOf(v, 16), QStringLiteral("85600.00"));
+    }
+
+    // The run between a click and a click with Ctrl held, either way, from the loaded grid by
+    // its menu command: the date-wise register from JC-3 to the separator row sums JC-3 alone
+    // (gross 30500, freight 600, discount 500, bill 30600); the party-wise register, whose bill
+    // figures stand on a bill's first line, from JC-3's third line up to its first sums quantity
+    // 2 + 3 + 1 and gross 10000 + 15000 + 5500 with the bill's figures once. Esc closes the totals
+    // and empties them, the next Esc asks.
+    void rangeTotalsByTheClerk_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList jc3 { "30,500.00", "600.00", "0.00", "0.00", "500.00", "0.00", "30,600.00" };
+        QTest::newRow("date-wise, downwards") << "mnuDtWisePurchaseRegister"
+                                              << "" << 2 << 3 << jc3;
+        QTest::newRow("date-wise, upwards") << "mnuDtWisePurchaseRegister"
+                                            << "" << 3 << 2 << jc3;
+        QTest::newRow("party-wise, upwards") << "mnuPartyWisePurchaseRegister"
+                                             << "Jain Coal Co" << 4 << 2
+                                             << QStringList { "6.00", "30,500.00", "30,500.00", "600.00", "0.00",
+                                                    "0.00", "500.00", "0.00", "30,600.00" };
+    }
+    void rangeTotalsByTheClerk()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QStringList, boxes);
+        purchasebills::saveThreeLineBill();
+        auto main = clerkMain();
+        QVERIFY(main);
+        ReportView* v = registerByMenu(*main, command, party);
+        QVERIFY(v);
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("fGrid"));
+        FlexGrid* g = v->fGrid;
+        testsupport::clickCell(g, first, 3);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, last, 3, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        QStringList shown;
+        for (QLineEdit* box : v->totalBoxes)
+            shown << box->text();
+        QCOMPARE(shown, boxes);
+        ui::TestScript script;
+        script.answer(vbNo);
+        clerksteps::key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(v->frameTotals->isHidden());
+        for (QLineEdit* box : v->totalBoxes)
+            QCOMPARE(box->text(), QString());
+        clerksteps::key(Qt::Key_Escape);
+        QCOMPARE(script.shownTexts(), QStringList { "Do you want to Close this form?" });
+        testsupport::unloadForms();
+    }
+
+    // The hints under the pointer, alike in the three windows; over the grid the registers show
+    // the find hint for 15 moves and then the totals hint, the reminder, which has no totals, the
+    // find hint at every move.
+    void hintsOfTheRegisters_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<bool>("totalsHint");
+        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
+                                   << "" << true;
+        QTest::newRow("party-wise") << "mnuPartyWisePurchaseRegister"
+                                    << "Jain Coal Co" << true;
+        QTest::newRow("reminder") << ""
+                                  << "" << false;
+    }
+    void hintsOfTheRegisters()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        QFETCH(bool, totalsHint);
+        purchasebills::saveThreeLineBill();
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        const QList<std::pair<QWidget*, QString>> hints {
+            { v->cmdFind, "Opens Find Box. Use can also use Cntrl + F keys to open Find Box" },
+            { v->cmdClearBookmarks, "Resets blue back color of cells to dafault back color." },
+            { v->cmdReturn, "Closes this window. Esc key can also be used for this purpose." },
+        };
+        for (const auto& [w, hint] : hints) {
+            mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
+            QCOMPARE(v->sBar->text(), hint);
+        }
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        QStringList seen, expected;
+        for (int i = 0; i < 20; ++i) {
+            mouse(v->fGrid->viewport(), QEvent::MouseMove, QPoint(20 + i % 5, 20), Qt::NoButton);
+            seen << v->sBar->text();
+            expected << (totalsHint && i >= 15 ? totals : find);
+        }
+        QCOMPARE(seen, expected);
+        testsupport::unloadForms();
+    }
+
+    // A heading pressed and dropped on the next column's moves its column there, the others
+    // shifting; a drop after a press on a bill's row moves nothing.
+    void columnMovedByDrag_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
+                                   << ""
+                                   << "Bill No"
+                                   << "Supplier Name";
+        QTest::newRow("party-wise") << "mnuPartyWisePurchaseRegister"
+                                    << "Jain Coal Co"
+                                    << "Bill No"
+                                    << "Sr No";
+        QTest::newRow("reminder") << ""
+                                  << ""
+                                  << "Supplier Name"
+                                  << "Phone";
+    }
+    void columnMovedByDrag()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        QFETCH(QString, second);
+        QFETCH(QString, third);
+        purchasebills::saveThreeLineBill();
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->textMatrix(0, 2).trimmed(), second);
+        QCOMPARE(g->textMatrix(0, 3).trimmed(), third);
+        QWidget* cells = g->viewport();
+        const auto dropOnThird = [&] {
+            mouse(cells, QEvent::MouseMove, g->cellRect(0, 3).center(), Qt::NoButton);
+            emit g->dragDrop(nullptr, 0, 0);
+            testsupport::settle();
+        };
+        mouse(cells, QEvent::MouseButtonPress, g->cellRect(1, 2).center(), Qt::LeftButton);
+        mouse(cells, QEvent::MouseButtonRelease, g->cellRect(1, 2).center(), Qt::LeftButton);
+        dropOnThird();
+        QCOMPARE(g->textMatrix(0, 2).trimmed(), second);
+        mouse(cells, QEvent::MouseButtonPress, g->cellRect(0, 2).center(), Qt::LeftButton);
+        mouse(cells, QEvent::MouseButtonRelease, g->cellRect(0, 2).center(), Qt::LeftButton);
+        dropOnThird();
+        QCOMPARE(g->textMatrix(0, 2).trimmed(), third);
+        QCOMPARE(g->textMatrix(0, 3).trimmed(), second);
+        testsupport::unloadForms();
+    }
+
+    // The registers' chooser by keys (the reminder has none): "&Columns..." puts the focus on the list, Space turns the
+    // tick of the column under it, Enter goes on to the caption box, Enter to OK, and Space on OK keeps the setting and
+    // the caption.
+    void chooserByKeys_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
+                                   << ""
+                                   << "frmViewPurchRegisterSummarized";
+        QTest::newRow("party-wise") << "mnuPartyWisePurchaseRegister"
+                                    << "Jain Coal Co"
+                                    << "frmViewPartyWisePurchReg";
+    }
+    void chooserByKeys()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        QFETCH(QString, form);
+        purchasebills::saveThreeLineBill();
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdColumns, Qt::LeftButton, {}, v->cmdColumns->rect().center());
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), v->lstCols);
+        clerksteps::key(Qt::Key_Down);
+        const int row = v->lstCols->currentRow();
+        QVERIFY(row >= 0);
+        const bool ticked = v->lstCols->item(row)->checkState() == Qt::Checked;
+        clerksteps::key(Qt::Key_Space);
+        QCOMPARE(v->lstCols->item(row)->checkState(), ticked ? Qt::Unchecked : Qt::Checked);
+        ui::TestScript script;
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->txtReportCaption);
+        v->txtReportCaption->selectAll();
+        clerksteps::type(QStringLiteral("Coal Bills"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), v->cmdColOK);
+        QVERIFY(GetOption(QStringLiteral("RptCap_") + form, true).isEmpty());
+        clerksteps::key(Qt::Key_Space);
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(v->frameCols->isHidden());
+        QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), QStringLiteral("Coal Bills"));
+        const QString entry = GetOption(QStringLiteral("ColSet_") + form, true).split(QLatin1Char(',')).value(row);
+        QVERIFY2(ticked == (entry == QStringLiteral("%1-0").arg(row)), qPrintable(entry));
+        testsupport::unloadForms();
+    }
+
+    // Print and Preview pressed, answer 1: three columns left visible, 1000,
+    // 2000 and 2500 twips (5500 in all), share 11000 twips in portrait: widths 1920, 3920, 4920
+    // (each share less 80), captions at 20, 2020, 6020, the rules 11000 long and the closing
+    // lines at 11000. Landscape Printing clicked shares 16000: floor(1000/5500*16000) = 2909,
+    // 5818, 7272, so widths 2829, 5738, 7192 at 20, 2929, 8747 and the rules 15999. A right
+    // aligned column prints right-justified. Preview shows the report; Print shows none.
+    void commonReportByTheButtons_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QList<int>>("shown"); // the visible columns
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<bool>("rightAligned"); // the third
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<int>("records");
+        const QList<int> first { 0, 2, 3 };
+        const QStringList dateWise { " Bill Date ", " Bill No ", " Supplier Name " };
+        const QStringList partyWise { " Bill Date ", " Bill No ", " Sr No " };
+        // Bills JC-1 and JC-3, the separator and the totals; JC-3 takes three lines party-wise.
+        QTest::newRow("date-wise, Print")
+            << "mnuDtWisePurchaseRegister"
+            << ""
+            << "frmViewPurchRegisterSummarized" << first << dateWise << false << false << false << 4;
+        QTest::newRow("date-wise, Preview, landscape")
+            << "mnuDtWisePurchaseRegister"
+            << ""
+            << "frmViewPurchRegisterSummarized" << first << dateWise << false << true << true << 4;
+        QTest::newRow("party-wise, Print, landscape")
+            << "mnuPartyWisePurchaseRegister"
+            << "Jain Coal Co"
+            << "frmViewPartyWisePurchReg" << first << partyWise << true << true << false << 6;
+        QTest::newRow("party-wise, Preview")
+            << "mnuPartyWisePurchaseRegister"
+            << "Jain Coal Co"
+            << "frmViewPartyWisePurchReg" << first << partyWise << true << false << true << 6;
+        const QList<int> reminder { 0, 2, 5 };
+        const QStringList reminderCaptions { " Voucher  No ", " Supplier Name ", " Bill Amount " };
+        QTest::newRow("reminder, Preview")
+            << ""
+            << ""
+            << "frmViewNextOrderDateReminder" << reminder << reminderCaptions << true << false << true << 1;
+        QTest::newRow("reminder, Preview, landscape")
+            << ""
+            << ""
+            << "frmViewNextOrderDateReminder" << reminder << reminderCaptions << true << true << true << 1;
+    }
+    void commonReportByTheButtons()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        QFETCH(QString, form);
+        QFETCH(QList<int>, shown);
+        QFETCH(QStringList, captions);
+        QFETCH(bool, rightAligned);
+        QFETCH(bool, landscape);
+        QFETCH(bool, preview);
+        QFETCH(int, records);
+        purchasebills::saveThreeLineBill();
+        const int columns = form == QLatin1String("frmViewPartyWisePurchReg")
+            ? 24
+            : (form == QLatin1String("frmViewNextOrderDateReminder") ? 7 : 18);
+        const QList<int> widths { 1000, 2000, 2500 };
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        if (landscape) {
+            QTest::mouseClick(v->chkOrientation, Qt::LeftButton, {}, QPoint(6, v->chkOrientation->height() / 2));
+            testsupport::settle();
+            QCOMPARE(GetOption(form + QStringLiteral("_chkOrientation"), true), QStringLiteral("1"));
+        }
+        // The columns' widths set by hand, as the clerk drags them.
+        for (int c = 0; c < columns; ++c)
+            v->fGrid->setColWidth(c, shown.contains(c) ? widths.at(shown.indexOf(c)) : 0);
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        QPushButton* button = preview ? v->cmdPreview : v->cmdPrint;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.inputs().size(), 1);
+        rptCommon& rpt = rptCommon::shared();
+        QCOMPARE(bool(rpt.previewWindow() && rpt.previewWindow()->isVisible()), preview);
+        // Print sends the pages off and lets the report go.
+        if (!preview) {
+            rptCommon::releaseShared();
+            testsupport::unloadForms();
+            return;
+        }
+        const QList<int> lefts = landscape ? QList<int> { 20, 2929, 8747 } : QList<int> { 20, 2020, 6020 };
+        const QList<int> placed = landscape ? QList<int> { 2829, 5738, 7192 } : QList<int> { 1920, 3920, 4920 };
+        const int r = landscape ? 15999 : 11000;
+        for (int n = 0; n < 3; ++n) {
+            const auto* caption = rpt.label(QStringLiteral("lblPH_%1").arg(n));
+            QCOMPARE(caption->caption(), captions.at(n));
+            QCOMPARE(caption->left(), lefts.at(n));
+            QCOMPARE(caption->width(), placed.at(n));
+            const auto* field = rpt.textBox(QStringLiteral("txtDet_%1").arg(n));
+            QCOMPARE(field->dataField(), QStringLiteral("Field%1").arg(n));
+            QCOMPARE(field->left(), lefts.at(n));
+            QCOMPARE(
+                field->alignment(), int(n == 2 && rightAligned ? ReportControl::AlignRight : ReportControl::AlignLeft));
+        }
+        QVERIFY(!rpt.label(QStringLiteral("lblPH_3"))->isVisible());
+        QVERIFY(!rpt.textBox(QStringLiteral("txtDet_3"))->isVisible());
+        QCOMPARE(rpt.line(QStringLiteral("HLine0"))->width(), r);
+        QCOMPARE(rpt.line(QStringLiteral("VLine_PH4"))->left(), r);
+        QCOMPARE(rpt.dataSource()->recordCount(), records);
+        rptCommon::releaseShared();
+        testsupport::unloadForms();
+    }
+
+    // The reminder's text page, Preview and answer 3, in portrait on paper 80 wide with margins
+    // left 2 and right 1: the rules span 77 characters; name, address with its district, two
+    // blanks, the title, a rule, the captions and a rule head the page, and the due bill follows.
+    void reminderTextPage()
+    {
+        purchasebills::saveThreeLineBill();
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 0;
+        intPrnBottomMargin = 0;
+        QMdiArea area;
+        ReportView* v = hostedReminder(area);
+        QVERIFY(v);
+        QFile::remove(clsZarelsReporting::DefaultReportPath());
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("3"));
+        QTest::mouseClick(v->cmdPreview, Qt::LeftButton, {}, v->cmdPreview->rect().center());
+        testsupport::settle();
+        std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+            intPrnBottomMargin)
+            = kept;
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.size() > 9);
+        QCOMPARE(lines.at(1).trimmed(), QByteArray("Kiln Road, Distt. Sonipat"));
+        const QByteArray rule = QByteArray("  ") + QByteArray(77, '-') + "\r";
+        QCOMPARE(lines.at(5), rule);
+        QVERIFY2(lines.at(6).contains("| Bill Date|"), lines.at(6).constData());
+        QCOMPARE(lines.at(7), rule);
+        QVERIFY2(lines.at(8).contains("Jain Coal Co"), lines.at(8).constData());
+        testsupport::unloadForms();
+    }
+
+    // Ctrl+F from a cell of the grid opens the find box with no column picked, whatever column
+    // the grid stands in: Find First then asks for one and puts the focus back on the list.
+    void findBoxOpensWithNoColumnPicked_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
+                                   << "";
+        QTest::newRow("reminder") << ""
+                                  << "";
+    }
+    void findBoxOpensWithNoColumnPicked()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, party);
+        purchasebills::saveThreeLineBill();
+        std::unique_ptr<mdiMain> main;
+        QMdiArea area;
+        ReportView* v = nullptr;
+        if (command.isEmpty()) {
+            v = hostedReminder(area);
+        } else {
+            main = clerkMain();
+            QVERIFY(main);
+            v = registerByMenu(*main, command, party);
+        }
+        QVERIFY(v);
+        testsupport::clickCell(v->fGrid, 1, 2);
+        QCOMPARE(QApplication::focusWidget(), v->fGrid);
+        clerksteps::key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        QCOMPARE(v->lstFind->currentIndex(), -1);
+        ui::TestScript script;
+        QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton, {}, v->cmdFindFirst->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { "Select the column from list you want to search in." });
+        QCOMPARE(QApplication::focusWidget(), v->lstFind);
+        testsupport::unloadForms();
     }
 };
 
