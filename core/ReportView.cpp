@@ -2519,6 +2519,15 @@ void ReportView::breakTextPageWhenFull(clsZarelsReporting& rpt, int& page)
     WriteReportHeaderLine(rpt);
 }
 
+// A date cut to its share reads as another date ("15/12/20" for 2026): a column of dates is never
+// narrower than its longest date.
+QList<int> ReportView::datesKeptWhole(const QList<int>& printable, QList<int> widths) const
+{
+    for (int k = 0; k < printable.size() && k < widths.size(); ++k)
+        widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
+    return widths;
+}
+
 int ReportView::longestDate(int col) const
 {
     static const QRegularExpression date(QStringLiteral("^\\d{1,2}[-/.]\\d{1,2}[-/.]\\d{2,4}$"));
@@ -2546,12 +2555,7 @@ void ReportView::PrintPreviewToDos(bool Preview, int Output)
     int page = 1;
 
     const QList<int> printable = PrintableColumns(*fGrid);
-    QList<int> widths = TextColumnShares(*fGrid, printable, rpt);
-    // A date cut to its share reads as another date ("15/12/20" for 2026): a column of dates is
-    // never narrower than its longest date.
-    for (int k = 0; k < printable.size(); ++k)
-        widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
-    SetTextColumns(rpt, widths);
+    SetTextColumns(rpt, datesKeptWhole(printable, TextColumnShares(*fGrid, printable, rpt)));
     // The page grows to its columns; unless the view spans them all, the last may run past it.
     const int grownTo = m_config.print.textPageSpansLastColumn ? rpt.Columns() : rpt.Columns() - 1;
     int sum = 0;
@@ -2705,11 +2709,7 @@ void ReportView::printSecondGenerationText(bool Preview, int Output)
 
     const QList<int> printable = PrintableColumns(*fGrid, policy.textColumnMinWidth);
     const double base = policy.textSharesOfGridWidth ? ui::twips::fromPixels(fGrid->width()) : 0;
-    QList<int> widths = TextColumnShares(*fGrid, printable, rpt, base);
-    // As on the first generation's page: a column of dates is never cut narrower than its dates.
-    for (int k = 0; k < printable.size(); ++k)
-        widths[k] = qMax(widths.at(k), longestDate(printable.at(k)));
-    SetTextColumns(rpt, widths);
+    SetTextColumns(rpt, datesKeptWhole(printable, TextColumnShares(*fGrid, printable, rpt, base)));
 
     const CompanyHeading company = CurrentCompanyHeading();
     rpt.WriteLine(company.strCompName.trimmed(), false, 2);

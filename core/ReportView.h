@@ -67,6 +67,7 @@ public:
     QSize sizeHint() const override;
     // The length of the longest date among a column's data cells (0 when it holds none).
     int longestDate(int col) const;
+    QList<int> datesKeptWhole(const QList<int>& printable, QList<int> widths) const;
 
     // Driving from other windows: set the filter boxes, then call cmdOK_Click.
     void setFilter(const QString& startDate, const QString& endDate, const QString& name = {});
