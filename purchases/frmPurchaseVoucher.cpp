@@ -67,15 +67,34 @@ DetailGridSetup linesSetup()
         .orderBy = QStringLiteral("numSrNo"),
         .columns = {
             serialColumn(QStringLiteral(">Sr"), 5.42803970223325),
-            { .field = kItem, .heading = QStringLiteral("<Item Name"), .width = 37.2208436724566,
-                .editor = C::PikroEditor, .editorName = QStringLiteral("strItemNameOther_DSFOE"), .required = true },
-            { .field = kQty, .heading = QStringLiteral(">Quantity"), .format = QStringLiteral("#0.00"),
-                .width = 12.4069478908189, .editor = C::NedoEditor, .editorName = number, .required = true },
+            { .field = kItem,
+                .heading = QStringLiteral("<Item Name"),
+                .width = 37.2208436724566,
+                .editor = C::PikroEditor,
+                .editorName = QStringLiteral("strItemNameOther_DSFOE"),
+                .required = true },
+            { .field = kQty,
+                .heading = QStringLiteral(">Quantity"),
+                .format = QStringLiteral("#0.00"),
+                .width = 12.4069478908189,
+                .editor = C::NedoEditor,
+                .editorName = number,
+                .required = true },
             { .field = kUnit, .heading = QStringLiteral("<Unit"), .width = 9.15012406947891, .required = true },
-            { .field = kRate, .heading = QStringLiteral(">Rate"), .format = QStringLiteral("#0.00"),
-                .width = 11.3213399503722, .editor = C::NedoEditor, .editorName = number, .required = true },
-            { .field = kGross, .heading = QStringLiteral(">Gross Amount"), .format = QStringLiteral("#0.00"),
-                .width = 19.3858560794045, .editor = C::NedoEditor, .editorName = number, .required = true },
+            { .field = kRate,
+                .heading = QStringLiteral(">Rate"),
+                .format = QStringLiteral("#0.00"),
+                .width = 11.3213399503722,
+                .editor = C::NedoEditor,
+                .editorName = number,
+                .required = true },
+            { .field = kGross,
+                .heading = QStringLiteral(">Gross Amount"),
+                .format = QStringLiteral("#0.00"),
+                .width = 19.3858560794045,
+                .editor = C::NedoEditor,
+                .editorName = number,
+                .required = true },
         } });
 }
 
@@ -455,13 +474,15 @@ void frmPurchaseVoucher::numRounding_GotFocus()
     CalculateBillAmounts();
 }
 
-// The rate last typed for the tax type comes back while the bill has none of its own: a saved
-// bill under modification keeps its rate.
+// A new bill takes the rate last typed for its tax type, in place of whatever the box held (with
+// no type chosen, none). A saved bill under modification keeps its own rate, none included:
+// passing the box must not change a stored bill.
 void frmPurchaseVoucher::numTaxRate_GotFocus()
 {
-    if (numTaxRate->locked() || strTaxType->currentIndex() < 0 || amount(numTaxRate) != 0)
+    if (numTaxRate->locked() || recordShown())
         return;
-    numTaxRate->setText(GetOption(strTaxType->currentText() + QStringLiteral("_Rate")));
+    const QString type = strTaxType->currentIndex() < 0 ? QString() : strTaxType->currentText();
+    numTaxRate->setText(GetOption(type + QStringLiteral("_Rate")));
 }
 
 void frmPurchaseVoucher::numTaxRate_LostFocus()
