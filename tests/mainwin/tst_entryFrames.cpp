@@ -517,23 +517,43 @@ private slots:
         QCOMPARE(asked, QStringList { "frmAc_Voucher" });
     }
 
-    // Every entry form's filter frame, opened by its button, is dressed as a floating dialog:
-    // the face in the window's base colour (RGB(105, 228, 191) for the newer masters and the
-    // raw-earth and material issue vouchers, else the dialog grey RGB(225, 225, 225)) over its
-    // shaded edges, the frame 64 twips larger than the face, the strip " Filter" white on blue
-    // along the face's top, and the frame's controls below the strip, each in front where the
-    // clerk clicks it.
+    // Every entry form's filter frame, opened by its button, is dressed as a floating dialog in
+    // the base colour its own window gives (RGB(105, 228, 191) for the newer masters, the stock
+    // adjustment and the raw-earth and material issue vouchers, else the dialog grey RGB(225, 225,
+    // 225)): the face over its shaded edges, the frame 64 twips larger than the face, the strip
+    // " Filter" white on blue along the face's top, and the frame's controls below the strip,
+    // each in front where the clerk clicks it.
     void filterFrameDressedAsADialog()
     {
         const QStringList green = { QStringLiteral("frmAddPawaMaster"), QStringLiteral("frmAddMaterial_Type"),
             QStringLiteral("frmAddMittiLocation"), QStringLiteral("frmVehicleMaster"),
             QStringLiteral("frmMitti_Vehicle"), QStringLiteral("frmMitti_Master"),
-            QStringLiteral("frmMaterialIssueVoucher") };
-        QStringList faults, greenSeen;
+            QStringLiteral("frmMaterialIssueVoucher"), QStringLiteral("frmAddStockAdjustment") };
+        const QStringList grey = { QStringLiteral("frmCreateUnits"), QStringLiteral("frmAddCity"),
+            QStringLiteral("frmAddVillage"), QStringLiteral("frmDefineFinishedItems"),
+            QStringLiteral("frmAddStockHeads"), QStringLiteral("frmAddPathaiLocation"),
+            QStringLiteral("frmRecordPathai"), QStringLiteral("frmEnterWaste"), QStringLiteral("frmMarkAbsents"),
+            QStringLiteral("frmKachiDhuhai"), QStringLiteral("frmKachiDhuhaiMethod2"), QStringLiteral("frmBharai"),
+            QStringLiteral("frmNikasi"), QStringLiteral("frmNikasiStep1"), QStringLiteral("frmJalaiVoucher"),
+            QStringLiteral("frmJalaiVoucherNew"), QStringLiteral("frmOpeningofNikasiStep1"),
+            QStringLiteral("frmSaleVoucher"), QStringLiteral("frmReceiptVoucher"), QStringLiteral("frmPaymentVoucher"),
+            QStringLiteral("frmReceivables"), QStringLiteral("frmCashReturn"), QStringLiteral("frmAc_Voucher"),
+            QStringLiteral("frmAc_CreateLedger"), QStringLiteral("frmAc_CreateGroup"),
+            QStringLiteral("frmAc_CreateVoucherTypes"), QStringLiteral("frmBookOrders"),
+            QStringLiteral("frmPurchaseVoucher"), QStringLiteral("frmIssueMiscItems"),
+            QStringLiteral("frmDefineFreightStructure"), QStringLiteral("frmAddMiscItems"),
+            QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("frmHourlyBasisVehicleTransaction") };
+        QStringList faults, seen;
         for (const auto& [command, name] : std::as_const(entryForms)) {
             ui::TestScript script;
             auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
             QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            seen << name;
+            if (!green.contains(name) && !grey.contains(name)) {
+                faults << name + QStringLiteral(": no colour of its own window's to check against");
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
             QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
             settle();
             QFrame* frame = form->FrameSearch;
@@ -544,8 +564,6 @@ private slots:
                 continue;
             }
             const quint32 base = green.contains(name) ? ui::rgb(105, 228, 191) : ui::rgb(225, 225, 225);
-            if (green.contains(name))
-                greenSeen << name;
             QLabel* face = labels.at(0);
             QLabel* strip = labels.at(5);
             if (face->property("BackColor").toUInt() != base)
@@ -569,7 +587,8 @@ private slots:
             testsupport::closeOpenedWindows(main);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QCOMPARE(greenSeen.size(), green.size());
+        for (const QString& name : green)
+            QVERIFY2(seen.contains(name), qPrintable(name));
     }
 
     // A lock another machine's program left taken: closing any window with a save lock frees it
