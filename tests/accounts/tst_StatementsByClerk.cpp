@@ -280,8 +280,7 @@ private slots:
             QCOMPARE(script.shownTexts(), QStringList());
             QVERIFY(!v->frameFilter->isVisible());
             QCOMPARE(v->windowTitle(),
-                QStringLiteral("Profit and Loss Statement as on ")
-                    + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
+                QStringLiteral("Profit and Loss Statement as on ") + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
             return;
         }
         QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);

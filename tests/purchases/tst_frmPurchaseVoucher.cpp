@@ -391,8 +391,7 @@ private slots:
         script->answer(answer);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral(
-                "Row 2 is incomplete (Quantity is empty) and will not be saved. Save the other rows?") });
+            QStringList { QStringLiteral("Row 2 is incomplete (Quantity is empty) and will not be saved. Save the other rows?") });
         if (answer == vbYes) {
             QCOMPARE(stored(QStringLiteral("SELECT group_concat(strItemNameOther) FROM PurchaseDetails")),
                 QStringLiteral("Coal"));
@@ -407,8 +406,7 @@ private slots:
         script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QCOMPARE(script->shownTexts(),
-            (QStringList {
-                QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
                 QStringLiteral("Incomplete Item Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
