@@ -26,6 +26,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -589,6 +590,101 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (const QString& name : green)
             QVERIFY2(seen.contains(name), qPrintable(name));
+    }
+
+    // The entry forms' other floating dialogs, opened by their buttons, are dressed as their
+    // windows give: the face in the base colour over its shaded edges, the frame fitted round it,
+    // the caption strip in its colours along the face's top and the controls clear of it. The
+    // options of the purchase voucher and of the ledger master, the sale voucher's summary,
+    // labour and options, in the dialog grey with a blue strip and white letters; the carrying
+    // voucher's rates in RGB(236, 225, 225) with a red strip (&HE1).
+    void otherDialogsDressedAsTheirWindowsGive_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<quint32>("bar");
+        const quint32 grey = ui::rgb(225, 225, 225);
+        QTest::newRow("purchase options") << "frmPurchaseVoucher"
+                                          << "cmdOptions"
+                                          << "frameOptions"
+                                          << "lblOptions"
+                                          << " Options" << grey << 0xFF0000u;
+        QTest::newRow("ledger options") << "frmAc_CreateLedger"
+                                        << "cmdOptions"
+                                        << "frameOptions"
+                                        << "lblOptionsDlg"
+                                        << " Options" << grey << 0xFF0000u;
+        QTest::newRow("sale summary") << "frmSaleVoucher"
+                                      << "chkDetail"
+                                      << "frameDetail"
+                                      << "lblDetail"
+                                      << " Summary" << grey << 0xFF0000u;
+        QTest::newRow("sale labour") << "frmSaleVoucher"
+                                     << "chkLoadUnLoading"
+                                     << "FrameLoading"
+                                     << "lblLoading"
+                                     << " Loading / Unloading" << grey << 0xFF0000u;
+        QTest::newRow("sale options") << "frmSaleVoucher"
+                                      << "cmdOptions"
+                                      << "frameOptions"
+                                      << "lblOptions"
+                                      << " Options" << grey << 0xFF0000u;
+        QTest::newRow("carrying rates") << "frmKachiDhuhai"
+                                        << "chkShowRates"
+                                        << "frameRatesDialog"
+                                        << "lblRatesDialog"
+                                        << "Rates" << ui::rgb(236, 225, 225) << 0xE1u;
+    }
+    void otherDialogsDressedAsTheirWindowsGive()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, opener);
+        QFETCH(QString, frame);
+        QFETCH(QString, face);
+        QFETCH(QString, caption);
+        QFETCH(quint32, base);
+        QFETCH(quint32, bar);
+        QString command;
+        for (const auto& [c, name] : std::as_const(entryForms))
+            if (name == form)
+                command = c;
+        QVERIFY2(!command.isEmpty(), qPrintable(form));
+        ui::TestScript script;
+        QWidget* window = openByMenu(command);
+        QVERIFY(window && window->objectName() == form);
+        auto* button = window->findChild<QAbstractButton*>(opener);
+        QVERIFY(button);
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click();
+        settle();
+        auto* dialog = window->findChild<QFrame*>(frame);
+        QVERIFY(dialog && dialog->isVisible());
+        QList<QLabel*> labels;
+        for (int i = 0; i < 6; ++i)
+            labels << dialog->findChild<QLabel*>(i ? face + QStringLiteral("(%1)").arg(i) : face);
+        QVERIFY2(!labels.contains(nullptr), "not dressed as a dialog");
+        QCOMPARE(labels.at(0)->property("BackColor").toUInt(), base);
+        QLabel* strip = labels.at(5);
+        QCOMPARE(strip->text(), caption);
+        QCOMPARE(strip->property("BackColor").toUInt(), bar);
+        QCOMPARE(strip->property("ForeColor").toUInt(), 0xFFFFFFu);
+        QVERIFY(strip->isVisible());
+        QCOMPARE(labels.at(0)->geometry(), dialog->rect().adjusted(2, 2, -2, -2));
+        QVERIFY(labels.at(0)->geometry().contains(strip->geometry()) && strip->y() <= labels.at(0)->y() + 1);
+        for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (labels.contains(qobject_cast<QLabel*>(c)) || c->isHidden())
+                continue;
+            QWidget* hit = dialog->childAt(c->geometry().center());
+            QVERIFY2(!c->geometry().intersects(strip->geometry()) && labels.at(0)->geometry().contains(c->geometry())
+                    && hit && (hit == c || c->isAncestorOf(hit)),
+                qPrintable(c->objectName() + QStringLiteral(" not clear on the face")));
+        }
     }
 
     // A lock another machine's program left taken: closing any window with a save lock frees it
