@@ -416,7 +416,7 @@ void frmAc_CreateLedger::buildUi()
     frameOptions->setAutoFillBackground(true);
     auto* options = new QVBoxLayout(frameOptions);
     // The dialog's face (dressed at load) lies under the option, outside the layout.
-    auto* face = label(frameOptions, QStringLiteral(" Options"), QStringLiteral("lblOptionsDlg"));
+    auto* face = label(frameOptions, QString(), QStringLiteral("lblOptionsDlg"));
     face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOptionsDlg.append(face);
     chkCityCompulsory = new QCheckBox(QStringLiteral("City is Compulsory"), frameOptions);

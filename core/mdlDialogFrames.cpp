@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -85,6 +86,38 @@ QLabel* newLayer(QList<QLabel*>& array, int index)
     array[index] = l;
     return l;
 }
+
+// Keeps the room round a dressed dialog's controls, for its edges and caption strip: a form
+// made to fit a small work area closes up its layouts' margins, and the controls would then run
+// under the strip.
+class DialogRoomKeeper : public QObject {
+public:
+    DialogRoomKeeper(QWidget* frame, const QMargins& room)
+        : QObject(frame)
+        , m_room(room)
+    {
+        keep(frame);
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            keep(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void keep(QWidget* frame) const
+    {
+        if (QLayout* layout = frame->layout(); layout && layout->contentsMargins() != m_room) {
+            layout->setContentsMargins(m_room);
+            layout->activate();
+        }
+    }
+    QMargins m_room;
+};
 
 } // namespace
 
@@ -271,9 +304,9 @@ void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QSt
     }
     const int edge = ui::twips::toPixels(64);
     const int strip = strCaption.isEmpty() ? 0 : QFontMetrics(stripFont).height() + 6;
-    if (QLayout* layout = frameDialog->layout())
-        layout->setContentsMargins(edge + 4, edge + std::max(strip, 4), edge + 4, edge + 4);
     frameDialog->setFrameShape(QFrame::NoFrame);
+    if (frameDialog->layout())
+        new DialogRoomKeeper(frameDialog, QMargins(edge + 4, edge + std::max(strip, 4), edge + 4, edge + 4));
     frameDialog->adjustSize();
     const QSize size = ui::twips::fromPixels(frameDialog->size());
     setTwipsGeometry(face, QRect(32, 32, size.width() - 64, size.height() - 64));

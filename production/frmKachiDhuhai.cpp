@@ -242,7 +242,7 @@ void frmKachiDhuhai::buildRatesDialog()
     frameRatesDialog->setAutoFillBackground(true);
     auto* layout = new QGridLayout(frameRatesDialog);
     // The dialog's face (dressed at load) lies under the rates, outside the layout.
-    auto* face = new QLabel(QStringLiteral("Rates"), frameRatesDialog);
+    auto* face = new QLabel(frameRatesDialog);
     face->setObjectName(QStringLiteral("lblRatesDialog"));
     face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblRatesDialog.append(face);

@@ -322,7 +322,7 @@ void frmPurchaseVoucher::buildUi()
     frameOptions->setAutoFillBackground(true);
     auto* o = new QVBoxLayout(frameOptions);
     // The dialog's face (dressed at load) lies under the options, outside the layout.
-    auto* face = new QLabel(QStringLiteral(" Options"), frameOptions);
+    auto* face = new QLabel(frameOptions);
     face->setObjectName(QStringLiteral("lblOptions"));
     face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOptions.append(face);

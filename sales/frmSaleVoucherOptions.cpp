@@ -46,7 +46,7 @@ void frmSaleVoucher::buildOptions()
     frameOptions->hide();
     auto* grid = new QGridLayout(frameOptions);
     // The dialog's face (dressed at load) lies under the options, outside the layout.
-    auto* face = new QLabel(QStringLiteral(" Options"), frameOptions);
+    auto* face = new QLabel(frameOptions);
     face->setObjectName(QStringLiteral("lblOptions"));
     face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOptions.append(face);
@@ -269,7 +269,7 @@ void frmSaleVoucher::buildLabour()
     FrameLoading->hide();
     auto* box = new QVBoxLayout(FrameLoading);
     // The dialog's face (dressed at load) lies under the grids, outside the layout.
-    auto* face = new QLabel(QStringLiteral(" Loading / Unloading"), FrameLoading);
+    auto* face = new QLabel(FrameLoading);
     face->setObjectName(QStringLiteral("lblLoading"));
     face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLoading.append(face);
