@@ -677,13 +677,26 @@ private slots:
         QVERIFY(strip->isVisible());
         QCOMPARE(labels.at(0)->geometry(), dialog->rect().adjusted(2, 2, -2, -2));
         QVERIFY(labels.at(0)->geometry().contains(strip->geometry()) && strip->y() <= labels.at(0)->y() + 1);
-        for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (labels.contains(qobject_cast<QLabel*>(c)) || c->isHidden())
-                continue;
-            QWidget* hit = dialog->childAt(c->geometry().center());
-            QVERIFY2(!c->geometry().intersects(strip->geometry()) && labels.at(0)->geometry().contains(c->geometry())
-                    && hit && (hit == c || c->isAncestorOf(hit)),
-                qPrintable(c->objectName() + QStringLiteral(" not clear on the face")));
+        const auto clearOnTheFace = [&] {
+            for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (labels.contains(qobject_cast<QLabel*>(c)) || c->isHidden())
+                    continue;
+                QWidget* hit = dialog->childAt(c->geometry().center());
+                if (c->geometry().intersects(strip->geometry()) || !labels.at(0)->geometry().contains(c->geometry())
+                    || !hit || (hit != c && !c->isAncestorOf(hit)))
+                    return c->objectName();
+            }
+            return QString();
+        };
+        QCOMPARE(clearOnTheFace(), QString());
+        // The sale's options show more of themselves for the other print formats.
+        if (auto* format = dialog->findChild<QComboBox*>(QStringLiteral("CmbPrintFormat"))) {
+            format->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            settle();
+            QCOMPARE(format->currentText(), QStringLiteral("Format 2"));
+            QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("chkShowVat"))->isVisible());
+            QCOMPARE(clearOnTheFace(), QString());
         }
     }
 
