@@ -12,6 +12,9 @@ public:
     static QString programFolder();
     // programFolder()/tejora.ini
     static QString settingsFilePath();
+    // True when tejora.ini is there as a file of its own; a link in its place is none and is
+    // never read (the next write replaces it).
+    static bool hasSettingsFile();
 
     // TEJORA_DB_PASSWORD when set (even empty), else the file's value; empty = unencrypted databases.
     static QString databasePassword();
