@@ -22,7 +22,8 @@ public:
 
     // Any other installation setting ("Group/Key"); empty when absent or when the file is missing.
     static QString value(const QString& key);
-    // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be written.
+    // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be
+    // written. Writers take turns: one still at work is waited for up to 10 s, one that died is not.
     static bool setValue(const QString& key, const QString& value);
 
     // The key that protects stored secrets of the companies (the SMS account password): 32
