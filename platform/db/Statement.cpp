@@ -28,6 +28,14 @@ QPair<QString, QString> writtenTable(const QString &sql)
     return { m.captured(1).isEmpty() ? QStringLiteral("main") : m.captured(1), table };
 }
 
+// A statement that only adds rows: its foreign key failure can only be a row referring to nothing.
+bool addsOnly(const QString &sql)
+{
+    static const QRegularExpression adds(QStringLiteral("^\\s*INSERT\\s+(?:OR\\s+(?!REPLACE\\b)\\w+\\s+)?INTO\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return adds.match(sql).hasMatch();
+}
+
 QString quoted(const QString &name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -182,11 +190,12 @@ bool Statement::step()
     sqlite3_reset(m_stmt);
     if (sqlite3_extended_errcode(m_conn->db) == SQLITE_CONSTRAINT_FOREIGNKEY) {
         // A row written that refers to nothing is told from one still referenced (a delete, a
-        // key changed under rows that keep it) by the record it misses.
+        // key changed under rows that keep it) by the record it misses; a plain insert can only
+        // refer to nothing, also where that record cannot be told.
         try {
             sqlite::fail(m_conn->db, rc);
         } catch (DbError &e) {
-            if (findMissingParent(m_conn->db, m_stmt, m_sql, e))
+            if (findMissingParent(m_conn->db, m_stmt, m_sql, e) || addsOnly(m_sql))
                 e.kind = DbError::MissingRelated;
             throw;
         }

@@ -2058,11 +2058,14 @@ private slots:
         const auto load = [&](ReportView* view, const QString& name) {
             script->clearRecords();
             view->setFilter(first, last, name);
+            // The one box a filter asks for besides the name and the period: the chakka.
+            if (auto* chakka = view->findChild<Nedo*>(QStringLiteral("strChakkaNo")))
+                chakka->setText(QStringLiteral("1"));
             view->cmdOK_Click();
             testsupport::settle();
             return Load { script->shownTexts(), reportsteps::rowsFrom(view->fGrid, 0), view->strNameList->text() };
         };
-        QStringList faults, checked, needMore;
+        QStringList faults, checked, needMore, sameText;
         for (const WindowRow& row : AreaWindowRows()) {
             if (!row.viewConfig || !row.create)
                 continue;
@@ -2082,6 +2085,8 @@ private slots:
                 if (!value.isEmpty() && !shownText.isEmpty() && value.compare(shownText, Qt::CaseInsensitive) != 0)
                     entry = r;
             }
+            if (entry < 0)
+                sameText << row.formName;
             if (entry >= 0) {
                 const QString value = list->textMatrix(entry, list->dataCol());
                 const QString shownText = list->textMatrix(entry, list->searchCol());
@@ -2089,7 +2094,7 @@ private slots:
                 const Load byShown = load(view, shownText);
                 const QString who = row.formName + QStringLiteral(" (") + shownText + QStringLiteral(" for ") + value
                     + QStringLiteral("): ");
-                // A view that needs more than a name and the year (a chakka) is refused alike.
+                // A view that needs more than these is refused alike.
                 if (byShown.shown != byValue.shown)
                     faults << who + (byValue.shown + byShown.shown).join(QLatin1Char('|'));
                 else if (!byValue.shown.isEmpty())
@@ -2105,11 +2110,13 @@ private slots:
             testsupport::unloadForms(true);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        qInfo("taken: %s; refused alike: %s", qPrintable(checked.join(QLatin1String(", "))),
-            qPrintable(needMore.join(QLatin1String(", "))));
+        qInfo("taken: %s; refused alike: %s; every entry shown as its value: %s",
+            qPrintable(checked.join(QLatin1String(", "))), qPrintable(needMore.join(QLatin1String(", "))),
+            qPrintable(sameText.join(QLatin1String(", "))));
         // The raw-storage ledger and the ledgers of parties and pathers among them.
         QVERIFY(checked.contains(QStringLiteral("frmViewRawStrLocWiseStkLedger")));
         QVERIFY(checked.contains(QStringLiteral("frmViewPartyLedger")));
+        QVERIFY(checked.contains(QStringLiteral("frmViewChakkeStockLedger")));
         QVERIFY(checked.size() >= 10);
     }
 };
