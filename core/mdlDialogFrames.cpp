@@ -84,6 +84,25 @@ QLabel* newLayer(QList<QLabel*>& array, int index)
     return l;
 }
 
+// The raised edges, the caption strip and the shadow round label 0 as it stands.
+void placeLayers(const QList<QLabel*>& lblArray)
+{
+    const QRect t0 = twipsGeometry(lblArray.at(0));
+    const QRect t1(t0.x() - 16, t0.y() - 16, t0.width() + 8, t0.height() + 8);
+    const QRect t2(t1.x(), t1.y(), t1.width() + 16, t1.height() + 16);
+    const QRect t3(t2.x() - 16, t2.y() - 16, t2.width() + 24, t2.height() + 24);
+    const QRect edges[] = { t1, t2, t3, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16) };
+    for (int i = 1; i <= 4; ++i)
+        if (QLabel* l = lblArray.value(i))
+            setTwipsGeometry(l, edges[i - 1]);
+    if (QLabel* strip = lblArray.value(5)) {
+        const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
+        setTwipsGeometry(strip, QRect(t0.x() + 8, t0.y() + 8, t0.width() - 24, lineHeight));
+    }
+    if (QLabel* shadow = lblArray.value(6))
+        setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
+}
+
 } // namespace
 
 QRect twipsGeometry(const QWidget* w)
@@ -147,29 +166,19 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
         QLabel* l4 = newLayer(lblArray, 4);
         setColours(face, ui::rgb(intRed, intGreen, intBlue), face->property("ForeColor").toUInt());
 
-        const QRect t0 = twipsGeometry(face);
         const quint32 light = shade(intRed, intGreen, intBlue, 61);
         setColours(l1, light, light);
-        const QRect t1(t0.x() - 16, t0.y() - 16, t0.width() + 8, t0.height() + 8);
-        setTwipsGeometry(l1, t1);
-        const QRect t2(t1.x(), t1.y(), t1.width() + 16, t1.height() + 16);
-        setTwipsGeometry(l2, t2);
         const quint32 dark = shade(intRed, intGreen, intBlue, -69);
         setColours(l2, dark, dark);
         const quint32 outer = shade(intRed, intGreen, intBlue, 26);
         setColours(l3, outer, outer);
-        const QRect t3(t2.x() - 16, t2.y() - 16, t2.width() + 24, t2.height() + 24);
-        setTwipsGeometry(l3, t3);
         setColours(l4, 0, 0);
-        setTwipsGeometry(l4, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16));
 
         if (!strCaption.isEmpty()) {
             QLabel* strip = newLayer(lblArray, 5);
             strip->setText(strCaption);
-            const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
             setColours(strip, lngCaptionBackColor, face->property("ForeColor").toUInt());
             strip->setAutoFillBackground(true);
-            setTwipsGeometry(strip, QRect(t0.x() + 8, t0.y() + 8, t0.width() - 24, lineHeight));
             strip->raise();
             strip->show();
         }
@@ -181,9 +190,9 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
             QLabel* shadow = newLayer(lblArray, 6);
             setColours(shadow, 0, 0);
             shadow->setAutoFillBackground(true);
-            setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
             shadow->show();
         }
+        placeLayers(lblArray);
         // The dialog's own controls lie in front of every label.
         if (QWidget* frame = face->parentWidget()) {
             for (QObject* child : frame->children()) {
@@ -197,6 +206,21 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
+}
+
+void FitDialogOfLabelToFrame(QList<QLabel*>& lblArray, QWidget* frameDialog)
+{
+    if (lblArray.isEmpty() || !lblArray.at(0))
+        return;
+    // The frame's twips follow its pixels as they stand.
+    const QRect g = frameDialog->geometry();
+    const QRect f(ui::twips::fromPixels(g.topLeft()), ui::twips::fromPixels(g.size()));
+    frameDialog->setProperty("Left", f.x());
+    frameDialog->setProperty("Top", f.y());
+    frameDialog->setProperty("Width", f.width());
+    frameDialog->setProperty("Height", f.height());
+    setTwipsGeometry(lblArray.at(0), QRect(32, 32, f.width() - 64, f.height() - 64));
+    placeLayers(lblArray);
 }
 
 DialogFrameDragger::DialogFrameDragger(const QList<QLabel*>& labels, QWidget* frame)

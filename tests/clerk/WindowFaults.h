@@ -73,6 +73,15 @@ inline bool isLayer(const QWidget* w)
         && parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0 && !isControl(w);
 }
 
+// The labels a floating dialog is drawn with (its face, edges and caption strip, placed by hand
+// under the controls its layout places) are its panel, not controls of it.
+inline bool isPanelLabel(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return qobject_cast<const QLabel*>(w) && parent && parent->property("floatingFrame").toBool() && parent->layout()
+        && parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+}
+
 struct Found {
     QWidget* control;
     QWidget* layer;
@@ -85,7 +94,7 @@ inline void collect(QWidget* parent, QWidget* layer, QList<Found>& out)
         if (!w || w->isWindow() || w->isHidden() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QWidget* own = isLayer(w) ? w : layer;
-        if (isControl(w))
+        if (isControl(w) && !isPanelLabel(w))
             out.append(Found { w, own });
         if (!isWhole(w))
             collect(w, own, out);
@@ -109,7 +118,8 @@ inline bool captionCut(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
             return false;
-        const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+        const QRect room
+            = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
         const QFontMetrics fm(l->font());
         if (l->wordWrap())
             return l->heightForWidth(l->width()) > l->height() + 1;
