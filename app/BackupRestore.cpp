@@ -603,6 +603,13 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
     const QString rootParent = QFileInfo(rootPath).absolutePath();
     if (rootParent != data && rootParent.startsWith(data + QLatin1Char('/')))
         throw Failure(0, QStringLiteral("Data could not be backed up in this folder"));
+    // Backups share the data folder; a restore or a change of the key has it to itself. A data
+    // folder that cannot hold a lock file (read-only) is backed up all the same. Held before
+    // anything is made: the backup folder may be one inside the data folder.
+    FolderLock dataLock;
+    if (dataLock.take(data, QStringLiteral("a backup of the data folder"), FolderLock::Mode::Shared)
+        == FolderLock::Result::Busy)
+        refuseBusy(dataLock, data, QStringLiteral("data folder"));
     if (!QFileInfo(rootPath).isDir()) {
         if (!QFileInfo(rootParent).isDir())
             throw Failure(PathNotFound, QStringLiteral("Path not found"));
@@ -610,12 +617,6 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         if (!vb::makeDataFolder(rootPath))
             failFile(QStringLiteral("Cannot create folder"), rootPath, errno ? errno : EACCES);
     }
-    // Backups share the data folder; a restore or a change of the key has it to itself. A data
-    // folder that cannot hold a lock file (read-only) is backed up all the same.
-    FolderLock dataLock;
-    if (dataLock.take(data, QStringLiteral("a backup of the data folder"), FolderLock::Mode::Shared)
-        == FolderLock::Result::Busy)
-        refuseBusy(dataLock, data, QStringLiteral("data folder"));
     FolderLock rootLock;
     switch (rootLock.take(rootPath, BackupWork)) {
     case FolderLock::Result::Taken:

@@ -12,7 +12,9 @@
 
 namespace DatabaseCheck {
 
-QStringList programTables() { return { QStringLiteral("Defs") }; }
+QStringList configTables() { return { QStringLiteral("Users") }; }
+
+QStringList localTables() { return { QStringLiteral("Defs") }; }
 
 QStringList companyTables() { return { QStringLiteral("Defs"), QStringLiteral("Ac_FinancialYear") }; }
 

@@ -13,15 +13,18 @@
 
 namespace DatabaseCheck {
 
-// Tables every database of the program has; a company database has its financial years too.
-QStringList programTables();
+// The tables each kind of database has held since its first day, so that one of an older
+// installation is known as the program's own (the tables it lacks are made when it is opened):
+// Config.mdb its users, LData.mdb its settings, a company database its settings and financial years.
+QStringList configTables();
+QStringList localTables();
 QStringList companyTables();
 
 // What is wrong with the file at path, opened with key on a connection of its own: the engine's
 // quick check, an empty file, a link in the file's place, or a database without every one of
 // tables. Empty when it is sound, and when the file cannot be opened at all (missing, under
 // another key, busy): the caller's own opening of it says so.
-QString damageIn(const QString& path, const QString& key, const QStringList& tables = programTables());
+QString damageIn(const QString& path, const QString& key, const QStringList& tables);
 
 // What is wrong with the file at path before it is opened at all: a link in its place, or an
 // empty file. Empty when neither.
@@ -31,7 +34,7 @@ QString unfitFile(const QString& path);
 // result() waits for it (and so does the end of the object).
 class Background {
 public:
-    Background(const QString& path, const QString& key, const QStringList& tables = programTables());
+    Background(const QString& path, const QString& key, const QStringList& tables);
     QString result();
 
 private:

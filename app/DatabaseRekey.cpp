@@ -142,14 +142,37 @@ void writeJournal(const Journal& journal)
     }
 }
 
+// A link in the journal's place is no journal of a change: it goes, unread (its target is
+// neither read nor written). True when a journal of this program folder's own is there.
+bool journalFound()
+{
+    const QString path = DatabaseRekey::journalPath();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return false;
+    if (!S_ISLNK(st.st_mode))
+        return true;
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        fail(QStringLiteral("The link %1 in the place of the journal of a change cannot be removed.").arg(shown(path)));
+    syncFolderOf(path);
+    return false;
+}
+
 std::optional<Journal> readJournal()
 {
-    QFile file(DatabaseRekey::journalPath());
-    if (!file.exists())
+    const QString path = DatabaseRekey::journalPath();
+    if (!journalFound())
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("The journal of the change %1 cannot be read.").arg(shown(file.fileName())));
-    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    int error = 0;
+    const std::optional<QByteArray> text = vb::readOwnFile(path, &error);
+    if (!text && error == ENOENT)
+        return std::nullopt;
+    if (!text && error == ELOOP && !journalFound())
+        return std::nullopt; // a link put there just now
+    if (!text)
+        fail(QStringLiteral("The journal of the change %1 cannot be read.").arg(shown(path)));
+    const QJsonObject o = QJsonDocument::fromJson(*text).object();
     Journal journal;
     journal.stage = o.value(QStringLiteral("stage")).toString();
     for (const auto& f : o.value(QStringLiteral("files")).toArray())
@@ -164,7 +187,7 @@ std::optional<Journal> readJournal()
     }
     if ((journal.stage != StageCopying && journal.stage != StageSwapping) || journal.files.isEmpty()
         || (journal.stage == StageSwapping && !o.value(QStringLiteral("key")).isString()))
-        fail(QStringLiteral("The journal of the change %1 is damaged.").arg(shown(file.fileName())));
+        fail(QStringLiteral("The journal of the change %1 is damaged.").arg(shown(path)));
     return journal;
 }
 
@@ -172,7 +195,7 @@ void removeJournal()
 {
     const QString path = DatabaseRekey::journalPath();
     QFile::remove(path + QStringLiteral(".new"));
-    if (exists(path) && !QFile::remove(path))
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
         fail(QStringLiteral("The journal of the change %1 cannot be removed.").arg(shown(path)));
     syncFolderOf(path);
 }
@@ -204,7 +227,7 @@ bool newCopyAtHand(const QString& f) { return exists(f + CopySuffix) || (exists(
 
 bool iniHoldsKey(const QString& key)
 {
-    return exists(InstallationSettings::settingsFilePath())
+    return InstallationSettings::hasSettingsFile()
         && InstallationSettings::value(QString::fromLatin1(InstallationSettings::DatabasePasswordKey)) == key;
 }
 
@@ -299,7 +322,7 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
     }
     if (step)
         step(QStringLiteral("data folder locked"));
-    if (exists(journalPath()))
+    if (journalFound())
         refuse(QStringLiteral("An earlier change of the key was not finished. Start Tejora again first."));
     const QStringList files = databaseFiles(dataFolder);
     for (const QString& f : files)

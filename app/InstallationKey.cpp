@@ -98,7 +98,7 @@ bool ensureOpens()
     const QString key = InstallationSettings::databasePassword();
     const bool byVariable = qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable);
     const QString settingsFile = InstallationSettings::settingsFilePath();
-    const bool settingsLost = !byVariable && !QFileInfo::exists(settingsFile);
+    const bool settingsLost = !byVariable && !InstallationSettings::hasSettingsFile();
 
     // A link in its place is not opened at all (the data layer refuses it), nor an empty file.
     if (const QString found = DatabaseCheck::unfitFile(local); !found.isEmpty())
@@ -141,7 +141,7 @@ bool ensureOpens()
     }
 
     // Checked before anything is written to it in this run (its re-key, the settings of the day).
-    if (const QString found = DatabaseCheck::damageIn(local, localKey); !found.isEmpty())
+    if (const QString found = DatabaseCheck::damageIn(local, localKey, DatabaseCheck::localTables()); !found.isEmpty())
         return refuseLocal(local, found);
 
     QString dataKey = localKey;

@@ -116,7 +116,8 @@ void frmDatabaseKey::cmdOK_Click()
     txtConfirmKey->clear();
     if (!failure.isEmpty()) {
         // A change that could be neither finished nor undone here is, from its journal, at the next start.
-        const QString outcome = !running && QFileInfo::exists(DatabaseRekey::journalPath())
+        const QFileInfo journal(DatabaseRekey::journalPath()); // a link there is none, and goes at the start
+        const QString outcome = !running && journal.exists() && !journal.isSymLink()
             ? QStringLiteral("Tejora finishes the change when it starts again.")
             : QStringLiteral("The databases keep their key.");
         ui::MsgBox::show(QStringLiteral("The database key cannot be changed: %1\n%2").arg(failure, outcome), vbCritical,

@@ -199,7 +199,9 @@ bool frmLogin::Form_Load()
         return false;
     }
     // Checked before the login writes to it (its upgrade, a first administrator, a password's new hash).
-    if (const QString found = DatabaseCheck::damageIn(vb::resolvePath(configPath), password); !found.isEmpty()) {
+    if (const QString found
+        = DatabaseCheck::damageIn(vb::resolvePath(configPath), password, DatabaseCheck::configTables());
+        !found.isEmpty()) {
         ui::MsgBox::show(DatabaseCheck::refusal(QStringLiteral("configuration database"), configPath, found)
                 + QStringLiteral(
                     " Nobody can log in until it is replaced.\r\rRestore it from a backup: copy Config.mdb "

@@ -110,6 +110,10 @@ inline bool printFaults(const char* name, const QStringList& faults)
     return !faults.isEmpty();
 }
 
+// Replaces the text of a control's box (a list's search box, a text box's own) by keys, as a
+// clerk types it, and leaves it with Enter: a list takes the entry it found.
+void typeInto(QWidget* control, const QString& text);
+
 // A form shown at a fixed size, activated and painted, as a user would first see it.
 template <typename Form> void showForm(Form& form, int width, int height)
 {

@@ -1,7 +1,9 @@
 // Accounts on a season (BenchCompany's season: 2,000 ledgers, 100,000 general vouchers, 150
 // pathers x 200 days of moulding, waste, absences, salary), each against bare SQL over the base
 // tables and each checking its result against it:
-//   balance-buffer  CreateBuffers "All" at company opening vs one grouped query (ratio under 1.5)
+//   balance-buffer  CreateBuffers "All" at company opening (the balance buffer and both voucher
+//                   buffers) vs one grouped query and the voucher and entry tables stepped bare
+//                   (ratio under 1.5); the balance buffer alone against the grouped query beside it
 //   trial-balance   the work table of one month vs the same sums into a temp table (ratio under
 //                   1.5, under 500 ms)
 //   buffer-refresh  the refresh after one moulding voucher of 150 pathers is saved vs the
@@ -108,34 +110,55 @@ void openSeason() { bench::openGeneratedCompany(QStringLiteral("season"), bench:
 }
 
 TEJORA_BENCH(balance_buffer, "balance-buffer",
-    "CreateBuffers \"All\" on a season (2,000 ledgers, 100,000 vouchers, 30,000 moulding lines) vs one grouped query")
+    "CreateBuffers \"All\" on a season (2,000 ledgers, 100,000 vouchers, 30,000 moulding lines) vs one grouped query "
+    "and the voucher tables stepped")
 {
     openSeason();
     auto& cn = objADO->CmnConection();
+    const QString file = objADO->DBPath + QStringLiteral("Data.mdb");
     QHash<QString, double> ref;
-    bareBalances(cn); // warm the page cache for both sides
-    int vm = -1, buffered = -1;
+    int refVouchers = -1, refEntries = -1;
+    // "All" reads the voucher master and its entries whole into the voucher buffers as well: the
+    // reference steps the same two statements.
+    const auto reference = [&] {
+        ref = bareBalances(cn);
+        refVouchers
+            = bench::stepBareQuery(file, QStringLiteral("select * from Ac_VoucherMaster order by numVoucherId"), {});
+        refEntries = bench::stepBareQuery(file, QStringLiteral("SELECT * FROM Ac_Entries_Ac"), {});
+    };
+    reference(); // warm the page cache for both sides
+    int vm = -1, entries = -1, buffered = -1;
     const int rc = bench::compare(
         QStringLiteral("balance-buffer"),
         [&](bench::Run& run) { run.time([&] { CreateBuffers(QStringLiteral("All")); }); },
-        [&](bench::Run& run) { run.time([&] { ref = bareBalances(cn); }); },
+        [&](bench::Run& run) { run.time(reference); },
         [&](int) {
             QStringList faults = bufferFaults(ref);
-            vm = rstBFR_VM ? rstBFR_VM->recordCount() : -1; // read now, on first use
+            vm = rstBFR_VM ? rstBFR_VM->recordCount() : -1;
+            entries = rstBFR_Entries ? rstBFR_Entries->recordCount() : -1;
             buffered = rstBFR_TB->recordCount();
-            if (buffered != ref.size() || vm != bench::season::kVouchers)
-                faults << QStringLiteral("%1 buffer rows for %2 ledgers, voucher buffer %3 rows")
+            if (buffered != ref.size() || vm != bench::season::kVouchers || vm != refVouchers || entries != refEntries)
+                faults << QStringLiteral(
+                    "%1 buffer rows for %2 ledgers, voucher buffers %3 and %4 rows (%5 and %6 bare)")
                               .arg(buffered)
                               .arg(ref.size())
-                              .arg(vm);
+                              .arg(vm)
+                              .arg(entries)
+                              .arg(refVouchers)
+                              .arg(refEntries);
             return faults;
         });
+    // The balance buffer alone against the grouped query alone, the middle of five each.
+    const double balancesMs = bench::medianMs(5, [&](int) { CreateBuffers(QStringLiteral("TB")); });
+    const double groupedMs = bench::medianMs(5, [&](int) { ref = bareBalances(cn); });
 
     CompanyOpening opening;
     const double firstOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
     const double nextOpening = bench::timeMs([&] { opening.OpenNeccessaryAccounts(); });
-    std::printf("balance-buffer: %lld ledgers, %d buffer rows; voucher buffer on first use %d rows\n",
-        qlonglong(ref.size()), buffered, vm);
+    std::printf("balance-buffer: %lld ledgers, %d buffer rows; voucher buffers %d and %d rows; the balance buffer "
+                "alone %.1f ms, the grouped query alone %.1f ms, ratio %.3f\n",
+        qlonglong(ref.size()), buffered, vm, entries, balancesMs, groupedMs,
+        groupedMs > 0 ? balancesMs / groupedMs : 0.0);
     std::printf("company-opening: first %.1f ms, next %.1f ms (target under 1000 ms)\n", firstOpening, nextOpening);
     return rc;
 }

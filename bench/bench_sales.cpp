@@ -77,12 +77,13 @@ void makeCompany(const QString& folder)
     datWorkingDate = QDate(2025, 3, 1);
 }
 
-// The 20 lines, their chakka split and a loader, typed into the form's grids.
+// The party chosen by its nick name and the city typed into their boxes as a clerk does; the 20
+// lines, their chakka split and a loader put into the form's grids.
 void fillBill(frmSaleVoucher& form, int p)
 {
-    form.strLedgerName->setText(party(p));
-    form.strPartyName->setText(party(p));
-    form.strCity->setText(QStringLiteral("Ludhiana"));
+    bench::typeInto(form.strLedgerName, QStringLiteral("P%1").arg(p));
+    bench::typeInto(form.strPartyName, party(p));
+    bench::typeInto(form.strCity, QStringLiteral("Ludhiana"));
     FlexGrid* g = form.fGrid_DSFOE;
     g->setRows(g->fixedRows() + kLines);
     FlexGrid* c = form.fgChakkaDet;
@@ -176,10 +177,11 @@ TEJORA_BENCH(sale_save, "sale-save", "save a 20-line sale bill with chakka rows,
             const auto stored = cn.rows(QStringLiteral("SELECT (SELECT numNetAmount FROM InvoiceMaster WHERE "
                                                        "numSaleVoucherNo = ?), (SELECT count(*) FROM InvoiceDetails "
                                                        "WHERE numSaleVoucherNo = ?), (SELECT count(*) FROM "
-                                                       "Invoice_Chakka_Details WHERE numSaleVoucherNo = ?)"),
-                { no, no, no });
+                                                       "Invoice_Chakka_Details WHERE numSaleVoucherNo = ?), (SELECT "
+                                                       "strLedgerName FROM InvoiceMaster WHERE numSaleVoucherNo = ?)"),
+                { no, no, no, no });
             if (stored.value(0).value(0).toDouble() != 100000.0 || stored.value(0).value(1).toInt() != kLines
-                || stored.value(0).value(2).toInt() != kLines)
+                || stored.value(0).value(2).toInt() != kLines || stored.value(0).value(3).toString() != party(i))
                 faults << QStringLiteral("bill %1 stored differently").arg(no);
             rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), party(i));
             if (BalanceValue(rstBFR_TB->value(QStringLiteral("NewCbal")).toString())

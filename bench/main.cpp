@@ -1,8 +1,12 @@
 #include "bench/Bench.h"
 
+#include "controls/pikro/Pikro.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -65,6 +69,19 @@ int compare(const QString& name, const Side& ours, const Side& reference, const 
         ratioOf(oursMedian, referenceMedian), ratios.first(), ratios.last(), int(ratios.size()));
     std::fflush(stdout);
     return 0;
+}
+
+void typeInto(QWidget* control, const QString& text)
+{
+    auto* box = control->findChild<QLineEdit*>(
+        qobject_cast<Pikro*>(control) ? QStringLiteral("txtSearch") : QStringLiteral("txtTextBox"));
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 QString scratchDir()

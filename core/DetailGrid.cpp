@@ -57,6 +57,7 @@ DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
     if (m_setup.fixedCols == 0)
         m_grid->setLeftCol(0);
     m_grid->installEventFilter(this);
+    m_designPoints = m_grid->font().pointSizeF();
     askForFiveLines();
 
     for (const DetailColumn& c : std::as_const(m_setup.columns)) {
@@ -241,15 +242,47 @@ void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents
         grid.setColWidth(c, int(std::lround(width * percents[c] / 100)));
 }
 
+namespace {
+
+QString headingText(const DetailColumn& column)
+{
+    QString heading = column.heading;
+    if (!heading.isEmpty() && QStringLiteral("<>^").contains(heading.front()))
+        heading.remove(0, 1);
+    return heading;
+}
+
+// A format string gives a column its heading's width and this much room round it.
+constexpr int kHeadingPaddingPx = 8;
+
+}
+
+int DetailGrid::fixedWidthPx(const DetailColumn& column) const
+{
+    if (column.twips > 0) {
+        const double points = m_grid->font().pointSizeF();
+        const double ratio = m_designPoints > 0 && points > 0 ? points / m_designPoints : 1.0;
+        return int(std::lround(column.twips * ratio / 15));
+    }
+    if (column.headingWide)
+        return QFontMetrics(m_grid->font()).horizontalAdvance(headingText(column)) + kHeadingPaddingPx;
+    return 0;
+}
+
 void DetailGrid::applyWidths()
 {
     QList<double> percents;
-    for (const DetailColumn& column : m_setup.columns)
+    int fixed = 0;
+    for (const DetailColumn& column : std::as_const(m_setup.columns)) {
         percents << column.width;
-    setColumnShares(*m_grid, ui::twips::fromPixels(std::max(m_grid->width(), 300)), percents);
+        fixed += fixedWidthPx(column);
+    }
+    setColumnShares(*m_grid, ui::twips::fromPixels(std::max(std::max(m_grid->width(), 300) - fixed, 0)), percents);
     for (int c = 0; c < m_setup.columns.size() && c < m_grid->cols(); ++c) {
         const DetailColumn& column = m_setup.columns[c];
-        if (column.width > 0 && column.widthTwips != 0)
+        if (const int px = fixedWidthPx(column); px > 0)
+            m_grid->setColWidth(c, ui::twips::fromPixels(px));
+        else if (column.width > 0 && column.widthTwips != 0)
             m_grid->setColWidth(c, std::max(0, m_grid->colWidth(c) + column.widthTwips));
     }
 }
@@ -258,26 +291,31 @@ void DetailGrid::askForFiveLines()
 {
     const int line = std::max(QFontMetrics(m_grid->font()).height() + 4, m_grid->rowHeightMin() / 15);
     m_grid->setMinimumHeight(line * (m_grid->fixedRows() + 5) + 2 * m_grid->frameWidth());
-    // And the width at which each shown column holds its heading.
+    // And the width at which the columns of fixed width show whole and each shown share holds its
+    // heading.
     const QFontMetrics metrics(m_grid->font());
-    int width = 0;
+    int fixed = 0;
+    int shares = 0;
     for (const DetailColumn& c : std::as_const(m_setup.columns)) {
-        QString heading = c.heading;
-        if (!heading.isEmpty() && QStringLiteral("<>^").contains(heading.front()))
-            heading.remove(0, 1);
-        if (c.width > 0 && !heading.trimmed().isEmpty())
-            width = std::max(width, int(std::ceil((metrics.horizontalAdvance(heading.trimmed()) + 8) * 100 / c.width)));
+        fixed += fixedWidthPx(c);
+        const QString heading = headingText(c).trimmed();
+        if (fixedWidthPx(c) == 0 && c.width > 0 && !heading.isEmpty())
+            shares = std::max(
+                shares, int(std::ceil((metrics.horizontalAdvance(heading) + kHeadingPaddingPx) * 100 / c.width)));
     }
-    m_grid->setMinimumWidth(width + 2 * m_grid->frameWidth());
+    m_grid->setMinimumWidth(fixed + shares + 2 * m_grid->frameWidth());
 }
 
 bool DetailGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::Resize)
         applyWidths();
-    // A grid squeezed by its form showed a single line; the font decides what five need.
-    if (watched == m_grid && event->type() == QEvent::FontChange)
+    // A grid squeezed by its form showed a single line; the font decides what five need, and the
+    // widths of the columns that follow the text.
+    if (watched == m_grid && event->type() == QEvent::FontChange) {
         askForFiveLines();
+        applyWidths();
+    }
     return QObject::eventFilter(watched, event);
 }
 

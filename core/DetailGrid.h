@@ -61,8 +61,13 @@ struct DetailColumn {
     QString field {}; // stored field; empty: a column shown only
     QString heading {}; // "<Pather Name": alignment sign and heading, as in a grid format string
     QString format {}; // display format of stored values ("0.00"); empty: as stored
-    double width = 0; // share of the grid's width, percent; 0 keeps the column hidden
+    double width = 0; // share of the grid's width, percent; without it or a width below, hidden
     int widthTwips = 0; // twips added to a shown column's share (negative: taken from it)
+    // A width the form gives in twips: it stands whatever the grid's width, grown or shrunk with
+    // the grid's text as the form is scaled to the screen. The shares divide what such columns
+    // leave.
+    int twips = 0;
+    bool headingWide = false; // as wide as its heading, as a format string makes it
     Editor editor = NoEditor;
     QString editorName {}; // objectName of the editor; columns naming one editor share it
     QString formula {}; // a calculated column: "<fieldA> * <fieldB>"
@@ -73,6 +78,7 @@ struct DetailColumn {
     QString blankText {}; // text an editor puts in by itself, counted and stored as nothing
 
     bool calculated() const { return !formula.isEmpty(); }
+    bool shown() const { return width > 0 || twips > 0 || headingWide; }
 };
 
 // The lines' serial number numSrNo, numbered by the grid.
@@ -125,7 +131,8 @@ public:
     // Format string, editors, formulas, one empty line, widths.
     void format();
     void applyWidths();
-    // The grid's least height: its heading and five lines at its font.
+    // The grid's least height: its heading and five lines at its font; its least width: the
+    // columns of fixed width whole and each share holding its heading.
     void askForFiveLines();
     // A column's share of the width (percent, 0 hides it), kept through later resizes.
     void setColumnWidth(int col, double percent);
@@ -172,8 +179,13 @@ private:
     void readFieldSizes();
     void editorShown();
 
+    // Pixels a column of fixed width takes at the grid's font now.
+    int fixedWidthPx(const DetailColumn& column) const;
+
     DetailGridSetup m_setup;
     FlexGrid* m_grid = nullptr;
+    // The grid's text size as the form was laid out, before the form was scaled to the screen.
+    double m_designPoints = 0;
     std::unique_ptr<clsGridInputs> m_inputs;
     QList<QPair<QString, QPointer<QWidget>>> m_editors;
     QList<int> m_fieldSizes; // per column, text fields only; 0: no limit

@@ -2,16 +2,19 @@
 
 #include "platform/runtime/ReplacingFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +28,88 @@ void keepPrivate(const QString& path)
     struct stat st;
     if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
         ::fchmodat(AT_FDCWD, name.constData(), 0600, AT_SYMLINK_NOFOLLOW);
+}
+
+// The settings writers take turns through tejora.ini.lock, locked by the kernel (an open file
+// description lock) for as long as its holder keeps it open: a writer killed lets go with its
+// process, so the file it leaves keeps nobody waiting. The holder removes the file when done.
+class WriterLock {
+public:
+    explicit WriterLock(const QString& path)
+        : m_name(QFile::encodeName(path))
+    {
+    }
+    ~WriterLock()
+    {
+        if (m_fd < 0)
+            return;
+        if (named(m_fd))
+            ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    // Waits for a live holder up to waitMs.
+    bool take(int waitMs)
+    {
+        const QDeadlineTimer deadline(waitMs);
+        for (int round = 0; round == 0 || !deadline.hasExpired(); ++round) {
+            const int fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                // A link in its place goes, never followed.
+                if (errno == ELOOP && ::unlink(m_name.constData()) == 0)
+                    continue;
+                return false;
+            }
+            struct flock fl { };
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) {
+                if (named(fd)) {
+                    m_fd = fd;
+                    return true;
+                }
+                ::close(fd); // its holder removed it meanwhile: a new one
+                continue;
+            }
+            const int err = errno;
+            ::close(fd);
+            if (err != EAGAIN && err != EACCES)
+                return false;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+private:
+    // True while the name still names the file open on fd.
+    bool named(int fd) const
+    {
+        struct stat held;
+        struct stat now;
+        return ::fstat(fd, &held) == 0 && ::lstat(m_name.constData(), &now) == 0 && held.st_dev == now.st_dev
+            && held.st_ino == now.st_ino;
+    }
+
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
+// What a writer killed half-way leaves in the program folder: its private folder with the new
+// file, or the file being put in place. Removed by the next writer, under the lock; links
+// among them go without being followed.
+void removeLeftovers(const QString& folder)
+{
+    const QFileInfoList left
+        = QDir(folder).entryInfoList({ QStringLiteral(".tejora.ini-*"), QStringLiteral(".tejora.ini.*") },
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : left) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
 }
 
 }
@@ -51,10 +136,17 @@ bool InstallationSettings::setDatabasePassword(const QString& password)
     return setValue(QString::fromLatin1(DatabasePasswordKey), password);
 }
 
+bool InstallationSettings::hasSettingsFile()
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(settingsFilePath()).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 QString InstallationSettings::value(const QString& key)
 {
     const QString path = settingsFilePath();
-    if (!QFileInfo::exists(path))
+    // A link in the file's place is not this installation's file: nothing is read through it.
+    if (!hasSettingsFile())
         return QString();
     keepPrivate(path);
     QSettings settings(path, QSettings::IniFormat);
@@ -66,18 +158,24 @@ bool InstallationSettings::setValue(const QString& key, const QString& value)
     const QString path = settingsFilePath();
     if (!QDir().mkpath(programFolder()))
         return false;
+    WriterLock lock(path + QStringLiteral(".lock"));
+    if (!lock.take(10000))
+        return false;
+    removeLeftovers(programFolder());
     // The settings writer writes through a link at its file: the new file is made in a private
     // folder of its own, then written whole in place of the old one (or of a link found there),
-    // owner-only before the password is in it.
-    QLockFile lock(path + QStringLiteral(".lock")); // the settings writer's own, so they take turns
-    if (!lock.tryLock(10000))
-        return false;
+    // owner-only before the password is in it. The values kept come from the old file itself,
+    // read without following a link, never from a file a link in its place points to.
     QTemporaryDir scratch(programFolder() + QStringLiteral("/.tejora.ini-XXXXXX"));
     if (!scratch.isValid())
         return false;
+    const QString kept = scratch.filePath(QStringLiteral("kept.ini"));
     const QString made = scratch.filePath(QStringLiteral("tejora.ini"));
+    if (const std::optional<QByteArray> before = vb::readOwnFile(path);
+        before && !vb::replaceFile(kept, *before, ownerOnly))
+        return false;
     {
-        const QSettings old(path, QSettings::IniFormat);
+        const QSettings old(kept, QSettings::IniFormat);
         QSettings settings(made, QSettings::IniFormat);
         for (const QString& k : old.allKeys())
             settings.setValue(k, old.value(k));

@@ -12,6 +12,9 @@ public:
     static QString programFolder();
     // programFolder()/tejora.ini
     static QString settingsFilePath();
+    // True when tejora.ini is there as a file of its own; a link in its place is none and is
+    // never read (the next write replaces it).
+    static bool hasSettingsFile();
 
     // TEJORA_DB_PASSWORD when set (even empty), else the file's value; empty = unencrypted databases.
     static QString databasePassword();
@@ -19,7 +22,8 @@ public:
 
     // Any other installation setting ("Group/Key"); empty when absent or when the file is missing.
     static QString value(const QString& key);
-    // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be written.
+    // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be
+    // written. Writers take turns: one still at work is waited for up to 10 s, one that died is not.
     static bool setValue(const QString& key, const QString& value);
 
     // The key that protects stored secrets of the companies (the SMS account password): 32

@@ -1604,6 +1604,11 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
         case db::DbError::RelatedRecords:
             ui::MsgBox::show(NameReferences::deleteRefusedMessage(), vbOKOnly, QStringLiteral("Permission Denied"));
             break;
+        case db::DbError::MissingRelated:
+            // A ledger or item chosen here that another user deleted before the save: the entry
+            // stays on show to be chosen again.
+            ui::MsgBox::show(MissingRecordMessage(e), vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+            break;
         case db::DbError::DuplicateKey:
             refusedAsDuplicateKey();
             break;

@@ -53,29 +53,38 @@ Nedo* dateBox(QFrame* frame, const QString& name, const QString& label, int top)
 }
 }
 
-// A list taking only its entries holds one: its value (the data column) or the text shown for it,
-// which then gives way to the value. False when the text is neither.
-static bool holdsListedEntry(Pikro* list)
+// The row of a list taking only its entries that its text stands for: the row whose value (the
+// data column) it is, else the row whose shown text it is. -1 when neither (or the list takes
+// any text).
+static int listedRow(const Pikro* list)
 {
     if (!list->limitToList())
-        return true;
+        return -1;
     const QString text = list->text();
     const int dataCol = list->dataCol();
     for (int r = list->fixedRows(); r < list->rows(); ++r)
         if (list->textMatrix(r, dataCol).compare(text, Qt::CaseInsensitive) == 0)
-            return true;
-    for (int r = list->fixedRows(); r < list->rows(); ++r) {
-        if (list->textMatrix(r, list->searchCol()).compare(text, Qt::CaseInsensitive) == 0) {
-            list->setText(list->textMatrix(r, dataCol));
-            return true;
-        }
-    }
-    return false;
+            return r;
+    for (int r = list->fixedRows(); r < list->rows(); ++r)
+        if (list->textMatrix(r, list->searchCol()).compare(text, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
+}
+
+// A caller may write the shown text of an entry (a summary hands on a shed's nick name): the box
+// keeps that text, and only the query takes the entry's value.
+QString ListedValue(const Pikro* list)
+{
+    const int r = listedRow(list);
+    const QString text = list->text();
+    if (r < 0 || list->textMatrix(r, list->dataCol()).compare(text, Qt::CaseInsensitive) == 0)
+        return text;
+    return list->textMatrix(r, list->dataCol());
 }
 
 QString UnlistedNameRefusal(Pikro* list, const QString& what)
 {
-    if (list->text().isEmpty() || holdsListedEntry(list))
+    if (list->text().isEmpty() || !list->limitToList() || listedRow(list) >= 0)
         return {};
     return (what.isEmpty() ? QString() : what + QLatin1Char(' ')) + list->text() + QStringLiteral(" not found.");
 }
@@ -272,7 +281,7 @@ bool PeriodNameFilter::validate(const Refuse& refuse)
 
 QList<db::QueryParameter> PeriodNameFilter::parameters() const
 {
-    return QList<db::QueryParameter> { { m_list.box, 8, 255, m_names->text() } } + PeriodFilter::parameters();
+    return QList<db::QueryParameter> { { m_list.box, 8, 255, ListedValue(m_names) } } + PeriodFilter::parameters();
 }
 
 QString PeriodNameFilter::caption() const
@@ -282,10 +291,7 @@ QString PeriodNameFilter::caption() const
     return m_list.captionSeparator + m_names->text() + PeriodFilter::caption();
 }
 
-QWidget* PeriodNameFilter::firstBox() const
-{
-    return m_list.periodFirst ? static_cast<QWidget*>(m_start) : m_names;
-}
+QWidget* PeriodNameFilter::firstBox() const { return m_list.periodFirst ? static_cast<QWidget*>(m_start) : m_names; }
 
 std::function<std::unique_ptr<ReportFilter>()> PeriodNameFilter::factory(const NameList& list)
 {
@@ -361,7 +367,7 @@ bool NameFilter::validate(const Refuse& refuse)
     return true;
 }
 
-QList<db::QueryParameter> NameFilter::parameters() const { return { { m_list.box, 8, 255, m_names->text() } }; }
+QList<db::QueryParameter> NameFilter::parameters() const { return { { m_list.box, 8, 255, ListedValue(m_names) } }; }
 
 QString NameFilter::caption() const { return m_list.captionSeparator + m_names->text(); }
 

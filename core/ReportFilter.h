@@ -75,6 +75,9 @@ Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption
 QString UnlistedNameRefusal(Pikro* list, const QString& what);
 // The same in the words of the list's label in the frame.
 QString UnlistedNameRefusal(QFrame* frame, Pikro* list);
+// What a list's text stands for in a query: the value (data column) of the entry whose value or
+// shown text the box holds; the text itself when it is neither.
+QString ListedValue(const Pikro* list);
 
 // A period of two date boxes, datStartDate and datEndDate, checked against the financial year.
 class PeriodFilter : public ReportFilter {

@@ -1162,7 +1162,7 @@ void ReportView::FillReportGrid()
     fGrid->setFocus();
     if (m_config.refreshesSummaryPane && datStartDate && datEndDate) {
         SummaryPane::FillData(datStartDate->text(), datEndDate->text(), QString(),
-            m_config.summaryPaneByVehicle && strNameList ? strNameList->text() : QString());
+            m_config.summaryPaneByVehicle && strNameList ? ListedValue(strNameList) : QString());
         AddSummaryPaneColumns();
     }
 }

@@ -6,7 +6,6 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -87,37 +86,24 @@ QLabel* newLayer(QList<QLabel*>& array, int index)
     return l;
 }
 
-// Keeps the room round a dressed dialog's controls, for its edges and caption strip: a form
-// made to fit a small work area closes up its layouts' margins, and the controls would then run
-// under the strip.
-class DialogRoomKeeper : public QObject {
-public:
-    DialogRoomKeeper(QWidget* frame, const QMargins& room)
-        : QObject(frame)
-        , m_room(room)
-    {
-        keep(frame);
-        frame->installEventFilter(this);
+// The raised edges, the caption strip and the shadow round label 0 as it stands.
+void placeLayers(const QList<QLabel*>& lblArray)
+{
+    const QRect t0 = twipsGeometry(lblArray.at(0));
+    const QRect t1(t0.x() - 16, t0.y() - 16, t0.width() + 8, t0.height() + 8);
+    const QRect t2(t1.x(), t1.y(), t1.width() + 16, t1.height() + 16);
+    const QRect t3(t2.x() - 16, t2.y() - 16, t2.width() + 24, t2.height() + 24);
+    const QRect edges[] = { t1, t2, t3, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16) };
+    for (int i = 1; i <= 4; ++i)
+        if (QLabel* l = lblArray.value(i))
+            setTwipsGeometry(l, edges[i - 1]);
+    if (QLabel* strip = lblArray.value(5)) {
+        const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
+        setTwipsGeometry(strip, QRect(t0.x() + 8, t0.y() + 8, t0.width() - 24, lineHeight));
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
-            keep(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    void keep(QWidget* frame) const
-    {
-        if (QLayout* layout = frame->layout(); layout && layout->contentsMargins() != m_room) {
-            layout->setContentsMargins(m_room);
-            layout->activate();
-        }
-    }
-    QMargins m_room;
-};
+    if (QLabel* shadow = lblArray.value(6))
+        setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
+}
 
 } // namespace
 
@@ -182,29 +168,19 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
         QLabel* l4 = newLayer(lblArray, 4);
         setColours(face, ui::rgb(intRed, intGreen, intBlue), face->property("ForeColor").toUInt());
 
-        const QRect t0 = twipsGeometry(face);
         const quint32 light = shade(intRed, intGreen, intBlue, 61);
         setColours(l1, light, light);
-        const QRect t1(t0.x() - 16, t0.y() - 16, t0.width() + 8, t0.height() + 8);
-        setTwipsGeometry(l1, t1);
-        const QRect t2(t1.x(), t1.y(), t1.width() + 16, t1.height() + 16);
-        setTwipsGeometry(l2, t2);
         const quint32 dark = shade(intRed, intGreen, intBlue, -69);
         setColours(l2, dark, dark);
         const quint32 outer = shade(intRed, intGreen, intBlue, 26);
         setColours(l3, outer, outer);
-        const QRect t3(t2.x() - 16, t2.y() - 16, t2.width() + 24, t2.height() + 24);
-        setTwipsGeometry(l3, t3);
         setColours(l4, 0, 0);
-        setTwipsGeometry(l4, QRect(t3.x(), t3.y(), t3.width() + 16, t3.height() + 16));
 
         if (!strCaption.isEmpty()) {
             QLabel* strip = newLayer(lblArray, 5);
             strip->setText(strCaption);
-            const int lineHeight = QFontMetrics(strip->font()).height() * ui::twips::perPixel;
             setColours(strip, lngCaptionBackColor, face->property("ForeColor").toUInt());
             strip->setAutoFillBackground(true);
-            setTwipsGeometry(strip, QRect(t0.x() + 8, t0.y() + 8, t0.width() - 24, lineHeight));
             strip->raise();
             strip->show();
         }
@@ -216,9 +192,9 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
             QLabel* shadow = newLayer(lblArray, 6);
             setColours(shadow, 0, 0);
             shadow->setAutoFillBackground(true);
-            setTwipsGeometry(shadow, QRect(t1.x() + 32, t1.y() + 32, t0.width(), t0.height()));
             shadow->show();
         }
+        placeLayers(lblArray);
         // The dialog's own controls lie in front of every label.
         if (QWidget* frame = face->parentWidget()) {
             for (QObject* child : frame->children()) {
@@ -232,6 +208,21 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
+}
+
+void FitDialogOfLabelToFrame(QList<QLabel*>& lblArray, QWidget* frameDialog)
+{
+    if (lblArray.isEmpty() || !lblArray.at(0))
+        return;
+    // The frame's twips follow its pixels as they stand.
+    const QRect g = frameDialog->geometry();
+    const QRect f(ui::twips::fromPixels(g.topLeft()), ui::twips::fromPixels(g.size()));
+    frameDialog->setProperty("Left", f.x());
+    frameDialog->setProperty("Top", f.y());
+    frameDialog->setProperty("Width", f.width());
+    frameDialog->setProperty("Height", f.height());
+    setTwipsGeometry(lblArray.at(0), QRect(32, 32, f.width() - 64, f.height() - 64));
+    placeLayers(lblArray);
 }
 
 DialogFrameDragger::DialogFrameDragger(const QList<QLabel*>& labels, QWidget* frame)
@@ -305,8 +296,10 @@ void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QSt
     const int edge = ui::twips::toPixels(64);
     const int strip = strCaption.isEmpty() ? 0 : QFontMetrics(stripFont).height() + 6;
     frameDialog->setFrameShape(QFrame::NoFrame);
-    if (frameDialog->layout())
-        new DialogRoomKeeper(frameDialog, QMargins(edge + 4, edge + std::max(strip, 4), edge + 4, edge + 4));
+    // The shaper leaves these margins alone when it closes up a form's layouts to fit a small work
+    // area: the frame lies over the form, outside its layout.
+    if (QLayout* layout = frameDialog->layout())
+        layout->setContentsMargins(edge + 4, edge + std::max(strip, 4), edge + 4, edge + 4);
     frameDialog->adjustSize();
     const QSize size = ui::twips::fromPixels(frameDialog->size());
     setTwipsGeometry(face, QRect(32, 32, size.width() - 64, size.height() - 64));

@@ -27,6 +27,10 @@ void FitFrameToDialogLabel(QList<QLabel*>& lblArray, QWidget* frameDialog);
 void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int intRed, int intGreen, int intBlue,
     quint32 lngCaptionBackColor, quint32 lngCaptionForeColor);
 
+// The panel follows its frame's size after the frame was sized again (its text made larger or
+// smaller): label 0 at 32, 32 twips, 64 twips smaller each way, the edges and strip round it.
+void FitDialogOfLabelToFrame(QList<QLabel*>& lblArray, QWidget* frameDialog);
+
 // Lets the user drag the frame by any of its labels, anywhere, beyond its parent's edges too.
 // The drag follows mouse events with the mouse grabbed; no loop of its own.
 class DialogFrameDragger : public QObject {
@@ -50,6 +54,6 @@ void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog);
 // (on the frame, outside the layout) becomes the face, the layout keeps room above the controls for
 // the caption strip, FitFrameToDialogLabel and MakeDialogOfLabel dress it, the labels lie under
 // the controls, and the labels drag the frame where `draggable`. Dressed once: the frame keeps the
-// size it has then.
+// size it has then, unless its form sizes it again and FitDialogOfLabelToFrame follows.
 void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QString& strCaption, int intRed,
     int intGreen, int intBlue, quint32 lngCaptionBackColor, quint32 lngCaptionForeColor, bool draggable = true);

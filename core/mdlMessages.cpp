@@ -8,9 +8,46 @@
 #include "platform/ui/Screen.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QWidget>
 
 void ShowErrorMessage() { ShowErrorMessage(std::current_exception()); }
+
+namespace {
+// The records other rows name by a foreign key, in the clerk's words, by the table that holds them.
+QString recordKind(const QString& table)
+{
+    static const QHash<QString, QString> kinds {
+        { QStringLiteral("ac_ledgermaster"), QStringLiteral("Ledger") },
+        { QStringLiteral("ac_vouchertypes"), QStringLiteral("Voucher type") },
+        { QStringLiteral("ac_vouchermaster"), QStringLiteral("Voucher") },
+        { QStringLiteral("vehiclemaster"), QStringLiteral("Vehicle") },
+        { QStringLiteral("itemmaster"), QStringLiteral("Item") },
+        { QStringLiteral("finisheditems_master"), QStringLiteral("Item") },
+        { QStringLiteral("uom"), QStringLiteral("Unit") },
+        { QStringLiteral("locationmaster"), QStringLiteral("Location") },
+        { QStringLiteral("mitti_location"), QStringLiteral("Location") },
+        { QStringLiteral("accessorymaster"), QStringLiteral("Accessory") },
+        { QStringLiteral("ordermaster"), QStringLiteral("Order") },
+        { QStringLiteral("purchase"), QStringLiteral("Purchase bill") },
+        { QStringLiteral("issues_master"), QStringLiteral("Issue voucher") },
+        { QStringLiteral("accessoryissue"), QStringLiteral("Accessory issue") },
+        { QStringLiteral("mitti_master"), QStringLiteral("Raw earth voucher") },
+        { QStringLiteral("pathai_master"), QStringLiteral("Moulding voucher") },
+        { QStringLiteral("nikasi"), QStringLiteral("Unloading voucher") },
+    };
+    return kinds.value(table.toLower());
+}
+}
+
+QString MissingRecordMessage(const db::DbError& error)
+{
+    const QString kind = recordKind(error.relatedTable);
+    const QString after = QStringLiteral(": another user may have removed it meanwhile. Nothing was saved.");
+    if (kind.isEmpty() || error.relatedKey.isEmpty())
+        return QStringLiteral("A record this entry names was not found") + after;
+    return QStringLiteral("%1 \"%2\" was not found").arg(kind, error.relatedKey) + after;
+}
 
 ErrorDescription DescribeError(std::exception_ptr error)
 {
@@ -42,6 +79,11 @@ void ShowErrorMessage(std::exception_ptr error)
             ui::MousePointer::set(vbDefault);
             return;
         } catch (const db::DbError& e) {
+            if (e.kind == db::DbError::MissingRelated) {
+                ui::MsgBox::show(MissingRecordMessage(e), vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+                ui::MousePointer::set(vbDefault);
+                return;
+            }
             if (e.kind == db::DbError::WaitCancelled) {
                 // The user's own choice, not a fault: said plainly.
                 ui::MsgBox::show(e.message, vbOKOnly | vbInformation, QStringLiteral("Information!"));

@@ -22,6 +22,14 @@ struct ErrorDescription {
 };
 ErrorDescription DescribeError(std::exception_ptr error);
 
+namespace db {
+class DbError;
+}
+// A write the database refused because a record it names is not stored (another user removed
+// it meanwhile): what is missing, by kind and key ("Ledger \"Ram Traders\" was not found: …").
+// ShowErrorMessage shows it, titled "Error!", for such an error.
+QString MissingRecordMessage(const db::DbError& error);
+
 // Asks a Yes/No question (critical-stop icon); True on Yes.
 bool ConfirmYesNo(const QString& strMessage, const QString& strTitle);
 

@@ -184,10 +184,18 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
             break;
         form->layout()->activate();
     }
-    // The rows then close up: the room between them and round the frames' contents shrinks.
+    // The rows then close up: the room between them and round the frames' contents shrinks. A
+    // frame placed by hand over the form (a floating dialog) keeps the margins that hold its
+    // caption strip and edges.
     if (const QSize need = form->minimumSizeHint(); need.width() > room.width() || need.height() > room.height()) {
         QList<QLayout*> layouts = form->findChildren<QLayout*>();
         layouts.prepend(form->layout());
+        const auto inFloatingFrame = [form](const QLayout* l) {
+            for (const QWidget* w = l->parentWidget(); w && w != form; w = w->parentWidget())
+                if (placedByHand(w))
+                    return true;
+            return false;
+        };
         // A spacing left to the style reads as -1.
         const auto tight = [](int spacing, int to) { return spacing < 0 || spacing > to ? to : spacing; };
         for (QLayout* l : std::as_const(layouts)) {
@@ -197,11 +205,53 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
             } else {
                 l->setSpacing(tight(l->spacing(), kTightSpacing));
             }
+            if (inFloatingFrame(l))
+                continue;
             const QMargins m = l->contentsMargins();
-            l->setContentsMargins(qMin(m.left(), kTightMargin), qMin(m.top(), kTightMargin), qMin(m.right(), kTightMargin),
-                qMin(m.bottom(), kTightMargin));
+            l->setContentsMargins(qMin(m.left(), kTightMargin), qMin(m.top(), kTightMargin),
+                qMin(m.right(), kTightMargin), qMin(m.bottom(), kTightMargin));
         }
         form->layout()->activate();
+    }
+    // Still wider than the room: the grids give up width, the widest first, as far as their frames
+    // let them. Their columns scroll within them to the cell the clerk moves to, while the boxes,
+    // figures and buttons beside them stay whole in sight.
+    if (form->minimumSizeHint().width() > room.width()) {
+        QList<QWidget*> controls;
+        collectControls(form, controls);
+        QList<FlexGrid*> grids;
+        QList<int> widths;
+        for (QWidget* w : std::as_const(controls))
+            if (auto* g = qobject_cast<FlexGrid*>(w);
+                g && g->isVisibleTo(form) && g->minimumWidth() > g->minimumSizeHint().width()) {
+                grids << g;
+                widths << g->minimumWidth();
+            }
+        // Each grid at most `level` wide, none below its frame's need.
+        const auto fitsAt = [&](int level) {
+            for (qsizetype i = 0; i < grids.size(); ++i)
+                grids.at(i)->setMinimumWidth(
+                    std::max(grids.at(i)->minimumSizeHint().width(), std::min(widths.at(i), level)));
+            form->layout()->activate();
+            return form->minimumSizeHint().width() <= room.width();
+        };
+        const int widest = grids.isEmpty() ? 0 : *std::max_element(widths.cbegin(), widths.cend());
+        // A form that does not fit even so keeps its grids as they were: the work area scrolls it.
+        if (!grids.isEmpty() && !fitsAt(0)) {
+            fitsAt(widest);
+        } else if (!grids.isEmpty()) {
+            // The widest level at which the form fits.
+            int low = 0;
+            int high = widest;
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                if (fitsAt(mid))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            fitsAt(low);
+        }
     }
     // A text box keeps the floor height of its first, larger text; made smaller, it needs only its text's.
     if (form->minimumSizeHint().height() > room.height()) {

@@ -39,7 +39,8 @@ bool placedByHand(const QWidget* w);
 // and the grid belong to those controls.
 void collectControls(QWidget* parent, QList<QWidget*>& out);
 // A form laid out by a layout that needs more room than `room` gets smaller text, in steps, until
-// it fits or its text reaches the smallest readable size. Gives the size the form then needs.
+// it fits or its text reaches the smallest readable size; then its rows close up, and last its
+// grids give up width (their columns scroll). Gives the size the form then needs.
 QSize fitTextToRoom(QWidget* form, const QSize& room);
 // The room a form hosted in the work area's frame has there; invalid when it is not hosted.
 QSize roomInWorkArea(const QWidget* form);

@@ -548,6 +548,8 @@ QString saveEditProcessor::messageFor(const db::DbError& error)
         return QStringLiteral("Duplicate Key Value.");
     case db::DbError::RelatedRecords:
         return QStringLiteral("This record has been used in some other document. You can not delete it.");
+    case db::DbError::MissingRelated:
+        return MissingRecordMessage(error);
     default:
         return {};
     }
@@ -565,6 +567,10 @@ QString saveEditProcessor::ReportSaveError()
         }
         if (e.kind == db::DbError::RelatedRecords) {
             ui::MsgBox::show(text, vbOKOnly, QStringLiteral("Permission Denied"));
+            return text;
+        }
+        if (e.kind == db::DbError::MissingRelated) {
+            ui::MsgBox::show(text, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
             return text;
         }
         if (e.kind == db::DbError::RowGone)

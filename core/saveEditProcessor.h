@@ -56,8 +56,9 @@ public:
     // values: ShowErrorMessage).
     static QString messageFor(const db::DbError& error);
     // Shows what a host shows for a failure caught around a save or delete (call inside a
-    // catch block): the fixed message for a duplicate key or a related record, nothing for
-    // a row gone, ShowErrorMessage for everything else. Returns the kind's message shown,
+    // catch block): the fixed message for a duplicate key or a related record, what is missing
+    // for a record named that is not stored, nothing for a row gone, ShowErrorMessage for
+    // everything else. Returns the kind's message shown,
     // or empty.
     static QString ReportSaveError();
 

@@ -18,23 +18,74 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace {
+
+// Runs its step each time the watched control's font changes.
+class OnFontChange : public QObject {
+public:
+    OnFontChange(QWidget* watched, std::function<void()> step)
+        : QObject(watched)
+        , m_step(std::move(step))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            m_step();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+// The room a floating dialog needs on the form it opens over: as wide as the dialog's boxes need
+// at their text now, or would like (the form's own margins counted), and no height.
+class DialogRoom : public QLayoutItem {
+public:
+    DialogRoom(QWidget* dialog, QWidget* form)
+        : m_dialog(dialog)
+        , m_form(form)
+    {
+    }
+    QSize sizeHint() const override { return widthOf(m_dialog->sizeHint()); }
+    QSize minimumSize() const override { return widthOf(m_dialog->minimumSizeHint()); }
+    QSize maximumSize() const override { return { QWIDGETSIZE_MAX, 0 }; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return true; }
+    void setGeometry(const QRect& r) override { m_geometry = r; }
+    QRect geometry() const override { return m_geometry; }
+
+private:
+    QSize widthOf(QSize dialog) const
+    {
+        const QMargins m = m_form->layout() ? m_form->layout()->contentsMargins() : QMargins();
+        return { std::max(0, dialog.width() - m.left() - m.right()), 0 };
+    }
+
+    QWidget* m_dialog;
+    QWidget* m_form;
+    QRect m_geometry;
+};
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 QString fixed2(double v) { return QString::number(round2(v), 'f', 2); }
@@ -397,10 +448,15 @@ void frmSaleVoucher::buildUi()
     for (Nedo* box : std::as_const(figures)) {
         if (box->dataType() != Nedo::dtNumberDecimal && box->dataType() != Nedo::dtWholeNumber)
             continue;
-        const int room = box->fontMetrics().horizontalAdvance(QStringLiteral("9,99,999.00")) + 12;
-        auto hold = [box, room] { box->setMinimumWidth(qMax(room, box->minimumSizeHint().width())); };
+        // At the box's text as it stands (the form scaled to the screen makes it larger or smaller),
+        // with the room a flat box keeps round its text.
+        auto hold = [box] {
+            const int room = box->fontMetrics().horizontalAdvance(QStringLiteral("9,99,999.00")) + 8;
+            box->setMinimumWidth(qMax(room, box->minimumSizeHint().width()));
+        };
         hold();
         connect(box, &Nedo::change, box, hold);
+        new OnFontChange(box, hold);
     }
 
     for (Nedo* box :
@@ -527,6 +583,18 @@ void frmSaleVoucher::buildUi()
     connect(GI, &clsGridInputs::OnHotKey, this, &frmSaleVoucher::GI_OnHotKey, Qt::DirectConnection);
 }
 
+void frmSaleVoucher::placeSummaryDialog()
+{
+    // As large as its boxes ask at their text now (the form scaled to the screen made it larger or
+    // smaller), as far as the form holds it; its panel follows.
+    const QSize least = frameDetail->minimumSizeHint();
+    const QSize wish = frameDetail->sizeHint();
+    frameDetail->resize(std::max(least.width(), std::min(wish.width(), width())),
+        std::max(least.height(), std::min(wish.height(), height())));
+    FitDialogOfLabelToFrame(lblDetail, frameDetail);
+    centreDialog(frameDetail);
+}
+
 void frmSaleVoucher::centreDialog(QWidget* frame)
 {
     frame->move(std::max(0, (width() - frame->width()) / 2), std::max(0, (height() - frame->height()) / 2));
@@ -534,17 +602,15 @@ void frmSaleVoucher::centreDialog(QWidget* frame)
     frame->show();
 }
 
-// The summary is dressed as a floating dialog at load, in the main window's dialog colour, sized
-// with the cheque row shown: it keeps its size as the payment mode changes.
+// The summary is dressed as a floating dialog at load, in the main window's dialog colour, with the
+// cheque row shown; Detail sizes it to its boxes at their text then, and it keeps that size as the
+// payment mode changes (the cheque row shares its line with OK).
 void frmSaleVoucher::dressSummaryDialog()
 {
     FrmChequeDetail->show();
     // The form keeps the room of the summary's boxes, as when they stood on it, so that the
     // dialog opens over the form and the bill's columns keep their width.
-    QLayout* boxes = frameDetail->layout();
-    const QMargins margins = boxes->contentsMargins();
-    extraLayout()->addItem(new QSpacerItem(
-        boxes->sizeHint().width() - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    extraLayout()->addItem(new DialogRoom(frameDetail, this));
     addFloatingDialog(lblDetail, frameDetail, QStringLiteral(" Summary"), { 225, 225, 225 });
 }
 
@@ -557,7 +623,7 @@ void frmSaleVoucher::revealControl(QWidget* box)
 void frmSaleVoucher::showSummaryDialog()
 {
     if (!frameDetail->isVisible())
-        centreDialog(frameDetail);
+        placeSummaryDialog();
     frameDetail->raise();
 }
 

@@ -275,6 +275,8 @@ private:
     void buildLabour();
     void connectLookups();
     void centreDialog(QWidget* frame);
+    // The summary sized to its boxes within the form, in the middle of it.
+    void placeSummaryDialog();
     void dressSummaryDialog();
     // Opened before a refusal puts the focus on one of its boxes.
     void showSummaryDialog();

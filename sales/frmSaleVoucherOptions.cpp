@@ -222,7 +222,7 @@ void frmSaleVoucher::cmdOptionsOK_Click()
 void frmSaleVoucher::chkDetail_Click()
 {
     if (chkDetail->isChecked()) {
-        centreDialog(frameDetail);
+        placeSummaryDialog();
         // The freight details are never offered here: the summary opens on the tax.
         if (strTaxType->isEnabled())
             strTaxType->setFocus(Qt::OtherFocusReason);

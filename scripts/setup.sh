@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libvulkan-dev
     libsqlcipher-dev libxlsxwriter-dev libssl-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core
-    qt6-qpa-plugins xvfb xauth openbox
+    qt6-qpa-plugins xvfb xauth openbox x11-utils
     unzip
     cups-client
 )

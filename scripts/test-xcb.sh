@@ -9,15 +9,29 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/Release}" && pwd)
 # A program, or one test class of it ("program:class"): the key sweeps of every window, the user
-# windows and the about box are run on a real screen too.
+# windows, the about box and the day's carrying (its grids' widths in the screen's fonts) are run
+# on a real screen too.
 tests=(tests/clerk/tst_clerk tests/mainwin/tst_registry:tst_ReportViewKeys tests/mainwin/tst_registry:tst_EntryFormKeys
-    tests/mainwin/tst_registry:tst_usersAndAbout)
+    tests/mainwin/tst_registry:tst_usersAndAbout tests/mainwin/tst_registry:tst_CarryingDayByClerk)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"
 unset DISPLAY WAYLAND_DISPLAY
 cd "$build"
-# On the virtual display: the window manager first, then the test; the test's result is the run's.
-on_screen='openbox --sm-disable >/dev/null 2>&1 & wm=$!; sleep 1; "$@"; rc=$?; kill $wm 2>/dev/null; exit $rc'
+command -v openbox >/dev/null || { echo "The real-window pass needs openbox (scripts/setup.sh installs it)" >&2; exit 1; }
+command -v xprop >/dev/null || { echo "The real-window pass needs xprop (scripts/setup.sh installs it)" >&2; exit 1; }
+# On the virtual display: the window manager first, the test once it manages the screen (it names
+# itself on the root window), else the run fails; the test's result is the run's.
+# A busy machine starts it slowly: it is given half a minute.
+on_screen='wm_log=$(mktemp); openbox --sm-disable >"$wm_log" 2>&1 & wm=$!
+for i in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 $wm 2>/dev/null || break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    echo "No window manager on the virtual screen:" >&2; cat "$wm_log" >&2; rm -f "$wm_log"; kill $wm 2>/dev/null; exit 1
+fi
+"$@"; rc=$?; kill $wm 2>/dev/null; rm -f "$wm_log"; exit $rc'
 passed=0
 failed=0
 for screen in 1366x768 1024x768; do

@@ -422,8 +422,9 @@ bool Nedo::holdsFigures() const { return m_DataType == dtNumberDecimal || m_Data
 
 int Nedo::figureWidth() const
 {
-    // A figure is read whole or not at all: a number box is laid out as wide as the number it shows.
-    if (!holdsFigures() || txtTextBox->text().isEmpty())
+    // A figure is read whole or not at all: a number or date box is laid out as wide as the number
+    // or date it shows.
+    if (!(holdsFigures() || m_DataType == dtDate) || txtTextBox->text().isEmpty())
         return 0;
     const QFontMetrics fm(txtTextBox->font());
     const QMargins m = txtTextBox->textMargins();
@@ -618,7 +619,7 @@ void Nedo::negateText()
 
 void Nedo::boxTextChanged()
 {
-    if (holdsFigures() && figureWidth() > width())
+    if (figureWidth() > width())
         updateGeometry();
     if (!m_Loaded)
         return;

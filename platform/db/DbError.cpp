@@ -34,6 +34,8 @@ QString DbError::kindName(Kind kind)
         return QStringLiteral("DuplicateKey");
     case RelatedRecords:
         return QStringLiteral("RelatedRecords");
+    case MissingRelated:
+        return QStringLiteral("MissingRelated");
     case RowGone:
         return QStringLiteral("RowGone");
     case RequiredValueMissing:

@@ -11,7 +11,8 @@ class DbError : public std::exception {
 public:
     enum Kind {
         DuplicateKey, // unique or primary key violated
-        RelatedRecords, // foreign key: the row is referenced, or refers to nothing
+        RelatedRecords, // foreign key: the row is still referenced (a delete, a key changed)
+        MissingRelated, // foreign key: the row refers to a record that is not stored
         RowGone, // an update or delete by the original values touched no row
         RequiredValueMissing, // NOT NULL violated
         Other, // busy, I/O, wrong key, not a database, SQL errors, misuse
@@ -20,7 +21,8 @@ public:
 
     DbError(Kind kind, int sqliteCode, const QString &message);
 
-    // Sorts an extended result code into a kind.
+    // Sorts an extended result code into a kind (a foreign key failure as RelatedRecords: the
+    // statement that failed tells whether the row refers to nothing).
     static Kind kindFor(int extendedCode);
     static QString kindName(Kind kind);
 
@@ -29,6 +31,9 @@ public:
     Kind kind;
     int sqliteCode; // extended result code; 0 when the layer itself found the fault
     QString message;
+    // MissingRelated: the table of the record referred to and the key it was referred to by.
+    QString relatedTable;
+    QString relatedKey;
 
 private:
     QByteArray m_what;

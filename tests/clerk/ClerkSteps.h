@@ -1,8 +1,11 @@
 #pragma once
 // The clerk's own steps in the real main window, shared by the clerk tests: the screen the window
-// fills, the control that holds the focus, a key or a text typed where the focus is.
+// fills, the commands of the menus that open a window, the control that holds the focus, a key or
+// a text typed where the focus is.
 
+#include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 
@@ -25,6 +28,22 @@ inline QSize screenSize()
 inline bool showMain(mdiMain& w, QSize size) { return testsupport::showMainWindow(w, size); }
 
 inline bool showMain(mdiMain& w) { return showMain(w, screenSize()); }
+
+// The commands of the menus that open a window (a command of its own code does more).
+inline QStringList windowCommands()
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    QStringList commands;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString form = QString::fromLatin1(r.form);
+        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
+            continue;
+        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
+            commands << name;
+    }
+    return commands;
+}
 
 // The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
 inline QWidget* focusedControl()

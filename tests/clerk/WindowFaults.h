@@ -73,6 +73,43 @@ inline bool isLayer(const QWidget* w)
         && parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0 && !isControl(w);
 }
 
+// The labels a floating dialog is drawn with (its face, edges and caption strip, placed by hand
+// under the controls its layout places) are its panel, not controls of it.
+inline bool isPanelLabel(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return qobject_cast<const QLabel*>(w) && parent && parent->property("floatingFrame").toBool() && parent->layout()
+        && parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+}
+
+// A dressed dialog's controls, each lying on its face clear of its caption strip (label 0 and
+// label 5 of its panel, placed by hand beside what its layout places): a form made to fit a small
+// work area keeps the margins that hold them apart.
+inline QStringList dialogFaults(QWidget* dialog)
+{
+    const auto byHand = [dialog](const QWidget* w) {
+        return dialog->layout() && dialog->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+    };
+    QLabel* strip = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (byHand(l) && l->objectName().endsWith(QLatin1String("(5)")))
+            strip = l;
+    QLabel* face
+        = strip ? dialog->findChild<QLabel*>(strip->objectName().chopped(3), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!face)
+        return { QStringLiteral("%1 not dressed as a dialog").arg(nameOf(dialog)) };
+    QStringList faults;
+    for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isHidden() || (qobject_cast<QLabel*>(c) && byHand(c)))
+            continue;
+        if (c->geometry().intersects(strip->geometry()))
+            faults << QStringLiteral("%1: %2 under the caption strip").arg(nameOf(dialog), nameOf(c));
+        else if (!face->geometry().contains(c->geometry()))
+            faults << QStringLiteral("%1: %2 off its face").arg(nameOf(dialog), nameOf(c));
+    }
+    return faults;
+}
+
 struct Found {
     QWidget* control;
     QWidget* layer;
@@ -85,7 +122,7 @@ inline void collect(QWidget* parent, QWidget* layer, QList<Found>& out)
         if (!w || w->isWindow() || w->isHidden() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QWidget* own = isLayer(w) ? w : layer;
-        if (isControl(w))
+        if (isControl(w) && !isPanelLabel(w))
             out.append(Found { w, own });
         if (!isWhole(w))
             collect(w, own, out);
@@ -109,7 +146,8 @@ inline bool captionCut(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
             return false;
-        const QRect room = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+        const QRect room
+            = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
         const QFontMetrics fm(l->font());
         if (l->wordWrap())
             return l->heightForWidth(l->width()) > l->height() + 1;

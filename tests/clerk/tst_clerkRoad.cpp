@@ -428,9 +428,11 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
-    // A form wider than the work area scrolls it to the box in use. The sale register beside it
-    // brings up the summary pane, which makes the area smaller meanwhile; once both are closed
-    // the dashboard covers the work area again, in place and without a scroll bar.
+    // A form wider than the work area scrolls it to the box in use: the sale bill in a main window
+    // made narrower than the bill holds at its smallest text. The sale register beside it brings
+    // up the summary pane, which makes the area smaller meanwhile; once both are closed and the
+    // main window covers the screen again, the dashboard covers the work area, in place and
+    // without a scroll bar.
     void dashboardBackInPlaceAfterAWideForm()
     {
         mdiMain w;
@@ -438,23 +440,29 @@ private slots:
         QMdiSubWindow* dashboard = frameOf(w.backPicture());
         QCOMPARE(dashboard->geometry(), w.mdiArea->viewport()->rect());
         ui::TestScript script;
+        w.resize(800, screenSize().height());
+        QTRY_COMPARE(w.width(), 800);
+        settle();
         QPointer<QWidget> view = run("mnuSaleRegister");
         QVERIFY(view && w.pictSummary->isVisible());
         QPointer<QWidget> sale = run("mnuSaleVoucher");
         QVERIFY(sale && frameOf(sale));
+        QVERIFY2(frameOf(sale)->width() > w.mdiArea->viewport()->width(), "the bill fits the narrow work area");
         // The clerk's last stop in the bill is its Return button, at the bill's right.
         auto* ret = sale->findChild<QPushButton*>(QStringLiteral("cmdReturn"));
         QVERIFY(ret);
         ret->setFocus(Qt::TabFocusReason);
         settle();
-        if (screenSize().width() < 1366)
-            QVERIFY(dashboard->x() < 0); // scrolled with the area
+        QVERIFY(dashboard->x() < 0); // scrolled with the area
         QTest::mouseClick(ret, Qt::LeftButton);
         settle();
         QTRY_VERIFY(!sale);
         view->close();
         settle();
         QTRY_VERIFY(!view || !view->isVisible());
+        w.resize(screenSize());
+        QTRY_COMPARE(w.size(), screenSize());
+        settle();
         QTRY_COMPARE(w.mdiArea->activeSubWindow(), dashboard);
         QTRY_COMPARE(dashboard->geometry(), w.mdiArea->viewport()->rect());
         QVERIFY(!w.mdiArea->horizontalScrollBar()->isVisible());

@@ -1,10 +1,11 @@
 // Single windows in the real main window over the season's company, at each screen size a clerk's
-// desktop has: a form grows to hold the frames its entries show and stays in the work area; its
-// boxes keep a line's height and their width; a form larger than a narrow screen scrolls to the
-// box the clerk moves to; a window covering the work area follows it; a figure shows whole; a
-// big balance, a gher list and a long company name read whole; a report view's filter and find
-// panels show their caption strips; the dashboard stays behind the window in use. Each keeps its
-// picture for review (docs/screens).
+// desktop has: every entry form lies whole in the work area, the sale bill's summary whole on the
+// bill; the raw-earth voucher's lines take the widths its form gives; a form grows to hold the
+// frames its entries show and stays in the work area; its boxes keep a line's height and their
+// width; a form larger than a narrow work area scrolls to the box the clerk moves to; a window
+// covering the work area follows it; a figure shows whole; a big balance, a gher list and a long
+// company name read whole; a report view's filter and find panels show their caption strips; the
+// dashboard stays behind the window in use. Each keeps its picture for review (docs/screens).
 
 #include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
@@ -23,6 +24,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/clerk/WindowFaults.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -33,7 +35,9 @@
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -45,6 +49,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace windowfaults;
@@ -146,6 +151,160 @@ private slots:
         home.reset();
     }
 
+    void rawEarthLinesTakeTheirWidths_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize s : screens())
+            QTest::newRow(qPrintable(sizeName(s))) << s;
+    }
+
+    // The raw-earth transport voucher's lines: Vehicle No, Time, Loaded Vehicle and Remarks as
+    // wide as the form gives them in twips (2000, 1200, 2000, 2000), grown or shrunk with the
+    // form's text as the form was scaled to the screen; the other columns as wide as their
+    // headings; the two charges hidden. The grid shows them all where the work area holds them.
+    void rawEarthLinesTakeTheirWidths()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QWidget* form = run(w, QStringLiteral("mnuMittiTransaction"));
+        QVERIFY(form && frameOf(form));
+        auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QVERIFY(grid && grid->isVisible());
+        QCOMPARE(grid->cols(), 10);
+        // The form's text against the size it had before the form was scaled.
+        const double ratio = grid->font().pointSizeF() / QApplication::font().pointSizeF();
+        const QFontMetrics fm(grid->font());
+        // Twips as the form gives them; -1: the heading's width.
+        const int twips[] = { 2000, -1, 1200, -1, -1, -1, 2000, 2000, 0, 0 };
+        QStringList faults;
+        int shown = 0;
+        for (int c = 0; c < 10; ++c) {
+            const double px = grid->colWidth(c) / 15.0;
+            shown += grid->colWidth(c) / 15;
+            const QString heading = grid->textMatrix(0, c);
+            if (twips[c] >= 0 && qAbs(px - twips[c] * ratio / 15) > 1)
+                faults << QStringLiteral("%1: %2 px, not %3 x %4 twips").arg(heading).arg(px).arg(ratio).arg(twips[c]);
+            // Its heading and a few pixels each side.
+            if (twips[c] < 0 && (px < fm.horizontalAdvance(heading) + 6 || px > fm.horizontalAdvance(heading) + 12))
+                faults << QStringLiteral("%1: %2 px, its heading %3 px")
+                              .arg(heading)
+                              .arg(px)
+                              .arg(fm.horizontalAdvance(heading));
+        }
+        if (screen.width() >= 1366 && shown > grid->viewport()->width())
+            faults << QStringLiteral("the columns run %1 px past the grid's %2")
+                          .arg(shown - grid->viewport()->width())
+                          .arg(grid->viewport()->width());
+        faults << gridFaults(grid);
+        if (faults.isEmpty())
+            faults << keep(w, form, QStringLiteral("raw-earth-lines"), screen, { { QStringLiteral("fGrid_DSFOE") } });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void entryFormsLieInTheWorkArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize s : screens())
+            QTest::newRow(qPrintable(sizeName(s))) << s;
+    }
+
+    // Every entry form the menus open lies whole in the work area of each screen, with what it
+    // shows that the focus never reaches: the purchase bill's column of amounts beside its Options
+    // >> and Return, the day's carrying's Return, the sale bill's lines and buttons. Its floating
+    // dialogs (the filter, the options, the sale's summary) keep their controls clear of their
+    // caption strips. Dialogs are cancelled; report views cover the area by themselves.
+    void entryFormsLieInTheWorkArea()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        QTimer cancel;
+        cancel.setInterval(50);
+        connect(&cancel, &QTimer::timeout, this, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        QStringList faults;
+        int forms = 0;
+        for (const QString& command : clerksteps::windowCommands()) {
+            w.pictSummary->hide();
+            cancel.start();
+            CommandRegistry::instance().run(command);
+            cancel.stop();
+            settle();
+            QWidget* form = CommandRegistry::instance().lastOpened();
+            QMdiSubWindow* sub = frameOf(form);
+            if (sub && !qobject_cast<ReportView*>(form) && !qobject_cast<QDialog*>(form)) {
+                ++forms;
+                const QRect work = w.mdiArea->viewport()->rect();
+                const bool whole = work.contains(sub->geometry());
+                if (!whole)
+                    faults << QStringLiteral("%1 (%2): %3x%4 at %5,%6 past the work area %7x%8")
+                                  .arg(command, form->objectName())
+                                  .arg(sub->width())
+                                  .arg(sub->height())
+                                  .arg(sub->x())
+                                  .arg(sub->y())
+                                  .arg(work.width())
+                                  .arg(work.height());
+                // The sale bill's summary, opened by Detail, lies whole on the bill.
+                if (command == QLatin1String("mnuSaleVoucher")) {
+                    auto* detail = form->findChild<QCheckBox*>(QStringLiteral("chkDetail"));
+                    auto* summary = form->findChild<QFrame*>(QStringLiteral("frameDetail"));
+                    QVERIFY(detail && summary);
+                    QTest::mouseClick(detail, Qt::LeftButton, {}, QPoint(8, detail->height() / 2));
+                    settle();
+                    QVERIFY(summary->isVisible());
+                    if (!form->rect().contains(summary->geometry()))
+                        faults << QStringLiteral("the sale's summary %1x%2 at %3,%4 past the bill's %5x%6")
+                                      .arg(summary->width())
+                                      .arg(summary->height())
+                                      .arg(summary->x())
+                                      .arg(summary->y())
+                                      .arg(form->width())
+                                      .arg(form->height());
+                    for (const QString& f : layoutFaults(summary))
+                        faults << QStringLiteral("the sale's summary: ") + f;
+                    faults << dialogFaults(summary);
+                    if (whole)
+                        faults << keep(w, form, QStringLiteral("sale-summary"), screen,
+                            { { QStringLiteral("numNetAmount") }, { QStringLiteral("strPaymentMode") },
+                                { QStringLiteral("cmdOK"), QStringLiteral("OK") } });
+                }
+                if (command == QLatin1String("mnuKachiDhuhai") && whole)
+                    faults << keep(w, form, QStringLiteral("carrying-day"), screen,
+                        { { QStringLiteral("cmdReturn"), QStringLiteral("&Return") } });
+                if (command == QLatin1String("mnuPurchase") && whole)
+                    faults << keep(w, form, QStringLiteral("purchase"), screen,
+                        { { QStringLiteral("numBillAmount") },
+                            { QStringLiteral("cmdOptions"), QStringLiteral("Options >>") },
+                            { QStringLiteral("cmdReturn"), QStringLiteral("&Return") } });
+                // Then its filter dialog and its options, opened by their buttons, keep their
+                // controls on their faces clear of the caption strips, however tight the form was.
+                for (const auto& [opener, name] :
+                    { std::pair { "cmdFilter", "FrameSearch" }, std::pair { "cmdOptions", "frameOptions" } }) {
+                    auto* button = form->findChild<QPushButton*>(QLatin1String(opener));
+                    auto* dialog = form->findChild<QFrame*>(QLatin1String(name));
+                    if (!button || !dialog || !button->isVisible() || !button->isEnabled())
+                        continue;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    settle();
+                    if (!dialog->isVisible())
+                        faults << QStringLiteral("%1: %2 not opened by %3").arg(command, name, opener);
+                    else
+                        for (const QString& f : dialogFaults(dialog))
+                            faults << QStringLiteral("%1: %2").arg(command, f);
+                }
+            }
+            unloadAll();
+        }
+        QVERIFY2(forms > 40, qPrintable(QString::number(forms)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void formGrowsToWhatItShows_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -245,17 +404,21 @@ private slots:
         QVERIFY2(balance->width() <= first.width() + 1, qPrintable(QString::number(balance->width())));
     }
 
-    // The sale voucher is wider than a 1024-wide screen's work area: Alt+8 takes the clerk to
-    // City, and the area scrolls it into sight with its caption, as it does for every box the
-    // focus reaches.
+    // The sale voucher is wider than the work area of a main window 800 pixels wide, even at its
+    // smallest text: Alt+8 takes the clerk to City, and the area scrolls it into sight with its
+    // caption, as it does for every box the focus reaches.
     void focusedBoxComesIntoSight()
     {
         const QSize screen = realScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
         mdiMain w;
         ui::TestScript script;
-        QVERIFY(showMain(w, screen));
+        w.resize(800, screen.height());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w) && w.OpenNeccessaryAccounts());
+        settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));
+        QVERIFY2(frameOf(form)->width() > w.mdiArea->viewport()->width(), "the bill fits the narrow work area");
         QWidget* from = QApplication::focusWidget();
         QVERIFY(from && form->isAncestorOf(from));
         QTest::keyClick(from, Qt::Key_8, Qt::AltModifier);

@@ -1,7 +1,7 @@
 // Every window the menus open, as the clerk meets it on a real screen of each size: an entry form
 // as it opens and with a stored record shown, a report view with its filter up and then loaded
-// with the season's figures. For each: the window lies in the work area or brings the control
-// holding the focus into sight; no control lies over another; no caption, heading or button text
+// with the season's figures. For each: the window lies in the work area, and each control the
+// focus reaches comes into sight; no control lies over another; no caption, heading or button text
 // is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
 // too); each pop-up list opened drops at its ListWidth between the window's sides. Then the
 // balance sheet (on a wide screen its columns within its view as far as their texts let them), the
@@ -26,6 +26,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/clerk/WindowFaults.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -35,6 +36,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QMdiArea>
@@ -59,22 +61,6 @@ const bool guardedApplication = testsupport::registerApplication(
 bool realScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 using testsupport::settle;
-
-// The commands of the menus that open a window (a command of its own code does more).
-QStringList hostedWindowCommands()
-{
-    CommandRegistry& reg = CommandRegistry::instance();
-    QStringList commands;
-    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-        const QString name = QString::fromLatin1(r.name);
-        const QString form = QString::fromLatin1(r.form);
-        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
-            continue;
-        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
-            commands << name;
-    }
-    return commands;
-}
 
 // Captions that share their access key as the windows have them.
 const QList<QStringList>& keptClashes()
@@ -337,8 +323,9 @@ private slots:
             }
         }
         const QRect work = w.mdiArea->viewport()->rect();
-        // A wide screen holds every window whole; a narrower one scrolls to the control in use.
-        if (screen.width() >= 1366 && !work.contains(sub->geometry()))
+        // The work area of either screen holds every window whole: what it shows but the focus
+        // never reaches (a bill's amounts) is in sight too.
+        if (!work.contains(sub->geometry()))
             note(when,
                 { QStringLiteral("%1x%2 past the work area %3x%4")
                         .arg(sub->width())
@@ -421,7 +408,7 @@ private slots:
         auto script = std::make_unique<ui::TestScript>();
         QVERIFY(openCompany(w));
         QStringList faults;
-        const auto commands = hostedWindowCommands();
+        const auto commands = clerksteps::windowCommands();
         QVERIFY(commands.size() > 100);
         for (const QString& command : commands)
             faults << sweepWindow(w, command, {});
@@ -477,6 +464,11 @@ private slots:
                 } },
             { "mnuSaleVoucher", "options",
                 [](QWidget* form) { form->findChild<QPushButton*>(QStringLiteral("cmdOptions"))->click(); } },
+            { "mnuSaleVoucher", "summary",
+                [](QWidget* form) {
+                    auto* detail = form->findChild<QCheckBox*>(QStringLiteral("chkDetail"));
+                    QTest::mouseClick(detail, Qt::LeftButton, {}, QPoint(8, detail->height() / 2));
+                } },
             { "mnuPurchase", "options",
                 [](QWidget* form) { form->findChild<QPushButton*>(QStringLiteral("cmdOptions"))->click(); } },
         };

@@ -50,15 +50,17 @@ struct Installation {
 
     QStringList files() const { return DatabaseRekey::databaseFiles(folder); }
 
-    // What a change leaves behind when it did not end whole, its lock file included.
+    // What a change leaves behind when it did not end whole, its lock files and the settings
+    // writer's temporary files included.
     QStringList leftovers() const
     {
         QStringList found;
         for (const QString& dir : { folder, home.path() }) {
             QDirIterator it(dir,
                 { QStringLiteral("*.rekey"), QStringLiteral("*.oldkey"), QStringLiteral("*-journal"),
-                    QStringLiteral("*.journal"), QStringLiteral("*.journal.new"), FolderLock::fileName() },
-                QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                    QStringLiteral("*.journal"), QStringLiteral("*.journal.new"), FolderLock::fileName(),
+                    QStringLiteral("tejora.ini.lock"), QStringLiteral(".tejora.ini*") },
+                QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
             while (it.hasNext())
                 found << it.next();
         }

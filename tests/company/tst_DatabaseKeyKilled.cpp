@@ -259,6 +259,42 @@ private slots:
         DatabaseRekey::changeKey(inst.folder, QString(), NewKey);
         wholeUnder(inst, NewKey);
     }
+
+    // A change killed while it writes tejora.ini, every file already under the new key: the
+    // settings writer's lock file is left empty, with its temporary copies. The next start,
+    // at once, takes the lock a dead holder left, writes the new key and leaves none of them.
+    void settingsWriterKilled()
+    {
+        Installation inst { QString() };
+        testsupport::CutChild child;
+        child.start(inst.home.path(),
+            { QStringLiteral("key"), inst.folder, QString(), NewKey, QStringLiteral("new file in place: LData.mdb") });
+        QVERIFY2(child.killed(), qPrintable(child.said));
+        QVERIFY2(!child.said.contains(QStringLiteral("tejora.ini holds the new key")), qPrintable(child.said));
+        const QString home = inst.home.path() + QLatin1Char('/');
+        const QByteArray written = "[Database]\nPassword=" + NewKey.toUtf8() + '\n';
+        const auto leave = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(leave(home + QStringLiteral("tejora.ini.lock"), QByteArray()));
+        QVERIFY(QDir().mkdir(home + QStringLiteral(".tejora.ini-Ab12Cd")));
+        QVERIFY(leave(home + QStringLiteral(".tejora.ini-Ab12Cd/tejora.ini"), written));
+        QVERIFY(leave(home + QStringLiteral(".tejora.ini.Xy34Zw"), written));
+
+        ui::TestScript script;
+        QVERIFY(Startup::prepare());
+        QCOMPARE(script.shownTexts().size(), 1);
+        QVERIFY2(script.shownTexts().first().startsWith(
+                     QStringLiteral("The change of the database key was interrupted; it has now been completed.")),
+            qPrintable(script.shownTexts().first()));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(InstallationSettings::databasePassword(), NewKey);
+        QCOMPARE(inst.leftovers(), QStringList());
+        for (const QString& f : inst.files())
+            QVERIFY2(opensWith(f, NewKey), qPrintable(f));
+        QVERIFY(loginOpens());
+    }
 };
 
 TEJORA_TEST(tst_DatabaseKeyKilledCopying)

@@ -2,10 +2,14 @@
 // machine, tejora.ini lost or wrong, a damaged settings database.
 #include "DatabaseKeyEnv.h"
 #include "app/Startup.h"
+#include "app/frmDatabaseKey.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -182,6 +186,112 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), damaged);
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    }
+
+    // A link put in the place of the journal of a change is no journal: the start removes it
+    // unread and goes on, and so does the Database Key command; the file it points to, whatever
+    // it holds, keeps its bytes, and so does what that file names.
+    void linkAtTheJournal_data()
+    {
+        QTest::addColumn<bool>("journalText");
+        QTest::newRow("a file of other text") << false;
+        QTest::newRow("the journal of a change elsewhere") << true;
+    }
+
+    void linkAtTheJournal()
+    {
+        QFETCH(bool, journalText);
+        Installation inst(OldKey);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+        const QString named = elsewhere.filePath(QStringLiteral("Config.mdb.rekey"));
+        {
+            QFile copy(named);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write("a copy of another installation");
+        }
+        const QByteArray bytes = journalText
+            ? QStringLiteral("{\"stage\":\"copying\",\"files\":[\"%1\"],\"folder\":\"%2\"}")
+                  .arg(elsewhere.filePath(QStringLiteral("Config.mdb")), elsewhere.path())
+                  .toUtf8()
+            : QByteArray("the clerk's own notes\n");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const QString journal = DatabaseRekey::journalPath();
+        const auto untouched = [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == bytes && QFileInfo::exists(named);
+        };
+
+        QVERIFY(QFile::link(target, journal));
+        ui::TestScript script;
+        QVERIFY(Startup::prepare());
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(!QFileInfo(journal).isSymLink() && !QFileInfo::exists(journal));
+        QVERIFY(untouched());
+        QVERIFY(loginOpens());
+
+        // Planted again while the program runs.
+        QVERIFY(QFile::link(target, journal));
+        strApplicationPath = inst.folder;
+        script.answer(vbYes);
+        frmDatabaseKey form;
+        form.show();
+        QTest::keyClicks(form.txtNewKey, NewKey);
+        QTest::keyClicks(form.txtConfirmKey, NewKey);
+        QTest::mouseClick(form.cmdOK, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(),
+            (QStringList { "Change the key of every database now? Tejora ends afterwards.",
+                "The database key has been changed. Please restart the application." }));
+        QCOMPARE(InstallationSettings::databasePassword(), NewKey);
+        for (const QString& f : inst.files())
+            QVERIFY2(opensWith(f, NewKey), qPrintable(f));
+        QVERIFY(!QFileInfo(journal).isSymLink() && !QFileInfo::exists(journal));
+        QVERIFY(untouched());
+    }
+
+    // A link put in the place of tejora.ini is no settings file of this installation: its key
+    // is not taken from the file it points to, the start asks for the key as for a lost file,
+    // and the key typed goes into a file of its own in the link's place, with nothing of the
+    // other file's.
+    void linkAtTheSettingsFile()
+    {
+        Installation inst(OldKey);
+        const QString settings = InstallationSettings::settingsFilePath();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("tejora.ini"));
+        const QByteArray bytes = "[Company]\nDefaultState=Goa\n\n[Database]\nPassword=" + OldKey.toUtf8() + '\n';
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QVERIFY(QFile::remove(settings));
+        QVERIFY(QFile::link(target, settings));
+        QCOMPARE(InstallationSettings::databasePassword(), QString());
+
+        ui::TestScript script;
+        script.answerInput(OldKey);
+        QVERIFY(Startup::prepare());
+        QCOMPARE(script.inputs().size(), 1);
+        QVERIFY2(script.inputs().first().prompt.startsWith(
+                     QStringLiteral("The key of this installation is missing: the file tejora.ini is not in the "
+                                    "program folder")),
+            qPrintable(script.inputs().first().prompt));
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(!QFileInfo(settings).isSymLink());
+        struct stat st { };
+        QVERIFY(::lstat(QFile::encodeName(settings).constData(), &st) == 0 && S_ISREG(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        QCOMPARE(InstallationSettings::databasePassword(), OldKey);
+        QCOMPARE(InstallationSettings::value(QStringLiteral("Company/DefaultState")), QString());
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QVERIFY(loginOpens());
     }
 
     // A key given by the environment is not replaced by one typed: the start says where it comes from.

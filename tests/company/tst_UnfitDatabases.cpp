@@ -113,6 +113,49 @@ private slots:
         QVERIFY(!QFile::exists(holder + QStringLiteral("-journal")));
         QCOMPARE(QFileInfo(path).isSymLink(), unfit == QLatin1String("link"));
     }
+
+    // A configuration database of an older installation holds its users and nothing else: it is
+    // the program's own, so the login lists them and makes its Defs table, without a word.
+    void olderConfigurationGetsItsDefs()
+    {
+        testsupport::TempProgramFolder home;
+        QTemporaryDir shared;
+        const QString folder = shared.path() + QLatin1Char('/');
+        FirstStart::install(folder, Key);
+        const QString path = folder + QStringLiteral("Config.mdb");
+        QVERIFY(QFile::remove(path));
+        {
+            db::Connection older;
+            older.create(path, Key);
+            older.execute(QStringLiteral(
+                "CREATE TABLE Users (strUserName TEXT(50) PRIMARY KEY, strPassword TEXT, chkAdmin INTEGER, "
+                "chkMakeEntries INTEGER, chkModifyEntries INTEGER, chkDeleteEntries INTEGER, chkViewReports INTEGER, "
+                "chkAddModiDelMasters INTEGER)"));
+            older.execute(QStringLiteral("INSERT INTO Users VALUES ('Owner', 'kiln', -1, -1, -1, -1, -1, -1)"));
+            older.execute(QStringLiteral("INSERT INTO Users VALUES ('Clerk', 'brick', 0, -1, 0, 0, -1, 0)"));
+        }
+
+        ui::TestScript script;
+        QVERIFY(Startup::prepare());
+        auto* login = ui::FormRegistry::instance<frmLogin>();
+        QVERIFY(login->Form_Load());
+        QStringList listed;
+        for (int r = 0; r < login->strUserName->rows(); ++r)
+            listed << login->strUserName->textMatrix(r, 0);
+        QVERIFY(!ProgramEndRequested());
+        ui::FormRegistry::unload(login);
+        QCOMPARE(listed, (QStringList { "Clerk", "Owner" }));
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(script.inputs().size(), 0);
+
+        db::Connection config;
+        config.open(path, Key);
+        QStringList columns;
+        for (const auto& column : config.rows(QStringLiteral("PRAGMA table_info(Defs)")))
+            columns << column.at(1).toString();
+        QCOMPARE(columns, (QStringList { "strOptionName", "strValue" }));
+        QCOMPARE(config.scalar(QStringLiteral("SELECT count(*) FROM Users")).toInt(), 2);
+    }
 };
 
 TEJORA_TEST(tst_UnfitDatabases)

@@ -219,7 +219,11 @@ private slots:
                                                << int(DbError::DuplicateKey);
         QTest::newRow("delete referenced") << "DELETE FROM Party WHERE numPartyID = 1" << int(DbError::RelatedRecords);
         QTest::newRow("refer to nothing") << "INSERT INTO Bill (numBillNo, numPartyID, datDate) VALUES (9, 77, '2024-01-01')"
-                                          << int(DbError::RelatedRecords);
+                                          << int(DbError::MissingRelated);
+        QTest::newRow("changed to refer to nothing") << "UPDATE Bill SET numPartyID = 77 WHERE numBillNo = 2"
+                                                     << int(DbError::MissingRelated);
+        QTest::newRow("key changed under its rows") << "UPDATE Party SET numPartyID = 99 WHERE numPartyID = 1"
+                                                    << int(DbError::RelatedRecords);
         QTest::newRow("not null") << "INSERT INTO Bill (numBillNo, numPartyID) VALUES (9, 1)" << int(DbError::RequiredValueMissing);
         QTest::newRow("syntax") << "SELEC * FROM Party" << int(DbError::Other);
         QTest::newRow("no such table") << "SELECT * FROM Nothing" << int(DbError::Other);
@@ -236,6 +240,72 @@ private slots:
         } catch (const DbError &e) {
             QCOMPARE(DbError::kindName(e.kind), DbError::kindName(DbError::Kind(kind)));
             QVERIFY(!e.message.isEmpty());
+        }
+    }
+
+    // A write that names a record which is not stored (another user removed the party) says
+    // which table and key are missing, by the statement run or a recordset's write, inside a
+    // transaction or not; nothing of the refused write stays, and the transaction goes on.
+    void missingRelatedRecordIsNamed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("insert") << "insert" << false;
+        QTest::newRow("insert in a transaction") << "insert" << true;
+        QTest::newRow("update in a transaction") << "update" << true;
+        QTest::newRow("recordset in a transaction") << "recordset" << true;
+    }
+    void missingRelatedRecordIsNamed()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, inTransaction);
+        dbtest::Fixture fx;
+        // Another user removes Mohan, who has no bills.
+        fx.second()->execute(QStringLiteral("DELETE FROM Party WHERE strPartyName = 'Mohan'"));
+        if (inTransaction)
+            fx.conn->beginTrans();
+        fx.conn->execute(QStringLiteral("UPDATE Bill SET dblAmount = 11 WHERE numBillNo = 5"));
+        db::Recordset rs;
+        try {
+            if (how == QLatin1String("insert")) {
+                fx.conn->execute(QStringLiteral("INSERT INTO Bill (numBillNo, numPartyID, datDate) VALUES (?, ?, ?)"),
+                    { 9, 4, QStringLiteral("2024-08-01") });
+            } else if (how == QLatin1String("update")) {
+                fx.conn->execute(QStringLiteral("UPDATE Bill SET numPartyID = 4 WHERE numBillNo = 2"));
+            } else {
+                rs.open(QStringLiteral("Bill"), fx.conn.get());
+                rs.addNew();
+                rs.setValue(QStringLiteral("numBillNo"), 9);
+                rs.setValue(QStringLiteral("numPartyID"), 4);
+                rs.setValue(QStringLiteral("datDate"), QDate(2024, 8, 1));
+                rs.update();
+            }
+            QFAIL("a bill of a party not stored was written");
+        } catch (const DbError &e) {
+            QCOMPARE(DbError::kindName(e.kind), QStringLiteral("MissingRelated"));
+            QCOMPARE(e.relatedTable, QStringLiteral("Party"));
+            QCOMPARE(e.relatedKey, QStringLiteral("4"));
+        }
+        if (how == QLatin1String("recordset"))
+            rs.cancelUpdate();
+        QCOMPARE(fx.conn->inTransaction(), inTransaction);
+        QCOMPARE(fx.conn->scalar(QStringLiteral("PRAGMA defer_foreign_keys")).toInt(), 0);
+        fx.conn->execute(
+            QStringLiteral("INSERT INTO Bill (numBillNo, numPartyID, datDate) VALUES (8, 3, '2024-08-02')"));
+        if (inTransaction)
+            fx.conn->commitTrans();
+        // The bills as they stand: the refused one absent, bill 2 still Delhi's, both writes kept.
+        QCOMPARE(fx.conn
+                     ->scalar(QStringLiteral("SELECT group_concat(numBillNo || ':' || numPartyID || ':' || "
+                                             "ifnull(dblAmount, ''), ' ') FROM (SELECT * FROM Bill ORDER BY 1)"))
+                     .toString(),
+            QStringLiteral("1:1:1000.0 2:2:250.25 3:1:500.0 4:3:75.0 5:1:11.0 8:3:"));
+        // A delete of a party still named by bills stays a related-records refusal.
+        try {
+            fx.conn->execute(QStringLiteral("DELETE FROM Party WHERE numPartyID = 1"));
+            QFAIL("a party with bills was deleted");
+        } catch (const DbError &e) {
+            QCOMPARE(DbError::kindName(e.kind), QStringLiteral("RelatedRecords"));
         }
     }
 

@@ -9,9 +9,11 @@
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -848,6 +850,61 @@ private slots:
         QVERIFY(now && now != view);
         QCOMPARE(now->windowTitle(), ledgerTitle);
         QVERIFY(!now->frameFilter->isVisible());
+    }
+
+    // A shed whose nick name is not its name: the summary lists it as "S2" (first, by nick name),
+    // and Enter or a double click on its row opens Shed Two's ledger for the year, the list keeping
+    // the text handed over. Shed Two: 1000 bricks carried in on 22-04, 1500 loaded on 12-05, 200
+    // bricks and 100 tiles carried in on 03-06, 100 tiles loaded on 08-06; no opening stock.
+    void summaryOpensTheLedgerOfANickNamedShed_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("double click") << true;
+    }
+    void summaryOpensTheLedgerOfANickNamedShed()
+    {
+        QFETCH(bool, byDoubleClick);
+        const auto setNick = [](const QVariant& nick) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE LocationMaster SET strNickName = ? WHERE strLocationName = 'Shed Two'"),
+                { nick });
+        };
+        setNick(QStringLiteral("S2"));
+        const auto restore = qScopeGuard([&setNick] { setNick(QVariant()); });
+        ReportView* summary = open(QStringLiteral("mnuRawStroageLocationWiseStkSmry"));
+        QVERIFY(summary);
+        QCOMPARE(summary->fGrid->textMatrix(1, 0), QStringLiteral("S2"));
+        if (byDoubleClick) {
+            FlexGrid* g = summary->fGrid;
+            testsupport::clickCell(g, 1, 0);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
+            testsupport::settle();
+        } else {
+            toRow(summary, 1);
+            key(Qt::Key_Return);
+        }
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        ReportView* ledger = activeView();
+        QVERIFY(ledger && ledger != summary);
+        QCOMPARE(ledger->windowTitle(),
+            QStringLiteral("Raw Storage Location Wise Stock Ledger (S2 From 01-04-2024 To 31-03-2025)"));
+        QCOMPARE(ledger->findChild<QWidget*>(QStringLiteral("strLocation"))->property("Text").toString(),
+            QStringLiteral("S2"));
+        QVERIFY(!ledger->frameFilter->isVisible());
+        // The voucher column (hidden) left out: date, then bricks and tiles opening, in, out, balance.
+        QList<QStringList> rows = rowsFrom(ledger->fGrid, 1);
+        for (QStringList& row : rows)
+            row.removeAt(1);
+        const QList<QStringList> expected {
+            { "22/04/2024", "0", "1000", "0", "1000", "0", "0", "0", "0" },
+            { "12/05/2024", "1000", "0", "1500", "-500", "0", "0", "0", "0" },
+            { "03/06/2024", "-500", "200", "0", "-300", "0", "100", "0", "100" },
+            { "08/06/2024", "-300", "0", "0", "-300", "100", "0", "100", "0" },
+            QStringList(9, kSeparator),
+            { "Total", "", "1200", "1500", "", "", "100", "100", "" },
+        };
+        QCOMPARE(rows, expected);
     }
 
     // A report caption typed into a summary's column chooser is kept for the next opening, but

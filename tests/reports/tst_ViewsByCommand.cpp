@@ -17,6 +17,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
+#include "core/WindowTable.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
@@ -24,6 +25,7 @@
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "sales/frmViewPerchaPart1.h"
@@ -2028,6 +2030,94 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList());
         QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("datBillDate"));
         QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
+    }
+
+    // Every view whose name list a drill-down (or another window) writes into, handed an entry by
+    // the text its list shows rather than by its value, as the shed summary hands on a nick name:
+    // nothing is refused that the value is not refused, the box is not cut to another text, and
+    // the rows are those the value gives. Every ledger and shed has a nick name for it.
+    void everyNameListTakesAnEntryByItsShownText()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        const auto nickNames = [&cn](bool on) {
+            for (const char* table : { "Ac_LedgerMaster", "LocationMaster" })
+                cn.execute(on ? QStringLiteral("UPDATE %1 SET strNickName = 'N' || rowid WHERE strNickName IS NULL")
+                                    .arg(QLatin1String(table))
+                              : QStringLiteral("UPDATE %1 SET strNickName = NULL WHERE strNickName = 'N' || rowid")
+                                    .arg(QLatin1String(table)));
+        };
+        nickNames(true);
+        const auto restore = qScopeGuard([&] { nickNames(false); });
+        const QString first = datFinYearStart.toString(QStringLiteral("dd-MM-yyyy"));
+        const QString last = datFinYearEnd.toString(QStringLiteral("dd-MM-yyyy"));
+        struct Load {
+            QStringList shown;
+            QList<QStringList> rows;
+            QString text;
+        };
+        const auto load = [&](ReportView* view, const QString& name) {
+            script->clearRecords();
+            view->setFilter(first, last, name);
+            // The one box a filter asks for besides the name and the period: the chakka.
+            if (auto* chakka = view->findChild<Nedo*>(QStringLiteral("strChakkaNo")))
+                chakka->setText(QStringLiteral("1"));
+            view->cmdOK_Click();
+            testsupport::settle();
+            return Load { script->shownTexts(), reportsteps::rowsFrom(view->fGrid, 0), view->strNameList->text() };
+        };
+        QStringList faults, checked, needMore, sameText;
+        for (const WindowRow& row : AreaWindowRows()) {
+            if (!row.viewConfig || !row.create)
+                continue;
+            auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(row.formName));
+            if (!view || !view->strNameList) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            ReportView::showForm(view);
+            testsupport::settle();
+            view->setFilter(first, last, QString()); // the list filled as a drill-down fills it
+            Pikro* list = view->strNameList;
+            int entry = -1;
+            for (int r = list->fixedRows(); r < list->rows() && entry < 0; ++r) {
+                const QString value = list->textMatrix(r, list->dataCol());
+                const QString shownText = list->textMatrix(r, list->searchCol());
+                if (!value.isEmpty() && !shownText.isEmpty() && value.compare(shownText, Qt::CaseInsensitive) != 0)
+                    entry = r;
+            }
+            if (entry < 0)
+                sameText << row.formName;
+            if (entry >= 0) {
+                const QString value = list->textMatrix(entry, list->dataCol());
+                const QString shownText = list->textMatrix(entry, list->searchCol());
+                const Load byValue = load(view, value);
+                const Load byShown = load(view, shownText);
+                const QString who = row.formName + QStringLiteral(" (") + shownText + QStringLiteral(" for ") + value
+                    + QStringLiteral("): ");
+                // A view that needs more than these is refused alike.
+                if (byShown.shown != byValue.shown)
+                    faults << who + (byValue.shown + byShown.shown).join(QLatin1Char('|'));
+                else if (!byValue.shown.isEmpty())
+                    needMore << row.formName;
+                else if (byShown.text != shownText && byShown.text != value)
+                    faults << who + QStringLiteral("the box holds ") + byShown.text;
+                else if (byShown.rows != byValue.rows)
+                    faults << who + QStringLiteral("other rows");
+                else
+                    checked << row.formName;
+            }
+            script->clearRecords();
+            testsupport::unloadForms(true);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        qInfo("taken: %s; refused alike: %s; every entry shown as its value: %s",
+            qPrintable(checked.join(QLatin1String(", "))), qPrintable(needMore.join(QLatin1String(", "))),
+            qPrintable(sameText.join(QLatin1String(", "))));
+        // The raw-storage ledger and the ledgers of parties and pathers among them.
+        QVERIFY(checked.contains(QStringLiteral("frmViewRawStrLocWiseStkLedger")));
+        QVERIFY(checked.contains(QStringLiteral("frmViewPartyLedger")));
+        QVERIFY(checked.contains(QStringLiteral("frmViewChakkeStockLedger")));
+        QVERIFY(checked.size() >= 10);
     }
 };
 

@@ -32,6 +32,7 @@
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -379,6 +380,12 @@ private slots:
                                                        << "gate pass"
                                                        << "Duplicate Gate Pass No."
                                                        << "";
+        // Another user removes the bank the bill is for before it is saved: the refusal names it.
+        QTest::newRow("party removed meanwhile")
+            << "SB"
+            << "party removed"
+            << "Ledger \"State Bank\" was not found: another user may have removed it meanwhile. Nothing was saved."
+            << "";
         QTest::newRow("saved") << "RT"
                                << ""
                                << ""
@@ -425,6 +432,16 @@ private slots:
             type(QStringLiteral("12"));
             key(Qt::Key_Tab);
         }
+        const auto putBack = qScopeGuard([&change] {
+            if (change == QLatin1String("party removed"))
+                cn().execute(QStringLiteral(
+                    "INSERT OR IGNORE INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
+                    "numOpeningBalance, strDrCr, datDate) VALUES ('State Bank', 'SB', 'Bank Accounts', 0, 'Dr', "
+                    "'2024-04-01')"));
+        });
+        if (change == QLatin1String("party removed"))
+            QVERIFY(testsupport::runPeer(cn().dataSource(),
+                { QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'State Bank'") }));
         script->clearRecords();
         access(Qt::Key_S);
         const int stored = cn().scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt();

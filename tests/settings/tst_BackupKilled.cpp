@@ -368,7 +368,8 @@ private slots:
     }
 
     // A restore that lives is left alone by a start meanwhile, which ends saying so; a backup
-    // of the data folder and a second restore are refused in words.
+    // of the data folder (into a folder of its own, or into the data folder itself) and a second
+    // restore are refused in words, before they write anything.
     void runningRestoreIsLeftAlone_data()
     {
         QTest::addColumn<QString>("step");
@@ -419,11 +420,20 @@ private slots:
             QVERIFY2(script.shownTexts().contains(said), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
             QCOMPARE(companyText(site.dated), QStringLiteral("before"));
         }
+        // Backed up into the data folder itself: refused before its backup folder is made there.
+        const QString inside = site.data + QLatin1Char('/') + RootName;
+        const int said = script.shownTexts().size();
+        pressOK(site.data + QLatin1Char('/'), 0);
+        if (step == QLatin1String("copy made"))
+            QCOMPARE(script.shownTexts().mid(said),
+                QStringList { running + QStringLiteral(" Try again once it has ended.") });
+        QVERIFY(!QFileInfo::exists(inside));
         QCOMPARE(site.hidden(), hidden);
 
         QVERIFY2(child.finishes(), qPrintable(child.said));
         QCOMPARE(companyText(site.data), QStringLiteral("before"));
         QCOMPARE(site.hidden(), QStringList());
+        QVERIFY(!QFileInfo::exists(inside));
     }
 };
 
