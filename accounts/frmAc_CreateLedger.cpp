@@ -413,20 +413,19 @@ void frmAc_CreateLedger::buildUi()
     extraLayout()->addLayout(optionsRow);
     frameOptions = new QFrame(this);
     frameOptions->setObjectName(QStringLiteral("frameOptions"));
-    frameOptions->setFrameShape(QFrame::Panel);
-    frameOptions->setFrameShadow(QFrame::Raised);
     frameOptions->setAutoFillBackground(true);
     auto* options = new QVBoxLayout(frameOptions);
-    auto* optionsBar = label(frameOptions, QStringLiteral(" Options"), QStringLiteral("lblOptionsDlg"));
-    optionsBar->setStyleSheet(QStringLiteral("background-color: #0000FF; color: #FFFFFF; font-weight: bold;"));
+    // The dialog's face (dressed at load) lies under the option, outside the layout.
+    auto* face = label(frameOptions, QString(), QStringLiteral("lblOptionsDlg"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOptionsDlg.append(face);
     chkCityCompulsory = new QCheckBox(QStringLiteral("City is Compulsory"), frameOptions);
     chkCityCompulsory->setObjectName(QStringLiteral("chkCityCompulsory"));
     cmdOptOK = NamedButton(frameOptions, QStringLiteral("cmdOptOK"), QStringLiteral("OK"));
-    options->addWidget(optionsBar);
     options->addWidget(chkCityCompulsory);
     options->addWidget(cmdOptOK);
-    frameOptions->adjustSize();
     frameOptions->hide();
+    addFloatingDialog(lblOptionsDlg, frameOptions, QStringLiteral(" Options"), { 225, 225, 225 });
 
     connect(strSecondaryGroupName, &Pikro::change, this, &frmAc_CreateLedger::strSecondaryGroupName_Change);
     connect(strSecondaryGroupName, &Pikro::lostFocus, this, &frmAc_CreateLedger::strSecondaryGroupName_LostFocus);
@@ -871,7 +870,6 @@ bool frmAc_CreateLedger::handleKey(int& keyCode, int shift)
 void frmAc_CreateLedger::cmdOptions_Click()
 {
     const QRect b = cmdOptions->geometry();
-    frameOptions->adjustSize();
     frameOptions->move(b.right() + 1 - frameOptions->width(), b.bottom() + 1);
     frameOptions->raise();
     frameOptions->show();

@@ -75,6 +75,7 @@ public:
     QGroupBox* frameInformation = nullptr;
     QPushButton* cmdOptions = nullptr;
     QFrame* frameOptions = nullptr;
+    QList<QLabel*> lblOptionsDlg; // the options frame's face, dressed " Options"
     QCheckBox* chkCityCompulsory = nullptr;
     QPushButton* cmdOptOK = nullptr;
 

@@ -135,6 +135,12 @@ void frmAc_ViewPLStatement::resizeEvent(QResizeEvent* event)
 void frmAc_ViewPLStatement::closeEvent(QCloseEvent* event)
 {
     ReportView::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The box is left while the opener's way of getting the closing stock still holds, before the
+    // members are cleared: a worked-out figure is never kept, a typed one is kept as at any leave.
+    if (QWidget* focus = QApplication::focusWidget(); focus && numClosingStock->isAncestorOf(focus))
+        focus->clearFocus();
     CLOSING_STOCK_AUTO_CALCULATE = false;
     CLOSING_STOCK_FIELD_NAME.clear();
     CLOSING_STOCK_QUERY_STRING.clear();

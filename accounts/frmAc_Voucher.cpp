@@ -1267,6 +1267,13 @@ void frmAc_Voucher::ClearEntryFields()
 void frmAc_Voucher::NextVoucherID()
 {
     numVoucherID->setFocusPolicy(Qt::ClickFocus);
+    ProposeVoucherID();
+}
+
+// The next ID into its box, the box's place in the tab order left as it is: once clicked into,
+// the box stays a tab stop until the next new voucher.
+void frmAc_Voucher::ProposeVoucherID()
+{
     qint64 next = 1;
     try {
         next = connection()
@@ -1303,7 +1310,7 @@ void frmAc_Voucher::NextVoucherNoOfType()
     m_proposedNo = next;
     m_proposedNoType = type;
     if (!recordShown())
-        NextVoucherID();
+        ProposeVoucherID();
 }
 
 bool frmAc_Voucher::validateBeforeKeyCheck() { return ValidateVoucher(); }
@@ -1948,12 +1955,13 @@ void frmAc_Voucher::cmdVoucherApplyFilter_Click()
                     QStringLiteral("Enter Value of selected item as Condition"), vbOKOnly, QStringLiteral("Error!"));
                 return;
             }
-            // "Dr Cash" / "Cr Cash": that side only; a prefix needs the blank after it.
+            // Led by "Dr" or "Cr" (in that case): that side only, for the rest of the criterion,
+            // blank or not ("Drawings" looks for "awings" among the debited ledgers).
             int side = -1;
             QString word = t;
-            if (t.startsWith(QLatin1String("Dr ")) || t.startsWith(QLatin1String("Cr "))) {
+            if (t.startsWith(kDr) || t.startsWith(kCr)) {
                 side = t.startsWith(kDr) ? 0 : 1;
-                word = t.mid(3).trimmed();
+                word = t.mid(2).trimmed();
             }
             bool numeric = false;
             const double amount = t.trimmed().toDouble(&numeric);

@@ -126,6 +126,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ProposeVoucherID();
     void buildUi();
     void buildSearchHelp();
     static bool seekVoucher(db::Recordset* rs, qint64 id);

@@ -358,43 +358,27 @@ void MasterEntryForm::focusNothingShown()
 // ---------------------------------------------------------------------------------------------
 // Loading, activation, closing
 
-// The filter frame dressed as a floating dialog over its face label: shaded edges in the
-// window's base colour and the caption strip, with room kept above the controls for the strip.
+// The filter frame dressed as a floating dialog over its face label, in the window's base colour.
 void MasterEntryForm::dressFilterFrame()
 {
-    QLabel* face = lblDialog.value(0);
-    if (!face || lblDialog.size() > 1)
-        return;
-    QFont stripFont = face->font();
-    if (stripFont.pointSizeF() < 10) {
-        stripFont.setPointSize(10);
-        stripFont.setBold(true);
-    }
-    const int edge = ui::twips::toPixels(64);
-    if (QLayout* layout = FrameSearch->layout())
-        layout->setContentsMargins(edge + 4, edge + QFontMetrics(stripFont).height() + 6, edge + 4, edge + 4);
-    FrameSearch->setFrameShape(QFrame::NoFrame);
-    FrameSearch->adjustSize();
-    const QSize frame = ui::twips::fromPixels(FrameSearch->size());
-    setTwipsGeometry(face, QRect(32, 32, frame.width() - 64, frame.height() - 64));
-    FitFrameToDialogLabel(lblDialog, FrameSearch);
     const auto& [red, green, blue] = m_config.filterDialogBase;
-    MakeDialogOfLabel(lblDialog, QStringLiteral(" Filter"), red, green, blue, 0xFF0000, 0xFFFFFF);
-    // Under the controls, the strip over the face and the face over its edges.
-    QList<int> order { 5 };
-    for (int i = 0; i < int(lblDialog.size()); ++i)
-        if (i != 5)
-            order << i;
-    for (int i : std::as_const(order))
-        if (QLabel* l = lblDialog.value(i))
-            l->lower();
-    MakeDialogDraggable(lblDialog, FrameSearch);
+    DressLaidOutDialog(lblDialog, FrameSearch, QStringLiteral(" Filter"), red, green, blue, 0xFF0000, 0xFFFFFF);
+}
+
+void MasterEntryForm::addFloatingDialog(QList<QLabel*>& labels, QFrame* frame, const QString& caption,
+    std::array<int, 3> base, quint32 captionBack, bool draggable)
+{
+    m_floatingDialogs.push_back({ &labels, frame, caption, base, captionBack, draggable });
 }
 
 void MasterEntryForm::Form_Load()
 {
     ScaleFormToScreen(m_config.designCode, this);
     dressFilterFrame();
+    // The further dialogs once the form has its size, as the filter frame.
+    for (const FloatingDialog& d : m_floatingDialogs)
+        DressLaidOutDialog(
+            *d.labels, d.frame, d.caption, d.base[0], d.base[1], d.base[2], d.captionBack, 0xFFFFFF, d.draggable);
     loadStep();
     blnRecordShown = false;
     strKeyValue.clear();

@@ -298,6 +298,11 @@ protected:
         int captionIndex, const QString& caption, const QString& name, const QString& tag, const QStringList& items);
     // A control that takes part in the tab order after the data rows added so far.
     void addTabStop(QWidget* control) { m_tabFields.append(control); }
+    // A further floating dialog of the form (options, labour, rates): its frame laid out by its own
+    // layout, labels' element 0 on it outside the layout; dressed at load with the filter frame, in
+    // the base colour with the caption strip in captionBack and white letters.
+    void addFloatingDialog(QList<QLabel*>& labels, QFrame* frame, const QString& caption, std::array<int, 3> base,
+        quint32 captionBack = 0xFF0000, bool draggable = true);
     // A caption label and any control on the next row; returns the label.
     QLabel* addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan = 1);
     // Controls side by side in one widget without margins, for one cell of a field row.
@@ -444,6 +449,15 @@ private:
     bool refusalKeepsNotice() const;
     void refusedAsDuplicateKey();
     void dressFilterFrame();
+    struct FloatingDialog {
+        QList<QLabel*>* labels;
+        QFrame* frame;
+        QString caption;
+        std::array<int, 3> base;
+        quint32 captionBack;
+        bool draggable;
+    };
+    std::vector<FloatingDialog> m_floatingDialogs;
     QList<QWidget*> dataControls() const;
     bool rowKeyEquals(const QVariant& value, const QString& text) const;
     QVariant keyFromText(const QString& text) const;

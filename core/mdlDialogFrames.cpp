@@ -7,7 +7,9 @@
 #include "platform/ui/VbColor.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -278,4 +280,39 @@ void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog)
     // Lies over the window's own controls by design (what looks at overlaps skips it).
     frameDialog->setProperty("floatingFrame", true);
     new DialogFrameDragger(lblArray, frameDialog);
+}
+
+void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QString& strCaption, int intRed,
+    int intGreen, int intBlue, quint32 lngCaptionBackColor, quint32 lngCaptionForeColor, bool draggable)
+{
+    QLabel* face = lblArray.value(0);
+    if (!face || lblArray.size() > 1)
+        return;
+    QFont stripFont = face->font();
+    if (stripFont.pointSizeF() < 10) {
+        stripFont.setPointSize(10);
+        stripFont.setBold(true);
+    }
+    const int edge = ui::twips::toPixels(64);
+    const int strip = strCaption.isEmpty() ? 0 : QFontMetrics(stripFont).height() + 6;
+    frameDialog->setFrameShape(QFrame::NoFrame);
+    // The shaper leaves these margins alone when it closes up a form's layouts to fit a small work
+    // area: the frame lies over the form, outside its layout.
+    if (QLayout* layout = frameDialog->layout())
+        layout->setContentsMargins(edge + 4, edge + std::max(strip, 4), edge + 4, edge + 4);
+    frameDialog->adjustSize();
+    const QSize size = ui::twips::fromPixels(frameDialog->size());
+    setTwipsGeometry(face, QRect(32, 32, size.width() - 64, size.height() - 64));
+    FitFrameToDialogLabel(lblArray, frameDialog);
+    MakeDialogOfLabel(lblArray, strCaption, intRed, intGreen, intBlue, lngCaptionBackColor, lngCaptionForeColor);
+    // Under the controls, the strip over the face and the face over its edges.
+    QList<int> order { 5 };
+    for (int i = 0; i < int(lblArray.size()); ++i)
+        if (i != 5)
+            order << i;
+    for (int i : std::as_const(order))
+        if (QLabel* l = lblArray.value(i))
+            l->lower();
+    if (draggable)
+        MakeDialogDraggable(lblArray, frameDialog);
 }

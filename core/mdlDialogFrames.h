@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -48,3 +49,11 @@ private:
 
 // Installs a dragger owned by the frame.
 void MakeDialogDraggable(const QList<QLabel*>& lblArray, QWidget* frameDialog);
+
+// A frame whose controls its own layout places, dressed as a floating dialog round them: label 0
+// (on the frame, outside the layout) becomes the face, the layout keeps room above the controls for
+// the caption strip, FitFrameToDialogLabel and MakeDialogOfLabel dress it, the labels lie under
+// the controls, and the labels drag the frame where `draggable`. Dressed once: the frame keeps the
+// size it has then, unless its form sizes it again and FitDialogOfLabelToFrame follows.
+void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QString& strCaption, int intRed,
+    int intGreen, int intBlue, quint32 lngCaptionBackColor, quint32 lngCaptionForeColor, bool draggable = true);

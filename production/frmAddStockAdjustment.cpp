@@ -38,6 +38,7 @@ MasterEntryConfig adjustmentConfig()
     c.clearChecksAndDates = true;
     c.requeryBeforeDuplicateCheck = true;
     c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
+    c.filterDialogBase = { 105, 228, 191 };
     return c;
 }
 

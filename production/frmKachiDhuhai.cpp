@@ -239,17 +239,13 @@ void frmKachiDhuhai::buildRatesDialog()
 {
     frameRatesDialog = new QFrame(this);
     frameRatesDialog->setObjectName(QStringLiteral("frameRatesDialog"));
-    frameRatesDialog->setFrameShape(QFrame::Panel);
-    frameRatesDialog->setFrameShadow(QFrame::Raised);
     frameRatesDialog->setAutoFillBackground(true);
-    frameRatesDialog->setStyleSheet(
-        QStringLiteral("QFrame#frameRatesDialog { background-color: rgb(236, 225, 225); }"));
     auto* layout = new QGridLayout(frameRatesDialog);
-    layout->setContentsMargins(2, 2, 6, 6);
-    lblRatesDialog = new QLabel(QStringLiteral("Rates"), frameRatesDialog);
-    lblRatesDialog->setObjectName(QStringLiteral("lblRatesDialog"));
-    lblRatesDialog->setStyleSheet(QStringLiteral("background-color: #E10000; color: #FFFFFF; font-weight: bold;"));
-    layout->addWidget(lblRatesDialog, 0, 0, 1, 5);
+    // The dialog's face (dressed at load) lies under the rates, outside the layout.
+    auto* face = new QLabel(frameRatesDialog);
+    face->setObjectName(QStringLiteral("lblRatesDialog"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblRatesDialog.append(face);
 
     auto rate = [this](const QString& name, const QString& tag) {
         Nedo* b = newNedo(frameRatesDialog, name, Nedo::dtNumberDecimal);
@@ -296,8 +292,9 @@ void frmKachiDhuhai::buildRatesDialog()
     cmdOK = NamedButton(frameRatesDialog, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     layout->addWidget(cmdOK, 8, 3, 1, 2);
     connect(cmdOK, &QPushButton::clicked, this, &frmKachiDhuhai::cmdOK_Click);
-    frameRatesDialog->adjustSize();
     frameRatesDialog->hide();
+    // In its own colours, a red strip; it is not dragged.
+    addFloatingDialog(lblRatesDialog, frameRatesDialog, QStringLiteral("Rates"), { 236, 225, 225 }, 0xE1, false);
 }
 
 QWidget* frmKachiDhuhai::keyFocusTarget() const { return datDate; }
@@ -382,7 +379,6 @@ void frmKachiDhuhai::chkShowRates_Click()
 {
     // The check box acts as a button: it never stays ticked.
     chkShowRates->setChecked(false);
-    frameRatesDialog->adjustSize();
     frameRatesDialog->move((width() - frameRatesDialog->width()) / 2, (height() - frameRatesDialog->height()) / 2);
     frameRatesDialog->show();
     frameRatesDialog->raise();

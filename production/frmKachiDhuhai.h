@@ -47,7 +47,7 @@ public:
     QCheckBox* chkShowRates = nullptr;
     // The rates dialog.
     QFrame* frameRatesDialog = nullptr;
-    QLabel* lblRatesDialog = nullptr;
+    QList<QLabel*> lblRatesDialog; // the rates dialog's face, dressed "Rates"
     Nedo* numBrik_P_Rate = nullptr;
     Nedo* numBrik_P_RatePerItems = nullptr;
     Nedo* numTile_P_Rate = nullptr;

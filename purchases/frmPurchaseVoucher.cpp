@@ -319,13 +319,13 @@ void frmPurchaseVoucher::buildUi()
     fieldsLayout()->addWidget(cmdOptions, 0, 3, Qt::AlignTop);
     frameOptions = new QFrame(this);
     frameOptions->setObjectName(QStringLiteral("frameOptions"));
-    frameOptions->setFrameShape(QFrame::Panel);
     frameOptions->setAutoFillBackground(true);
     auto* o = new QVBoxLayout(frameOptions);
-    lblOptions = new QLabel(QStringLiteral(" Options"), frameOptions);
-    lblOptions->setObjectName(QStringLiteral("lblOptions"));
-    lblOptions->setStyleSheet(QStringLiteral("background-color: #0000FF; color: #FFFFFF; font-weight: bold;"));
-    o->addWidget(lblOptions);
+    // The dialog's face (dressed at load) lies under the options, outside the layout.
+    auto* face = new QLabel(frameOptions);
+    face->setObjectName(QStringLiteral("lblOptions"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOptions.append(face);
     chkStopCursoronGrossAmount = new QCheckBox(QStringLiteral("Stop Cursor on Gross Amount"), frameOptions);
     chkStopCursoronGrossAmount->setObjectName(QStringLiteral("chkStopCursoronGrossAmount"));
     o->addWidget(chkStopCursoronGrossAmount);
@@ -335,8 +335,9 @@ void frmPurchaseVoucher::buildUi()
     cmdOptionsOK = new QPushButton(QStringLiteral("OK"), frameOptions);
     cmdOptionsOK->setObjectName(QStringLiteral("cmdOptionsOK"));
     o->addWidget(cmdOptionsOK, 0, Qt::AlignRight);
-    frameOptions->adjustSize();
     frameOptions->hide();
+    // Dressed as the filter frame is, in the main window's dialog colour.
+    addFloatingDialog(lblOptions, frameOptions, QStringLiteral(" Options"), { 225, 225, 225 });
 
     connect(cmdOptions, &QPushButton::clicked, this, &frmPurchaseVoucher::cmdOptions_Click);
     connect(cmdOptionsOK, &QPushButton::clicked, this, &frmPurchaseVoucher::cmdOptionsOK_Click);
@@ -455,13 +456,15 @@ void frmPurchaseVoucher::numRounding_GotFocus()
     CalculateBillAmounts();
 }
 
-// The rate last typed for the tax type comes back while the bill has none of its own: a saved
-// bill under modification keeps its rate.
+// A new bill takes the rate last typed for its tax type, in place of whatever the box held (with
+// no type chosen, none). A saved bill under modification keeps its own rate, none included:
+// passing the box must not change a stored bill.
 void frmPurchaseVoucher::numTaxRate_GotFocus()
 {
-    if (numTaxRate->locked() || strTaxType->currentIndex() < 0 || amount(numTaxRate) != 0)
+    if (numTaxRate->locked() || recordShown())
         return;
-    numTaxRate->setText(GetOption(strTaxType->currentText() + QStringLiteral("_Rate")));
+    const QString type = strTaxType->currentIndex() < 0 ? QString() : strTaxType->currentText();
+    numTaxRate->setText(GetOption(type + QStringLiteral("_Rate")));
 }
 
 void frmPurchaseVoucher::numTaxRate_LostFocus()
@@ -483,7 +486,6 @@ void frmPurchaseVoucher::cmdOptions_Click()
         cmdOptions->setText(QStringLiteral("Options >>"));
         return;
     }
-    frameOptions->adjustSize();
     const QPoint below = cmdOptions->mapTo(this, QPoint(cmdOptions->width(), cmdOptions->height()));
     frameOptions->move(std::max(0, below.x() - frameOptions->width()), below.y() + 1);
     frameOptions->show();

@@ -92,7 +92,7 @@ public:
     // Options.
     QPushButton* cmdOptions = nullptr;
     QFrame* frameOptions = nullptr;
-    QLabel* lblOptions = nullptr;
+    QList<QLabel*> lblOptions; // the options frame's face, dressed " Options"
     QCheckBox* chkStopCursoronGrossAmount = nullptr;
     QCheckBox* chkStopFreightRate = nullptr;
     QPushButton* cmdOptionsOK = nullptr;

@@ -18,14 +18,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -585,12 +583,6 @@ void frmSaleVoucher::buildUi()
     connect(GI, &clsGridInputs::OnHotKey, this, &frmSaleVoucher::GI_OnHotKey, Qt::DirectConnection);
 }
 
-void frmSaleVoucher::centreFrame(QWidget* frame)
-{
-    frame->adjustSize();
-    centreDialog(frame);
-}
-
 void frmSaleVoucher::placeSummaryDialog()
 {
     // As large as its boxes ask at their text now (the form scaled to the screen made it larger or
@@ -610,38 +602,16 @@ void frmSaleVoucher::centreDialog(QWidget* frame)
     frame->show();
 }
 
-// The summary dressed as a floating dialog over its face label, in the main window's panel
-// colour, with room above the boxes for the caption strip; dragged by its labels.
+// The summary is dressed as a floating dialog at load, in the main window's dialog colour, with the
+// cheque row shown; Detail sizes it to its boxes at their text then, and it keeps that size as the
+// payment mode changes (the cheque row shares its line with OK).
 void frmSaleVoucher::dressSummaryDialog()
 {
-    QLabel* face = lblDetail.value(0);
-    QFont stripFont = face->font();
-    if (stripFont.pointSizeF() < 10) {
-        stripFont.setPointSize(10);
-        stripFont.setBold(true);
-    }
-    const int edge = ui::twips::toPixels(64);
-    frameDetail->layout()->setContentsMargins(
-        edge + 4, edge + QFontMetrics(stripFont).height() + 6, edge + 4, edge + 4);
-    // Sized with the cheque row shown: the dialog keeps its size as the payment mode changes.
     FrmChequeDetail->show();
-    frameDetail->adjustSize();
-    const QSize size = ui::twips::fromPixels(frameDetail->size());
-    setTwipsGeometry(face, QRect(32, 32, size.width() - 64, size.height() - 64));
-    FitFrameToDialogLabel(lblDetail, frameDetail);
-    MakeDialogOfLabel(lblDetail, QStringLiteral(" Summary"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
-    // Under the boxes, the strip over the face and the face over its edges.
-    QList<int> order { 5 };
-    for (int i = 0; i < int(lblDetail.size()); ++i)
-        if (i != 5)
-            order << i;
-    for (int i : std::as_const(order))
-        if (QLabel* l = lblDetail.value(i))
-            l->lower();
-    MakeDialogDraggable(lblDetail, frameDetail);
     // The form keeps the room of the summary's boxes, as when they stood on it, so that the
     // dialog opens over the form and the bill's columns keep their width.
     extraLayout()->addItem(new DialogRoom(frameDetail, this));
+    addFloatingDialog(lblDetail, frameDetail, QStringLiteral(" Summary"), { 225, 225, 225 });
 }
 
 void frmSaleVoucher::revealControl(QWidget* box)

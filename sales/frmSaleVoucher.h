@@ -127,6 +127,7 @@ public:
     clsGridInputs* GI = nullptr;
     // Labour dialog: two gangs, each labourer picked from a list.
     QFrame* FrameLoading = nullptr;
+    QList<QLabel*> lblLoading; // its face, dressed " Loading / Unloading"
     clsGridInputs* GI_Load = nullptr;
     clsGridInputs* GI_UnLoad = nullptr;
     Pikro* strLoadingLabour_DSFOE = nullptr;
@@ -137,6 +138,7 @@ public:
 
     // Bill options, kept in Defs under their own names.
     QFrame* frameOptions = nullptr;
+    QList<QLabel*> lblOptions; // its face, dressed " Options"
     QPushButton* cmdOptions = nullptr;
     QPushButton* cmdOptionsOK = nullptr;
     QCheckBox* chkShowFreightColumn = nullptr;
@@ -272,7 +274,6 @@ private:
     void buildOptions();
     void buildLabour();
     void connectLookups();
-    void centreFrame(QWidget* frame);
     void centreDialog(QWidget* frame);
     // The summary sized to its boxes within the form, in the middle of it.
     void placeSummaryDialog();

@@ -42,13 +42,14 @@ void frmSaleVoucher::buildOptions()
 {
     frameOptions = new QFrame(this);
     frameOptions->setObjectName(QStringLiteral("frameOptions"));
-    frameOptions->setFrameShape(QFrame::Box);
     frameOptions->setAutoFillBackground(true);
     frameOptions->hide();
     auto* grid = new QGridLayout(frameOptions);
-    auto* title = new QLabel(QStringLiteral(" Options"), frameOptions);
-    title->setObjectName(QStringLiteral("lblOptions"));
-    grid->addWidget(title, 0, 0, 1, 2);
+    // The dialog's face (dressed at load) lies under the options, outside the layout.
+    auto* face = new QLabel(frameOptions);
+    face->setObjectName(QStringLiteral("lblOptions"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblOptions.append(face);
     auto box = [&](const char* name, const char* caption, int row, int column) {
         auto* c = new QCheckBox(QString::fromLatin1(caption), frameOptions);
         c->setObjectName(QString::fromLatin1(name));
@@ -97,6 +98,7 @@ void frmSaleVoucher::buildOptions()
     cmdOptionsOK = new QPushButton(QStringLiteral("OK"), frameOptions);
     cmdOptionsOK->setObjectName(QStringLiteral("cmdOptionsOK"));
     grid->addWidget(cmdOptionsOK, 13, 1, Qt::AlignRight);
+    addFloatingDialog(lblOptions, frameOptions, QStringLiteral(" Options"), { 225, 225, 225 });
 
     connect(cmdOptions, &QPushButton::clicked, this, &frmSaleVoucher::cmdOptions_Click);
     connect(cmdOptionsOK, &QPushButton::clicked, this, &frmSaleVoucher::cmdOptionsOK_Click);
@@ -204,7 +206,7 @@ void frmSaleVoucher::cmdOptions_Click()
         cmdOptions->setText(QStringLiteral("Options >>"));
         return;
     }
-    centreFrame(frameOptions);
+    centreDialog(frameOptions);
     chkShowFreightColumn->setFocus(Qt::OtherFocusReason);
     cmdOptions->setText(QStringLiteral("Options <<"));
 }
@@ -235,7 +237,7 @@ void frmSaleVoucher::chkDetail_Click()
 void frmSaleVoucher::chkLoadUnLoading_Click()
 {
     if (chkLoadUnLoading->isChecked()) {
-        centreFrame(FrameLoading);
+        centreDialog(FrameLoading);
         if (fgLoading_DSFOE->isEnabled())
             fgLoading_DSFOE->setFocus(Qt::OtherFocusReason);
         chkLoadUnLoading->setChecked(false);
@@ -263,13 +265,14 @@ void frmSaleVoucher::buildLabour()
 {
     FrameLoading = new QFrame(this);
     FrameLoading->setObjectName(QStringLiteral("FrameLoading"));
-    FrameLoading->setFrameShape(QFrame::Box);
     FrameLoading->setAutoFillBackground(true);
     FrameLoading->hide();
     auto* box = new QVBoxLayout(FrameLoading);
-    auto* title = new QLabel(QStringLiteral(" Loading / Unloading"), FrameLoading);
-    title->setObjectName(QStringLiteral("lblLoading"));
-    box->addWidget(title);
+    // The dialog's face (dressed at load) lies under the grids, outside the layout.
+    auto* face = new QLabel(FrameLoading);
+    face->setObjectName(QStringLiteral("lblLoading"));
+    face->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLoading.append(face);
     auto gang = [&](const QString& caption, const QString& grid, const QString& editor, FlexGrid** g, Pikro** p,
                     clsGridInputs** gi) {
         box->addWidget(new QLabel(caption, FrameLoading));
@@ -289,6 +292,7 @@ void frmSaleVoucher::buildLabour()
     cmdOkLoading = new QPushButton(QStringLiteral("OK"), FrameLoading);
     cmdOkLoading->setObjectName(QStringLiteral("cmdOkLoading"));
     box->addWidget(cmdOkLoading, 0, Qt::AlignRight);
+    addFloatingDialog(lblLoading, FrameLoading, QStringLiteral(" Loading / Unloading"), { 225, 225, 225 });
     connect(cmdOkLoading, &QPushButton::clicked, this, [this] {
         if (clsGridInputs::CommitOpenControls(FrameLoading))
             FrameLoading->hide();

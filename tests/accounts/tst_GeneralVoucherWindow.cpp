@@ -551,7 +551,8 @@ private slots:
     // The search frame by keys: Fil&ter... puts the focus in the list, Enter there moves on to
     // the criterion; a refused criterion keeps the frame open with the focus in the criterion;
     // a search that finds shows the first match, hides the frame and puts the focus on Next,
-    // and the buttons then walk only the matches. Voucher 1 debits Rent, 2 debits Cash, 3 Rent.
+    // and the buttons then walk only the matches. Voucher 1 debits Rent, 2 debits Cash, 3 Rent,
+    // 4 debits Drawings and 5 credits it.
     void searchFrameByKeys_data()
     {
         QTest::addColumn<QString>("item");
@@ -564,6 +565,18 @@ private slots:
         QTest::newRow("amount") << "Voucher Body"
                                 << "75"
                                 << "" << QStringList { "2" };
+        // "Dr" leads even without a blank: the debit side, for "awings" (4 only); in small
+        // letters it is no side, and both sides are searched for the whole word (4 and 5); "Cr"
+        // likewise for the credit side.
+        QTest::newRow("Drawings") << "Voucher Body"
+                                  << "Drawings"
+                                  << "" << QStringList { "4" };
+        QTest::newRow("drawings") << "Voucher Body"
+                                  << "drawings"
+                                  << "" << QStringList { "4", "5" };
+        QTest::newRow("Crawings") << "Voucher Body"
+                                  << "Crawings"
+                                  << "" << QStringList { "5" };
         QTest::newRow("apostrophe") << "Naration"
                                     << "Ram's"
                                     << "Invalid Search Criteria." << QStringList();
@@ -588,10 +601,21 @@ private slots:
         db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
                                   "strCrSideLgrID, numCrAmount) VALUES (1, 'Rent', 40, 'Cash', 40), (2, 'Cash', 75, "
                                   "'Party A', 75), (3, 'Rent', 60, 'Bank', 60)"));
+        db.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES ('Drawings', 'Capital Account', 0, "
+                                  "'Dr', '2026-04-01')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (4, 3, "
+                                  "'Journal', '2026-12-04', '', '-1', 'Dr,Cr'), (5, 4, 'Journal', '2026-12-05', '', "
+                                  "'-1', 'Dr,Cr')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (4, 'Drawings', 20, 'Cash', 20), (5, 'Cash', "
+                                  "30, 'Drawings', 30)"));
         CreateBuffers(QStringLiteral("All"));
         auto forget = qScopeGuard([this, &db] {
             testsupport::closeOpenedWindows(main);
             db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            db.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Drawings'"));
             CreateBuffers(QStringLiteral("All"));
         });
         offerType(QString());
@@ -643,6 +667,38 @@ private slots:
                 seen << form->numVoucherID->text();
         }
         QCOMPARE(seen, walked);
+    }
+
+    // The voucher ID box, out of the tab order on a new voucher, joins it once the clerk clicks
+    // into it, also straight from the type box: Tab to the date and Shift+Tab come back to it (the
+    // number box stays out). The next new voucher takes it out again.
+    void clickedIdBoxStaysInTabOrder()
+    {
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        QTest::mouseClick(boxOf(form->numVoucherID), Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(form->numVoucherID->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(form->lblVoucherNo->text(), QStringLiteral("Journal No. "));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::settle();
+        QVERIFY(form->datVoucherDate->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        testsupport::settle();
+        QVERIFY2(form->numVoucherID->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget()->objectName()));
+        // Out again for the next voucher: from the type box Tab goes on to the date.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(form->strVoucherTypeID->isAncestorOf(QApplication::focusWidget()));
+        testsupport::settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        testsupport::settle();
+        QVERIFY2(form->datVoucherDate->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget()->objectName()));
+        QCOMPARE(script->shownTexts(), QStringList());
     }
 
     // The type typed into a new voucher and Enter: the title names it, the number label reads

@@ -17,6 +17,7 @@
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
+#include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/TextPreviewWindow.h"
 #include "platform/runtime/vb.h"
@@ -40,6 +41,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -622,6 +625,55 @@ private slots:
             QVERIFY2(page.contains("117550.00|") || page.contains("117550.00 |"), page.right(600).constData());
             QVERIFY(page.contains("Differance (Debit - Credit) = 0.00"));
         }
+    }
+
+    // With the closing stock worked out (the option not set), the figure in the box is never
+    // kept: 700 typed over the computed stock stays out of the settings however the clerk closes
+    // the window, the program's end last (the main window goes with it).
+    void workedOutClosingStockNotKeptAtClose_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Return by its key") << "Alt+R";
+        QTest::newRow("the window's close box") << "close box";
+        QTest::newRow("the program's end") << "main window";
+    }
+    void workedOutClosingStockNotKeptAtClose()
+    {
+        QFETCH(QString, way);
+        SaveOption(QStringLiteral("DoNotCalStkClsBalAuto"), QStringLiteral("0"));
+        SaveOption(QStringLiteral("Stock_Closing_Balance"), QStringLiteral("2500"));
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v && v->CLOSING_STOCK_AUTO_CALCULATE);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(v->numClosingStock->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("700"));
+        testsupport::settle();
+        QCOMPARE(vb::val(v->numClosingStock->text()), 700.0);
+        QPointer<frmAc_ViewPLStatement> alive(v);
+        ui::TestScript script;
+        script.answer(vbYes);
+        if (way == QLatin1String("Esc")) {
+            // The first Esc puts the filter away, the second asks.
+            key(Qt::Key_Escape);
+            QVERIFY(!v->frameFilter->isVisible());
+            key(Qt::Key_Escape);
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Do you want to Close this form?") });
+        } else if (way == QLatin1String("Alt+R")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        } else if (way == QLatin1String("close box")) {
+            QVERIFY(main->mdiArea->activeSubWindow() && main->mdiArea->activeSubWindow()->widget() == v);
+            main->mdiArea->activeSubWindow()->close();
+        } else {
+            blnCloseWithoutAsking = true;
+            main->close();
+        }
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        testsupport::settle();
+        QCOMPARE(GetOption(QStringLiteral("Stock_Closing_Balance")), QStringLiteral("2500"));
+        ClearProgramEndRequest();
     }
 };
 

@@ -82,6 +82,34 @@ inline bool isPanelLabel(const QWidget* w)
         && parent->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
+// A dressed dialog's controls, each lying on its face clear of its caption strip (label 0 and
+// label 5 of its panel, placed by hand beside what its layout places): a form made to fit a small
+// work area keeps the margins that hold them apart.
+inline QStringList dialogFaults(QWidget* dialog)
+{
+    const auto byHand = [dialog](const QWidget* w) {
+        return dialog->layout() && dialog->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+    };
+    QLabel* strip = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (byHand(l) && l->objectName().endsWith(QLatin1String("(5)")))
+            strip = l;
+    QLabel* face
+        = strip ? dialog->findChild<QLabel*>(strip->objectName().chopped(3), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!face)
+        return { QStringLiteral("%1 not dressed as a dialog").arg(nameOf(dialog)) };
+    QStringList faults;
+    for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isHidden() || (qobject_cast<QLabel*>(c) && byHand(c)))
+            continue;
+        if (c->geometry().intersects(strip->geometry()))
+            faults << QStringLiteral("%1: %2 under the caption strip").arg(nameOf(dialog), nameOf(c));
+        else if (!face->geometry().contains(c->geometry()))
+            faults << QStringLiteral("%1: %2 off its face").arg(nameOf(dialog), nameOf(c));
+    }
+    return faults;
+}
+
 struct Found {
     QWidget* control;
     QWidget* layer;

@@ -212,8 +212,9 @@ private slots:
 
     // Every entry form the menus open lies whole in the work area of each screen, with what it
     // shows that the focus never reaches: the purchase bill's column of amounts beside its Options
-    // >> and Return, the day's carrying's Return, the sale bill's lines and buttons. Dialogs are
-    // cancelled; report views cover the area by themselves.
+    // >> and Return, the day's carrying's Return, the sale bill's lines and buttons. Its floating
+    // dialogs (the filter, the options, the sale's summary) keep their controls clear of their
+    // caption strips. Dialogs are cancelled; report views cover the area by themselves.
     void entryFormsLieInTheWorkArea()
     {
         QFETCH(QSize, screen);
@@ -267,6 +268,7 @@ private slots:
                                       .arg(form->height());
                     for (const QString& f : layoutFaults(summary))
                         faults << QStringLiteral("the sale's summary: ") + f;
+                    faults << dialogFaults(summary);
                     if (whole)
                         faults << keep(w, form, QStringLiteral("sale-summary"), screen,
                             { { QStringLiteral("numNetAmount") }, { QStringLiteral("strPaymentMode") },
@@ -280,6 +282,22 @@ private slots:
                         { { QStringLiteral("numBillAmount") },
                             { QStringLiteral("cmdOptions"), QStringLiteral("Options >>") },
                             { QStringLiteral("cmdReturn"), QStringLiteral("&Return") } });
+                // Then its filter dialog and its options, opened by their buttons, keep their
+                // controls on their faces clear of the caption strips, however tight the form was.
+                for (const auto& [opener, name] :
+                    { std::pair { "cmdFilter", "FrameSearch" }, std::pair { "cmdOptions", "frameOptions" } }) {
+                    auto* button = form->findChild<QPushButton*>(QLatin1String(opener));
+                    auto* dialog = form->findChild<QFrame*>(QLatin1String(name));
+                    if (!button || !dialog || !button->isVisible() || !button->isEnabled())
+                        continue;
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    settle();
+                    if (!dialog->isVisible())
+                        faults << QStringLiteral("%1: %2 not opened by %3").arg(command, name, opener);
+                    else
+                        for (const QString& f : dialogFaults(dialog))
+                            faults << QStringLiteral("%1: %2").arg(command, f);
+                }
             }
             unloadAll();
         }

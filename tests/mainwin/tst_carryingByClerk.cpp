@@ -655,7 +655,9 @@ private slots:
             QVERIFY2(qAbs(form->fGrid->colWidth(c) - width * parts[c] / 24360) <= 30,
                 qPrintable(
                     QStringLiteral("column %1: %2 twips of %3").arg(c).arg(form->fGrid->colWidth(c)).arg(width)));
-        QCOMPARE(form->lblRatesDialog->text(), QStringLiteral("Rates"));
+        // The rates dialog's caption strip.
+        QVERIFY(form->lblRatesDialog.value(5));
+        QCOMPARE(form->lblRatesDialog.value(5)->text(), QStringLiteral("Rates"));
     }
 
     // Save and New follow the right to make entries, Modify the right to change them and Delete

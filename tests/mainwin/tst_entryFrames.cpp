@@ -26,6 +26,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -517,23 +518,43 @@ private slots:
         QCOMPARE(asked, QStringList { "frmAc_Voucher" });
     }
 
-    // Every entry form's filter frame, opened by its button, is dressed as a floating dialog:
-    // the face in the window's base colour (RGB(105, 228, 191) for the newer masters and the
-    // raw-earth and material issue vouchers, else the dialog grey RGB(225, 225, 225)) over its
-    // shaded edges, the frame 64 twips larger than the face, the strip " Filter" white on blue
-    // along the face's top, and the frame's controls below the strip, each in front where the
-    // clerk clicks it.
+    // Every entry form's filter frame, opened by its button, is dressed as a floating dialog in
+    // the base colour its own window gives (RGB(105, 228, 191) for the newer masters, the stock
+    // adjustment and the raw-earth and material issue vouchers, else the dialog grey RGB(225, 225,
+    // 225)): the face over its shaded edges, the frame 64 twips larger than the face, the strip
+    // " Filter" white on blue along the face's top, and the frame's controls below the strip,
+    // each in front where the clerk clicks it.
     void filterFrameDressedAsADialog()
     {
         const QStringList green = { QStringLiteral("frmAddPawaMaster"), QStringLiteral("frmAddMaterial_Type"),
             QStringLiteral("frmAddMittiLocation"), QStringLiteral("frmVehicleMaster"),
             QStringLiteral("frmMitti_Vehicle"), QStringLiteral("frmMitti_Master"),
-            QStringLiteral("frmMaterialIssueVoucher") };
-        QStringList faults, greenSeen;
+            QStringLiteral("frmMaterialIssueVoucher"), QStringLiteral("frmAddStockAdjustment") };
+        const QStringList grey = { QStringLiteral("frmCreateUnits"), QStringLiteral("frmAddCity"),
+            QStringLiteral("frmAddVillage"), QStringLiteral("frmDefineFinishedItems"),
+            QStringLiteral("frmAddStockHeads"), QStringLiteral("frmAddPathaiLocation"),
+            QStringLiteral("frmRecordPathai"), QStringLiteral("frmEnterWaste"), QStringLiteral("frmMarkAbsents"),
+            QStringLiteral("frmKachiDhuhai"), QStringLiteral("frmKachiDhuhaiMethod2"), QStringLiteral("frmBharai"),
+            QStringLiteral("frmNikasi"), QStringLiteral("frmNikasiStep1"), QStringLiteral("frmJalaiVoucher"),
+            QStringLiteral("frmJalaiVoucherNew"), QStringLiteral("frmOpeningofNikasiStep1"),
+            QStringLiteral("frmSaleVoucher"), QStringLiteral("frmReceiptVoucher"), QStringLiteral("frmPaymentVoucher"),
+            QStringLiteral("frmReceivables"), QStringLiteral("frmCashReturn"), QStringLiteral("frmAc_Voucher"),
+            QStringLiteral("frmAc_CreateLedger"), QStringLiteral("frmAc_CreateGroup"),
+            QStringLiteral("frmAc_CreateVoucherTypes"), QStringLiteral("frmBookOrders"),
+            QStringLiteral("frmPurchaseVoucher"), QStringLiteral("frmIssueMiscItems"),
+            QStringLiteral("frmDefineFreightStructure"), QStringLiteral("frmAddMiscItems"),
+            QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("frmHourlyBasisVehicleTransaction") };
+        QStringList faults, seen;
         for (const auto& [command, name] : std::as_const(entryForms)) {
             ui::TestScript script;
             auto* form = qobject_cast<MasterEntryForm*>(openByMenu(command));
             QVERIFY2(form && form->objectName() == name, qPrintable(command));
+            seen << name;
+            if (!green.contains(name) && !grey.contains(name)) {
+                faults << name + QStringLiteral(": no colour of its own window's to check against");
+                testsupport::closeOpenedWindows(main);
+                continue;
+            }
             QTest::mouseClick(form->cmdFilter, Qt::LeftButton);
             settle();
             QFrame* frame = form->FrameSearch;
@@ -544,8 +565,6 @@ private slots:
                 continue;
             }
             const quint32 base = green.contains(name) ? ui::rgb(105, 228, 191) : ui::rgb(225, 225, 225);
-            if (green.contains(name))
-                greenSeen << name;
             QLabel* face = labels.at(0);
             QLabel* strip = labels.at(5);
             if (face->property("BackColor").toUInt() != base)
@@ -569,7 +588,116 @@ private slots:
             testsupport::closeOpenedWindows(main);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QCOMPARE(greenSeen.size(), green.size());
+        for (const QString& name : green)
+            QVERIFY2(seen.contains(name), qPrintable(name));
+    }
+
+    // The entry forms' other floating dialogs, opened by their buttons, are dressed as their
+    // windows give: the face in the base colour over its shaded edges, the frame fitted round it,
+    // the caption strip in its colours along the face's top and the controls clear of it. The
+    // options of the purchase voucher and of the ledger master, the sale voucher's summary,
+    // labour and options, in the dialog grey with a blue strip and white letters; the carrying
+    // voucher's rates in RGB(236, 225, 225) with a red strip (&HE1).
+    void otherDialogsDressedAsTheirWindowsGive_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<quint32>("bar");
+        const quint32 grey = ui::rgb(225, 225, 225);
+        QTest::newRow("purchase options") << "frmPurchaseVoucher"
+                                          << "cmdOptions"
+                                          << "frameOptions"
+                                          << "lblOptions"
+                                          << " Options" << grey << 0xFF0000u;
+        QTest::newRow("ledger options") << "frmAc_CreateLedger"
+                                        << "cmdOptions"
+                                        << "frameOptions"
+                                        << "lblOptionsDlg"
+                                        << " Options" << grey << 0xFF0000u;
+        QTest::newRow("sale summary") << "frmSaleVoucher"
+                                      << "chkDetail"
+                                      << "frameDetail"
+                                      << "lblDetail"
+                                      << " Summary" << grey << 0xFF0000u;
+        QTest::newRow("sale labour") << "frmSaleVoucher"
+                                     << "chkLoadUnLoading"
+                                     << "FrameLoading"
+                                     << "lblLoading"
+                                     << " Loading / Unloading" << grey << 0xFF0000u;
+        QTest::newRow("sale options") << "frmSaleVoucher"
+                                      << "cmdOptions"
+                                      << "frameOptions"
+                                      << "lblOptions"
+                                      << " Options" << grey << 0xFF0000u;
+        QTest::newRow("carrying rates") << "frmKachiDhuhai"
+                                        << "chkShowRates"
+                                        << "frameRatesDialog"
+                                        << "lblRatesDialog"
+                                        << "Rates" << ui::rgb(236, 225, 225) << 0xE1u;
+    }
+    void otherDialogsDressedAsTheirWindowsGive()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, opener);
+        QFETCH(QString, frame);
+        QFETCH(QString, face);
+        QFETCH(QString, caption);
+        QFETCH(quint32, base);
+        QFETCH(quint32, bar);
+        QString command;
+        for (const auto& [c, name] : std::as_const(entryForms))
+            if (name == form)
+                command = c;
+        QVERIFY2(!command.isEmpty(), qPrintable(form));
+        ui::TestScript script;
+        QWidget* window = openByMenu(command);
+        QVERIFY(window && window->objectName() == form);
+        auto* button = window->findChild<QAbstractButton*>(opener);
+        QVERIFY(button);
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click();
+        settle();
+        auto* dialog = window->findChild<QFrame*>(frame);
+        QVERIFY(dialog && dialog->isVisible());
+        QList<QLabel*> labels;
+        for (int i = 0; i < 6; ++i)
+            labels << dialog->findChild<QLabel*>(i ? face + QStringLiteral("(%1)").arg(i) : face);
+        QVERIFY2(!labels.contains(nullptr), "not dressed as a dialog");
+        QCOMPARE(labels.at(0)->property("BackColor").toUInt(), base);
+        QLabel* strip = labels.at(5);
+        QCOMPARE(strip->text(), caption);
+        QCOMPARE(strip->property("BackColor").toUInt(), bar);
+        QCOMPARE(strip->property("ForeColor").toUInt(), 0xFFFFFFu);
+        QVERIFY(strip->isVisible());
+        QCOMPARE(labels.at(0)->geometry(), dialog->rect().adjusted(2, 2, -2, -2));
+        QVERIFY(labels.at(0)->geometry().contains(strip->geometry()) && strip->y() <= labels.at(0)->y() + 1);
+        const auto clearOnTheFace = [&] {
+            for (QWidget* c : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (labels.contains(qobject_cast<QLabel*>(c)) || c->isHidden())
+                    continue;
+                QWidget* hit = dialog->childAt(c->geometry().center());
+                if (c->geometry().intersects(strip->geometry()) || !labels.at(0)->geometry().contains(c->geometry())
+                    || !hit || (hit != c && !c->isAncestorOf(hit)))
+                    return c->objectName();
+            }
+            return QString();
+        };
+        QCOMPARE(clearOnTheFace(), QString());
+        // The sale's options show more of themselves for the other print formats.
+        if (auto* format = dialog->findChild<QComboBox*>(QStringLiteral("CmbPrintFormat"))) {
+            format->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            settle();
+            QCOMPARE(format->currentText(), QStringLiteral("Format 2"));
+            QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("chkShowVat"))->isVisible());
+            QCOMPARE(clearOnTheFace(), QString());
+        }
     }
 
     // A lock another machine's program left taken: closing any window with a save lock frees it

@@ -19,6 +19,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -587,6 +588,81 @@ private slots:
         find(QStringLiteral("1"));
         QVERIFY(!form->chkStopCursoronGrossAmount->isEnabled());
         QVERIFY(!form->chkStopFreightRate->isEnabled());
+    }
+    // The tax rate a new bill takes on entering its box is the one last typed for the tax type
+    // chosen, whatever the box held: 5 typed for VAT gives way to CST's 12 once CST is chosen, and
+    // each type keeps its own; with no type chosen the box is emptied. A saved bill under
+    // modification keeps its own rate (4 for CST, none for VAT), also when the clerk only passes
+    // the box.
+    void purchaseTaxRateOfTheType()
+    {
+        SaveOption(QStringLiteral("VAT_Rate"), QString(), true);
+        SaveOption(QStringLiteral("CST_Rate"), QStringLiteral("12"), true);
+        cn().execute(
+            QStringLiteral("UPDATE Purchase SET strTaxType = 'CST', numTaxRate = 4 WHERE numPurchVoucherNo = 1"));
+        cn().execute(QStringLiteral("UPDATE Purchase SET strTaxType = 'VAT' WHERE numPurchVoucherNo = 2"));
+        auto* form = qobject_cast<frmPurchaseVoucher*>(open(QStringLiteral("mnuPurchase")));
+        QVERIFY(form);
+        auto* taxType = form->findChild<QComboBox*>(QStringLiteral("strTaxType"));
+        QVERIFY(taxType && taxType->currentIndex() < 0);
+        // No type chosen: a rate typed is stored nowhere, and entering the box again empties it.
+        QTest::mouseClick(testsupport::boxOf(form->numTaxRate), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("numTaxRate"));
+        QCOMPARE(enter(QStringLiteral("7")), QStringLiteral("numRounding"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("numTaxRate"));
+        QCOMPARE(keyText(form, QStringLiteral("numTaxRate")), QString());
+        QVERIFY(GetOption(QStringLiteral("_Rate"), true).isEmpty());
+
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("strTaxType"));
+        key(Qt::Key_Down);
+        QCOMPARE(taxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(keyText(form, QStringLiteral("numTaxRate")), QString());
+        QCOMPARE(enter(QStringLiteral("5")), QStringLiteral("numRounding"));
+        QCOMPARE(vb::val(GetOption(QStringLiteral("VAT_Rate"), true)), 5.0);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("strTaxType"));
+        key(Qt::Key_Down);
+        QCOMPARE(taxType->currentText(), QStringLiteral("CST"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(vb::val(keyText(form, QStringLiteral("numTaxRate"))), 12.0);
+        QCOMPARE(enter(QString()), QStringLiteral("numRounding"));
+        QCOMPARE(vb::val(GetOption(QStringLiteral("CST_Rate"), true)), 12.0);
+        QCOMPARE(vb::val(GetOption(QStringLiteral("VAT_Rate"), true)), 5.0);
+        // Back to VAT: its own 5 again.
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Up);
+        QCOMPARE(taxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(vb::val(keyText(form, QStringLiteral("numTaxRate"))), 5.0);
+
+        // Bill 1, saved at CST 4 %, found and modified: its rate stays.
+        find(QStringLiteral("1"));
+        QCOMPARE(keyText(form, QStringLiteral("numPurchVoucherNo")), QStringLiteral("1"));
+        access(Qt::Key_M);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QTest::mouseClick(testsupport::boxOf(form->numDiscount), Qt::LeftButton);
+        settle();
+        QCOMPARE(enter(QString()), QStringLiteral("strTaxType"));
+        QCOMPARE(taxType->currentText(), QStringLiteral("CST"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(vb::val(keyText(form, QStringLiteral("numTaxRate"))), 4.0);
+        // Bill 2, saved at VAT without a rate: none it stays, for all the 5 VAT remembers.
+        find(QStringLiteral("2"));
+        QCOMPARE(keyText(form, QStringLiteral("numPurchVoucherNo")), QStringLiteral("2"));
+        access(Qt::Key_M);
+        QTest::mouseClick(testsupport::boxOf(form->numDiscount), Qt::LeftButton);
+        settle();
+        QCOMPARE(enter(QString()), QStringLiteral("strTaxType"));
+        QCOMPARE(taxType->currentText(), QStringLiteral("VAT"));
+        QCOMPARE(enter(QString()), QStringLiteral("numTaxRate"));
+        QCOMPARE(vb::val(keyText(form, QStringLiteral("numTaxRate"))), 0.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
     // A material issue typed by Enter: an issue line of 5 Coal (its rate and amount "0", the
     // cursor from the quantity to the remarks, "NA" already there) and a sale line of 3 Deisel

@@ -411,8 +411,8 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
 
-    // The rate last typed for a tax type comes back for a new bill; a bill with a rate keeps it,
-    // whatever rate the tax type remembers.
+    // The rate last typed for a tax type comes back for a new bill, in place of the rate its box
+    // held.
     void taxRateRecall()
     {
         open();
@@ -428,12 +428,11 @@ private slots:
         focusOn(form->numDiscount);
         focusOn(form->numTaxRate);
         QCOMPARE(vb::val(form->numTaxRate->text()), 12.0);
-        // Another bill's rate typed meanwhile (5) does not replace the 12 this bill holds, as a
-        // saved bill under modification holds its own.
+        // Another bill's rate typed meanwhile (5) replaces the 12 this new bill holds.
         focusOn(form->numDiscount);
         SaveOption(QStringLiteral("Tax Free_Rate"), QStringLiteral("5.00"), true);
         focusOn(form->numTaxRate);
-        QCOMPARE(vb::val(form->numTaxRate->text()), 12.0);
+        QCOMPARE(vb::val(form->numTaxRate->text()), 5.0);
         // No tax type: nothing stored under a bare "_Rate".
         form->strTaxType->setCurrentIndex(-1);
         typeInto(form->numTaxRate, QStringLiteral("7"), Qt::Key_Tab);

@@ -571,6 +571,30 @@ private slots:
         QVERIFY(!dialog->isVisible());
         // The figures stay with the bill while their dialog is closed.
         QCOMPARE(vb::val(form->numCashReceived->text()), 500.0);
+        // Opened again on a cash bill, the cheque row hidden: a bank chosen brings the row in, and
+        // the dialog, which keeps its size as the mode changes, still holds every row whole.
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton, {}, QPoint(8, form->chkDetail->height() / 2));
+        settle();
+        QVERIFY(dialog->isVisible() && !form->FrmChequeDetail->isVisible());
+        const QSize opened = dialog->size();
+        QTest::mouseClick(testsupport::boxOf(form->strPaymentMode), Qt::LeftButton);
+        settle();
+        key(Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Backspace);
+        type(QStringLiteral("State"));
+        key(Qt::Key_Return);
+        settle();
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
+        QVERIFY(form->FrmChequeDetail->isVisible());
+        QCOMPARE(dialog->size(), opened);
+        const QSize least = dialog->minimumSizeHint();
+        QVERIFY2(dialog->width() >= least.width() && dialog->height() >= least.height(),
+            qPrintable(QStringLiteral("%1x%2, its rows need %3x%4")
+                           .arg(dialog->width())
+                           .arg(dialog->height())
+                           .arg(least.width())
+                           .arg(least.height())));
     }
 
     // The vehicle frame stands on the form while any of the five vehicle options is ticked, as
