@@ -271,8 +271,10 @@ struct ReportViewConfig {
     int chooserColumns = -1;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
-    // The grid's hint alternates with the range-totals hint; off: the find hint alone. This and
-    // the others the frame's table sets per view (core/ReportViewTable.cpp) are its row's.
+    // The grid's hint alternates with the range-totals hint; off: the find hint alone. The
+    // frame's table (core/ReportViewTable.cpp) gives each view this, the tips below, the Auto
+    // Refresh box, the wait for the filter and the common report's closing rule: its row's values
+    // stand over the configuration's.
     bool gridHintAlternates = true;
     // Print and Preview carry their tips ("Cntrl  + P", "Cntrl + F2"); off: none.
     bool printTips = true;

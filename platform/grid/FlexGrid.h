@@ -133,7 +133,8 @@ public:
 
     // (no counterpart) A shown column is kept as wide as its headings (the fixed rows' texts, a
     // merged heading with its neighbours) and the widest figure of its cells (numbers, dates,
-    // amounts with Dr/Cr): what is read whole is never cut by a narrower width set. On by
+    // amounts with Dr/Cr): what is read whole is never cut by a narrower width set, but for a
+    // kept width (below: the user's own). On by
     // default; the widening follows each change of text, shape or font once control returns to
     // the event loop, or at once by fitHeadingsAndFigures().
     bool fitsHeadingsAndFigures() const;
@@ -141,9 +142,9 @@ public:
     void fitHeadingsAndFigures();
     // (no counterpart) With it on, the widening takes in every text of the shown rows, the
     // words of a report's total rows among them (a rule of one repeated sign excepted: it is
-    // cut where its cell ends); a grid whose columns stood within its width keeps within it,
-    // the room taken from columns wider than their texts. Off by default: an entry grid's
-    // columns keep their widths.
+    // cut where its cell ends); the grid keeps within its width as far as the texts let it,
+    // the room taken from columns wider than their texts (staysWithinWidth). Off by default: an
+    // entry grid's columns keep their widths.
     bool fitsEveryText() const;
     void setFitsEveryText(bool on);
     // (no counterpart) With it on (the default) a grid that fits every text keeps within its

@@ -3,7 +3,11 @@
 // from its grid; each entry form takes Esc (and a master Ctrl+F) from every control of it; the
 // list window of each master takes Ctrl+F and Esc from its grid and its other controls. Enter on
 // a focused command button moves on where the window's keys move on with Enter, and presses the
-// button where they leave Enter to it (the report views and the list window among them).
+// button where they leave Enter to it (the report views and the list window among them). Every
+// report view, opened by its command, also shows its status-bar hints, its buttons' captions and
+// tips, leaves Ctrl+P and Ctrl+F2 alone, runs Auto Refresh with the filter dialog up as its
+// frame's table says, and tells a print without a printer, its common report closing its table
+// with the rule the table gives it.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
