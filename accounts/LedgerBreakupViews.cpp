@@ -431,8 +431,6 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.filterCaption = QStringLiteral(" Select ");
     c.buttons = breakupButtons({ QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} });
     c.buttons.insert(3, refreshButton(QStringLiteral("Esc")));
-    // No range totals here, so the grid's hint is the find hint alone.
-    c.gridHintAlternates = false;
     c.formatString = QStringLiteral("Date |> Opening Balance |> Debit Amount |> Credit Amount |> Closing Balance");
     // A fifth of the grid each, the dates 350 twips narrower so that all five fit.
     c.widthFactors = { 0.2, 0.2, 0.2, 0.2, 0.2 };

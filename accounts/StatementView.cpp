@@ -42,12 +42,6 @@ void OpenLedgerInView(const QString& viewForm, const QString& ledger, const QStr
     view->cmdOK_Click();
 }
 
-void StatementView::cmdOK_Click()
-{
-    ReportView::cmdOK_Click();
-    chkAutoRefresh->hide();
-}
-
 void StatementView::paintColumnColours(int row, const quint32* back)
 {
     fGrid->setRow(row);

@@ -16,8 +16,6 @@ class StatementView : public ReportView {
     Q_OBJECT
 public:
     using ReportView::ReportView;
-    // The statements have no "Auto Refresh" box: the frame's OK shows it, this hides it again.
-    void cmdOK_Click() override;
 
     // The posting number the statement was last built at.
     int lngLastTransactionNo = -1;

@@ -6,6 +6,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -82,8 +83,12 @@ void show(Report& rpt, bool Preview)
     rpt.refresh();
     if (Preview) {
         rpt.showPreview();
-    } else {
-        rpt.printReport();
+    } else if (!rpt.printReport()) {
+        // A slip that could not be printed is told as every print of the program tells it: the
+        // reason, under the error's number.
+        const QString why = rpt.printFailure();
+        rpt.unload();
+        ui::MsgBox::show(why, vbOKOnly, ui::MsgBox::errorTitle(482));
     }
 }
 

@@ -101,9 +101,7 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.sumColumns = { { 2, QStringLiteral("#0.00") }, { 3, QStringLiteral("#0.00") } };
     c.separatorFirstColumn = 1;
     c.progressBar = true; // the work table's fill advances it
-    c.gridHintAlternates = false;
     c.print.addressNamesDistrict = true;
-    c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);

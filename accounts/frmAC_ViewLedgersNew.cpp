@@ -199,7 +199,6 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.chooserKeepsCaption = false;
     c.escHidesTotalsFirst = true;
-    c.gridHintAlternates = false;
     c.filterSize = { 5200, 5500 };
     // The voucher's key leads the drill-down; it is never shown.
     c.hiddenAfterFormat = { cID };
@@ -687,31 +686,11 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
 {
     if (!strColSetting.isEmpty() || fGrid->cols() != kCols)
         return;
+    // The designed widths, where the grid starts: a heading or a text they would cut widens its
+    // column, the room taken from the columns wider than their texts.
     static const int widths[kCols] = { 945, 1285, 450, 2745, 2010, 690, 1695, 1350, 1230, 0, 1635 };
-    // The designed widths, kept as given: a heading or words never widen them. Only a date and
-    // a voucher number are never cut (the program's fonts run wider than the design's), as a cut
-    // figure reads as another.
-    const QFontMetrics fm(fGrid->font());
-    auto twips = [&fm](const QString& text) { return int(ui::twips::fromPixels(fm.horizontalAdvance(text) + 10)); };
-    for (int c = 0; c < kCols; ++c) {
-        int w = widths[c];
-        if (w > 0) {
-            if (c == cDate)
-                w = qMax(w, twips(QStringLiteral("00/00/0000")));
-            if (c == cVoucherNo) {
-                // The longest text is measured once, not every line's.
-                QString longest;
-                for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-                    const QString& cell = fGrid->textMatrix(r, c);
-                    if (cell.size() > longest.size() && !cell.startsWith(QLatin1Char('=')))
-                        longest = cell;
-                }
-                w = qMax(w, twips(longest + QLatin1Char('0')));
-            }
-        }
-        fGrid->setColWidth(c, w);
-        fGrid->setColWidthKept(c, true);
-    }
+    for (int c = 0; c < kCols; ++c)
+        fGrid->setColWidth(c, widths[c]);
 }
 
 void frmAC_ViewLedgersNew::FormatReportGrid()

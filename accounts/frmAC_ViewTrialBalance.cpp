@@ -88,7 +88,6 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
     chkShowZeroBalances = part->zeroBalances();
     cmdRefresh = findChild<QPushButton*>(QStringLiteral("cmdRefresh"));
     chkOrientation->hide();
-    chkAutoRefresh->hide();
 
     chkShowOpeningBalanceOnly = new QCheckBox(QStringLiteral("Show Opening Balance Only"), this);
     chkShowOpeningBalanceOnly->setObjectName(QStringLiteral("chkShowOpeningBalanceOnly"));

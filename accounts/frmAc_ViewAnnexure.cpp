@@ -51,7 +51,6 @@ frmAc_ViewAnnexure::frmAc_ViewAnnexure(QWidget* parent)
 {
     strGroup = frameFilter->findChild<Pikro*>(QStringLiteral("strGroup"));
     strNameList = strGroup;
-    chkAutoRefresh->hide();
     fGrid->setGridLines(1);
     fGrid->setGridColor(0x80000000);
 }
@@ -121,7 +120,8 @@ void frmAc_ViewAnnexure::PrintGridToCommonReport(bool Preview)
     ui::MousePointer::set(vbDefault);
     rpt.bind(std::move(source), strReportTitle);
     rpt.LayOutCommonReport(*fGrid, strReportTitle, width, annexureHeading());
-    rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
+    if (ReportView::config().print.footerRuleToWidth)
+        rpt.line(QStringLiteral("Line1"))->setWidth(rpt.line(QStringLiteral("HLine0"))->width());
     ShowOrPrintReport(rpt, Preview, &rptCommon::releaseShared, this);
 }
 

@@ -38,7 +38,6 @@ ReportViewConfig frmAc_ViewBalanceSheet::config()
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.gridHintAlternates = false;
     c.print.keepOrientation = false;
     return c;
 }
@@ -50,7 +49,6 @@ frmAc_ViewBalanceSheet::frmAc_ViewBalanceSheet(QWidget* parent)
     frameFilter->hide();
     chkOrientation->setChecked(true);
     chkOrientation->hide();
-    chkAutoRefresh->hide();
     fGrid->setCols(kCols);
     fGrid->setRows(kFixedRows + 1);
     fGrid->setFixedRows(kFixedRows);

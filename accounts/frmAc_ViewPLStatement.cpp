@@ -90,7 +90,6 @@ ReportViewConfig frmAc_ViewPLStatement::config()
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
-    c.gridHintAlternates = false;
     c.filterSize = { 3750, 2900 };
     return c;
 }
@@ -101,7 +100,6 @@ frmAc_ViewPLStatement::frmAc_ViewPLStatement(QWidget* parent)
     numClosingStock = frameFilter->findChild<Nedo*>(QStringLiteral("numClosingStock"));
     numGPPercentage = frameFilter->findChild<Nedo*>(QStringLiteral("numGPPercentage"));
     chkOrientation->hide();
-    chkAutoRefresh->hide();
     cmdBalanceSheet
         = reportui::button(this, QStringLiteral("cmdBalanceSheet"), QStringLiteral("Balance Sheet"), 1365, 345);
     cmdBalanceSheet->setEnabled(false);

@@ -25,11 +25,8 @@ ReportViewConfig frmViewLedgerList::config()
         0.16067436661699, 0.107581967213115, 0.0922131147540984, 0.110376304023845, 0.164865871833085,
         0.164865871833085, 0.11177347242921, 0.11177347242921, -1 };
     c.totalRows = false;
-    // No range totals, so the grid's hint is the find hint alone.
-    c.gridHintAlternates = false;
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
-    c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
     return c;
 }

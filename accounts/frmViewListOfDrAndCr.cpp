@@ -214,8 +214,6 @@ ReportViewConfig frmViewListOfDrAndCr::config()
         drcrlist::AgentGroup, DrillTarget::reportView(QStringLiteral("frmViewAgentWisePartyDetails"), 1));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPartyLedger"), 1);
     c.filterSize = QSize(4200, 3400);
-    // No range totals: the grid's hint is the find hint alone.
-    c.gridHintAlternates = false;
     return c;
 }
 

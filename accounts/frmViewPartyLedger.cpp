@@ -283,8 +283,8 @@ void frmViewPartyLedger::FormatReportGrid()
 {
     if (!m_built)
         return;
-    // Widths kept from an earlier statement stand as kept; the grid widens them for a figure
-    // alone, so this statement's figures are never cut.
+    // Widths kept from an earlier statement stand as kept, wider figures of this one cut: they
+    // are the clerk's to widen.
     formatGridOfColumns(kCols);
     tickShownColumnsWithoutSetting();
 }

@@ -13,6 +13,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/runtime/vb.h"
@@ -119,9 +120,13 @@ void mdiMain::mnuLetterPad_Click()
         return;
     }
     const bool printed = printLetterPad ? printLetterPad(*m_letterPad) : m_letterPad->printReport();
-    if (!printed)
-        ui::MsgBox::show(QStringLiteral("The letter pad could not be printed: no printer is ready."), vbCritical,
-            QStringLiteral("Error!"));
+    if (!printed) {
+        // The reason under the error's number, as every print of the program tells it.
+        const QString why = m_letterPad->printFailure().isEmpty() ? Printers::failureText(Printers::defaultPrinter())
+                                                                  : m_letterPad->printFailure();
+        m_letterPad->unload();
+        ui::MsgBox::show(why, vbOKOnly, ui::MsgBox::errorTitle(482));
+    }
 }
 
 void mdiMain::registerAccountsCommands()

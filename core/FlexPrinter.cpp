@@ -226,7 +226,8 @@ void FlexPrinter::PlaceMeasuredText(const QRectF &outer, QRectF &inner, int alig
 
 void FlexPrinter::printOut(const Target &t)
 {
-    if (!m_grid || !t.painter)
+    // A printer that could not begin the document takes no drawing: its end reports why.
+    if (!m_grid || !t.painter || !t.painter->isActive())
         return;
     FlexGrid &grid = *m_grid;
     QPainter &dc = *t.painter;

@@ -8,6 +8,7 @@
 #include "core/KeyFieldHost.h"
 #include "core/ReportFilter.h"
 #include "core/ReportFilterCondition.h"
+#include "core/ReportViewTable.h"
 #include "core/ReportWidgets.h"
 #include "core/TextPage.h"
 #include "core/clsADO.h"
@@ -134,7 +135,7 @@ void ReportView::showForm(QWidget* form)
 
 ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
     : QWidget(parent)
-    , m_config(config)
+    , m_config(ReportViewTable::applied(config))
     , m_filter(config.filter ? config.filter() : std::make_unique<PeriodFilter>())
 {
     setObjectName(m_config.formName);
@@ -143,7 +144,7 @@ ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
     setProperty("workAreaPlacement", QStringLiteral("fill"));
     buildUi();
     // Ctrl+F and Esc reach the window from every control of it, the grid included.
-    new ui::KeyPreview(this, [this](QKeyEvent* key, QWidget* target) {
+    auto* keys = new ui::KeyPreview(this, [this](QKeyEvent* key, QWidget* target) {
         int KeyCode = ui::toVbKey(key);
         if (KeyCode == 0)
             return false;
@@ -155,6 +156,9 @@ ReportView::ReportView(const ReportViewConfig& config, QWidget* parent)
         Form_KeyDown(KeyCode, ui::vbShift(key->modifiers()));
         return KeyCode == 0;
     });
+    // The tips of Print and Preview name Ctrl+P and Ctrl+F2, which the view does not handle: in
+    // the view they do nothing, rather than open the main window's commands on those keys.
+    keys->keepFromShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_F2) });
     Form_Load();
 }
 
@@ -271,6 +275,7 @@ ReportViewConfig ReportViewConfig::secondGeneration(const QString& formName, con
     c.columnChooser = ColumnChooser::WidthsOnly;
     c.gridHintAlternates = false;
     c.print = { 11000, 16000, true };
+    c.print.footerRuleToWidth = true;
     return c;
 }
 
@@ -293,7 +298,10 @@ void ReportView::buildButtonRow()
         // The column chooser's button needs its frame.
         if (button.name == QLatin1String("cmdColumns") && !m_config.hasChooser())
             continue;
-        QPushButton* b = reportui::button(this, button.name, button.caption, button.width, 345, button.tip);
+        const bool untipped = !m_config.printTips
+            && (button.name == QLatin1String("cmdPrint") || button.name == QLatin1String("cmdPreview"));
+        QPushButton* b
+            = reportui::button(this, button.name, button.caption, button.width, 345, untipped ? QString() : button.tip);
         m_buttonRow << b;
         if (QPushButton** slot = standard.value(button.name))
             *slot = b;
@@ -822,8 +830,11 @@ void ReportView::autoRefreshCheck()
     const int now = objADO->CurrentTransactionNo();
     if (lngSeenTransactionNo != now) {
         // A filter the user has not yet confirmed with OK loads nothing, whatever its boxes hold; a
-        // refused period (the financial year changed under the boxes) keeps the grid as it is.
-        if (m_filterConfirmed) {
+        // refused period (the financial year changed under the boxes) keeps the grid as it is. In
+        // some views the dialog standing open is such a filter too: its boxes may hold a period
+        // the clerk is still typing.
+        const bool waiting = m_config.reloadWaitsForFilter && frameFilter->isVisible();
+        if (m_filterConfirmed && !waiting) {
             const bool refused = m_config.checkFilterOnEveryLoad && m_filter->isComplete() && !ValidateFilter();
             if (!refused)
                 FillReportGrid();
@@ -1550,14 +1561,16 @@ void ReportView::applyColumnWidths()
         applyDesignWidths();
         return;
     }
-    // The kept widths as they stand: a setting of one element leaves the widths the format
-    // string made, and the columns a shorter one does not reach keep theirs.
+    // The kept widths as they stand, narrower than their texts if the clerk chose so: a setting
+    // of one element leaves the widths the format string made, and the columns a shorter one does
+    // not reach keep theirs.
     if (strColSetting.contains(QLatin1Char(','))) {
         const QStringList parts = strColSetting.split(QLatin1Char(','));
-        for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k)
+        for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k) {
             fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
+            fGrid->setColWidthKept(k, true);
+        }
     }
-    fGrid->setColWidthKept(-1, true);
 }
 
 bool ReportView::settingGivesWidths() const
@@ -1585,17 +1598,14 @@ void ReportView::applyDesignWidths()
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
         return;
     }
-    // A width the view gives is the one shown: the grid widens it for a figure alone (cut, a
-    // right-aligned number reads as another), never for a heading or words.
+    // The widths the view gives are where the grid starts: a heading or a text they would cut
+    // widens its column, the room taken from the columns wider than their texts (FlexGrid).
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));
         else if (m_config.widthFactors.at(i) >= 0)
             fGrid->setColWidth(
                 i, int(std::lround(gridWidth * m_config.widthFactors.at(i))) + m_config.widthOffsets.value(i));
-        else
-            continue;
-        fGrid->setColWidthKept(i, true);
     }
 }
 
@@ -1606,6 +1616,9 @@ void ReportView::FormatReportGrid()
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(gridFormatString());
+    // The widths the format lays out keep within the grid where the texts let them; the view's
+    // Auto Fit leaves its own widths as the texts have them.
+    fGrid->setStaysWithinWidth(true);
     applyHeaderBands();
     if (!m_config.mergeColumns.isEmpty()) {
         fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
@@ -1637,6 +1650,10 @@ void ReportView::FormatReportGrid()
     fGrid->setRedraw(true);
     fGrid->setVisible(wasVisible || isVisible());
     if (lstCols) {
+        // The chooser's entries hold the widths the clerk sees, the texts' room taken as it is.
+        fGrid->fitHeadingsAndFigures();
+        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
+            lstCols->item(i)->setData(Qt::UserRole, fGrid->colWidth(i));
         ApplyColumnSetting();
         cmdColOK_Click();
     }
@@ -2286,7 +2303,8 @@ void ReportView::applyColumnChoice(bool byUser)
             fGrid->setColWidth(c, 0);
     // The widths the setting now gives are kept as they are, the user's own OK among them.
     if (variantB)
-        fGrid->setColWidthKept(-1, true);
+        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
+            fGrid->setColWidthKept(i, true);
     if (byUser) {
         const bool store = (variantB && !m_config.chooserAsksToKeep)
             || ui::MsgBox::show(
@@ -2379,8 +2397,7 @@ void ReportView::PrintGridToCommonReport(bool Preview)
     job.preview = Preview;
     job.portraitWidth = m_config.print.portraitWidth;
     job.landscapeWidth = m_config.print.landscapeWidth;
-    // The second generation always rules its report footer as wide as the columns.
-    job.footerRuleToWidth = m_config.print.footerRuleToWidth || m_config.secondGen();
+    job.footerRuleToWidth = m_config.print.footerRuleToWidth;
     if (addressNamesDistrict()) {
         // The address line names the district: "<address>, Distt. <district>".
         CompanyHeading company = CurrentCompanyHeading();

@@ -271,8 +271,15 @@ struct ReportViewConfig {
     int chooserColumns = -1;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
-    // The grid's hint alternates with the range-totals hint; off: the find hint alone.
+    // The grid's hint alternates with the range-totals hint; off: the find hint alone. The
+    // frame's table (core/ReportViewTable.cpp) gives each view this, the tips below, the Auto
+    // Refresh box, the wait for the filter and the common report's closing rule: its row's values
+    // stand over the configuration's.
     bool gridHintAlternates = true;
+    // Print and Preview carry their tips ("Cntrl  + P", "Cntrl + F2"); off: none.
+    bool printTips = true;
+    // An activation while the filter dialog is up reloads nothing.
+    bool reloadWaitsForFilter = false;
     PrintPolicy print;
     // The grids' columns widen to every text of their rows (the total rows' words among them);
     // off: a column without a kept width is as wide as its heading and its figures, longer words cut.

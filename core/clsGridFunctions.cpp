@@ -144,6 +144,8 @@ void clsGridFunctions::SizeColumnsToLargestString(FlexGrid &GrdName, const QStri
     if (addedFixedRow)
         GrdName.setFixedRows(0);
     GrdName.setRow(savedRow);
+    // The widths are the texts' own: a report wider than its grid is not squeezed to it.
+    GrdName.setStaysWithinWidth(false);
     GrdName.setRedraw(true);
 }
 

@@ -16,9 +16,8 @@ ReportViewConfig frmViewGherWiseBharaiandNikasi::config()
         { { 1, QStringLiteral("Briks B") }, { 2, QStringLiteral("Tiles B") }, { 3, QStringLiteral("Total Bharai") },
             { 4, QStringLiteral("Briks N") }, { 5, QStringLiteral("Tiles N") }, { 6, QStringLiteral("Total Nikasi") },
             { 7, QStringLiteral("Difference") } });
-    // Unlike its generation: the total rows, the alternating grid hint and the column chooser.
+    // Unlike its generation: the total rows and the column chooser.
     c.totalRows = true;
-    c.gridHintAlternates = true;
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.buttons.insert(3, ReportViewConfig::columnsButton());
     // The gher's pawa lines: the period and one condition row on the gher.

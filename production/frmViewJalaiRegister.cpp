@@ -22,8 +22,6 @@ ReportViewConfig frmViewJalaiRegister::config()
         0.118577075098814, 0.152310208532098, 0.134932533733133, 0.104266048793785 };
     c.totalRows = true;
     c.addSumAndRangeTotal(3, QStringLiteral("#0.00"), QStringLiteral("Total Lines Jalied"));
-    // The grid's hint alternates with the range-totals hint.
-    c.gridHintAlternates = true;
     // The day's firing form at the row's date.
     c.drillDown.fixed = DrillTarget::dayForm(QStringLiteral("frmJalaiVoucherNew"), 1);
     return c;

@@ -72,7 +72,6 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.autoFitWithoutSetting = true;
     // The line types' columns stay out of the chooser's reach.
     c.chooserColumns = 9;
-    c.gridHintAlternates = true;
     // The lot's voucher number only keys the lot.
     c.hiddenAfterFormat = { kVoucherNo };
     return c;

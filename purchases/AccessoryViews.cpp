@@ -47,8 +47,6 @@ ReportViewConfig frmViewPartyWiseIssueofMiscItems::config()
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
     c.rowNumberColumn = 0;
-    // No range totals: the grid shows the find hint alone.
-    c.gridHintAlternates = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmIssueMiscItems"), 1);
     // The text page grows to every one of its columns, the last too.
     c.print.textPageSpansLastColumn = true;
@@ -64,8 +62,6 @@ ReportViewConfig frmViewPathaiAccStkSmry::config()
     c.setFixedFilter(NoFilter::factory());
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.totalRows = false;
-    // No range totals: the grid shows the find hint alone.
-    c.gridHintAlternates = false;
     c.formatString = QStringLiteral("< Accessory Name |> Available Qty |> Issued Qty |> Balance");
     c.widthFactors = { 0.31549815498155, 0.265682656826568, 0.219557195571956, 0.16789667896679 };
     // The text page grows to every one of its columns, the last too.
@@ -109,8 +105,6 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         0.0423177083333333, 0.05859375 };
     c.filterSize = { 8070, 5400 };
     c.totalRows = true;
-    // The grid's hint alternates with the range-totals hint.
-    c.gridHintAlternates = true;
     // The rate columns (unit, rate, tax rate) are never summed.
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Quantity") }, { 7, QStringLiteral("Gross Amount") },
@@ -163,8 +157,6 @@ ReportViewConfig frmViewPurchRegAllInOne::config()
         0.113932291666667, 0.0965711805555556, 0.0672743055555556, 0.109592013888889, 0.0900607638888889,
         0.0520833333333333, 0.05859375, 0.134548611111111 };
     c.totalRows = true;
-    // The grid's hint alternates with the range-totals hint.
-    c.gridHintAlternates = true;
     // A bill's header repeats on each of its lines: its amounts count once per bill.
     c.billKeyColumn = 1;
     for (int col : { 5, 8, 9, 10, 13, 14, 15, 16, 17 })

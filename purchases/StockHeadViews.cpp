@@ -21,8 +21,6 @@ ReportViewConfig frmViewStockLedger::config()
     const QString whole = StockLedgerView::quantityFormat(0);
     const QString fmt = StockLedgerView::quantityFormat(2);
     c.sumColumns = { { 4, whole }, { 5, whole }, { 6, fmt }, { 7, fmt } };
-    // Every activation after a counted save reloads: there is no box to stop it.
-    c.autoRefreshBox = false;
     // The issues' box carries the name and caption of the sale it once stood for.
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Purchase") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
@@ -60,14 +58,11 @@ ReportViewConfig frmViewStockSummary::config()
                                     "|> Consumption |> Return |> Closing Stock |> Average Rate |> Stock Value");
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
     c.autoFitWithoutSetting = true;
-    c.gridHintAlternates = true;
     c.buttons.insert(2, ReportViewConfig::columnsButton());
     // The values stay out of sight; the total and the range box both sum the stock value.
     c.hiddenAfterFormat = { 3, 9, 10 };
     c.totalRows = true;
     c.addSumAndRangeTotal(10, QStringLiteral("#0.00"), QStringLiteral("Stock Value"));
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewStockLedger"), 0);
-    // No filter's OK would show the box: it stands there from the opening.
-    c.autoRefreshBoxAtOpening = true;
     return c;
 }

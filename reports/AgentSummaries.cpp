@@ -44,7 +44,6 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
         { { 2, bricksHeading, bricksBox }, { 3, tilesHeading, tilesBox }, { 4, QStringLiteral("Brik Amount") },
             { 5, QStringLiteral("Tile Amount") }, { 6, QStringLiteral("Labour") } });
     c.highlightColour = 0xD5F9E2;
-    c.gridHintAlternates = true;
     return c;
 }
 

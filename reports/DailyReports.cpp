@@ -149,7 +149,6 @@ ReportViewConfig frmViewPatherWiseDailyReport::config()
     c.rangeTotals = { { 1, QStringLiteral("txtTotalBricks"), QStringLiteral("Total Bricks") },
         { 2, QStringLiteral("txtTotalTiles"), QStringLiteral("Total Tiles") } };
     c.highlightColour = 0xD5F9E2;
-    c.gridHintAlternates = true;
     return c;
 }
 

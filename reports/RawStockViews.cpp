@@ -114,7 +114,6 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     for (int col = 1; col <= 9; ++col)
         c.sumColumns << ReportViewConfig::SumColumn { col, QStringLiteral("0") };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
-    c.gridHintAlternates = false;
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
     // The caption kept in the chooser is stored but heads nothing: the summary keeps its title.
@@ -455,7 +454,6 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewPthWiseRawStockLedger"), 0);
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
-    c.print.footerRuleToWidth = true;
     c.print.secondGenerationText = true;
     // Its page print heads a column with both rows on two lines; its text page the upper row alone.
     bothHeadingRowsPrinted(c, QStringLiteral("\r\n"));

@@ -149,9 +149,7 @@ void ledgerSettings(ReportViewConfig& c, int keyColumn)
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
-    // No Auto Refresh box: every activation after a counted save reloads. The "Select" dialog
-    // and the find box open 2000 twips down, centred across.
-    c.autoRefreshBox = false;
+    // The "Select" dialog and the find box open 2000 twips down, centred across.
     c.filterCaption = QStringLiteral(" Select ");
     c.dialogTop = 2000;
     c.drillDown.byKeyLetter = true;
@@ -383,12 +381,9 @@ ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
     // and the quantities whole.
     c.printBlankRepeats = { 0 };
     c.textNumberFormat = QStringLiteral("0;; ");
-    // No range totals and no column drag.
-    c.gridHintAlternates = false;
+    // No column drag.
     c.columnsMove = false;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeStockLedger"), 0);
-    // No filter's OK would show the box: it stands there from the opening.
-    c.autoRefreshBoxAtOpening = true;
     return c;
 }
 

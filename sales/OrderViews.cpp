@@ -11,6 +11,7 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
 #include "sales/frmBookOrders.h"
 #include "sales/frmSaleVoucher.h"
 
@@ -271,5 +272,6 @@ void frmViewOrderRegister::cmdPrint_Click()
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
         fGrid->setRowHeight(r, heights.at(r));
     fGrid->setRedraw(true);
-    printer.endDoc();
+    if (!printer.endDoc())
+        ui::MsgBox::show(printer.failure(), vbOKOnly, ui::MsgBox::errorTitle(482));
 }

@@ -282,8 +282,6 @@ ReportViewConfig frmViewAverageRate::config()
     c.fitWidths = true;
     c.refreshesSummaryPane = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewTrackRates"), 0);
-    // No range totals: the grid's hint is the find hint alone.
-    c.gridHintAlternates = false;
     return c;
 }
 
@@ -380,7 +378,6 @@ ReportViewConfig frmViewTrackRates::config()
     c.fitWidths = true;
     c.totalRows = false;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
-    c.gridHintAlternates = false;
     return c;
 }
 
@@ -404,7 +401,6 @@ ReportViewConfig frmViewVehicleWiseSale::config()
     c.summaryPaneByVehicle = true;
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 1);
     c.filterSize = { 5970, 2280 };
-    c.gridHintAlternates = false;
     return c;
 }
 

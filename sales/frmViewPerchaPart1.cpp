@@ -9,6 +9,7 @@
 #include "platform/print/PrinterCanvas.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -162,17 +163,13 @@ void frmViewPerchaPart1::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (settingGivesWidths())
         return; // the user's own widths
-    // Every column its share of the grid's width, the items' and the total's 40/1160 each, kept
-    // as given: a long item name or heading does not widen its column, only a figure would.
+    // Every column its share of the grid's width, the items' and the total's 40/1160 each; a
+    // heading or a text it would cut widens it (the grid takes the room from the wider columns).
     const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
-    for (int c = FirstItem; c < fGrid->cols(); ++c) {
+    for (int c = FirstItem; c < fGrid->cols(); ++c)
         fGrid->setColWidth(c, narrow);
-        fGrid->setColWidthKept(c, true);
-    }
-    if (fGrid->cols() > ChChakkaNo) {
+    if (fGrid->cols() > ChChakkaNo)
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
-        fGrid->setColWidthKept(ChChakkaNo, true);
-    }
     if (!m_built && fGrid->cols() == kOpeningColumns)
         fGrid->setColWidth(kOpeningColumns - 1, 0);
 }
@@ -468,7 +465,8 @@ void frmViewPerchaPart1::printSheet(PrinterCanvas& printer)
     fp.PosTop = int(std::lround((pxH - fp.GetHeight(printer)) / 2));
     fp.PosLeft = int(std::lround((pxW - fp.GetWidth(printer)) / 2));
     fp.PrintOut(printer);
-    printer.endDoc();
+    if (!printer.endDoc())
+        ui::MsgBox::show(printer.failure(), vbOKOnly, ui::MsgBox::errorTitle(482));
     // The printer has walked to the sheet's last cell and leaves the cursor there; the row mark
     // follows at the next move.
     fGrid->setRow(fGrid->rows() - 1);

@@ -196,8 +196,11 @@ void ShowOrderBook(int orderNo, const QString& partyAddress, bool preview, QWidg
             throw vb::Error(482, {}, rpt.printFailure());
         }
     } catch (...) {
-        ShowErrorMessage(std::current_exception());
+        // The error's description under its number, as every print of the program tells it.
+        const ErrorDescription e = DescribeError(std::current_exception());
         rpt.unload();
+        ui::MousePointer::set(vbDefault);
+        ui::MsgBox::show(e.description, vbOKOnly, ui::MsgBox::errorTitle(e.number));
         if (focusBack)
             focusBack->setFocus();
     }

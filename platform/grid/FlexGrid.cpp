@@ -133,7 +133,7 @@ struct FlexGrid::Private {
     int fixedRows = 1;
     int fixedCols = 1;
     QVector<int> colWidth; // twips, -1 = default
-    QVector<bool> colKept; // a width given as kept: the fit widens it for its figures only
+    QVector<bool> colKept; // a width given as kept: the fit leaves it as it is
     QVector<int> rowHeight;
     QVector<qint8> colAlign; // -1 = general
     QVector<qint8> fixedAlign; // -1 = follow colAlign
@@ -151,6 +151,7 @@ struct FlexGrid::Private {
     bool wordWrap = false;
     bool fitsContent = true;
     bool fitsEveryText = false;
+    bool staysWithinWidth = true;
     bool fitPending = false;
     bool fitting = false;
     void scheduleFit()
@@ -159,8 +160,9 @@ struct FlexGrid::Private {
             return;
         fitPending = true;
         QTimer::singleShot(0, q, [q = q] {
-            q->d->fitPending = false;
-            q->fitHeadingsAndFigures();
+            // A fit asked for at once meanwhile has done this one's work.
+            if (q->d->fitPending)
+                q->fitHeadingsAndFigures();
         });
     }
     int gridLines = GridFlat, gridLinesFixed = GridInset, gridLineWidth = 1;
@@ -573,6 +575,16 @@ void FlexGrid::setFitsHeadingsAndFigures(bool on)
     d->scheduleFit();
 }
 
+bool FlexGrid::staysWithinWidth() const { return d->staysWithinWidth; }
+
+void FlexGrid::setStaysWithinWidth(bool on)
+{
+    if (d->staysWithinWidth == on)
+        return;
+    d->staysWithinWidth = on;
+    d->scheduleFit();
+}
+
 bool FlexGrid::fitsEveryText() const { return d->fitsEveryText; }
 
 void FlexGrid::setFitsEveryText(bool on)
@@ -641,6 +653,7 @@ void FlexGrid::fitHeadingsAndFigures()
 {
     if (!d->fitsContent || d->fitting)
         return;
+    d->fitPending = false;
     d->fitting = true;
     const int nr = d->rows(), nc = d->cols();
     // Room the painter leaves round a cell's text, and the grid line.
@@ -665,8 +678,8 @@ void FlexGrid::fitHeadingsAndFigures()
             if (raw.isEmpty())
                 continue;
             const QString text = raw.trimmed();
-            // A kept width is widened for a figure alone: cut at its edge it would read as another.
-            if (d->colKept[c] && (heading || !isFigure(text)))
+            // A kept width is the one shown, whatever its texts need.
+            if (d->colKept[c])
                 continue;
             if (heading) {
                 if (text.isEmpty())
@@ -704,17 +717,16 @@ void FlexGrid::fitHeadingsAndFigures()
         }
     }
     QVector<int> width(nc);
-    int before = 0, after = 0;
+    int after = 0;
     for (int c = 0; c < nc; ++c) {
         const bool shown = d->colTwips(c) >= 31;
-        width[c] = shown ? std::max(need[c], d->colPx(c)) : d->colPx(c);
-        before += shown ? d->colPx(c) : 0;
+        width[c] = shown && !d->colKept[c] ? std::max(need[c], d->colPx(c)) : d->colPx(c);
         after += shown ? width[c] : 0;
     }
-    // A report whose columns stood within the grid's width stays within it: the room a text
-    // needs is taken from the columns wider than their own texts, as far as they have it.
+    // A report keeps within the grid's width as far as its texts let it, also where the widths it
+    // was given run past it: the room is taken from the columns wider than their own texts.
     const int room = viewport()->width();
-    if (d->fitsEveryText && isVisible() && before <= room && after > room) {
+    if (d->fitsEveryText && d->staysWithinWidth && isVisible() && after > room) {
         const int least = 2 * around;
         QVector<int> spare(nc, 0);
         int spareTotal = 0;
@@ -741,7 +753,7 @@ void FlexGrid::fitHeadingsAndFigures()
             int last = span.last;
             while (last > span.first && d->colTwips(last) < 31)
                 --last;
-            if (spanWidth < span.need && d->colTwips(last) >= 31)
+            if (spanWidth < span.need && d->colTwips(last) >= 31 && !d->colKept[last])
                 width[last] += span.need - spanWidth;
         }
     }

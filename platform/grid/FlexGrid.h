@@ -107,9 +107,9 @@ public:
     // --- Geometry (twips) ---
     int colWidth(int c) const;
     void setColWidth(int c, int twips); // 0 hides; -1 restores the default; c = -1 for every column
-    // (no counterpart) A kept width (a stored setting's, a report's share of its grid) is widened
-    // by the fit below for a figure of its cells alone, never for its heading or words; a new
-    // format string keeps none.
+    // (no counterpart) A kept width (a width the user chose and the program stored) is shown as
+    // it is: the fit below never widens it, nor takes room from it; a new format string keeps
+    // none.
     bool colWidthKept(int c) const;
     void setColWidthKept(int c, bool kept); // c = -1 for every column
     int rowHeight(int r) const;
@@ -133,7 +133,8 @@ public:
 
     // (no counterpart) A shown column is kept as wide as its headings (the fixed rows' texts, a
     // merged heading with its neighbours) and the widest figure of its cells (numbers, dates,
-    // amounts with Dr/Cr): what is read whole is never cut by a narrower width set. On by
+    // amounts with Dr/Cr): what is read whole is never cut by a narrower width set, but for a
+    // kept width (below: the user's own). On by
     // default; the widening follows each change of text, shape or font once control returns to
     // the event loop, or at once by fitHeadingsAndFigures().
     bool fitsHeadingsAndFigures() const;
@@ -141,11 +142,16 @@ public:
     void fitHeadingsAndFigures();
     // (no counterpart) With it on, the widening takes in every text of the shown rows, the
     // words of a report's total rows among them (a rule of one repeated sign excepted: it is
-    // cut where its cell ends); a grid whose columns stood within its width keeps within it,
-    // the room taken from columns wider than their texts. Off by default: an entry grid's
-    // columns keep their widths.
+    // cut where its cell ends); the grid keeps within its width as far as the texts let it,
+    // the room taken from columns wider than their texts (staysWithinWidth). Off by default: an
+    // entry grid's columns keep their widths.
     bool fitsEveryText() const;
     void setFitsEveryText(bool on);
+    // (no counterpart) With it on (the default) a grid that fits every text keeps within its
+    // width as far as its texts let it, also where the widths it was given ran past it; off: the
+    // widths a text does not need to widen stay as given (the columns sized to their texts).
+    bool staysWithinWidth() const;
+    void setStaysWithinWidth(bool on);
     // (no counterpart) The font cell (r, c) is painted in: the grid's with the cell's format.
     QFont fontAt(int r, int c) const;
 

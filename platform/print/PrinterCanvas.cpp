@@ -9,9 +9,9 @@
 PrinterCanvas::PrinterCanvas(const QString &printerName)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    const QString name = printerName.isEmpty() ? Printers::defaultPrinter() : printerName;
-    if (!name.isEmpty())
-        m_printer->setPrinterName(name);
+    m_name = printerName.isEmpty() ? Printers::defaultPrinter() : printerName;
+    if (!m_name.isEmpty())
+        m_printer->setPrinterName(m_name);
     else
         m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setPageSize(QPageSize(QPageSize::A4));
@@ -30,6 +30,7 @@ void PrinterCanvas::setOutputPdf(const QString &path)
     vb::prepareDataFile(path);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(path);
+    m_toFile = true;
 }
 
 QString PrinterCanvas::printerName() const
@@ -76,8 +77,10 @@ QPainter *PrinterCanvas::painter()
 {
     if (!m_painter)
         m_painter = std::make_unique<QPainter>();
-    if (!m_painter->isActive())
-        m_painter->begin(m_printer.get());
+    if (!m_painter->isActive() && !m_failed) {
+        // With no printer and no file the pages have nowhere to go.
+        m_failed = (m_name.isEmpty() && !m_toFile) || !m_painter->begin(m_printer.get());
+    }
     return m_painter.get();
 }
 
@@ -94,7 +97,15 @@ void PrinterCanvas::newPage()
 
 bool PrinterCanvas::endDoc()
 {
+    if (m_failed)
+        return false;
     if (!m_painter || !m_painter->isActive())
         return true;
-    return m_painter->end();
+    m_failed = !m_painter->end();
+    return !m_failed;
+}
+
+QString PrinterCanvas::failure() const
+{
+    return m_failed ? Printers::failureText(m_toFile ? QString() : m_name) : QString();
 }

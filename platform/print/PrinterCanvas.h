@@ -9,7 +9,8 @@
 class PrinterCanvas
 {
 public:
-    // An empty name takes the default printer; without any printer the canvas writes PDF.
+    // An empty name takes the default printer; without any printer nothing is printed (unless the
+    // pages go to a PDF file).
     explicit PrinterCanvas(const QString &printerName = QString());
     ~PrinterCanvas();
     PrinterCanvas(const PrinterCanvas &) = delete;
@@ -34,12 +35,17 @@ public:
     QPainter *painter();
     bool isActive() const;
     void newPage();
-    // Ends the document; returns false when the printer refused the job.
+    // Ends the document; returns false when the printer refused the job or there was none to
+    // take it (failure() says which).
     bool endDoc();
+    QString failure() const;
 
     QPrinter *printer() { return m_printer.get(); }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
+    QString m_name; // the printer the pages go to; empty: none installed
+    bool m_toFile = false;
+    bool m_failed = false;
 };

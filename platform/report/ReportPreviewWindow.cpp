@@ -108,7 +108,7 @@ void ReportPreviewWindow::printPages()
     if (printer.isEmpty())
         return;
     if (!m_report->print(printer))
-        ui::MsgBox::show(tr("The report could not be printed on %1.").arg(printer), vbCritical, tr("Print"));
+        ui::MsgBox::show(m_report->printFailure(), vbOKOnly, ui::MsgBox::errorTitle(482));
 }
 
 void ReportPreviewWindow::exportPdf()

@@ -41,6 +41,16 @@ KeyPreview::~KeyPreview()
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && !m_kept.isEmpty() && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if ((target == m_window || m_window->isAncestorOf(target)) && m_kept.contains(pressed)) {
+            // Accepted, the key comes to the control as a key press instead of a shortcut.
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyRelease) {
         m_seen = nullptr;
         return false;

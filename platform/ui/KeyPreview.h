@@ -7,6 +7,8 @@
 //         return Form_KeyDown(key, target); // true: the control never sees the key
 //     });
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -33,12 +35,17 @@ public:
     KeyPreview(QWidget* window, Handler handler);
     ~KeyPreview() override;
 
+    // Keys pressed in the window that stay its own keys: a shortcut of the windows around it
+    // (the main window's menu) does not take them.
+    void keepFromShortcuts(const QList<QKeySequence>& keys) { m_kept = keys; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_window;
     Handler m_handler;
+    QList<QKeySequence> m_kept;
     // The key press last previewed and where: the same press travelling on to the control's
     // parents (the control ignored it) is not previewed again.
     const QEvent* m_seen = nullptr;

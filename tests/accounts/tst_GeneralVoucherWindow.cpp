@@ -14,6 +14,7 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -942,7 +943,7 @@ private slots:
     // A stored voucher shown by First prints only when its type has a slip. A receipt asks
     // whether to show its number, then "1" for the text page or anything else for the page
     // layout: "2" previews the layout with the party (the credited line), the payment mode (the
-    // debited line) and the debit amount.
+    // debited line) and the debit amount; printed with no printer installed it tells the reason.
     void storedVoucherPrintsByItsType_data()
     {
         QTest::addColumn<QString>("type");
@@ -1001,6 +1002,17 @@ private slots:
         receipt.unload();
         QApplication::setActiveWindow(main);
         QVERIFY(QTest::qWaitForWindowActive(main));
+        // Printed on the page with no printer installed: the reason alone, titled with the error's
+        // number, as every print of the program tells it.
+        if (!Printers::defaultPrinter().isEmpty())
+            return;
+        script->clearRecords();
+        script->answerInput(QStringLiteral("0")).answerInput(QStringLiteral("2"));
+        QTest::mouseClick(form->cmdPrintReceipt, Qt::LeftButton, {}, form->cmdPrintReceipt->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList { Printers::failureText(QString()) });
+        QCOMPARE(script->shown().first().title, QStringLiteral("482"));
+        QVERIFY(!receipt.previewWindow() || !receipt.previewWindow()->isVisible());
     }
 };
 

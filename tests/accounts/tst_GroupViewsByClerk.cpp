@@ -21,6 +21,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -330,8 +331,9 @@ private slots:
 
     // The ledger list from its command: the group typed, OK; the caption, the fourteen titles,
     // the group's ledgers with their particulars by position, the widths the fractions of the
-    // grid give (the last column the grid's own); a double click changes nothing; OK with no
-    // group is refused in words.
+    // grid give (the last column the grid's own), each as far as its texts need, so that every
+    // text reads whole and the list keeps to the grid where the texts let it; a double click
+    // changes nothing; OK with no group is refused in words.
     void ledgerListByKeys()
     {
         ReportView* v = openByMenu("mnuLedgerList", "frmViewLedgerList");
@@ -370,13 +372,17 @@ private slots:
         for (int r = g->fixedRows(); r < g->rows(); ++r)
             if (g->textMatrix(r, 0) == QLatin1String("Sham & Co"))
                 QCOMPARE(g->textMatrix(r, 6), QStringLiteral("Jalandhar"));
-        // Each of the first thirteen a fraction of the grid's width in twips, whole twips.
+        // Each of the first thirteen given a fraction of the grid's width in twips, whole twips.
+        testsupport::settle();
         const double width = ui::twips::fromPixels(double(g->width()));
         const QList<double> fractions { 0.136922503725782, 0.124347988077496, 0.187220566318927, 0.107581967213115,
             0.16067436661699, 0.16067436661699, 0.107581967213115, 0.0922131147540984, 0.110376304023845,
             0.164865871833085, 0.164865871833085, 0.11177347242921, 0.11177347242921 };
-        for (int c = 0; c < fractions.size(); ++c)
-            QVERIFY2(std::abs(g->colWidth(c) - width * fractions.at(c)) <= 1, qPrintable(QString::number(c)));
+        QList<int> given;
+        for (double f : fractions)
+            given << int(std::lround(width * f));
+        const QStringList faults = testsupport::layoutFaults(*g, given);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
         const Rows before = rowsOf(g, g->cols());
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 0).center());
         testsupport::settle();

@@ -267,9 +267,8 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
             const QString text = painted.trimmed();
             if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
                 continue;
-            // A width the window gives (a report's share of its grid, a kept setting) may cut a
-            // heading or words under it; only a figure it never cuts.
-            if (g->colWidthKept(c) && (heading || !looksLikeNumber(text)))
+            // A width the clerk kept may cut any text under it: it is the clerk's to widen.
+            if (g->colWidthKept(c))
                 continue;
             // A separator row's rule ("=====") fills its cell, cut where the cell ends.
             if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())

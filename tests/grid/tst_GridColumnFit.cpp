@@ -99,27 +99,25 @@ private slots:
         QCOMPARE(kept.colWidth(1), 20 * 15);
     }
 
-    void keptWidthsWidenForFiguresAlone_data()
+    void keptWidthsStandAsKept_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("widened");
-        QTest::newRow("a heading") << 0 << "Stock Location" << false;
-        QTest::newRow("a name") << 1 << "Ram Lal Pather and Sons" << false;
-        QTest::newRow("a total row's words") << 1 << "Overall Balance" << false;
-        // Cut at the edge, "25000.00" would read as "5000.00".
-        QTest::newRow("an amount") << 1 << "25000.00" << true;
-        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
-        QTest::newRow("a date") << 1 << "25/04/2024" << true;
+        QTest::newRow("a heading") << 0 << "Stock Location";
+        QTest::newRow("a name") << 1 << "Ram Lal Pather and Sons";
+        QTest::newRow("a total row's words") << 1 << "Overall Balance";
+        QTest::newRow("an amount") << 1 << "25000.00";
+        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr";
+        QTest::newRow("a date") << 1 << "25/04/2024";
     }
 
-    // A width kept as a stored setting gives it stands under a heading and words wider than it;
-    // a figure wider than it still shows whole. A new format string keeps no width any longer.
-    void keptWidthsWidenForFiguresAlone()
+    // A width kept as the user chose it stands under any text wider than it, a heading, words or
+    // a figure: it is the user's to widen. A new format string keeps no width any longer, and the
+    // text then widens its column.
+    void keptWidthsStandAsKept()
     {
         QFETCH(int, row);
         QFETCH(QString, text);
-        QFETCH(bool, widened);
         FlexGrid g;
         g.setFitsEveryText(true);
         g.resize(400, 200);
@@ -133,10 +131,7 @@ private slots:
         QCoreApplication::processEvents();
         const int need = QFontMetrics(g.font()).horizontalAdvance(text);
         QVERIFY(g.colWidthKept(1));
-        if (widened)
-            QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
-        else
-            QCOMPARE(g.colWidth(1), 30 * 15);
+        QCOMPARE(g.colWidth(1), 30 * 15);
         g.setFormatString(QStringLiteral("<A|<B|<C"));
         QVERIFY(!g.colWidthKept(1));
         g.setTextMatrix(row, 1, text);
@@ -145,10 +140,10 @@ private slots:
         QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
     }
 
-    // A report whose columns stand within its grid stays within it when a text widens a column:
-    // the room comes from the columns wider than their texts, never from a kept one, and no text
-    // is cut. A report wider than its grid already stays as it is, and so does a grid that keeps
-    // no texts whole but its headings and figures.
+    // A report stays within its grid when a text widens a column, also where the widths it was
+    // given ran past it: the room comes from the columns wider than their texts, never from a kept
+    // one, and no text is cut. A grid that keeps no texts whole but its headings and figures stays
+    // as it is.
     void reportStaysWithinItsWidth()
     {
         const QString name = QStringLiteral("Shree Ganesh Bricks");
@@ -223,11 +218,12 @@ private slots:
             QVERIFY(textRoom(g, 0) >= QFontMetrics(g.font()).horizontalAdvance(name));
         }
         {
-            // Past its width before the text widened it: nothing is taken.
+            // Past its width already as given: the room comes from the wider columns all the same,
+            // so the report ends within its grid, every text whole.
             FlexGrid g;
             make(g, -10, true);
-            QCOMPARE(g.colWidth(1), 100 * 15);
-            QCOMPARE(g.colWidth(2), 100 * 15);
+            QCOMPARE(whole(g), QString());
+            QVERIFY2(total(g) <= g.viewport()->width(), qPrintable(QString::number(total(g))));
         }
         {
             // An entry grid sizes its own columns: its heading widens the first, the name is its

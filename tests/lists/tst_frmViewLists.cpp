@@ -304,8 +304,8 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QList<int>>("widths");
-        // 500 under "Sr No", 700 under "State": narrower than their headings. Column 4 holds
-        // dates ("15/01/2025", some 70 px), which a kept width never cuts.
+        // 500 under "Sr No", 700 under "State": narrower than their headings, and shown so. Column
+        // 4 holds dates ("15/01/2025", some 70 px), which its 1300 keep whole.
         QTest::newRow("every column") << "0-500,1-2000,2-0,3-900,4-1300" << QList<int> { 500, 2000, 0, 900, 1300 };
         QTest::newRow("indexes are not read")
             << "9-500,9-2000,9-0,9-900,9-1300" << QList<int> { 500, 2000, 0, 900, 1300 };

@@ -11,6 +11,7 @@
 #include "core/SummaryPane.h"
 #include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
@@ -270,6 +271,21 @@ private slots:
         QCOMPARE(rpt->pageCount(), 1);
         if (does == QLatin1String("preview"))
             QVERIFY(rpt->pageImage(1).save(testsupport::outputDir() + QStringLiteral("/rptLetterPad.png")));
+    }
+
+    // "1" with no printer installed: the reason alone, titled with the error's number, as every
+    // print of the program tells it; the letter pad is not left laid out.
+    void letterPadWithoutAPrinter()
+    {
+        if (!Printers::defaultPrinter().isEmpty())
+            QSKIP("A printer is installed: nothing is sent to it from a test.");
+        QVERIFY(openMain());
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        CommandRegistry::instance().run(QStringLiteral("mnuLetterPad"));
+        QCOMPARE(script.shownTexts(), QStringList { Printers::failureText(QString()) });
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
+        QCOMPARE(script.shown().first().buttons, int(vbOKOnly));
     }
 
     void residencePhoneFollowsTheOffice()

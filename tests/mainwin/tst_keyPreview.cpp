@@ -3,7 +3,11 @@
 // from its grid; each entry form takes Esc (and a master Ctrl+F) from every control of it; the
 // list window of each master takes Ctrl+F and Esc from its grid and its other controls. Enter on
 // a focused command button moves on where the window's keys move on with Enter, and presses the
-// button where they leave Enter to it (the report views and the list window among them).
+// button where they leave Enter to it (the report views and the list window among them). Every
+// report view, opened by its command, also shows its status-bar hints, its buttons' captions and
+// tips, leaves Ctrl+P and Ctrl+F2 alone, runs Auto Refresh with the filter dialog up as its
+// frame's table says, and tells a print without a printer, its common report closing its table
+// with the rule the table gives it.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -19,7 +23,11 @@
 #include "core/clsADO.h"
 #include "core/frmViewLists.h"
 #include "core/mdlVariables.h"
+#include "core/rptCommon.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
+#include "platform/report/ReportLine.h"
+#include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -599,7 +607,349 @@ private slots:
         qInfo().noquote() << opting.size() << "of" << swept.size()
                           << "views show it from the opening:" << opting.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 80);
-        QCOMPARE(opting, (QStringList { "frmViewStockSummary", "frmViewChakkeWiseStkSmry_Old" }));
+        opting.sort();
+        QCOMPARE(opting,
+            (QStringList { "frmViewBirdsEyeView", "frmViewChakkeWiseStkSmry_Old", "frmViewSSBtwnNikas1and2",
+                "frmViewStockSummary" }));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // Every registered report view, each shown in the work area: first those the menu items
+    // open, each by its command for a clerk holding that command's right alone, then the views
+    // no item opens, by name as their openers open them, for a clerk who may view reports.
+    // `each` gets the view and its name; the views are unloaded after it.
+    QStringList everyView(const std::function<void(ReportView*)>& each)
+    {
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList byMenu, swept;
+        const QStringList commands = windowCommands();
+        for (const QString& command : commands)
+            byMenu << QString::fromLatin1(mdiMain::menuRow(command).form);
+        QStringList byName;
+        for (const WindowRow& row : AreaWindowRows())
+            if (row.viewConfig && row.create && !byMenu.contains(row.formName, Qt::CaseInsensitive))
+                byName << row.formName;
+        for (qsizetype i = 0; i < commands.size() + byName.size(); ++i) {
+            ReportView* view = nullptr;
+            if (i < commands.size()) {
+                const CommandRegistry::Right right = reg.rightOf(commands.at(i));
+                testsupport::logInAs(QStringLiteral("clerk"),
+                    { { "chkViewReports", right == CommandRegistry::Right::ViewReports },
+                        { "chkAddModiDelMasters", right == CommandRegistry::Right::Masters },
+                        { "chkAdmin", right == CommandRegistry::Right::Admin } });
+                view = qobject_cast<ReportView*>(company.openByMenu(commands.at(i)));
+            } else {
+                testsupport::logInAs(QStringLiteral("clerk"), { { "chkViewReports" } });
+                if ((view = qobject_cast<ReportView*>(ui::FormRegistry::open(byName.at(i - commands.size()))))) {
+                    ReportView::showForm(view);
+                    settle();
+                }
+            }
+            if (view && !swept.contains(view->objectName())) {
+                swept << view->objectName();
+                each(view);
+            }
+            testsupport::unloadForms(true);
+        }
+        testsupport::logInWithEveryRight();
+        return swept;
+    }
+
+    // The pointer moved over a control of the view, as the window system moves it.
+    static void pointOver(QWidget* w) { mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton); }
+
+private slots:
+    // Each view, loaded: over its grid the first 15 moves show the find hint and the 16th the
+    // range-totals hint where the two take turns, the find hint again where it stands alone;
+    // over each control of the button row and of the find dialog its own hint, and over the
+    // controls that have none the hint before stays.
+    void gridAndControlHintsInEveryView()
+    {
+        // The views whose grid shows the find hint alone.
+        const QStringList findHintAlone = { "frmAC_ViewLedgersNew", "frmAc_ViewPLStatement", "frmAc_ViewBalanceSheet",
+            "frmViewListOfDrAndCr", "frmAC_ViewGroupSummary", "frmAc_ViewLedgersDailyBreakup", "frmViewLedgerList",
+            "frmViewAverageRate", "frmViewTrackRates", "frmViewVehicleWiseSale", "frmViewLocWiseStkSmry",
+            "frmViewPartyWiseIssueofMiscItems", "frmViewPathaiAccStkSmry", "frmViewChakkeWiseStkSmry_Old",
+            "frmViewCrosstabNikasiRegister", "frmViewChakkeWiseNikasiRegister", "frmViewCrosstabNikasiAgentWise",
+            "frmViewSaleRegister", "frmViewSaleSmryGrpdByMonth", "frmViewBirdsEyeView", "frmViewPatherWiseDailyReport1",
+            "frmViewPatherWiseLedger", "frmViewPatherRegister", "frmViewApprosimateBalanceNikasi",
+            "frmViewPendingOrders", "frmViewOrderRegister", "frmViewPathaiAssIsuReg", "frmViewVehicleAverage",
+            "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };
+        const QString find = QStringLiteral("Press N to Find Next When Find Box is not in focus.");
+        const QString totals = QStringLiteral(
+            "To calculate Totals click on the top of start row, hold down Cntr key and click on the bottom of end row");
+        const QString column = QStringLiteral("Select the column you want to search in.");
+        const QList<QPair<const char*, QString>> hints = {
+            { "cmdReturn", QStringLiteral("Closes this window. Esc key can also be used for this purpose.") },
+            { "cmdFind", QStringLiteral("Opens Find Box. Use can also use Cntrl + F keys to open Find Box") },
+            { "cmdClearBookmarks", QStringLiteral("Resets blue back color of cells to dafault back color.") },
+        };
+        const QList<QPair<const char*, QString>> findHints = {
+            { "chkFindWholeWord",
+                QStringLiteral("If checked, whole word is searched in cells and if unchecked, given word is searched "
+                               "within words too.") },
+            { "cmdCancelFind", QStringLiteral("Closes Find Box.") },
+            { "cmdFindFirst", QStringLiteral("Finds first occurence of 'Find Text' in the selected column.") },
+            { "cmdFindNext", QStringLiteral("Finds next occurence of 'Find Text' in the selected column.") },
+            { "Label1(0)", column },
+            { "Label1(1)", column },
+            { "txtFind", QStringLiteral("Type the text you want to search in the selected column.") },
+        };
+        QStringList faults, alone;
+        const QStringList swept = everyView([&](ReportView* view) {
+            ui::TestScript script;
+            const QString name = view->objectName();
+            load(view);
+            QStringList seen;
+            for (int i = 0; i < 16; ++i) {
+                mouse(view->fGrid->viewport(), QEvent::MouseMove, QPoint(20 + i % 5, 20), Qt::NoButton, Qt::NoButton);
+                seen << view->sBar->text();
+            }
+            const bool expectAlone = findHintAlone.contains(name);
+            if (seen.mid(0, 15) != QStringList(15, find) || seen.last() != (expectAlone ? find : totals))
+                faults << QStringLiteral("%1: the grid's 15th and 16th hints \"%2\", \"%3\"")
+                              .arg(name, seen.value(14), seen.last());
+            if (seen.last() == find)
+                alone << name;
+            QString last = view->sBar->text();
+            const auto check = [&](QWidget* w, const QString& hint) {
+                if (!w || !w->isVisible())
+                    return;
+                pointOver(w);
+                if (view->sBar->text() != (hint.isEmpty() ? last : hint))
+                    faults << QStringLiteral("%1: over %2 \"%3\"").arg(name, w->objectName(), view->sBar->text());
+                last = view->sBar->text();
+            };
+            for (const auto& [control, hint] : hints)
+                check(view->findChild<QWidget*>(QLatin1String(control)), hint);
+            for (QWidget* w : { static_cast<QWidget*>(view->cmdFilter), static_cast<QWidget*>(view->cmdAutoFit),
+                     static_cast<QWidget*>(view->cmdPrint), static_cast<QWidget*>(view->cmdPreview),
+                     static_cast<QWidget*>(view->cmdColumns), static_cast<QWidget*>(view->cmdShowSelected),
+                     static_cast<QWidget*>(view->chkOrientation) })
+                check(w, {});
+            key(Qt::Key_F, Qt::ControlModifier);
+            if (!view->frameFind->isVisible()) {
+                faults << name + QStringLiteral(": Ctrl+F shows no find dialog");
+                return;
+            }
+            for (const auto& [control, hint] : findHints)
+                check(view->frameFind->findChild<QWidget*>(QLatin1String(control)), hint);
+            check(view->lstFind, {});
+        });
+        qInfo().noquote() << swept.size() << "views," << alone.size()
+                          << "with the find hint alone:" << alone.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 90);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view's buttons read their captions and carry their tips; Print and Preview carry
+    // none where the view's own button row gives them none. Ctrl+P and Ctrl+F2, which the tips
+    // name, do nothing in a view: pressed in its grid they open no window of the main menu (the
+    // moulding voucher, the calculator).
+    void buttonCaptionsTipsAndPrintKeysInEveryView()
+    {
+        const QStringList printUntipped = { "frmViewPurchRegisterSummarized", "frmViewPartyWisePurchReg",
+            "frmViewNextOrderDateReminder", "frmAc_ViewPLStatement", "frmAC_ViewTrialBalance" };
+        const QHash<QString, QPair<QString, QString>> standard = {
+            { QStringLiteral("cmdFilter"), { QStringLiteral("Fil&ter"), QString() } },
+            { QStringLiteral("cmdFind"), { QStringLiteral("&Find..."), QStringLiteral("Cntrl + F") } },
+            { QStringLiteral("cmdClearBookmarks"), { QStringLiteral("Clear &Bookmarks"), QString() } },
+            { QStringLiteral("cmdColumns"), { QStringLiteral("&Columns..."), QString() } },
+            { QStringLiteral("cmdAutoFit"),
+                { QStringLiteral("&Auto Fit"), QStringLiteral("Auto Adjusts Width of Columns") } },
+            { QStringLiteral("cmdShowSelected"),
+                { QStringLiteral("&Highlighted"), QStringLiteral("Shows highlighted rows only") } },
+            { QStringLiteral("cmdPrint"), { QStringLiteral("&Print"), QStringLiteral("Cntrl  + P") } },
+            { QStringLiteral("cmdPreview"), { QStringLiteral("Pr&eview"), QStringLiteral("Cntrl + F2") } },
+            { QStringLiteral("cmdReturn"), { QStringLiteral("&Return"), QStringLiteral("Esc") } },
+        };
+        QStringList faults, untipped;
+        const QStringList swept = everyView([&](ReportView* view) {
+            ui::TestScript script;
+            const QString name = view->objectName();
+            for (QPushButton* b : view->buttonRow()) {
+                if (!standard.contains(b->objectName()))
+                    continue;
+                auto [caption, tip] = standard.value(b->objectName());
+                const bool print
+                    = b->objectName() == QLatin1String("cmdPrint") || b->objectName() == QLatin1String("cmdPreview");
+                if (print && printUntipped.contains(name))
+                    tip.clear();
+                if (b->text() != caption || b->toolTip() != tip)
+                    faults << QStringLiteral("%1: %2 \"%3\", tip \"%4\"")
+                                  .arg(name, b->objectName(), b->text(), b->toolTip());
+                if (print && b->toolTip().isEmpty() && !untipped.contains(name))
+                    untipped << name;
+            }
+            load(view);
+            script.clearRecords();
+            QMdiSubWindow* own = company.main->mdiArea->activeSubWindow();
+            const int windows = int(company.main->mdiArea->subWindowList().size());
+            if (QApplication::focusWidget() != view->fGrid)
+                view->fGrid->setFocus();
+            for (Qt::Key k : { Qt::Key_P, Qt::Key_F2 }) {
+                key(k, Qt::ControlModifier);
+                if (company.main->mdiArea->activeSubWindow() != own
+                    || company.main->mdiArea->subWindowList().size() != windows || !script.shown().isEmpty()
+                    || !script.inputs().isEmpty())
+                    faults << QStringLiteral("%1: Ctrl+%2 opened %3")
+                                  .arg(name, k == Qt::Key_P ? QStringLiteral("P") : QStringLiteral("F2"),
+                                      company.main->mdiArea->activeSubWindow()
+                                          ? company.main->mdiArea->activeSubWindow()->widget()->objectName()
+                                          : script.shownTexts().join(QLatin1Char('|')));
+            }
+        });
+        qInfo().noquote() << swept.size() << "views," << untipped.size()
+                          << "with Print and Preview untipped:" << untipped.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 90);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view with a filter dialog, loaded by its OK: the "Auto Refresh" box then stands in the
+    // button row, ticked (but in the views that have none; the ledger's shows the tick it was last
+    // left with). The dialog opened again and a new start date typed, not yet confirmed: coming
+    // back to the view after a save reloads nothing in the views that wait for the dialog, their
+    // title and rows as they were; the others with their box ticked reload the period their
+    // boxes hold.
+    void autoRefreshWithTheFilterUpInEveryView()
+    {
+        const QStringList noBox = { "frmAc_ViewPLStatement", "frmAC_ViewTrialBalance", "frmAc_ViewAnnexure",
+            "frmAc_ViewBalanceSheet", "frmViewPakkaStockLedger", "frmViewChakkeStockLedger", "frmViewStockLedger" };
+        const QStringList waits = { "frmViewListOfDrAndCr", "frmViewSaleBook" };
+        QStringList faults, waited, reloaded;
+        const QStringList swept = everyView([&](ReportView* view) {
+            ui::TestScript script;
+            const QString name = view->objectName();
+            if (!view->frameFilter->isVisible() || !view->datStartDate || !view->cmdFilter)
+                return;
+            load(view);
+            if (view->frameFilter->isVisible())
+                return; // the season gives this filter nothing to load
+            // The ledger's box shows the tick it was last left with, none at first.
+            const bool boxShown = view->chkAutoRefresh->isVisible()
+                && (view->chkAutoRefresh->isChecked() || name == QLatin1String("frmAC_ViewLedgersNew"));
+            if (boxShown == noBox.contains(name))
+                faults << QStringLiteral("%1: after OK the box is %2").arg(name, boxShown ? "shown" : "not shown");
+            QMdiSubWindow* own = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+            QTest::mouseClick(view->cmdFilter, Qt::LeftButton);
+            settle();
+            if (!view->frameFilter->isVisible())
+                return;
+            const QString title = view->windowTitle();
+            const auto rows = [view] {
+                QStringList all;
+                for (int r = 0; r < view->fGrid->rows(); ++r)
+                    for (int c = 0; c < view->fGrid->cols(); ++c)
+                        all << view->fGrid->textMatrix(r, c);
+                return all;
+            };
+            const QStringList before = rows();
+            testsupport::typeInto(view->datStartDate, QStringLiteral("02-04-2024"));
+            // Another view in front meanwhile.
+            QVERIFY(company.openByMenu(name == QLatin1String("frmViewDtWiseRepOfPathai")
+                    ? QStringLiteral("mnuRegisterOfPathers")
+                    : QStringLiteral("mnuDtWiseReportingOfPathai")));
+            objADO->TRANSACTION_NO += 1; // a save meanwhile
+            company.main->mdiArea->setActiveSubWindow(own);
+            settle();
+            if (waits.contains(name)) {
+                waited << name;
+                if (view->windowTitle() != title || rows() != before || !view->frameFilter->isVisible())
+                    faults << QStringLiteral("%1: reloaded while the filter was up: \"%2\"")
+                                  .arg(name, view->windowTitle());
+            } else if (title.contains(QLatin1String("01-04-2024")) && view->chkAutoRefresh->isChecked()
+                && !noBox.contains(name)) {
+                reloaded << name;
+                if (!view->windowTitle().contains(QLatin1String("02-04-2024")))
+                    faults << QStringLiteral("%1: not reloaded for the period its boxes hold: \"%2\"")
+                                  .arg(name, view->windowTitle());
+            }
+        });
+        qInfo().noquote() << waited.size() << "views wait for the dialog:" << waited.join(QStringLiteral(", "));
+        qInfo().noquote() << reloaded.size() << "reload the boxes' period:" << reloaded.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 90);
+        waited.sort();
+        QCOMPARE(waited, waits);
+        QVERIFY(reloaded.size() >= 30);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view, loaded, printed page-wise with no printer installed: one box, the reason under
+    // the error's number ("482"), never the general error box. Previewed page-wise, a view that
+    // prints through the common report closes its table with a rule as wide as the printed
+    // columns, or, in the views that keep the design's, 10400 twips wide.
+    void printAndPreviewWithoutAPrinterInEveryView()
+    {
+        if (!Printers::defaultPrinter().isEmpty())
+            QSKIP("A printer is installed: nothing is sent to it from a test.");
+        const QStringList designRule = { "frmAC_ViewGrpSmryMnthly", "frmAC_ViewLedgerMonthly", "frmAC_ViewTrialBalance",
+            "frmAc_ViewBalanceSheet", "frmAc_ViewLedgersDailyBreakup", "frmAc_ViewPLStatement",
+            "frmViewAgentWisePartyDetails", "frmViewAverageRate", "frmViewBharaiRegister", "frmViewBirdsEyeView",
+            "frmViewCarrierWiseAverageDhuhai", "frmViewChakkarWiseBalInKiln", "frmViewChakkarWiseBharai",
+            "frmViewChakkarWiseNikasiRegister", "frmViewChakkeStockLedger", "frmViewChakkeWiseNikasiRegister",
+            "frmViewChakkeWiseStkSmry_Old", "frmViewCrosstabNikasiAgentWise", "frmViewCrosstabNikasiRegister",
+            "frmViewDateWiseDhuhaiRegister", "frmViewDhuhaiBharaiDifference", "frmViewDtWiseRepOfPathai",
+            "frmViewJalaiCoalConsDetail", "frmViewJalaiCoalConsumptionSummary", "frmViewListOfDrAndCr",
+            "frmViewListofCashReturns", "frmViewListofExtraCharges", "frmViewListofNilAccounts",
+            "frmViewLocWiseRawStockLedger", "frmViewLocWiseStkSmry", "frmViewPakkaStockLedger", "frmViewPartyLedger",
+            "frmViewPartyWiseIssueofMiscItems", "frmViewPathaiAccStkSmry", "frmViewPatherWiseAveragePathai",
+            "frmViewPatherWiseRawStockSummary_Old", "frmViewPthWiseRawStockLedger", "frmViewRawStorageWiseStkSmry",
+            "frmViewRawStrLocWiseStkLedger", "frmViewRegisterOfPather2", "frmViewRegisterofCarriers",
+            "frmViewRegisterofPathers", "frmViewSSBtwnNikas1and2", "frmViewSaleAgentSummary", "frmViewSaleBook",
+            "frmViewSaleRegister", "frmViewSaleSmryGrpdByMonth", "frmViewStockLedger", "frmViewTrackRates",
+            "frmViewVehicleWisePLDetail", "frmViewVehicleWisePLSmry", "frmViewVehicleWiseSale" };
+        const QString noPrinter = Printers::failureText(QString());
+        QStringList faults, ruled;
+        int printed = 0;
+        const QStringList swept = everyView([&](ReportView* view) {
+            const QString name = view->objectName();
+            {
+                ui::TestScript loading;
+                load(view);
+            }
+            for (bool preview : { false, true }) {
+                ui::TestScript script;
+                for (int i = 0; i < 4; ++i)
+                    script.answerInput(QStringLiteral("1"));
+                QPushButton* button = preview ? view->cmdPreview : view->cmdPrint;
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                QTest::mouseClick(button, Qt::LeftButton);
+                settle();
+                QStringList failures;
+                for (const auto& box : script.shown()) {
+                    if (box.text.startsWith(QLatin1String("Message Code")))
+                        faults << QStringLiteral("%1: the general error box \"%2\"").arg(name, box.text);
+                    if (box.title == QLatin1String("482"))
+                        failures << box.text;
+                }
+                if (!preview) {
+                    if (failures != QStringList { noPrinter } || script.shown().size() != 1)
+                        faults << QStringLiteral("%1: printed without a printer: %2 (%3)")
+                                      .arg(name, script.shownTexts().join(QLatin1Char('|')),
+                                          script.shown().isEmpty() ? QString() : script.shown().last().title);
+                    else
+                        ++printed;
+                    continue;
+                }
+                rptCommon& rpt = rptCommon::shared();
+                ReportPreviewWindow* shown = rpt.previewWindow();
+                if (!shown || !shown->isVisible() || rpt.title() != view->strReportTitle)
+                    continue;
+                ruled << name;
+                const int rule = rpt.line(QStringLiteral("Line1"))->width();
+                const int expected = designRule.contains(name) ? 10400 : rpt.line(QStringLiteral("HLine0"))->width();
+                if (rule != expected)
+                    faults << QStringLiteral("%1: the closing rule %2 wide for %3").arg(name).arg(rule).arg(expected);
+                rptCommon::releaseShared();
+            }
+        });
+        qInfo().noquote() << swept.size() << "views," << printed << "told the missing printer;" << ruled.size()
+                          << "previewed through the common report:" << ruled.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 90);
+        QVERIFY(printed >= 85);
+        QVERIFY(ruled.size() >= 60);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -278,7 +278,8 @@ private slots:
     }
 
     // Widths as kept under "ColSet_List Of Cities", by position: shorter and longer settings, a
-    // hidden column, one narrower than its caption and a setting hiding every column; a hidden
+    // hidden column, one narrower than its caption or its figures (shown and kept so) and a
+    // setting hiding every column; a hidden
     // column ticked again in the chooser shows 1500 twips wide; closing keeps every column's width.
     void storedWidths_data()
     {
@@ -291,6 +292,9 @@ private slots:
         QTest::newRow("one hidden") << "0-1500,1-2000,2-0,3-1800" << QList<int> { 1500, 2000, 0, 1800 } << 2;
         QTest::newRow("narrower than its caption")
             << "0-500,1-2000,2-1700,3-1800" << QList<int> { 500, 2000, 1700, 1800 } << -1;
+        // "1234.5" needs some 40 px: the kept 20 px stand, the clerk's to widen.
+        QTest::newRow("narrower than its figures")
+            << "0-1500,1-2000,2-1700,3-300" << QList<int> { 1500, 2000, 1700, 300 } << -1;
         // Nothing shows; the chooser, every column unticked, brings a column back.
         QTest::newRow("every column hidden") << "0-0,1-0,2-0,3-0" << QList<int> { 0, 0, 0, 0 } << 1;
     }
@@ -303,6 +307,7 @@ private slots:
         SaveOption(QStringLiteral("ColSet_List Of Cities"), setting);
         frmViewLists* list = openList();
         QVERIFY(list);
+        settle(); // the widths the clerk sees, once the grid has laid its texts out
         QList<int> shown;
         QStringList kept;
         for (int c = 0; c < widths.size(); ++c) {

@@ -33,6 +33,7 @@
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -379,14 +380,14 @@ private slots:
 
         // The find list names every column, a hidden one too.
         QCOMPARE(view->lstFind->count(), int(factors.size()));
-        // No column setting stored: the grid's width times each column's factor.
+        // No column setting stored: the grid's width times each column's factor, or as wide as its
+        // texts where the factor would cut one (the room taken from the wider columns).
+        settle();
         const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
-        QList<int> widths, designed;
-        for (int c = 0; c < factors.size(); ++c) {
-            widths << view->fGrid->colWidth(c);
-            designed << int(std::lround(gridWidth * factors.at(c)));
-        }
-        QCOMPARE(widths, designed);
+        for (int c = 0; c < factors.size(); ++c)
+            QVERIFY2(testsupport::fromGivenWidth(*view->fGrid, c, std::lround(gridWidth * factors.at(c))),
+                qPrintable(QStringLiteral("column %1: %2").arg(c).arg(view->fGrid->colWidth(c))));
+        QCOMPARE(testsupport::cutTexts(*view->fGrid), QStringList());
 
         // Filter (Alt+T) from the grid shows the frame again with the focus in the pather list;
         // Alt+T once more hides it and the grid is where the clerk left it.
@@ -610,12 +611,17 @@ private slots:
         ReportView* view = openByMenu(QStringLiteral("mnuRegisterOfPathersActualPathai"));
         QVERIFY(view);
         loadFromTheFilter(view, QStringLiteral("Ram"), "01-04-2024", "31-05-2024");
-        // The widths each column is given: its share of the grid's width.
+        // The widths each column is given: its share of the grid's width, as its texts have it;
+        // the chooser keeps what the clerk sees.
+        settle();
         const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
         QList<int> chosen;
+        int c = 0;
         for (double factor : { 0.112546125461255, 0.044280442804428, 0.256457564575646, 0.0996309963099631,
-                 0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 })
-            chosen << int(std::lround(gridWidth * factor));
+                 0.0996309963099631, 0.118081180811808, 0.118081180811808, 0.121771217712177 }) {
+            QVERIFY(testsupport::fromGivenWidth(*view->fGrid, c, std::lround(gridWidth * factor)));
+            chosen << view->fGrid->colWidth(c++);
+        }
         key(Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(view->frameCols->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstCols"));

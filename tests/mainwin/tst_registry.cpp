@@ -10,6 +10,7 @@
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "core/OpenSourceDocument.h"
+#include "core/ReportViewTable.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
@@ -176,6 +177,27 @@ private slots:
         QCOMPARE(view->objectName(), QStringLiteral("frmViewConfiguredOnly"));
         QCOMPARE(view->config().query, frmViewDtWiseRepOfPathai::config().query);
         QCOMPARE(ui::FormRegistry::open(QStringLiteral("frmViewConfiguredOnly")), view);
+    }
+
+    // The frame's table holds one row for each registered report view, and none for a name no
+    // area registers.
+    void everyReportViewHasItsRowInTheFrameTable()
+    {
+        QStringList views, missing;
+        for (const WindowRow& row : AreaWindowRows())
+            if (row.viewConfig && !views.contains(row.formName)) {
+                views << row.formName;
+                if (!ReportViewTable::rowOf(row.formName))
+                    missing << row.formName;
+            }
+        QStringList stray;
+        for (const ReportViewTable::Entry& e : ReportViewTable::rows())
+            if (!views.contains(QString::fromLatin1(e.formName)))
+                stray << QString::fromLatin1(e.formName);
+        QVERIFY(views.size() >= 90);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1String(", "))));
+        QCOMPARE(int(ReportViewTable::rows().size()), int(views.size()));
     }
 
     // The party commands preset the ledger master window they share; "Create Ledger" opens

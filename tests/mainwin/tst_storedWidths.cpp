@@ -5,9 +5,9 @@
 // pieces beyond the grid's columns, and with fewer pieces than the grid has columns (the others
 // hidden by a chooser's own OK as the format runs it, at the widths the format string gives them
 // in a view without a chooser). A setting that hides every column leaves the
-// columns as without one. The kept widths are chosen wide enough for the figures under them: a
-// figure is never cut (cut at its edge it reads as another), so the grid widens a kept column
-// for a figure alone.
+// columns as without one. A kept width is shown as kept, narrower than the figures under it too,
+// and the closing keeps it unchanged. Without a setting every view starts from the widths it
+// gives and shows its headings and texts whole, within its grid as far as the texts let it.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -25,6 +25,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -44,25 +45,6 @@
 namespace {
 
 using testsupport::settle;
-
-// A figure: digits with their signs and separators, a date, an amount with Dr or Cr.
-bool isFigure(const QString& text)
-{
-    static const QRegularExpression figure(QStringLiteral("^[-+0-9.,/:()% ]*[0-9][-+0-9.,/:()% ]*(Dr|Cr)?$"));
-    return figure.match(text.trimmed()).hasMatch();
-}
-
-// The widest figure of a column's data rows, in pixels as painted.
-int widestFigure(FlexGrid* g, int c)
-{
-    int widest = 0;
-    for (int r = g->fixedRows(); r < g->rows(); ++r) {
-        const QString text = g->textMatrix(r, c);
-        if (g->rowHeight(r) != 0 && isFigure(text))
-            widest = std::max(widest, int(std::ceil(QFontMetricsF(g->fontAt(r, c)).horizontalAdvance(text))));
-    }
-    return widest;
-}
 
 QString settingOf(const QList<int>& widths)
 {
@@ -214,11 +196,11 @@ class tst_StoredWidths : public QObject {
             return { key + QStringLiteral(": not opened again") };
         note(name, QStringLiteral("as kept at its close"), widthsOf(view->fGrid), shownAs(first));
         g = view->fGrid;
-        // Kept widths narrower than the headings and words they stand under (a clerk's
-        // choice or a window's earlier size), never narrower than the figures; column 1 hidden.
+        // Kept widths narrower than the headings, words and figures they stand under (a clerk's
+        // choice or a window's earlier size); column 1 hidden.
         QList<int> narrow, kept;
         for (int c = 0; c < cols; ++c) {
-            narrow << std::max(600, (widestFigure(g, c) + 12) * 15) + 15 * c;
+            narrow << 450 + 15 * c;
             kept << (first.at(c) == 0 || c == 1 ? 0 : narrow.at(c));
         }
         close(view);
@@ -266,8 +248,7 @@ class tst_StoredWidths : public QObject {
             headings.setCols(view->fGrid->cols());
             headings.setFormatString(view->fGrid->formatString());
             QList<int> ticked = shownAs(kept);
-            const int given = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
-            ticked[1] = std::max(given, (widestFigure(view->fGrid, 1) + 7) * 15);
+            ticked[1] = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
             note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
             close(view);
             view = open();
@@ -285,9 +266,9 @@ class tst_StoredWidths : public QObject {
         note(name, QStringLiteral("every column a width"), widthsOf(view->fGrid), shownAs(narrow));
         close(view);
         // Fewer pieces than columns: the pieces as kept; the other columns hidden where a chooser
-        // reaches them (their entries stay unticked), else at the widths the format string gives
-        // them (their headings'), a figure wider than its heading still shown whole. A single
-        // piece (no ",") leaves every width as the format string makes it, but for the width the
+        // reaches them (their entries stay unticked), else from the widths the format string gives
+        // them (their headings'), a text wider than its heading still shown whole. A single piece
+        // (no ",") leaves every width as the format string makes it, but for the width the
         // chooser takes from it and the columns it hides.
         for (const QList<int>& pieces : { narrow.mid(0, 2), narrow.mid(0, 1) }) {
             const QString what = pieces.size() == 1 ? QStringLiteral("one piece") : QStringLiteral("fewer pieces");
@@ -315,15 +296,16 @@ class tst_StoredWidths : public QObject {
                 // Without a format string of its own the grid's widths stay as they were.
                 if (g->formatString().isEmpty() || c >= formatted || shown.at(c) == headings.colWidth(c))
                     continue;
-                // Only a figure the heading's width would cut widens the column, to what it
-                // needs (3 px of the cell's each side and its line).
-                const int figure = widestFigure(g, c) + 7;
-                if (figure <= headings.colWidth(c) / 15 || shown.at(c) / 15 < figure - 1
-                    || shown.at(c) / 15 > figure + 1)
-                    differ << QStringLiteral("column %1 %2 for the heading's %3")
+                // A text the heading's width would cut widens the column, to what the widest
+                // needs (3 px of the cell's each side and its line); the room a wider report
+                // needs may come from it down to its texts.
+                const int texts = testsupport::widestTextOf(*g, c) + 7;
+                if (shown.at(c) / 15 < texts - 2 || shown.at(c) / 15 > std::max(texts + 2, headings.colWidth(c) / 15))
+                    differ << QStringLiteral("column %1 %2 for the heading's %3, its texts %4 px")
                                   .arg(c)
                                   .arg(shown.at(c))
-                                  .arg(headings.colWidth(c));
+                                  .arg(headings.colWidth(c))
+                                  .arg(texts);
             }
             if (!differ.isEmpty())
                 faults << QStringLiteral("%1, %2: %3").arg(name, what, differ.join(QLatin1String(", ")));
@@ -419,12 +401,14 @@ private slots:
         QVERIFY(covered.size() > 50);
     }
 
-    // With no setting kept, a view whose columns are shares of its grid shows each column at the
-    // grid's width times its share (a fixed width as given, an offset added), narrower than its
-    // heading or words if so; only a figure the share would cut widens its column, to what the
-    // figure needs (3 px of the cell's each side and its line). Views that fit their columns to
-    // their texts on every format are not of this kind.
-    void everyViewWithoutSettingShowsItsShares()
+    // With no setting kept, a view whose columns are shares of its grid starts each column at the
+    // grid's width times its share (a fixed width as given, an offset added) and shows every
+    // heading and text whole: a column its share would cut widens as far as its widest text, the
+    // room taken from the columns wider than their texts, so that the view keeps within its grid
+    // as far as the texts let it, also where the shares run past it; no column grows wider than
+    // its share and its texts. Views that fit their columns to their texts on every format are
+    // not of this kind.
+    void everyViewWithoutSettingShowsItsTextsWhole()
     {
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
@@ -448,26 +432,19 @@ private slots:
             }
             covered << form;
             FlexGrid* g = view->fGrid;
+            settle();
             const double gridWidth = ui::twips::fromPixels(g->width());
-            QStringList differ;
-            for (int col = 0; col < g->cols() && col < c->widthFactors.size(); ++col) {
-                const double share = c->widthFactors.at(col);
-                if (!c->fixedWidths.contains(col) && share < 0)
-                    continue;
-                const int shown = g->colWidth(col);
-                if (shown == 0
-                    && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col)))
-                    continue;
-                const int given = c->fixedWidths.contains(col)
-                    ? c->fixedWidths.value(col)
-                    : int(std::lround(gridWidth * share)) + c->widthOffsets.value(col);
-                const int figure = widestFigure(g, col) + 7;
-                const bool widened = figure > given / 15 && shown / 15 >= figure - 1 && shown / 15 <= figure + 1;
-                if (shown != given && !widened)
-                    differ << QStringLiteral("column %1 %2 for %3").arg(col).arg(shown).arg(given);
+            QList<int> given;
+            for (int col = 0; col < g->cols(); ++col) {
+                const double share = col < c->widthFactors.size() ? c->widthFactors.at(col) : -1;
+                given << (c->fixedWidths.contains(col) ? c->fixedWidths.value(col)
+                        : share < 0                    ? -1
+                                    : int(std::lround(gridWidth * share)) + c->widthOffsets.value(col));
             }
+            // A view that fits only its headings and figures may cut its words.
+            QStringList differ = c->gridsFitEveryText ? testsupport::layoutFaults(*g, given) : QStringList();
             if (!differ.isEmpty())
-                faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String(", ")));
+                faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String("; ")));
             testsupport::unloadForms();
             SaveOption(key, kept);
         }

@@ -13,6 +13,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -420,6 +421,26 @@ private slots:
         QVERIFY(!listing.contains(QLatin1String("txtGF_numAdvance")));
         QCOMPARE(rpt.cutTexts(), QStringList());
         rpt.previewWindow()->close();
+    }
+
+    // Print on the shown order with no printer installed: the reason alone, titled with the
+    // error's number, as every print of the program tells it; nothing is left laid out.
+    void printWithoutAPrinter()
+    {
+        if (!Printers::defaultPrinter().isEmpty())
+            QSKIP("A printer is installed: nothing is sent to it from a test.");
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        QTest::mouseClick(f->cmdFirst, Qt::LeftButton);
+        testsupport::settle();
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { Printers::failureText(QString()) });
+        QCOMPARE(script.shown().first().title, QStringLiteral("482"));
+        QCOMPARE(script.shown().first().buttons, int(vbOKOnly));
+        QVERIFY(!rptOrderBook::shared().previewWindow() || !rptOrderBook::shared().previewWindow()->isVisible());
+        QVERIFY(f->isVisible());
     }
 
     // Reports > Orders > Pending Orders: refused in words without the report right; with it, order

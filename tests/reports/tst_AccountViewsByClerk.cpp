@@ -168,9 +168,8 @@ private slots:
         QCOMPARE(
             view->windowTitle(), QStringLiteral("Debtors: Group Name: Sundry Debtors From 01-04-2024 To 31-03-2025"));
 
-        // Columns narrowed by hand are kept by the closing, not by OK. The name column opens as
-        // kept; the Debit column, kept narrower than its figures, opens wide enough to show
-        // them whole (cut at its edge 23200.00 would read as another amount).
+        // Columns narrowed by hand are kept by the closing, not by OK, and open as kept: the
+        // Debit column too, kept narrower than its figures (the clerk's to widen again).
         g->setColWidth(0, 700);
         g->setColWidth(2, 300);
         click(view->cmdReturn);
@@ -181,7 +180,7 @@ private slots:
         view = openLoaded(QStringLiteral("mnuGrpSmryDateWise"), filter);
         QVERIFY(view);
         QCOMPARE(view->fGrid->colWidth(0), 700);
-        QVERIFY(view->fGrid->colWidth(2) > 300);
+        QCOMPARE(view->fGrid->colWidth(2), 300);
         for (int c = 0; c < 7; ++c)
             QCOMPARE(view->lstCols->item(c)->checkState() == Qt::Checked, c < 5);
         QVERIFY(script->shown().isEmpty());
@@ -256,8 +255,8 @@ private slots:
     }
 
     // From the loaded grid: Esc asks "Do you want to Close this form?" titled "Confirm", No
-    // keeping the view; Ctrl+Shift+F and Ctrl+Alt+F do nothing (Ctrl+P and Ctrl+F2 are the main
-    // window's Pathai and Calculator items); where the view has range totals, Esc closes the
+    // keeping the view; Ctrl+Shift+F and Ctrl+Alt+F do nothing (Ctrl+P and Ctrl+F2 too, the
+    // report sweep of tst_registry shows); where the view has range totals, Esc closes the
     // totals dialog and asks nothing; the window's own close box closes it without asking.
     void keysFromTheGrid_data() { viewRows(); }
     void keysFromTheGrid()

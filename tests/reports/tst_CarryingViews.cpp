@@ -19,6 +19,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/ReportsWindows.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -330,7 +331,9 @@ private slots:
             QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
     }
 
-    // The one-day register fits its columns to their texts, so a narrower window keeps them.
+    // The one-day register fits its columns to their texts, so a narrower window keeps them but
+    // for the room round the texts, which goes where the columns run past the window: every text
+    // still whole.
     void oneDayRegisterFitsItsColumns()
     {
         ReportView* reg = open(QStringLiteral("frmViewDateWiseDhuhaiRegister"));
@@ -343,7 +346,9 @@ private slots:
         reg->resize(700, 600);
         QApplication::processEvents();
         for (int c = 0; c < reg->fGrid->cols(); ++c)
-            QCOMPARE(reg->fGrid->colWidth(c), wide.value(c));
+            QVERIFY2(reg->fGrid->colWidth(c) <= wide.value(c) && reg->fGrid->colWidth(c) >= wide.value(c) - 15 * 15,
+                qPrintable(QStringLiteral("%1: %2 for %3").arg(c).arg(reg->fGrid->colWidth(c)).arg(wide.value(c))));
+        QCOMPARE(testsupport::cutTexts(*reg->fGrid), QStringList());
     }
 
     // Both summaries print under the register, in its columns, and the grid keeps its rows.

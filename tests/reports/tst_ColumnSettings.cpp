@@ -11,6 +11,7 @@
 #include "production/ProductionWindows.h"
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -129,13 +130,19 @@ private slots:
         v->Form_Activate();
         v->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
         FlexGrid* g = v->fGrid;
+        testsupport::settle();
         QCOMPARE(g->cols(), int(widths.size()));
         const double gridWidth = ui::twips::fromPixels(g->width());
         for (int c = 0; c < g->cols(); ++c) {
             const Width& w = widths.at(c);
-            const int expected = w.share < 0 ? w.twips : int(std::lround(gridWidth * w.share));
-            QVERIFY2(g->colWidth(c) == expected,
-                qPrintable(QStringLiteral("column %1: %2, expected %3").arg(c).arg(g->colWidth(c)).arg(expected)));
+            // A kept width exactly; a share where its texts start from it.
+            const bool shown = w.share < 0 ? g->colWidth(c) == w.twips
+                                           : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
+            QVERIFY2(shown,
+                qPrintable(QStringLiteral("column %1: %2, expected %3")
+                               .arg(c)
+                               .arg(g->colWidth(c))
+                               .arg(w.share < 0 ? w.twips : gridWidth * w.share)));
         }
         for (int c = 0; c < v->lstCols->count(); ++c)
             QVERIFY2((v->lstCols->item(c)->checkState() == Qt::Checked) == ticked.contains(c),

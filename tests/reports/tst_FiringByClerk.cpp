@@ -407,17 +407,16 @@ private slots:
             key(Qt::Key_Return);
             QCOMPARE(active(), view);
         }
+        // The keys the tips of Print and Preview name do nothing in the view: neither prints, nor
+        // opens the main window's command on that key (the moulding voucher, the calculator).
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ControlModifier);
         testsupport::settle();
         QVERIFY(script->inputs().isEmpty());
         QVERIFY(script->shown().isEmpty());
-        // Ctrl+F2 is the main window's calculator.
-        QWidget* calculator = ui::FormRegistry::find(QStringLiteral("frmCalculator"));
-        QVERIFY(calculator);
-        ui::FormRegistry::unload(calculator);
-        testsupport::settle();
-        main->activateWindow();
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmCalculator")));
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmRecordPathai")));
+        QCOMPARE(active(), view);
         main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
         testsupport::settle();
 

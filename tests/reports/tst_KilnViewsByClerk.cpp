@@ -716,7 +716,7 @@ private slots:
     }
 
     // A kept setting of another length than the grid: the columns it names take its widths (a 0
-    // hides one; the date column wide enough for its dates, as a figure is never cut), those it
+    // hides one), those it
     // does not reach are hidden by the chooser's OK that every layout runs, and items past the
     // last column are ignored; a lone item gives the first column its width.
     void keptSettingOfAnotherLength_data()

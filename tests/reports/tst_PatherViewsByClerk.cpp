@@ -28,6 +28,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -652,6 +653,7 @@ private slots:
         typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         click(view->cmdOK);
         FlexGrid* g = view->fGrid;
+        testsupport::settle();
         const int share = int(std::lround(ui::twips::fromPixels(g->width()) * 6 / 100.0));
         const int dateWidth = g->colWidth(0);
         click(view->cmdColumns);
@@ -672,10 +674,12 @@ private slots:
         QList<int> widths;
         for (int c = 0; c < 6; ++c)
             widths << g->colWidth(c);
-        QCOMPARE(widths, (QList<int> { dateWidth, 0, share, share, 0, 0 }));
-        // The chooser gives a ticked column its design width, the date's widening aside.
-        QStringList entries { QStringLiteral("0-%1").arg(share), QStringLiteral("1-0"),
-            QStringLiteral("2-%1").arg(share), QStringLiteral("3-%1").arg(share) };
+        QCOMPARE(widths, (QList<int> { dateWidth, 0, g->colWidth(2), g->colWidth(3), 0, 0 }));
+        QVERIFY(testsupport::fromGivenWidth(*g, 2, share) && testsupport::fromGivenWidth(*g, 3, share));
+        // The chooser keeps a ticked column at the width it shows: its design width, or the
+        // date's as wide as its dates.
+        QStringList entries { QStringLiteral("0-%1").arg(dateWidth), QStringLiteral("1-0"),
+            QStringLiteral("2-%1").arg(g->colWidth(2)), QStringLiteral("3-%1").arg(g->colWidth(3)) };
         for (int c = 4; c < 16; ++c)
             entries << QStringLiteral("%1-0").arg(c);
         QCOMPARE(GetOption(key, true), answer == vbYes ? entries.join(QLatin1Char(',')) : QString());
@@ -686,8 +690,12 @@ private slots:
         QVERIFY(view);
         typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         click(view->cmdOK);
-        QCOMPARE(view->fGrid->colWidth(4), answer == vbYes ? 0 : share);
-        QCOMPARE(view->fGrid->colWidth(2), share);
+        testsupport::settle();
+        if (answer == vbYes)
+            QCOMPARE(view->fGrid->colWidth(4), 0);
+        else
+            QVERIFY(testsupport::fromGivenWidth(*view->fGrid, 4, share));
+        QVERIFY(testsupport::fromGivenWidth(*view->fGrid, 2, share));
         QCOMPARE(view->fGrid->colWidth(1), 0);
         SaveOption(key, QString(), true);
     }

@@ -28,6 +28,7 @@
 #include "platform/ui/Twips.h"
 #include "purchases/PurchasesWindows.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -674,11 +675,14 @@ private slots:
         typeFilter(view, command == QLatin1String("mnuItemWisePurchaseRegister") ? QStringLiteral("Coal") : QString(),
             QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"));
         FlexGrid* g = view->fGrid;
+        testsupport::settle();
         QCOMPARE(g->cols(), columns);
         const double gridTwips = ui::twips::fromPixels(g->width());
-        QVERIFY(std::abs(g->colWidth(column) - gridTwips * share) <= 15 + 0.5); // a pixel's twips
+        // Its share (to a pixel's twips), or as its texts have it where the share would cut one.
         if (share == 0)
             QCOMPARE(g->colWidth(column), 0);
+        else
+            QVERIFY(testsupport::fromGivenWidth(*g, column, gridTwips * share, 15.5));
 
         key(Qt::Key_C, Qt::AltModifier);
         QTest::qWait(150); // an access key presses its button as an animated click
@@ -707,11 +711,10 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY(script->shown().isEmpty());
         QVERIFY(!view->frameCols->isVisible());
-        // The chooser keeps the width the formatting gave; the grid may show a date column wider,
-        // never cutting a date.
+        // The chooser keeps the width the column showed, and the grid shows it as kept.
         const int first = view->lstCols->item(0)->data(Qt::UserRole).toInt();
         const int shown = g->colWidth(0);
-        QVERIFY(first > 0 && shown >= first);
+        QVERIFY(first > 0 && shown == first);
         QStringList setting { QStringLiteral("0-%1").arg(first) };
         for (int i = 1; i < columns; ++i) {
             QCOMPARE(g->colWidth(i), 0);

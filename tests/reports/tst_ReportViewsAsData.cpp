@@ -15,6 +15,7 @@
 #include "purchases/PurchasesWindows.h"
 #include "reports/ReportsWindows.h"
 #include "sales/SalesWindows.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -225,9 +226,14 @@ private slots:
         QVERIFY(view);
         view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
         FlexGrid* g = view->fGrid;
+        testsupport::settle();
+        // Each its share, or as wide as its texts where the share would cut one.
         const double width = ui::twips::fromPixels(g->width());
         for (int c = 0; c < shares.size(); ++c)
-            QCOMPARE(g->colWidth(c), int(std::lround(width * shares.at(c))));
+            QVERIFY2(testsupport::fromGivenWidth(*g, c, std::lround(width * shares.at(c))),
+                qPrintable(
+                    QStringLiteral("column %1: %2 for %3").arg(c).arg(g->colWidth(c)).arg(width * shares.at(c))));
+        QCOMPARE(testsupport::cutTexts(*g), QStringList());
     }
 
     void viewShowsItsRows_data()

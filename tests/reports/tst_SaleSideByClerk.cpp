@@ -15,6 +15,7 @@
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/print/Printers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -314,10 +315,16 @@ private slots:
         QCOMPARE(activeView(), sheet);
         QCOMPARE(g->row(), top + 3);
         QCOMPARE(sheet->lngSeenTransactionNo, objADO->TRANSACTION_NO);
-        // Print asks nothing: the sheet goes to the printer as it shows.
+        // Print asks nothing: the sheet goes to the printer as it shows; with none installed the
+        // reason is told under the error's number.
         click(sheet->cmdPrint);
-        noBox();
         QVERIFY(script->inputs().isEmpty());
+        if (Printers::defaultPrinter().isEmpty()) {
+            QCOMPARE(script->shownTexts(), QStringList { Printers::failureText(QString()) });
+            QCOMPARE(script->shown().at(0).title, QStringLiteral("482"));
+            script->clearRecords();
+        }
+        noBox();
         toGrid(sheet, top);
         key(Qt::Key_Return);
         QCOMPARE(activeView(), sheet);

@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "sales/SaleViews.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -393,10 +394,13 @@ private slots:
         ReportView* book
             = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         FlexGrid* g = book->fGrid;
+        testsupport::settle();
+        // The date and the party from their shares, as their texts have them.
         const double width = ui::twips::fromPixels(g->width());
-        const int date = int(std::lround(width * 0.0810344827586207));
-        const int party = int(std::lround(width * 0.188793103448276));
-        QCOMPARE(g->colWidth(0), date);
+        QVERIFY(testsupport::fromGivenWidth(*g, 0, width * 0.0810344827586207));
+        QVERIFY(testsupport::fromGivenWidth(*g, 4, width * 0.188793103448276));
+        const int date = g->colWidth(0);
+        const int party = g->colWidth(4);
         QCOMPARE(g->colWidth(1), 0); // Voucher No, hidden by the layout
         ui::TestScript script;
         QTest::mouseClick(book->cmdColumns, Qt::LeftButton);

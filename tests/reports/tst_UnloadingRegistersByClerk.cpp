@@ -226,7 +226,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(active(), view);
         QCOMPARE(int(main->mdiArea->subWindowList().size()), windows);
-        // Ctrl+P and Ctrl+F2 are the main menu's (Pathai, Calculator): the view prints nothing.
+        // Ctrl+P and Ctrl+F2 print nothing, and open neither the moulding voucher nor the calculator.
         for (const Qt::Key k : { Qt::Key_P, Qt::Key_F2 }) {
             QCOMPARE(active(), view);
             QCOMPARE(focusName(), QStringLiteral("fGrid"));

@@ -19,6 +19,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -398,9 +399,13 @@ private slots:
         // 271 parts of the grid's width.
         const QList<double> parts { 16.5, 19, 28, 102, 25.5, 28.5, 38.5 };
         const double grid = ui::twips::fromPixels(g->width());
+        testsupport::settle();
         QList<int> widths;
-        for (double part : parts)
-            widths << int(std::lround(grid * part / 271));
+        for (int c = 0; c < parts.size(); ++c) {
+            // Each its share, or as wide as its texts where the share would cut one.
+            QVERIFY(testsupport::fromGivenWidth(*g, c, std::lround(grid * parts.at(c) / 271)));
+            widths << g->colWidth(c);
+        }
 
         click(view->cmdColumns);
         QCOMPARE(focusName(), QStringLiteral("lstCols"));

@@ -28,8 +28,10 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmViewPerchaPart1.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -1518,7 +1520,8 @@ private slots:
     }
 
     // The day sheet of 20-05-2024 (receipt 1, no payment): without a kept setting each column takes
-    // its share of the grid's width (Party Name 119/1160, the chakka column hidden); the cash
+    // its share of the grid's width (Party Name 119/1160, the chakka column hidden), widened where a
+    // heading or a text would be cut, and the sheet then still within its grid; the cash
     // account ends at "Cash Payments", its "Total" 12500 + 3000 = 15500 being the cash in hand; a
     // print leaves the cursor on the sheet's last cell.
     void daySheetWithoutPayments()
@@ -1530,19 +1533,21 @@ private slots:
         click(sheet->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         FlexGrid* g = sheet->fGrid;
-        // The widths stand as their shares do, to the twip of rounding (the base: Party Name's);
-        // each item and the total 40 parts, whatever the length of its heading ("Total Qty" is
-        // wider than 40 parts of this grid).
+        testsupport::settle();
+        // Each column its share, to the twip of rounding, or as wide as its widest text where the
+        // share would cut it ("Total Qty" is wider than 40 parts of this grid).
         QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48, 0 };
         QVERIFY(g->cols() > frmViewPerchaPart1::FirstItem); // the total at least
         while (shares.size() < g->cols())
             shares << 40;
-        const double perShare = g->colWidth(frmViewPerchaPart1::CSPartyName) / 119.0;
+        const double perShare = ui::twips::fromPixels(g->width()) / 1160.0;
         QStringList off;
         for (int c = 0; c < shares.size(); ++c)
-            if (std::abs(g->colWidth(c) - perShare * shares.at(c)) > 1.0)
+            if (shares.at(c) == 0 ? g->colWidth(c) != 0 : !testsupport::fromGivenWidth(*g, c, perShare * shares.at(c)))
                 off << QStringLiteral("%1 %2").arg(g->textMatrix(1, c)).arg(g->colWidth(c));
         QCOMPARE(off, QStringList());
+        QCOMPARE(testsupport::cutTexts(*g), QStringList());
+        QVERIFY(testsupport::columnsWidthOf(*g) <= g->viewport()->width());
         QCOMPARE(g->colWidth(frmViewPerchaPart1::ChChakkaNo), 0);
 
         const int last = g->rows() - 1;
@@ -1583,10 +1588,10 @@ private slots:
         QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
     }
 
-    // With no widths kept the ledger shows its columns at their design widths in twips, narrower
-    // than a heading (" Vchr Type " over 690) or a voucher's type ("Receipt Voucher") if so; a
-    // balance such as "15500.00 Dr" may widen the Opening and Payments columns (a cut figure reads
-    // as another).
+    // With no widths kept the ledger shows its columns at their design widths in twips, each
+    // widened as far as its widest text where the design's would cut a heading (" Vchr Type " over
+    // 690), a voucher's type ("Receipt Voucher") or a balance; the cash book then still within its
+    // grid.
     void ledgerShowsItsDesignWidths()
     {
         SaveOption(QStringLiteral("ColSet_frmAC_ViewLedgersNew"), QString());
@@ -1597,12 +1602,16 @@ private slots:
         click(ledger->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QVERIFY(ledger->fGrid->rows() > 2);
-        // Particulars, Details, Vchr Type, Naration, Receipts, Balance.
-        const QList<int> columns { 3, 4, 5, 6, 7, 10 };
-        QList<int> shown;
-        for (int c : columns)
-            shown << ledger->fGrid->colWidth(c);
-        QCOMPARE(shown, (QList<int> { 2745, 2010, 690, 1695, 1350, 1635 }));
+        FlexGrid* g = ledger->fGrid;
+        testsupport::settle();
+        const QList<int> design { 945, 1285, 450, 2745, 2010, 690, 1695, 1350, 1230, 0, 1635 };
+        QStringList off;
+        for (int c = 0; c < design.size(); ++c)
+            if (design.at(c) == 0 ? g->colWidth(c) != 0 : !testsupport::fromGivenWidth(*g, c, design.at(c), 0))
+                off << QStringLiteral("%1 %2").arg(g->textMatrix(0, c).trimmed()).arg(g->colWidth(c));
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1String(", "))));
+        QCOMPARE(testsupport::cutTexts(*g), QStringList());
+        QVERIFY(testsupport::columnsWidthOf(*g) <= g->viewport()->width());
     }
 
     // A banded grid shows a column outside every band with its heading in the top row over an
