@@ -127,7 +127,7 @@ void ReportView::showForm(QWidget* form)
         form->raise();
         form->activateWindow();
     }
-    form->setFocus();
+    ui::focusForm(form);
 }
 
 // ---------------------------------------------------------------- window

@@ -1141,7 +1141,7 @@ void Pikro::completeEntry()
     const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
     if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {
         m_entryFound = true;
-        if (!(m_box->text().isEmpty() && m_allowZeroLengthString && !m_listIsOpen))
+        if (!(m_box->text().isEmpty() && (m_allowZeroLengthString || !m_completesEmptyBox) && !m_listIsOpen))
             m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
         m_box->setCursorPosition(int(m_box->text().size()));
     }

@@ -180,6 +180,11 @@ public:
     // Enter taken by the form while the list is open: the entry it shows is chosen before the
     // focus moves on, as the box's own Enter chooses it (leaving closes the list first).
     void takeOpenListEntry();
+    // Completing an entry (Enter, Tab, leaving the box) puts the current row's value into an
+    // empty box while the list is closed, as the limit to the list asks; off for a list that
+    // edits grid cells, where the window's handler of the cell sees the cell left empty.
+    bool completesEmptyBox() const { return m_completesEmptyBox; }
+    void setCompletesEmptyBox(bool on) { m_completesEmptyBox = on; }
     bool entryFound() const { return m_entryFound; }
     int searchType() const { return m_searchType; }
     void setSearchType(int type);
@@ -559,6 +564,7 @@ private:
     bool m_hostWriting = false; // the host (or the control) writes the box: not the clerk's text
     bool m_swallowKey = false; // the key being handled was a refused completion
     bool m_refused = false;
+    bool m_completesEmptyBox = true;
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;

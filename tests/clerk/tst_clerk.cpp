@@ -1506,6 +1506,65 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Every window opened by its command gives the focus to one control and leaves it there: no
+    // control of the window loses the focus while the window opens, so no leave handler of a first
+    // box (a day-wise form's date, a view's list) runs before the clerk has typed a key.
+    void noControlIsLeftWhileItsWindowOpens()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QStringList left;
+            const auto watch = connect(qApp, &QApplication::focusChanged, this, [&left](QWidget* old, QWidget* now) {
+                QWidget* win = old ? old->window() : nullptr;
+                for (QWidget* p = old; p; p = p->parentWidget())
+                    if (qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+                        win = p;
+                if (!old || !win || win == old || !win->isAncestorOf(old))
+                    return;
+                const auto named = [](QWidget* c) {
+                    while (c
+                        && (c->objectName().isEmpty() || c->objectName() == QLatin1String("txtTextBox")
+                            || c->objectName() == QLatin1String("txtSearch")))
+                        c = c->parentWidget();
+                    return c ? c->objectName() : QStringLiteral("nothing");
+                };
+                // Between the parts of one control (a list's box and its drop-down) is no leaving.
+                if (named(old) != named(now))
+                    left << QStringLiteral("%1 left for %2").arg(named(old), named(now));
+            });
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QTest::qWait(50);
+            settle();
+            disconnect(watch);
+            QWidget* win = reg.lastOpened();
+            if (!win || !frameOf(win)) {
+                unloadAll();
+                continue;
+            }
+            swept << command;
+            if (!left.isEmpty())
+                faults
+                    << QStringLiteral("%1 (%2): %3").arg(command, win->objectName(), left.join(QStringLiteral(", ")));
+            unloadAll();
+        }
+        qInfo().noquote() << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.contains(QStringLiteral("mnuKachiDhuhai")));
+        // Each on its own line: a long message is cut short.
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 windows").arg(faults.size())));
+    }
+
     // Over every text box of every window the mouse shows the text pointer, the I-beam.
     void textBoxesShowTheIBeam()
     {

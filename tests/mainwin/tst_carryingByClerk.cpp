@@ -15,9 +15,11 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -204,6 +206,32 @@ private slots:
         QCOMPARE(road,
             (QStringList { "fGrid_DSFOE", "fGrid_Pawa_DSFOE", "cmdSave", "cmdClear", "cmdReturn", "fGrid_Kat_DSFOE" }));
         QVERIFY(script->shownTexts().isEmpty());
+    }
+
+    // Opened by its command on a working date that has a carrying stored: the date box holds the
+    // date and the focus, and no day is loaded until the box is left; the kat percentages are
+    // those of the company's settings (3 and 4), not emptied by a day without carrying.
+    void opensWithoutLoadingTheDay()
+    {
+        SaveOption(QStringLiteral("nedonumBriks"), QStringLiteral("3"), true);
+        SaveOption(QStringLiteral("nedonumTiles"), QStringLiteral("4"), true);
+        company().execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = '2026-12-16'"));
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16-12-2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        QCOMPARE(vb::val(form->numKatRateBriks), 3.0);
+        QCOMPARE(vb::val(form->numKatRateTiles), 4.0);
+        // Leaving the box loads the day.
+        key(Qt::Key_Tab);
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Kalu"));
+        QCOMPARE(vb::val(form->numKatRateBriks), 2.0);
+        QVERIFY(script->shownTexts().isEmpty());
+        SaveOption(QStringLiteral("nedonumBriks"), QString(), true);
+        SaveOption(QStringLiteral("nedonumTiles"), QString(), true);
     }
 
     // A stored day loaded by leaving the date box: its carrying as stored, the pather's "NA"
