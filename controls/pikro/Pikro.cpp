@@ -1517,6 +1517,18 @@ void Pikro::setFont(const QFont& font)
     m_tip->setFont(font);
     markChanged("Font");
 }
+void Pikro::setFontSize(qreal points)
+{
+    QFont font = m_grid->font();
+    font.setPointSizeF(points);
+    m_grid->setFont(font);
+    if (m_grid->rows() >= 2)
+        m_grid->setRowHeight(0, m_grid->rowHeight(1));
+    m_box->setFont(font);
+    m_tip->setFont(font);
+    markChanged("Font");
+}
+
 quint32 Pikro::foreColor() const { return m_grid->foreColor(); }
 void Pikro::setForeColor(quint32 colour)
 {

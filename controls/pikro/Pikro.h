@@ -263,6 +263,9 @@ public:
     // The grid's font; setting gives the same font to grid, box and tip. Hides QWidget::setFont.
     QFont font() const;
     void setFont(const QFont& font);
+    // The size of the font the list and its box share, changed in place (as a host sets the
+    // font's size): unlike setting a font, the list keeps the rows it has.
+    void setFontSize(qreal points);
     quint32 foreColor() const;
     void setForeColor(quint32 colour);
     quint32 foreColorFixed() const;

@@ -15,6 +15,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/TextPreviewWindow.h"
@@ -1563,6 +1564,68 @@ private slots:
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 windows").arg(faults.size())));
+    }
+
+    // Every look-up list of every window, as its window opens and comes to the front: no empty row
+    // stands after its entries, so a list of one entry holds that one row, and an empty list keeps
+    // its one empty row. The masters hold one row each where the fresh company has none.
+    void lookupListsHoldNoSpareRow()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        for (const char* sql :
+            { "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES ('Ramesh Agent', "
+              "'RA', 'Agent Pathers'), ('Lal Labour', 'LL', 'Agent Other Labour'), ('Kalu', 'KL', 'Carrier'), "
+              "('Amar', 'AM', 'Pather'), ('Ram Traders', 'RT', 'Sundry Debtors')",
+                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Ground 1', 'Pather'), ('Kothi', "
+                "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock'), ('Store', 'Stock')",
+                "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
+                "INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')",
+                "INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('Brick A', 'BA', "
+                "'Brik')",
+                "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
+                "INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')",
+                "INSERT INTO Village (strAreaName) VALUES ('Rampur')" })
+            cn.execute(QLatin1String(sql));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        int lists = 0;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win) {
+                unloadAll();
+                continue;
+            }
+            swept << command;
+            for (Pikro* p : win->findChildren<Pikro*>()) {
+                ++lists;
+                int last = p->fixedRows() - 1; // the last row holding anything
+                for (int r = p->fixedRows(); r < p->rows(); ++r)
+                    for (int c = 0; c < p->cols(); ++c)
+                        if (!p->textMatrix(r, c).isEmpty())
+                            last = r;
+                const int wanted = std::max(p->fixedRows() + 1, last + 1);
+                if (p->rows() > wanted)
+                    faults << QStringLiteral("%1 (%2): %3 holds %4 rows, %5 empty after its entries")
+                                  .arg(command, win->objectName(), p->objectName())
+                                  .arg(p->rows())
+                                  .arg(p->rows() - wanted);
+            }
+            unloadAll();
+        }
+        qInfo().noquote() << lists << "lists of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists").arg(faults.size())));
     }
 
     // Over every text box of every window the mouse shows the text pointer, the I-beam.

@@ -11,6 +11,7 @@
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/MasterEntryForm.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -765,6 +767,40 @@ private slots:
         QCOMPARE(g->textMatrix(1, 6), QString());
         QCOMPARE(g->textMatrix(1, 9), QString());
         QCOMPARE(g->textMatrix(1, 8), QStringLiteral("450"));
+    }
+    // Look-up lists of one entry hold that one row: the raw-earth voucher's source, material and
+    // ground lists, the purchase voucher's loading agent and unload location, no empty row after
+    // the entry.
+    void oneEntryListsHoldOneRow()
+    {
+        cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                    "VALUES ('Lal Labour', 'LL', 'Agent Other Labour')"));
+        cn().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                    "('Coal Yard', 'Jalai Stock')"));
+        const auto away = qScopeGuard([] {
+            cn().execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Lal Labour'"));
+            cn().execute(QStringLiteral("DELETE FROM LocationMaster WHERE strLocationName = 'Coal Yard'"));
+        });
+        const struct {
+            const char* command;
+            const char* list;
+            const char* entry;
+        } lists[] = {
+            { "mnuMittiTransaction", "strLocationFrom", "Khet A" },
+            { "mnuMittiTransaction", "strMaterialType_DSFOE", "Clay" },
+            { "mnuMittiTransaction", "strUnloadedLocation_DSFOE", "Ground 1" },
+            { "mnuPurchase", "strLoadingBy", "LL" },
+            { "mnuPurchase", "strUnloadLocation", "Coal Yard" },
+        };
+        for (const auto& l : lists) {
+            MasterEntryForm* form = open(QLatin1String(l.command));
+            QVERIFY(form);
+            auto* list = form->findChild<Pikro*>(QLatin1String(l.list));
+            QVERIFY2(list, l.list);
+            QCOMPARE(list->rows(), 1);
+            QCOMPARE(list->textMatrix(0, 0), QLatin1String(l.entry));
+            testsupport::closeOpenedWindows(main);
+        }
     }
     // The automatic narration takes the cells as they stand: a typed quantity as typed. Lines
     // Coal 10 Ton at 5500 (10 x 5500 = 55000.00) and Deisel 200 Ltr at 80 (16000.00).
