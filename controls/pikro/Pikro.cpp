@@ -1522,8 +1522,11 @@ void Pikro::setFontSize(qreal points)
     QFont font = m_grid->font();
     font.setPointSizeF(points);
     m_grid->setFont(font);
+    // The first row is as high as the others; a list's only entry too.
     if (m_grid->rows() >= 2)
         m_grid->setRowHeight(0, m_grid->rowHeight(1));
+    else if (m_grid->rows() == 1 && m_grid->fixedRows() == 0)
+        m_grid->setRowHeight(0, -1);
     m_box->setFont(font);
     m_tip->setFont(font);
     markChanged("Font");

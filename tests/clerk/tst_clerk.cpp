@@ -1567,8 +1567,8 @@ private slots:
     }
 
     // Every look-up list of every window, as its window opens and comes to the front: no empty row
-    // stands after its entries, so a list of one entry holds that one row, and an empty list keeps
-    // its one empty row. The masters hold one row each where the fresh company has none.
+    // stands after its entries, so a list of one entry holds that one row (and shows it), and an
+    // empty list keeps its one empty row. The masters hold one row each where the fresh company has none.
     void lookupListsHoldNoSpareRow()
     {
         db::Connection& cn = objADO->CmnConection();
@@ -1613,6 +1613,13 @@ private slots:
                     for (int c = 0; c < p->cols(); ++c)
                         if (!p->textMatrix(r, c).isEmpty())
                             last = r;
+                const int first = p->fixedRows();
+                bool firstHolds = false;
+                for (int c = 0; first < p->rows() && c < p->cols(); ++c)
+                    firstHolds = firstHolds || !p->textMatrix(first, c).isEmpty();
+                if (firstHolds && p->grid()->rowHeight(first) == 0)
+                    faults << QStringLiteral("%1 (%2): %3 hides its first entry")
+                                  .arg(command, win->objectName(), p->objectName());
                 const int wanted = std::max(p->fixedRows() + 1, last + 1);
                 if (p->rows() > wanted)
                     faults << QStringLiteral("%1 (%2): %3 holds %4 rows, %5 empty after its entries")

@@ -953,10 +953,10 @@ private slots:
         }
         qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
         qInfo().noquote() << "told:" << told.join(QStringLiteral("; "));
-        QVERIFY(swept.size() >= 40);
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(swept.size() >= 40);
     }
 
     // Each number editor's column of the first line, opened by keys, a figure typed and put in
@@ -1011,10 +1011,10 @@ private slots:
         }
         qInfo().noquote() << swept.size() << "number columns:" << swept.join(QStringLiteral(", "));
         qInfo().noquote() << "refused or not reached:" << refused.join(QStringLiteral("; "));
-        QVERIFY(swept.size() >= 20);
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(swept.size() >= 20);
     }
 
     // A list editor's entry picked by its first letters and put in with Enter: where the same

@@ -799,6 +799,8 @@ private slots:
             QVERIFY2(list, l.list);
             QCOMPARE(list->rows(), 1);
             QCOMPARE(list->textMatrix(0, 0), QLatin1String(l.entry));
+            // Dropped, the list shows its entry.
+            QVERIFY(list->grid()->rowHeight(0) > 0);
             testsupport::closeOpenedWindows(main);
         }
     }
