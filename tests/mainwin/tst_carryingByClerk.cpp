@@ -1052,6 +1052,33 @@ private slots:
 
     // The last voucher modified by the access keys: its row of the list rewritten from the boxes,
     // the voucher shown again (there is no next one) in view.
+    // A stored voucher on view: F typed into its locked date or bricks box asks for Modify first
+    // ("Information!") as any other letter does, the box unchanged and keeping the focus; Ctrl+F
+    // still finds.
+    void plainFInALockedBoxAsksForModify()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdLast"));
+        for (Nedo* box : { form->datDate, form->numTotalBriksBeforeKat }) {
+            testsupport::boxOf(box)->setFocus(Qt::TabFocusReason);
+            settle();
+            const QString before = shown(box);
+            script->clearRecords();
+            key(Qt::Key_F);
+            QCOMPARE(script->shownTexts(),
+                QStringList { QStringLiteral("For modifications you have to click Modify button first.") });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+            QCOMPARE(shown(box), before);
+            QCOMPARE(focusName(), box->objectName());
+        }
+        script->clearRecords();
+        script->answerInput(QString());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QVERIFY(script->shownTexts().isEmpty());
+    }
+
     void theLastVoucherModified()
     {
         frmKachiDhuhai* form = open();
