@@ -16,6 +16,7 @@ CashVoucherForm::CashVoucherForm(MasterEntryConfig config, const QString& table,
     : VoucherEntryForm(
         [&] {
             config.keyCaption = QStringLiteral("Voucher No");
+            config.lockedBoxPlainFAsks = true;
             // Each voucher moves ledgers through its table's movement rows.
             config.movementSource = table;
             return std::move(config);

@@ -28,7 +28,7 @@ void OpenLedgerInView(const QString& viewForm, const QString& ledger, const QStr
     if (!view)
         return;
     ReportView::showForm(view);
-    view->setFocus();
+    ui::focusForm(view);
     ui::doEvents();
     Pikro* name = nullptr;
     if (auto* l = qobject_cast<frmAC_ViewLedgersNew*>(view))

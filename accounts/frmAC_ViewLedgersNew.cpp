@@ -372,6 +372,8 @@ void frmAC_ViewLedgersNew::RefreshLists()
         cells << e.shown << e.name << e.opening << e.group;
     if (!cells.isEmpty())
         paramLedgerID->setTextArrayRange(0, std::move(cells));
+    // The first ledger shows in the dropped list as high as the others.
+    paramLedgerID->setRowHeight(0, -1);
     lngLedgerCount = int(entries.size());
 
     paramLedgerID->setDataCol(1);

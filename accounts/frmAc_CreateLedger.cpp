@@ -140,6 +140,7 @@ MasterEntryConfig ledgerConfig()
     c.saveRight = QStringLiteral("chkAddModiDelMasters");
     c.enterOnlyWhenFilled
         = { QStringLiteral("datDate"), QStringLiteral("strLedgerName"), QStringLiteral("strSecondaryGroupName") };
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -327,6 +327,7 @@ void frmAc_Voucher::buildUi()
         connect(box, &Nedo::lostFocus, this, [this, box] { box->setBackColor(m_backColour); });
     connect(datVoucherDate, &Nedo::change, this, &frmAc_Voucher::datVoucherDate_Change);
     connect(strNaration, &Pikro::gotFocus, FrameWarngings, &QWidget::hide);
+    connect(strNaration, &Pikro::keyPress, this, &frmAc_Voucher::strNaration_KeyPress, Qt::DirectConnection);
     connect(strNaration, &Pikro::lostFocus, this, [this] {
         const QString t = strNaration->text();
         if (!t.isEmpty() && t != t.trimmed())
@@ -629,6 +630,30 @@ bool frmAc_Voucher::handleKey(int& keyCode, int shift)
         return false;
     }
     return false;
+}
+
+// The narration is put in proper case as it is typed, whole: each word's first letter upper case,
+// its others lower case, whatever case they were typed in. A character goes in converted with the
+// text before it; any other key (Backspace, a paste) finds the text so far converted first.
+void frmAc_Voucher::strNaration_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13 || strNaration->locked())
+        return;
+    const QString text = strNaration->text();
+    const int start = strNaration->selStart();
+    if (KeyAscii < 32) {
+        if (const QString proper = vb::properCase(text); proper != text) {
+            strNaration->setText(proper);
+            strNaration->setSelStart(start);
+        }
+        return;
+    }
+    QString typed = text;
+    typed.replace(
+        start, strNaration->selLength(), KeyAscii <= 255 ? vb::chr(KeyAscii) : QString(QChar(char16_t(KeyAscii))));
+    strNaration->setText(vb::properCase(typed));
+    strNaration->setSelStart(start + 1);
+    KeyAscii = 0;
 }
 
 bool frmAc_Voucher::eventFilter(QObject* watched, QEvent* event)

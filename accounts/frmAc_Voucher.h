@@ -166,6 +166,7 @@ private:
     void strVoucherTypeID_Change();
     void strVoucherTypeID_Leave();
     void datVoucherDate_Change();
+    void strNaration_KeyPress(int& KeyAscii);
     void loadSwitches();
 
     // Save

@@ -101,8 +101,11 @@ void CommandRegistry::registerRow(const WindowRow& row)
 }
 
 namespace {
+// Set on a hosted window once it came to the front.
+constexpr const char* kBroughtToFront = "broughtToFront";
+
 // The first box of the form's tab order that takes typing, else its first list or grid.
-void focusFirstEntry(QWidget* form)
+QWidget* firstEntryOf(const QWidget* form)
 {
     for (bool typing : { true, false })
         for (QWidget* n = form->nextInFocusChain(); n && n != form; n = n->nextInFocusChain()) {
@@ -110,11 +113,16 @@ void focusFirstEntry(QWidget* form)
                 continue;
             auto* edit = qobject_cast<QLineEdit*>(n);
             if (typing ? (edit && !edit->isReadOnly()) || qobject_cast<QComboBox*>(n)
-                       : qobject_cast<QAbstractScrollArea*>(n) != nullptr) {
-                n->setFocus(Qt::TabFocusReason);
-                return;
-            }
+                       : qobject_cast<QAbstractScrollArea*>(n) != nullptr)
+                return n;
         }
+    return nullptr;
+}
+
+void focusFirstEntry(QWidget* form)
+{
+    if (QWidget* first = firstEntryOf(form))
+        first->setFocus(Qt::TabFocusReason);
 }
 }
 
@@ -266,6 +274,17 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
         if (!(was & Qt::WindowActive) && (now & Qt::WindowActive)) {
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(w, &activate);
+            // Coming to the front the first time, a window whose activation gave none of its
+            // controls the focus gets its first entry box at once, before the frame would give it
+            // the first control of its chain: no control is left while the window opens, so no
+            // leave handler runs before the clerk typed a key (a day-wise form's date would load
+            // the day).
+            if (!w->property(kBroughtToFront).toBool()) {
+                w->setProperty(kBroughtToFront, true);
+                const QWidget* f = QApplication::focusWidget();
+                if (w->isActiveWindow() && (!f || f == w || !w->isAncestorOf(f)))
+                    focusFirstEntry(w);
+            }
             // A form that put the focus on none of its boxes opens on its first entry box (once the
             // frame has placed the focus).
             // The main window may not be the active one yet (a dialog just closed): the focus
@@ -490,10 +509,9 @@ CommandRegistry::Result CommandRegistry::runChecked(const QString& key)
     if (command.kind != Kind::C) {
         w->raise();
         w->activateWindow();
-        // Chosen again while open, the window keeps the control the clerk is in.
-        QWidget* f = QApplication::focusWidget();
-        if (!alreadyShown || !f || f == w || !w->isAncestorOf(f))
-            w->setFocus();
+        // Chosen again while open, the window keeps the control the clerk is in; opened, the
+        // control its opening gave the focus.
+        ui::focusForm(w);
     } else if (alreadyShown) {
         // Shown again while open: the same window comes forward.
         w->raise();

@@ -541,7 +541,7 @@ void frmOptions::showForm(const QString& formName)
     w->show();
     w->raise();
     w->activateWindow();
-    w->setFocus();
+    ui::focusForm(w);
 }
 
 void frmOptions::cmdManageVoucherTypes_Click() { showForm(QStringLiteral("frmAc_CreateVoucherTypes")); }

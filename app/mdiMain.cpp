@@ -709,7 +709,7 @@ void mdiMain::registerCommands()
             CommandRegistry::instance().host(w);
             w->show();
             w->activateWindow();
-            w->setFocus();
+            ui::focusForm(w);
             if (!rights.Admin) {
                 QApplication::processEvents();
                 if (auto *host = dynamic_cast<KeyFieldHost *>(w))
@@ -742,7 +742,7 @@ void mdiMain::registerCommands()
             CommandRegistry::instance().host(w);
             w->show();
             w->activateWindow();
-            w->setFocus();
+            ui::focusForm(w);
         };
     });
 
@@ -984,7 +984,7 @@ void mdiMain::MDIForm_Resize()
                 CommandRegistry::instance().host(view);
                 view->show();
                 view->activateWindow();
-                view->setFocus();
+                ui::focusForm(view);
                 if (which == StartupReminder::VehicleInsurance) {
                     // Filled for today by the view's own OK, which checks the date first.
                     if (auto* date = view->findChild<QWidget*>(QStringLiteral("datStartDate")))

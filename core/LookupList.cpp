@@ -45,9 +45,8 @@ void DressLookupList(Pikro* list, int dataCol)
     for (int c = 1; c < list->cols(); ++c)
         list->setColWidth(c, 0);
     list->setListHeight(lookupListHeight());
-    QFont font = list->font();
-    font.setPointSize(lookupListFontSize());
-    list->setFont(font);
+    // A list of one entry keeps its one row.
+    list->setFontSize(lookupListFontSize());
 }
 
 void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options)

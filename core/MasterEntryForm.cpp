@@ -1170,8 +1170,11 @@ void MasterEntryForm::Form_KeyDown(int& keyCode, int shift)
             keyCode = 0;
             if (cmdFindKeyFieldOfMaster->isVisible() || !isVisible())
                 cmdFindKeyFieldOfMaster_Click();
+            return;
         }
-        return;
+        if (!m_config.lockedBoxPlainFAsks)
+            return;
+        break;
     case vbKeyShift:
     case vbKeyControl:
     case vbKeyMenu:

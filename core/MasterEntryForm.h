@@ -151,6 +151,9 @@ struct MasterEntryConfig {
     bool pageKeys = false; // Page Down / Page Up show the next / previous record
     // The arrow keys in a locked box ask for Modify first, as a typed key does; false: they pass.
     bool lockedBoxArrowsAsk = false;
+    // F without Ctrl in a locked box asks for Modify first, as any other letter does; false: it
+    // passes, as Ctrl+F's key does.
+    bool lockedBoxPlainFAsks = false;
     // The control (by name) Modify and Delete put the focus in when no record is shown; empty:
     // the key box.
     QString nothingShownFocus;

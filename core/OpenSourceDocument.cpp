@@ -61,7 +61,7 @@ void bringForward(QWidget* form)
     }
     form->raise();
     form->activateWindow();
-    form->setFocus();
+    ui::focusForm(form);
     QCoreApplication::processEvents();
 }
 

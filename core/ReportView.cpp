@@ -128,7 +128,7 @@ void ReportView::showForm(QWidget* form)
         form->raise();
         form->activateWindow();
     }
-    form->setFocus();
+    ui::focusForm(form);
 }
 
 // ---------------------------------------------------------------- window

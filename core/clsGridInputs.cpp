@@ -283,9 +283,13 @@ void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName
     if (!IC_ObjName)
         throw vb::Error(vb::objectError(1), {}, QStringLiteral("Argument IC_ObjName is missing"));
     m_controls[Col_Index] = IC_ObjName;
-    // The cell is refused under its column's heading when committed, not by the box.
+    // The cell is refused under its column's heading when committed, not by the box. A list
+    // left empty stays empty: the window's AddText sees the empty text the clerk left, not the
+    // list's first entry.
     if (auto* n = qobject_cast<Nedo*>(IC_ObjName))
         n->setRefusesUnstorableNumbers(false);
+    else if (auto* p = qobject_cast<Pikro*>(IC_ObjName))
+        p->setCompletesEmptyBox(false);
     if (AutoControl)
         listenTo(IC_ObjName);
     for (int c = m_grid->fixedCols(); c < m_grid->cols() && c < m_controls.size(); ++c)
@@ -552,6 +556,28 @@ QRect clsGridInputs::cellPlace(QWidget* w) const
     return QRect(at, QSize(width, height));
 }
 
+// What a control puts into its cell: a number box its figure as typed, beyond the decimals its
+// pattern shows rounded to them as the box prints it (an amount typed to a tenth of a paisa is
+// taken at the paisa); any other control its text.
+QString clsGridInputs::cellFigure(QWidget* control, const QString& text)
+{
+    auto* n = qobject_cast<Nedo*>(control);
+    if (!n || (n->dataType() != Nedo::dtNumberDecimal && n->dataType() != Nedo::dtWholeNumber))
+        return text;
+    const QString figure = n->figureAsTyped();
+    const QString pattern = n->dataFormat().section(QLatin1Char(';'), 0, 0);
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    int shown = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < pattern.size(); ++i)
+        if (pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#'))
+            ++shown;
+    const qsizetype typedPoint = figure.indexOf(QLatin1Char('.'));
+    if (typedPoint < 0 || figure.size() - typedPoint - 1 <= shown || vb::numberRefusal({}, figure).size() > 0)
+        return figure;
+    return vb::format(
+        vb::val(figure), shown > 0 ? QStringLiteral("0.") + QString(shown, QLatin1Char('0')) : QStringLiteral("0"));
+}
+
 QString clsGridInputs::inputControlValue(QWidget* control) const
 {
     auto* p = qobject_cast<Pikro*>(control);
@@ -572,7 +598,9 @@ bool clsGridInputs::commitInputControl()
     const auto done = qScopeGuard([this] { --m_committing; });
     int row = m_grid->row();
     int col = m_grid->col();
-    QString text = controlText(w);
+    // A figure goes into the cell as typed, not as the box prints it on leaving; the column's
+    // own format is the window's.
+    QString text = cellFigure(w, controlText(w));
     // An amount or quantity is taken only when it can be stored and computed with as typed: the
     // host's AddText computes with it first.
     auto refused = [&](const QString& value) {
@@ -599,7 +627,7 @@ bool clsGridInputs::commitInputControl()
     if (qobject_cast<Pikro*>(w))
         value = AllowEmptyCells && controlText(w).isEmpty() ? QString() : inputControlValue(w);
     else
-        value = controlText(w);
+        value = cellFigure(w, controlText(w));
     if (refused(value))
         return false;
     const bool duplicate = Duplicates(value, true);

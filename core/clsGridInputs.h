@@ -116,6 +116,7 @@ private:
     // under way is over.
     bool commitOpen(bool refocusNow);
     QString inputControlValue(QWidget* control) const;
+    static QString cellFigure(QWidget* control, const QString& text);
     void enterPressed(QWidget* control);
     void escapePressed();
     void controlLostFocus(QWidget* control);

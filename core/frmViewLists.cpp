@@ -782,7 +782,7 @@ void frmViewLists::fGrid_DblClick()
         form->show();
         form->window()->raise();
         form->window()->activateWindow();
-        form->setFocus();
+        ui::focusForm(form);
         ui::doEvents();
         if (auto* host = dynamic_cast<KeyFieldHost*>(form))
             host->FindKeyFieldOfMaster(fGrid->cols() > 1 ? fGrid->textMatrix(fGrid->row(), 1) : QString());

@@ -44,6 +44,7 @@ MasterEntryConfig leaseConfig()
     // A new agreement is saved under the next free number, whatever was typed into its box.
     c.renumberNewAtSave = true;
     c.fixedFrame = true;
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -24,6 +24,7 @@ MasterEntryConfig miscItemsConfig()
     c.searchErrorKeepsLock = true;
     c.requeryBeforeDuplicateCheck = true;
     c.fixedFrame = true;
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -62,6 +62,7 @@ MasterEntryConfig vehicleConfig(Variant variant)
         c.clearChecksAndDates = true;
         c.filterDialogBase = { 105, 228, 191 };
     } else {
+        c.lockedBoxPlainFAsks = true;
         c.filterFields = { { QStringLiteral("Vehicle No"), 0 }, { QStringLiteral("Nick Name"), 1 },
             { QStringLiteral("Vechicle Type"), 2 }, { QStringLiteral("Driver Name"), 3 } };
         c.listTitle = QStringLiteral("List Of Vehicles");

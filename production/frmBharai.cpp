@@ -33,6 +33,7 @@ MasterEntryConfig bharaiConfig()
     c.enterOnlyWhenFilled = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("datDate") };
     c.noTipWhileDisplaying = { QStringLiteral("strRawStorageLocationID"), QStringLiteral("strCarrierName") };
     c.dateCheckedByForm = true; // after the quantities
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -37,6 +37,7 @@ MasterEntryConfig wasteConfig()
     c.noTipWhileDisplaying = { QStringLiteral("strLocationName"), QStringLiteral("strPatherName") };
     c.movementSource = QStringLiteral("Kharaba");
     c.dateCheckedByForm = true; // after the quantities and rates
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -29,6 +29,7 @@ MasterEntryConfig jalaiConfig()
     c.recordListFormat = QStringLiteral("< V No |< Date |> Total Lines Burned |< Remarks");
     c.recordListWidths = { 680 / 8400.0, 1200 / 8400.0, 1630 / 8400.0, 4470 / 8400.0 };
     c.listFillLeavesRecordsAtEnd = true;
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

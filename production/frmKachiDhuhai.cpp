@@ -55,6 +55,7 @@ MasterEntryConfig carryingConfig()
     for (const int twips : { 1500, 2700, 4250, 4075, 1850, 1925, 3975, 3075 })
         c.recordListWidths << twips / 24360.0;
     c.listFillLeavesRecordsAtEnd = true;
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

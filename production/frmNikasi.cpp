@@ -43,6 +43,7 @@ MasterEntryConfig nikasiConfig()
         = { QStringLiteral("strItemName"), QStringLiteral("numTotalNikasi"), QStringLiteral("datDate") };
     c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
     c.movementSource = QStringLiteral("Nikasi");
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

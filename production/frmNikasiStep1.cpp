@@ -19,6 +19,7 @@ MasterEntryConfig step1Config()
     c.enterOnlyWhenFilled
         = { QStringLiteral("strItemName"), QStringLiteral("datDate"), QStringLiteral("numTotalNikasi") };
     c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

@@ -21,6 +21,7 @@ MasterEntryConfig openingConfig()
     // Another machine's entries count in the duplicate test of a typed number.
     c.requeryBeforeDuplicateCheck = true;
     c.noTipWhileDisplaying = { QStringLiteral("strItemName") };
+    c.lockedBoxPlainFAsks = true;
     return c;
 }
 

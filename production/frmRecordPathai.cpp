@@ -208,7 +208,8 @@ void frmRecordPathai::FormatAgentGrid()
 
 void frmRecordPathai::strPatherName_DSFOE_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != 13 || !strPatherName_DSFOE->isVisible())
+    // A list left empty stands for no pather: its current row is only the first.
+    if (KeyAscii != 13 || !strPatherName_DSFOE->isVisible() || strPatherName_DSFOE->text().isEmpty())
         return;
     // Rates are copied into a line still being filled; a complete line keeps its rates.
     const int r = fGrid_DSFOE->row();
@@ -225,6 +226,11 @@ void frmRecordPathai::GI_AddText(int& Row, int& Col, QString& Text, bool& /*Canc
 {
     if (Col != lines->col(kPather))
         return;
+    // No pather, no agent.
+    if (Text.isEmpty()) {
+        fGrid_DSFOE->setTextMatrix(Row, lines->col(kAgent), QString());
+        return;
+    }
     // A pather already in another line is refused by the grid next: his agent is not taken.
     for (int r = fGrid_DSFOE->fixedRows(); r < fGrid_DSFOE->rows(); ++r)
         if (r != Row && lines->cellText(r, kPather) == Text && !Text.isEmpty())

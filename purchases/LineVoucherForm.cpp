@@ -60,7 +60,8 @@ bool LineVoucherForm::firstLineTyped(const QString& message)
 
 void LineVoucherForm::unitFromItem(int KeyAscii, Pikro* items, const QString& unitField)
 {
-    if (KeyAscii != 13 || !items->isVisible())
+    // A list left empty stands for no item: its current row is only the first.
+    if (KeyAscii != 13 || !items->isVisible() || items->text().isEmpty())
         return;
     const int r = fGrid_DSFOE->row();
     if (!GI->RowHasEmptyCells(r))

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <cmath>
 
@@ -428,7 +429,8 @@ int Nedo::figureWidth() const
         return 0;
     const QFontMetrics fm(txtTextBox->font());
     const QMargins m = txtTextBox->textMargins();
-    const int frame = txtTextBox->hasFrame() ? 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTextBox) : 0;
+    const int frame
+        = txtTextBox->hasFrame() ? 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtTextBox) : 0;
     return fm.horizontalAdvance(txtTextBox->text()) + m.left() + m.right() + frame + 2 * 2 + 1;
 }
 
@@ -619,6 +621,8 @@ void Nedo::negateText()
 
 void Nedo::boxTextChanged()
 {
+    if (!m_PrintingFigure)
+        m_FigureAsTyped = QString();
     if (figureWidth() > width())
         updateGeometry();
     if (!m_Loaded)
@@ -956,8 +960,16 @@ void Nedo::FormatNumberText()
         return;
     if (!ok && text.size() > 300)
         return;
-    setBoxText(NedoText::print(text, m_DataFormat));
+    const QString figure = UnformattedText();
+    {
+        const QScopedValueRollback<bool> printing(m_PrintingFigure, true);
+        setBoxText(NedoText::print(text, m_DataFormat));
+    }
+    if (UnformattedText() != figure)
+        m_FigureAsTyped = figure;
 }
+
+QString Nedo::figureAsTyped() const { return m_FigureAsTyped.isNull() ? UnformattedText() : m_FigureAsTyped; }
 
 void Nedo::ApplyDataFormat()
 {

@@ -166,6 +166,9 @@ public:
     void setSelText(const QString& text);
     // Reads the unformatted text (commas removed in number boxes); setting formats at once.
     QString text() const;
+    // The figure as typed or set (commas removed), before the box printed it in its pattern on
+    // leaving; the text itself while nothing was printed since it changed.
+    QString figureAsTyped() const;
     void setText(const QString& text);
     QString toolTipText() const;
     void setToolTipText(const QString& text);
@@ -293,6 +296,8 @@ private:
     ui::BoxColours m_Colours;
     bool m_Loaded = false;
     bool m_Changed = false;
+    QString m_FigureAsTyped; // null while the box holds what was typed
+    bool m_PrintingFigure = false;
     bool m_Pasted = false;
     QString m_DateSeparator;
 

@@ -1141,7 +1141,7 @@ void Pikro::completeEntry()
     const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
     if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {
         m_entryFound = true;
-        if (!(m_box->text().isEmpty() && m_allowZeroLengthString && !m_listIsOpen))
+        if (!(m_box->text().isEmpty() && (m_allowZeroLengthString || !m_completesEmptyBox) && !m_listIsOpen))
             m_box->setText(cellAt(m_grid->row() * m_grid->cols() + m_dataCol));
         m_box->setCursorPosition(int(m_box->text().size()));
     }
@@ -1517,6 +1517,21 @@ void Pikro::setFont(const QFont& font)
     m_tip->setFont(font);
     markChanged("Font");
 }
+void Pikro::setFontSize(qreal points)
+{
+    QFont font = m_grid->font();
+    font.setPointSizeF(points);
+    m_grid->setFont(font);
+    // The first row is as high as the others; a list's only entry too.
+    if (m_grid->rows() >= 2)
+        m_grid->setRowHeight(0, m_grid->rowHeight(1));
+    else if (m_grid->rows() == 1 && m_grid->fixedRows() == 0)
+        m_grid->setRowHeight(0, -1);
+    m_box->setFont(font);
+    m_tip->setFont(font);
+    markChanged("Font");
+}
+
 quint32 Pikro::foreColor() const { return m_grid->foreColor(); }
 void Pikro::setForeColor(quint32 colour)
 {

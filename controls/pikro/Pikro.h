@@ -180,6 +180,11 @@ public:
     // Enter taken by the form while the list is open: the entry it shows is chosen before the
     // focus moves on, as the box's own Enter chooses it (leaving closes the list first).
     void takeOpenListEntry();
+    // Completing an entry (Enter, Tab, leaving the box) puts the current row's value into an
+    // empty box while the list is closed, as the limit to the list asks; off for a list that
+    // edits grid cells, where the window's handler of the cell sees the cell left empty.
+    bool completesEmptyBox() const { return m_completesEmptyBox; }
+    void setCompletesEmptyBox(bool on) { m_completesEmptyBox = on; }
     bool entryFound() const { return m_entryFound; }
     int searchType() const { return m_searchType; }
     void setSearchType(int type);
@@ -258,6 +263,9 @@ public:
     // The grid's font; setting gives the same font to grid, box and tip. Hides QWidget::setFont.
     QFont font() const;
     void setFont(const QFont& font);
+    // The size of the font the list and its box share, changed in place (as a host sets the
+    // font's size): unlike setting a font, the list keeps the rows it has.
+    void setFontSize(qreal points);
     quint32 foreColor() const;
     void setForeColor(quint32 colour);
     quint32 foreColorFixed() const;
@@ -559,6 +567,7 @@ private:
     bool m_hostWriting = false; // the host (or the control) writes the box: not the clerk's text
     bool m_swallowKey = false; // the key being handled was a refused completion
     bool m_refused = false;
+    bool m_completesEmptyBox = true;
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;

@@ -1,5 +1,6 @@
 #include "platform/ui/FormRegistry.h"
 
+#include <QApplication>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -125,6 +126,16 @@ QWidget* FormRegistry::open(const QString& name)
     if (form && !find(name))
         add(form, it->first);
     return form;
+}
+
+void focusForm(QWidget* form)
+{
+    if (!form)
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != form && form->isAncestorOf(focus))
+        return;
+    form->setFocus();
 }
 
 }

@@ -58,4 +58,8 @@ public:
     static QWidget* open(const QString& name);
 };
 
+// Gives a form the focus as a form takes it: the control inside it that holds the focus keeps it,
+// so no box is left (and no leave handler runs) on the way; otherwise the form itself takes it.
+void focusForm(QWidget* form);
+
 }

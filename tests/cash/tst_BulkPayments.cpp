@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(CashEnv::bufferMismatch(), QString());
         QCOMPARE(CashEnv::buffered(QStringLiteral("Ramu")), 50.0);
         // The grid keeps what was typed, so the user can put it right and save again.
-        QCOMPARE(form->fGrid->textMatrix(first, frmBulkPayments::colAmount), QStringLiteral("75.00"));
+        QCOMPARE(form->fGrid->textMatrix(first, frmBulkPayments::colAmount), QStringLiteral("75"));
         env->exec(QStringLiteral("DROP TRIGGER Tst_Fail"));
         form->cmdSave->click();
         QCOMPARE(env->scalar(QStringLiteral("SELECT group_concat(numPaymentVoucherNo || ':' || numAmount, ' ') FROM "

@@ -15,6 +15,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/TextPreviewWindow.h"
@@ -1504,6 +1505,134 @@ private slots:
             unloadAll();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every window opened by its command gives the focus to one control and leaves it there: no
+    // control of the window loses the focus while the window opens, so no leave handler of a first
+    // box (a day-wise form's date, a view's list) runs before the clerk has typed a key.
+    void noControlIsLeftWhileItsWindowOpens()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QStringList left;
+            const auto watch = connect(qApp, &QApplication::focusChanged, this, [&left](QWidget* old, QWidget* now) {
+                QWidget* win = old ? old->window() : nullptr;
+                for (QWidget* p = old; p; p = p->parentWidget())
+                    if (qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+                        win = p;
+                if (!old || !win || win == old || !win->isAncestorOf(old))
+                    return;
+                const auto named = [](QWidget* c) {
+                    while (c
+                        && (c->objectName().isEmpty() || c->objectName() == QLatin1String("txtTextBox")
+                            || c->objectName() == QLatin1String("txtSearch")))
+                        c = c->parentWidget();
+                    return c ? c->objectName() : QStringLiteral("nothing");
+                };
+                // Between the parts of one control (a list's box and its drop-down) is no leaving.
+                if (named(old) != named(now))
+                    left << QStringLiteral("%1 left for %2").arg(named(old), named(now));
+            });
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QTest::qWait(50);
+            settle();
+            disconnect(watch);
+            QWidget* win = reg.lastOpened();
+            if (!win || !frameOf(win)) {
+                unloadAll();
+                continue;
+            }
+            swept << command;
+            if (!left.isEmpty())
+                faults
+                    << QStringLiteral("%1 (%2): %3").arg(command, win->objectName(), left.join(QStringLiteral(", ")));
+            unloadAll();
+        }
+        qInfo().noquote() << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.contains(QStringLiteral("mnuKachiDhuhai")));
+        // Each on its own line: a long message is cut short.
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 windows").arg(faults.size())));
+    }
+
+    // Every look-up list of every window, as its window opens and comes to the front: no empty row
+    // stands after its entries, so a list of one entry holds that one row (and shows it), and an
+    // empty list keeps its one empty row. The masters hold one row each where the fresh company has none.
+    void lookupListsHoldNoSpareRow()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        for (const char* sql :
+            { "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES ('Ramesh Agent', "
+              "'RA', 'Agent Pathers'), ('Lal Labour', 'LL', 'Agent Other Labour'), ('Kalu', 'KL', 'Carrier'), "
+              "('Amar', 'AM', 'Pather'), ('Ram Traders', 'RT', 'Sundry Debtors')",
+                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Ground 1', 'Pather'), ('Kothi', "
+                "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock'), ('Store', 'Stock')",
+                "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
+                "INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')",
+                "INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('Brick A', 'BA', "
+                "'Brik')",
+                "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
+                "INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')",
+                "INSERT INTO Village (strAreaName) VALUES ('Rampur')" })
+            cn.execute(QLatin1String(sql));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        int lists = 0;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win) {
+                unloadAll();
+                continue;
+            }
+            swept << command;
+            for (Pikro* p : win->findChildren<Pikro*>()) {
+                ++lists;
+                int last = p->fixedRows() - 1; // the last row holding anything
+                for (int r = p->fixedRows(); r < p->rows(); ++r)
+                    for (int c = 0; c < p->cols(); ++c)
+                        if (!p->textMatrix(r, c).isEmpty())
+                            last = r;
+                const int first = p->fixedRows();
+                bool firstHolds = false;
+                for (int c = 0; first < p->rows() && c < p->cols(); ++c)
+                    firstHolds = firstHolds || !p->textMatrix(first, c).isEmpty();
+                if (firstHolds && p->grid()->rowHeight(first) == 0)
+                    faults << QStringLiteral("%1 (%2): %3 hides its first entry")
+                                  .arg(command, win->objectName(), p->objectName());
+                const int wanted = std::max(p->fixedRows() + 1, last + 1);
+                if (p->rows() > wanted)
+                    faults << QStringLiteral("%1 (%2): %3 holds %4 rows, %5 empty after its entries")
+                                  .arg(command, win->objectName(), p->objectName())
+                                  .arg(p->rows())
+                                  .arg(p->rows() - wanted);
+            }
+            unloadAll();
+        }
+        qInfo().noquote() << lists << "lists of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists").arg(faults.size())));
     }
 
     // Over every text box of every window the mouse shows the text pointer, the I-beam.

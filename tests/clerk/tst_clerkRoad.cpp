@@ -28,6 +28,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -263,6 +265,52 @@ private slots:
         }
         found.sort();
         QCOMPARE(found, (QStringList { "mnuHourlyBasisVehicleTran", "mnuJalaiVoucher", "mnuKachiDhuhai" }));
+    }
+
+    // The finished stock ledger opened from the dashboard for the first time: the item box holds
+    // the focus, and what the clerk types there stays in it.
+    void pakkaLedgerOpensInItsItemBox()
+    {
+        exec(QStringLiteral("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES "
+                            "('Awal Brick', 'Awal', 'Brik')"));
+        QPointer<mdiMain> main = ui::FormRegistry::instance<mdiMain>();
+        mdiMain& w = *main;
+        w.showMaximized();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.OpenNeccessaryAccounts());
+        settle();
+        ui::TestScript script;
+        // F10 into the menus, on to Reports, then the items by their keys: an open menu takes
+        // the keys.
+        const auto press = [&w](Qt::Key k) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (!target)
+                target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+            QTest::keyClick(target, k);
+            settle();
+        };
+        press(Qt::Key_F10);
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Right);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("mnuReports"));
+        press(Qt::Key_A);
+        press(Qt::Key_2);
+        QWidget* view = CommandRegistry::instance().lastOpened();
+        QVERIFY(view);
+        QTest::qWait(200);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strItem"));
+        type(QStringLiteral("Awal"));
+        auto* item = view->findChild<Pikro*>(QStringLiteral("strItem"));
+        QVERIFY(item);
+        QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(item->text(), QStringLiteral("Awal"));
+        testsupport::unloadForms();
+        blnCloseWithoutAsking = true;
+        delete main.data();
+        blnCloseWithoutAsking = false;
     }
 
     // The location master keeps the kind last shown for the next location: after a "Kachi
@@ -521,7 +569,7 @@ private slots:
         QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 5,000.00").arg(typed->contentsRect().width())));
         type(QStringLiteral("12500"));
         key(Qt::Key_Return);
-        QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("12500.00"));
+        QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("12500"));
         testsupport::startGrid(grid, 1, 6);
         QCOMPARE(typed->text(), QStringLiteral("12,500.00"));
         QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 12,500.00").arg(typed->contentsRect().width())));

@@ -445,8 +445,9 @@ private slots:
     }
 
     // The general voucher's naration takes any text: its list of narations completes a word only
-    // on Ctrl+Space, Enter moves on with the text as typed (each word capitalised as typed), and
-    // Esc closes a list dropped for a text no naration begins with, the text kept.
+    // on Ctrl+Space, Enter moves on with the text typed put in proper case as it came (each word's
+    // first letter capital, its others small), and Esc closes a list dropped for a text no
+    // naration begins with, the text kept.
     void narationTakesAnyText_data()
     {
         QTest::addColumn<QString>("typed");
@@ -465,10 +466,14 @@ private slots:
                                                   << "Esc"
                                                   << "Cash X"
                                                   << "Cash X";
-        QTest::newRow("a word begun inside stays as typed") << "cash paId"
-                                                            << "Enter"
-                                                            << "Cash PaId"
-                                                            << "Cash PaId";
+        QTest::newRow("capitals inside a word go small") << "cash paId"
+                                                         << "Enter"
+                                                         << "Cash Paid"
+                                                         << "Cash Paid";
+        QTest::newRow("blanks around go when left") << "  rent for MARCH  "
+                                                    << "Esc"
+                                                    << "  Rent For March  "
+                                                    << "Rent For March";
     }
     void narationTakesAnyText()
     {

@@ -15,9 +15,11 @@
 #include "controls/pikro/Pikro.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
+#include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
@@ -248,6 +250,32 @@ private slots:
         QCOMPARE(road,
             (QStringList { "fGrid_DSFOE", "fGrid_Pawa_DSFOE", "cmdSave", "cmdClear", "cmdReturn", "fGrid_Kat_DSFOE" }));
         QVERIFY(script->shownTexts().isEmpty());
+    }
+
+    // Opened by its command on a working date that has a carrying stored: the date box holds the
+    // date and the focus, and no day is loaded until the box is left; the kat percentages are
+    // those of the company's settings (3 and 4), not emptied by a day without carrying.
+    void opensWithoutLoadingTheDay()
+    {
+        SaveOption(QStringLiteral("nedonumBriks"), QStringLiteral("3"), true);
+        SaveOption(QStringLiteral("nedonumTiles"), QStringLiteral("4"), true);
+        company().execute(QStringLiteral("UPDATE KachiDhuhai SET datDate = '2026-12-16'"));
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        QCOMPARE(testsupport::boxOf(form->datDate)->text(), QStringLiteral("16-12-2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        QCOMPARE(vb::val(form->numKatRateBriks), 3.0);
+        QCOMPARE(vb::val(form->numKatRateTiles), 4.0);
+        // Leaving the box loads the day.
+        key(Qt::Key_Tab);
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Kalu"));
+        QCOMPARE(vb::val(form->numKatRateBriks), 2.0);
+        QVERIFY(script->shownTexts().isEmpty());
+        SaveOption(QStringLiteral("nedonumBriks"), QString(), true);
+        SaveOption(QStringLiteral("nedonumTiles"), QString(), true);
     }
 
     // A stored day loaded by leaving the date box: its carrying as stored, the pather's "NA"
@@ -1070,6 +1098,33 @@ private slots:
 
     // The last voucher modified by the access keys: its row of the list rewritten from the boxes,
     // the voucher shown again (there is no next one) in view.
+    // A stored voucher on view: F typed into its locked date or bricks box asks for Modify first
+    // ("Information!") as any other letter does, the box unchanged and keeping the focus; Ctrl+F
+    // still finds.
+    void plainFInALockedBoxAsksForModify()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        press(button(form, "cmdLast"));
+        for (Nedo* box : { form->datDate, form->numTotalBriksBeforeKat }) {
+            testsupport::boxOf(box)->setFocus(Qt::TabFocusReason);
+            settle();
+            const QString before = shown(box);
+            script->clearRecords();
+            key(Qt::Key_F);
+            QCOMPARE(script->shownTexts(),
+                QStringList { QStringLiteral("For modifications you have to click Modify button first.") });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+            QCOMPARE(shown(box), before);
+            QCOMPARE(focusName(), box->objectName());
+        }
+        script->clearRecords();
+        script->answerInput(QString());
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(script->inputs().size(), 1);
+        QVERIFY(script->shownTexts().isEmpty());
+    }
+
     void theLastVoucherModified()
     {
         frmKachiDhuhai* form = open();

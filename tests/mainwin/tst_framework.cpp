@@ -909,6 +909,114 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Each list editor's column of the first line, opened by keys, its box emptied and Enter
+    // pressed: the cell never takes the list's first entry; it stays as it was or empty (the
+    // window's handler saw the empty text and said so, or took it).
+    void everyListCellLeftEmptyGetsNoEntry()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        QStringList faults, swept, told;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    if (!list || g->colWidth(col) <= 0 || valueFor(list).isEmpty() || !g->isVisible())
+                        continue;
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col);
+                    const int row = g->fixedRows();
+                    const QString before = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    QString fault;
+                    script.clearRecords();
+                    if (!openAndType(g, col, QString(), fault)) {
+                        faults << name + QStringLiteral(": ") + fault;
+                        continue;
+                    }
+                    swept << name;
+                    key(Qt::Key_Return);
+                    const QString after = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    if (!after.isEmpty() && after != before)
+                        faults << QStringLiteral("%1: Enter on the empty box put in \"%2\"").arg(name, after);
+                    QStringList shown = script.shownTexts();
+                    shown.removeAll(QStringLiteral("Do you want to close this form?"));
+                    if (!shown.isEmpty())
+                        told << name + QStringLiteral(": ") + shown.join(QLatin1Char('|'));
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
+        qInfo().noquote() << "told:" << told.join(QStringLiteral("; "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(swept.size() >= 40);
+    }
+
+    // Each number editor's column of the first line, opened by keys, a figure typed and put in
+    // with Enter: the cell takes the figure as typed (12.5 in a box of two decimals, 7 in a box of
+    // whole numbers), not as the box prints it; a window that refuses the figure there leaves the
+    // cell as it was and says why.
+    void everyNumberCellTakesTheFigureAsTyped()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        QStringList faults, swept, refused;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
+                    auto* box = qobject_cast<Nedo*>(gi->controlOf(col));
+                    if (!box || g->colWidth(col) <= 0 || !g->isVisible()
+                        || (box->dataType() != Nedo::dtNumberDecimal && box->dataType() != Nedo::dtWholeNumber))
+                        continue;
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col);
+                    const int row = g->fixedRows();
+                    const QString before = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    const QString figure
+                        = box->dataType() == Nedo::dtWholeNumber ? QStringLiteral("7") : QStringLiteral("12.5");
+                    QString fault;
+                    script.clearRecords();
+                    if (!openAndType(g, col, figure, fault)) {
+                        // A cell the window opens only once the line has its name (an item, a
+                        // pather) is reached with the line by the windows' own tests.
+                        refused << name + QStringLiteral(": ") + fault;
+                        continue;
+                    }
+                    // The same editor may serve the cell that Enter moves on to: the cell typed in.
+                    key(Qt::Key_Return);
+                    const QString after = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    QStringList shown = script.shownTexts();
+                    shown.removeAll(QStringLiteral("Do you want to close this form?"));
+                    if (after == before && !shown.isEmpty())
+                        refused << name + QStringLiteral(": ") + shown.join(QLatin1Char('|'));
+                    else if (after != figure)
+                        faults << QStringLiteral("%1: %2 typed, the cell holds \"%3\"").arg(name, figure, after);
+                    else
+                        swept << name;
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "number columns:" << swept.join(QStringLiteral(", "));
+        qInfo().noquote() << "refused or not reached:" << refused.join(QStringLiteral("; "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(swept.size() >= 20);
+    }
+
     // A list editor's entry picked by its first letters and put in with Enter: where the same
     // editor opens next on another cell (a grid with one editable column), it holds that cell's
     // text, not the name just picked.

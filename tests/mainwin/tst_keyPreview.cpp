@@ -24,6 +24,7 @@
 #include "core/frmViewLists.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Printers.h"
 #include "platform/report/ReportLine.h"
@@ -51,6 +52,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1056,6 +1058,106 @@ private slots:
         qInfo().noquote() << "other windows:" << others.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 35);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each entry form a menu item opens, with its last stored record shown (its boxes locked):
+    // a letter typed into each locked typed box asks "For modifications you have to click Modify
+    // button first." ("Information!") and leaves the box as it was, the focus in it; F without
+    // Ctrl asks the same except in the forms whose keys leave F alone.
+    void lockedBoxesAskForModify()
+    {
+        // The forms whose keys pass F without Ctrl, in a locked box too.
+        static const QStringList plainFPasses { "frmCreateUnits", "frmListOfStates", "frmAddCity",
+            "frmDefineFinishedItems", "frmAddStockHeads", "frmAddPathaiLocation", "frmAddVillage", "frmAddPawaMaster",
+            "frmAddMaterial_Type", "frmAddMittiLocation", "frmRecordPathai", "frmMarkAbsents", "frmManageUsers",
+            "frmAc_CreateVoucherTypes", "frmAc_CreateGroup", "frmAddStockAdjustment", "frmSaleVoucher", "frmAc_Voucher",
+            "frmBookOrders", "frmPurchaseVoucher", "frmMaterialIssueVoucher", "frmIssueMiscItems", "frmMitti_Master",
+            "frmVehicleMaster", "frmMitti_Vehicle", "frmDefineFreightStructure" };
+        const QString notice = QStringLiteral("For modifications you have to click Modify button first.");
+        // A record for the masters the season leaves empty, taken away again at the end.
+        db::Connection& cn = objADO->CmnConection();
+        const QStringList added { "INSERT INTO Mitti_Vehicle (strVehicleNo) VALUES ('HR 55')",
+            "INSERT INTO Village (strAreaName) VALUES ('Rampur')",
+            "INSERT INTO FreightStructureDetails (numTo, numFreight) VALUES (9999, 100)",
+            "INSERT INTO Lease (numVoucherNo, datEntryDate, strLocation, strOwnerName) VALUES (901, '2024-05-01', "
+            "'Khet', 'Ram')",
+            "INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName) SELECT 901, '2024-06-01', strLedgerName "
+            "FROM Ac_LedgerMaster LIMIT 1",
+            "INSERT INTO NikasiStep1OStock (numNikasiS1OsVno, datDate, strItemName) SELECT 901, '2024-04-01', "
+            "strItemName FROM FinishedItems_Master LIMIT 1" };
+        for (const QString& sql : added)
+            cn.execute(sql);
+        const auto removeAdded = qScopeGuard([&cn] {
+            for (const char* sql : { "DELETE FROM Mitti_Vehicle WHERE strVehicleNo = 'HR 55'",
+                     "DELETE FROM Village WHERE strAreaName = 'Rampur'",
+                     "DELETE FROM FreightStructureDetails WHERE numTo = 9999",
+                     "DELETE FROM Lease WHERE numVoucherNo = 901", "DELETE FROM MarkAbsent WHERE numVoucherNo = 901",
+                     "DELETE FROM NikasiStep1OStock WHERE numNikasiS1OsVno = 901" })
+                cn.execute(QLatin1String(sql));
+        });
+        QStringList faults, swept, noRecord;
+        for (const QString& command : windowCommands()) {
+            QPointer<QWidget> win = company.openByMenu(command);
+            auto* master = qobject_cast<MasterEntryForm*>(win.data());
+            if (!master || swept.contains(win->objectName())) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            const QString name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
+            CloseQuestion question(false);
+            if (!master->cmdLast || !master->cmdLast->isVisible() || !master->cmdLast->isEnabled()) {
+                noRecord << win->objectName();
+                testsupport::unloadForms(true);
+                continue;
+            }
+            QTest::mouseClick(master->cmdLast, Qt::LeftButton);
+            settle();
+            QList<QLineEdit*> boxes;
+            for (QWidget* stop : focusStops(win)) {
+                auto* box = qobject_cast<QLineEdit*>(stop);
+                auto* typed = box ? qobject_cast<Nedo*>(box->parentWidget()) : nullptr;
+                if (box && box->isReadOnly() && !qobject_cast<Pikro*>(box->parentWidget())
+                    && (typed ? typed->locked()
+                              : box->parentWidget() == win || !box->parentWidget()->inherits("Pikro")))
+                    boxes << box;
+            }
+            if (boxes.isEmpty()) {
+                noRecord << win->objectName();
+                testsupport::unloadForms(true);
+                continue;
+            }
+            swept << win->objectName();
+            const bool fPasses = plainFPasses.contains(win->objectName());
+            for (QLineEdit* box : std::as_const(boxes)) {
+                if (!win || !box->isVisible())
+                    break;
+                box->setFocus(Qt::TabFocusReason);
+                settle();
+                const QString from = focusName();
+                const QString before = box->text();
+                for (const auto& [k, asks] : { std::pair { Qt::Key_Q, true }, std::pair { Qt::Key_F, !fPasses } }) {
+                    question.script.clearRecords();
+                    key(k);
+                    const QStringList shown = question.script.shownTexts();
+                    const bool asked = shown == QStringList { notice }
+                        && question.script.shown().first().title == QLatin1String("Information!");
+                    if (asked != asks || (!asks && !shown.isEmpty()))
+                        faults << QStringLiteral("%1: %2 in %3 showed \"%4\"")
+                                      .arg(name, k == Qt::Key_F ? QStringLiteral("F") : QStringLiteral("Q"), from,
+                                          shown.join(QLatin1Char('|')));
+                    if (box->text() != before || focusName() != from)
+                        faults << QStringLiteral("%1: the key changed %2 to \"%3\", focus on %4")
+                                      .arg(name, from, box->text(), focusName());
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "entry forms with a record:" << swept.join(QStringLiteral(", "));
+        qInfo().noquote() << "without a record or a locked box:" << noRecord.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 20);
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 
     // Each window a command opens (and each window opened by name alone), from each of its

@@ -306,9 +306,9 @@ private slots:
         typeLine(QStringLiteral("am"), QStringLiteral("1500"), QStringLiteral("0"));
         FlexGrid* g = form->fGrid_DSFOE;
         // 1500 bricks at 250 per 1000 = 375.00; no tiles: 0.00; together 375.00.
-        // The tiles' 0 shows as the box's "#,###" shows it: empty.
+        // The tiles' 0 stands in its cell as typed.
         QCOMPARE(rowsOf(g, 15).first(),
-            QStringLiteral("1|Amar Pather|1500||250|1000|300|1000|375.00|0.00|375.00|NA|||Ramesh"));
+            QStringLiteral("1|Amar Pather|1500|0|250|1000|300|1000|375.00|0.00|375.00|NA|||Ramesh"));
         QCOMPARE(form->numTotalBriks->text(), QStringLiteral("1500"));
         // No tiles: the box's "#,###" shows 0 as nothing.
         QCOMPARE(form->numTotalTiles->text(), QString());
@@ -527,9 +527,9 @@ private slots:
         QVERIFY(script->shown().isEmpty());
     }
 
-    // Enter in the first line's empty pather list does not leave the grid: the list takes its
-    // current entry, the first, as any list limited to its entries does, and the editor moves on
-    // to Briks.
+    // Enter in the first line's empty pather list does not leave the grid, and puts in no
+    // pather: the cell stays empty (no list's first entry) and the editor, which takes empty
+    // cells here, moves on to Briks.
     void enterInTheFirstLinesEmptyPatherList()
     {
         frmRecordPathai* form = open();
@@ -539,7 +539,8 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strPatherName_DSFOE"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
-        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QStringLiteral("Amar Pather"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 1), QString());
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 14), QString());
         QCOMPARE(form->fGrid_DSFOE->col(), 2);
         QVERIFY(script->shown().isEmpty());
     }

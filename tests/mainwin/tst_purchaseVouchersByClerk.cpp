@@ -11,6 +11,7 @@
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "core/MasterEntryForm.h"
 #include "core/SaveLock.h"
 #include "core/clsADO.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -538,7 +540,7 @@ private slots:
                      .value(0)
                      .value(0)
                      .toString(),
-            QStringLiteral("Coal 100.00 Ton / Rs. 5000.00"));
+            QStringLiteral("Coal 100 Ton / Rs. 5000.00"));
         QCOMPARE(focusName(), QStringLiteral("strBillNo"));
         QCOMPARE(keyText(form, QStringLiteral("numPurchVoucherNo")), QStringLiteral("4"));
         QCOMPARE(
@@ -810,6 +812,103 @@ private slots:
                      .value(0)
                      .toString(),
             QStringLiteral("Khet A"));
+    }
+    // Enter on the empty Vehicle No of the first line, and on the empty Loaded Vehicle: "Please
+    // Select any Vehicle." each time, the cell left empty and no rate taken; the first vehicle of
+    // the list (JCB 7, carrier rate 0) is not put in.
+    void rawEarthEnterOnAnEmptyVehicle()
+    {
+        logIn(false);
+        MasterEntryForm* form = open(QStringLiteral("mnuMittiTransaction"));
+        QVERIFY(form);
+        QCOMPARE(enter(QString()), QStringLiteral("strLocationFrom"));
+        QCOMPARE(enter(QStringLiteral("Khet A")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strMittiVehicleNo_DSFOE"));
+        script->clearRecords();
+        QCOMPARE(enter(QString()), QStringLiteral("strMittiVehicleNo_DSFOE"));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Please Select any Vehicle.") });
+        auto* g = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(g->textMatrix(1, 0), QString());
+        QCOMPARE(g->textMatrix(1, 8), QString());
+        QCOMPARE(g->textMatrix(1, 7), QString());
+        // The loaded vehicle's cell, reached through the line.
+        for (const char* text : { "PB 01", "Clay", "10 Am", "300", "57", "Ground 1" })
+            enter(QLatin1String(text));
+        QCOMPARE(focusName(), QStringLiteral("strloadedby_DSFOE"));
+        script->clearRecords();
+        QCOMPARE(enter(QString()), QStringLiteral("strloadedby_DSFOE"));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Please Select any Vehicle.") });
+        QCOMPARE(g->col(), 6);
+        QCOMPARE(g->textMatrix(1, 6), QString());
+        QCOMPARE(g->textMatrix(1, 9), QString());
+        QCOMPARE(g->textMatrix(1, 8), QStringLiteral("450"));
+    }
+    // Look-up lists of one entry hold that one row: the raw-earth voucher's source, material and
+    // ground lists, the purchase voucher's loading agent and unload location, no empty row after
+    // the entry.
+    void oneEntryListsHoldOneRow()
+    {
+        cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                    "VALUES ('Lal Labour', 'LL', 'Agent Other Labour')"));
+        cn().execute(QStringLiteral("INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES "
+                                    "('Coal Yard', 'Jalai Stock')"));
+        const auto away = qScopeGuard([] {
+            cn().execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Lal Labour'"));
+            cn().execute(QStringLiteral("DELETE FROM LocationMaster WHERE strLocationName = 'Coal Yard'"));
+        });
+        const struct {
+            const char* command;
+            const char* list;
+            const char* entry;
+        } lists[] = {
+            { "mnuMittiTransaction", "strLocationFrom", "Khet A" },
+            { "mnuMittiTransaction", "strMaterialType_DSFOE", "Clay" },
+            { "mnuMittiTransaction", "strUnloadedLocation_DSFOE", "Ground 1" },
+            { "mnuPurchase", "strLoadingBy", "LL" },
+            { "mnuPurchase", "strUnloadLocation", "Coal Yard" },
+        };
+        for (const auto& l : lists) {
+            MasterEntryForm* form = open(QLatin1String(l.command));
+            QVERIFY(form);
+            auto* list = form->findChild<Pikro*>(QLatin1String(l.list));
+            QVERIFY2(list, l.list);
+            QCOMPARE(list->rows(), 1);
+            QCOMPARE(list->textMatrix(0, 0), QLatin1String(l.entry));
+            // Dropped, the list shows its entry.
+            QVERIFY(list->grid()->rowHeight(0) > 0);
+            testsupport::closeOpenedWindows(main);
+        }
+    }
+    // The automatic narration takes the cells as they stand: a typed quantity as typed. Lines
+    // Coal 10 Ton at 5500 (10 x 5500 = 55000.00) and Deisel 200 Ltr at 80 (16000.00).
+    void purchaseNarrationTakesTheCellsAsTyped()
+    {
+        MasterEntryForm* form = open(QStringLiteral("mnuPurchase"));
+        QVERIFY(form);
+        QCOMPARE(enter(QStringLiteral("B-8")), QStringLiteral("datBillDate"));
+        QCOMPARE(enter(QString()), QStringLiteral("strSupplierName"));
+        QCOMPARE(enter(QStringLiteral("CT")), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strItemNameOther_DSFOE"));
+        for (const char* text : { "CL", "10", "5500", "DS", "200", "80" })
+            enter(QLatin1String(text));
+        auto* g = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("10"));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral("5500"));
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("55000.00"));
+        QCOMPARE(g->textMatrix(2, 2), QStringLiteral("200"));
+        QCOMPARE(g->textMatrix(2, 5), QStringLiteral("16000.00"));
+        QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
+        QCOMPARE(enter(QString()), QStringLiteral("strFreightCalcBase"));
+        form->findChild<QComboBox*>(QStringLiteral("strFreightType"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        form->findChild<QComboBox*>(QStringLiteral("strTaxType"))->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        script->clearRecords();
+        access(Qt::Key_S);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT strAutoNaration FROM Purchase WHERE strBillNo = 'B-8'")).toString(),
+            QStringLiteral("Coal 10 Ton / Rs. 55000.00,Deisel 200 Ltr / Rs. 16000.00"));
     }
     // The hourly work of a vehicle typed by keys, by a clerk without entry rights: Enter from
     // the date to the kind and on into the vehicle grid; JCB 7 chosen brings its opening reading

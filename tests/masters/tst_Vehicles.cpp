@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(g->row(), 2);
         typeInto(location, QString()); // an empty location on the second line ends the grid entry
         QVERIFY(!location->isVisible());
-        QCOMPARE(gridLines(f->rates).first(), QStringLiteral("Canal|12.50|7.00"));
+        // The rates stand in their cells as typed.
+        QCOMPARE(gridLines(f->rates).first(), QStringLiteral("Canal|12.5|7"));
 
         f->cmdSave->click();
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shown().value(0).text));

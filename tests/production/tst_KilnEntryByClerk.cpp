@@ -37,9 +37,9 @@
 
 namespace {
 
-using testsupport::settle;
 using clerksteps::focusName;
 using clerksteps::key;
+using testsupport::settle;
 
 void typeEnter(const QString& text)
 {
@@ -373,7 +373,7 @@ private slots:
         QStringList second;
         for (int c = 0; c < 9; ++c)
             second << g->textMatrix(2, c);
-        QCOMPARE(second, QStringList({ "Pawa A", "3.00", "G-1", "Coal", "Yard", "Finished", "NA", "0", "0" }));
+        QCOMPARE(second, QStringList({ "Pawa A", "3", "G-1", "Coal", "Yard", "Finished", "NA", "0", "0" }));
         press(form->cmdSave);
         QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
         QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(form->numNumbers->isVisible());
         QCOMPARE(form->numNumbers->text(), QStringLiteral(".00"));
         typeInto(form->numNumbers, QStringLiteral("1250"));
-        QCOMPARE(cell(1, F::cNewReading), QStringLiteral("1250.00"));
+        QCOMPARE(cell(1, F::cNewReading), QStringLiteral("1250"));
         QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("4.5"));
         QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
 
@@ -494,7 +494,7 @@ private slots:
         typeInto(form->strLedgerName, QStringLiteral("Kalu"));
         typeInto(form->numNumbers, QStringLiteral("500"));
         typeInto(form->strRemarks_DSFOE, QStringLiteral("diesel help"));
-        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500", "diesel help" }));
         QCOMPARE(rowOf(form->fGrid_DSFOE, 1), vehicleRow);
         form->GI_Led->HideControls();
 
@@ -503,7 +503,7 @@ private slots:
         typeInto(form->numNumbers, QStringLiteral("1250"));
         form->GI->HideControls();
         QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
-        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500.00", "diesel help" }));
+        QCOMPARE(rowOf(g, 1), (QStringList { "Kalu", "500", "diesel help" }));
         form->cmdSave->click();
         QCOMPARE(boxes(), QStringList { "Saved Successfully." });
         QCOMPARE(numbers(), QStringLiteral("1:JCB 1"));

@@ -269,7 +269,7 @@ private slots:
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("5.5"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("60"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("6.00"));
-        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 5), QStringLiteral("60.00"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 5), QStringLiteral("60"));
         // A gross amount on a line without a quantity changes nothing else.
         putRows(form->fGrid_DSFOE, { { "1", "Coal", "", "Ton", "7", "" } });
         int row = 1, col = 5;

@@ -285,7 +285,9 @@ private slots:
             cell(QStringLiteral("Amount"), QString());
             // Brick A at 4,000 a thousand, freight 600 a thousand to Ludhiana: the net rate 4,600,
             // and 1,250 bricks come to 1,250 x 4,600 / 1,000 = 5,750.
-            QCOMPARE(grid->textMatrix(1, 4), QStringLiteral("1250.00"));
+            // The pasted quantity stands as pasted, its grouping left out; the rate as the line's
+            // rules write it.
+            QCOMPARE(grid->textMatrix(1, 4), QStringLiteral("1250"));
             QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("4000.00"));
             QCOMPARE(grid->textMatrix(1, 9), QStringLiteral("4600.00"));
             QCOMPARE(grid->textMatrix(1, 10), QStringLiteral("5750"));
