@@ -5,6 +5,7 @@
 
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmAc_ViewBalanceSheet.h"
 #include "accounts/frmAc_ViewPLStatement.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "accounts/rptPLStatement.h"
@@ -280,7 +281,8 @@ private slots:
             QCOMPARE(script.shownTexts(), QStringList());
             QVERIFY(!v->frameFilter->isVisible());
             QCOMPARE(v->windowTitle(),
-                QStringLiteral("Profit and Loss Statement as on ") + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
+                QStringLiteral("Profit and Loss Statement as on ")
+                    + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
             return;
         }
         QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);
@@ -541,13 +543,38 @@ private slots:
             0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
         const double gridWidth = ui::twips::fromPixels(v->fGrid->width());
         const int own = FlexGrid().colWidth(0);
-        for (int c = 0; c < 8; ++c) {
-            const int expected = given.at(c) >= 0 ? given.at(c)
-                : given.at(c) == -2               ? own
-                                                  : int(std::lround(gridWidth * shares[c]));
-            QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
-                qPrintable(QStringLiteral("column %1: %2 for %3").arg(c).arg(v->fGrid->colWidth(c)).arg(expected)));
+        // As opened, and again once OK has filled the statement (its texts widen no column).
+        for (const bool built : { false, true }) {
+            if (built) {
+                QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+                testsupport::settle();
+                QVERIFY(v->fGrid->rows() > 4);
+            }
+            for (int c = 0; c < 8; ++c) {
+                const int expected = given.at(c) >= 0 ? given.at(c)
+                    : given.at(c) == -2               ? own
+                                                      : int(std::lround(gridWidth * shares[c]));
+                QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
+                    qPrintable(QStringLiteral("%1 column %2: %3 for %4")
+                                   .arg(built ? QStringLiteral("built,") : QStringLiteral("opened,"))
+                                   .arg(c)
+                                   .arg(v->fGrid->colWidth(c))
+                                   .arg(expected)));
+            }
         }
+        if (setting.contains(QLatin1Char(',')))
+            return;
+        // The balance sheet, built from the statement by its button, keeps its widths as well.
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), setting);
+        QTest::mouseClick(v->cmdBalanceSheet, Qt::LeftButton, {}, v->cmdBalanceSheet->rect().center());
+        testsupport::settle();
+        auto* sheet
+            = qobject_cast<frmAc_ViewBalanceSheet*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(sheet->fGrid->rows() > 4);
+        for (int c = 0; c < sheet->fGrid->cols(); ++c)
+            QVERIFY2(std::abs(sheet->fGrid->colWidth(c) - own) <= 15,
+                qPrintable(QStringLiteral("balance sheet column %1: %2").arg(c).arg(sheet->fGrid->colWidth(c))));
     }
 
     // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the

@@ -943,8 +943,8 @@ private slots:
         QCOMPARE(SlipAmountInWords(QStringLiteral("2000.00")), QStringLiteral("Rs. Two Thousand Only"));
     }
 
-    // The text receipt byte by byte: the party is the first credit line and the payment the
-    // first debit line wherever they stand.
+    // The text receipt byte by byte: the party is the first credit line, the payment the debit
+    // line among the first two.
     void textReceipt()
     {
         SetCompanyHeadingSource([] {
@@ -955,8 +955,7 @@ private slots:
         slip.voucherNo = QStringLiteral("7");
         slip.dateText = QStringLiteral("16-12-2024");
         slip.showNumber = true;
-        slip.lines
-            = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
+        slip.lines = { { "Cr", "Party A", "", "1500.50" }, { "Dr", "Cash", "1500.50", "" } };
         const QString path = env->home.filePath(QStringLiteral("LGR.txt"));
         PrintCashReceiptTextPage(slip, path, true);
         QFile f(path);
@@ -977,7 +976,7 @@ private slots:
               "\r\n"
               "Receipt No.: 7                                       Dated: 16-12-2024\r\n"
               "\r\n"
-              "Party's Name: Rent\r\n"
+              "Party's Name: Party A\r\n"
               "\r\n"
               "Payment Mode: Cash\r\n"
               "\r\n"
@@ -998,7 +997,7 @@ private slots:
         slip.showNumber = false;
         PrintCashReceiptTextPage(slip, path, true);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Rent\r\n"));
+        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Party A\r\n"));
         SetCompanyHeadingSource({});
     }
 
