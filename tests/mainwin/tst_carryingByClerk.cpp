@@ -478,6 +478,35 @@ private slots:
             (QList<QVariantList> { { QStringLiteral("Kalu"), 1000.0, 2.0, 20.0, 980.0, 98.0 } }));
     }
 
+    // Carrying 7 entered one at a time with its own carrier pay (100 per 1000 on 1000 bricks),
+    // its bricks changed to 1100 in the day and saved: the summary alone pays the carrier, 1100
+    // less 2 % kat (22) is 1078 at 100 per 1000, 107.80, and the carrying keeps no pay of its own,
+    // so the bricks are paid for once.
+    void aCarryingsOwnPayGivesWayToTheSummary()
+    {
+        company().execute(QStringLiteral("UPDATE KachiDhuhai SET numD_Rate = 100, numD_RatePerItems = 1000, "
+                                         "numTotalBrik_D_Amount = 100, numTotal_D_Amount = 100"));
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        testsupport::clickCell(g, 1, 5);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numNumbers"));
+        typeOver(QStringLiteral("1100"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("1100"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(company().rows(QStringLiteral("SELECT numTotalBriksBeforeKat, numD_Rate, numTotal_D_Amount FROM "
+                                               "KachiDhuhai")),
+            (QList<QVariantList> { { 1100.0, 0.0, 0.0 } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT numBriksB4Kat, numKatQty, numNetQty, numDhuhaiAmt FROM "
+                                               "KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { 1100.0, 22.0, 1078.0, 107.8 } }));
+    }
+
     // The carrying grid's refusals, each in its words, under its title, with its icon.
     void cellRefusals_data()
     {
