@@ -153,6 +153,11 @@ private:
     void RemoveDisallowedLines();
     int ledgerRowOf(const QString& ledgerName) const;
     int typeRow() const;
+    // The row the list's search stands on for the text typed so far (-1: none).
+    int foundTypeRow() const;
+    void arrangeButtonRows();
+    void placeTotals();
+    QWidget* m_totalsRow = nullptr;
     void lstDrCr_Changed();
     void lstDrCr_GotFocus();
     void chooseSide(int index);
