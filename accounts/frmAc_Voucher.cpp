@@ -194,6 +194,7 @@ void frmAc_Voucher::buildUi()
     lblDay = label("lblDay", QString());
 
     auto* header = new QGridLayout;
+    m_header = header;
     header->setColumnStretch(0, 1);
     header->addWidget(lblVoucherType, 0, 1);
     header->addWidget(strVoucherTypeID, 0, 2, 1, 3);
@@ -726,11 +727,12 @@ void frmAc_Voucher::arrangeButtonRows()
         if (row->count() == 0)
             delete outer->takeAt(i);
     }
+    // At the top left, beside the type box.
     auto* top = new QHBoxLayout;
     for (QWidget* w : navigation)
         top->addWidget(w);
     top->addStretch(1);
-    outer->insertLayout(0, top);
+    m_header->addLayout(top, 0, 0, Qt::AlignTop);
     auto* bottom = new QHBoxLayout;
     for (QWidget* w : actions)
         bottom->addWidget(w);

@@ -18,6 +18,7 @@ class Nedo;
 class Pikro;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -158,6 +159,7 @@ private:
     void arrangeButtonRows();
     void placeTotals();
     QWidget* m_totalsRow = nullptr;
+    QGridLayout* m_header = nullptr;
     void lstDrCr_Changed();
     void lstDrCr_GotFocus();
     void chooseSide(int index);
