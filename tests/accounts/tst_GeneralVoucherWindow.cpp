@@ -164,6 +164,78 @@ private slots:
         QVERIFY2(script->shownTexts().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
+    // The window as it opens: Clear's tip, the columns' shares of the grid, the navigation
+    // buttons over the voucher, the action buttons (the slips' among them) one row at its foot
+    // with Renumber at the right, each total under its column; the ready narrations, three and
+    // no more, also after the window is brought back.
+    void windowAsOpened()
+    {
+        offerType(QStringLiteral("Journal"));
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QCOMPARE(form->cmdClear->toolTip(), QStringLiteral("Clears Screen"));
+        FlexGrid* g = form->fGrid;
+        const double w = g->width() * 15.0;
+        const QList<double> percent { 8, 44, 15, 15, 15, 0, 0 };
+        for (int c = 0; c < percent.size(); ++c)
+            QVERIFY2(std::abs(g->colWidth(c) - std::nearbyint(w * percent.at(c) / 100)) <= 1,
+                qPrintable(QStringLiteral("column %1: %2 of %3").arg(c).arg(g->colWidth(c)).arg(w)));
+
+        const auto rowOf = [form](const QList<QWidget*>& row) {
+            for (int i = 1; i < row.size(); ++i)
+                if (row.at(i)->y() != row.at(0)->y() || row.at(i)->x() <= row.at(i - 1)->geometry().right())
+                    return QStringLiteral("%1 out of the row").arg(row.at(i)->objectName());
+            return QString();
+        };
+        const QList<QWidget*> navigation { form->cmdFirst, form->cmdNext, form->cmdPrevious, form->cmdLast };
+        QCOMPARE(rowOf(navigation), QString());
+        QVERIFY(form->cmdFirst->geometry().bottom() < form->strVoucherTypeID->geometry().bottom());
+        const QList<QWidget*> actions { form->cmdSave, form->cmdModify, form->cmdDelete, form->cmdFilter,
+            form->cmdPrintReceipt, form->cmdPreview, form->cmdClear, form->cmdReturn };
+        QCOMPARE(rowOf(actions), QString());
+        QVERIFY(form->chkPrintAsSaved->x() > form->cmdReturn->geometry().right());
+        QVERIFY(form->chkPrintAsSaved->geometry().center().y() >= form->cmdReturn->y()
+            && form->chkPrintAsSaved->geometry().center().y() <= form->cmdReturn->geometry().bottom());
+        QVERIFY(form->cmdSave->y() > form->strNaration->geometry().bottom());
+        QCOMPARE(form->cmdRenumber->y(), form->cmdSave->y());
+        QVERIFY(form->cmdRenumber->geometry().right() >= form->width() - 20);
+
+        QVERIFY(std::abs(form->txtSumDrSide->x() - (g->x() + g->colPos(3) / 15)) <= 1);
+        QVERIFY(std::abs(form->txtSumDrSide->width() - g->colWidth(3) / 15) <= 1);
+        QVERIFY(std::abs(form->txtSumCrSide->x() - (g->x() + (g->colPos(4) + 10) / 15)) <= 1);
+        QVERIFY(form->txtSumCrSide->y() > g->geometry().bottom());
+        QVERIFY(form->lblTotal->geometry().right() < form->txtSumDrSide->x());
+
+        const auto narrations = [form] {
+            QStringList n;
+            for (int r = 0; r < form->strNaration->rows(); ++r)
+                n << form->strNaration->textMatrix(r, 0);
+            return n;
+        };
+        const QStringList ready { "Cash Paid", "Cash Paid For Tea Expenses.", "Cash Received" };
+        QCOMPARE(narrations(), ready);
+        QVERIFY(trigger(QStringLiteral("mnuPathai")) != form);
+        QCOMPARE(openVoucher(), form);
+        QCOMPARE(narrations(), ready);
+    }
+
+    // The title and the colours follow the type list's search as the clerk types: "Pa" finds
+    // Payment, whose name the title carries and whose colour the window takes at once.
+    void titleFollowsTheSearch()
+    {
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pa"));
+        testsupport::settle();
+        QCOMPARE(form->windowTitle(),
+            QStringLiteral("Voucher") + QString(45, QLatin1Char(' '))
+                + QStringLiteral("------------- Payment -------------"));
+        QCOMPARE(baseOf(form->txtSumDrSide), kPaymentColour);
+    }
+
     // The chosen type's colour on the window, its text boxes, buttons, Nedo boxes and grid; the
     // lists keep their own. The number and date boxes keep it once the focus has passed them.
     void typeColourPaintsBoxesAndGrid()
