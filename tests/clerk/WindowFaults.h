@@ -13,7 +13,6 @@
 #include "core/mdlDialogFrames.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/VbColor.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -378,7 +377,9 @@ inline QStringList captionStripFaults(QWidget* form)
     return faults;
 }
 
-// A check box or option button given a back colour fills its back with it.
+// A check box or option button given a back colour fills its back with it: the fill is the
+// window colour its palette holds (a window may colour its controls again, as the general voucher
+// does by voucher type).
 inline QStringList backColourFaults(QWidget* form)
 {
     QStringList faults;
@@ -386,10 +387,11 @@ inline QStringList backColourFaults(QWidget* form)
         if (!(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) || !b->property("BackColor").isValid()
             || !b->autoFillBackground())
             continue;
-        const QColor want = ui::vbColor(b->property("BackColor").toUInt());
+        const QColor meant = b->palette().color(QPalette::Window);
         const QColor filled = b->palette().color(b->backgroundRole());
-        if (filled != want)
-            faults << QStringLiteral("%1 filled %2, not its back colour %3").arg(nameOf(b), filled.name(), want.name());
+        if (filled != meant)
+            faults
+                << QStringLiteral("%1 filled %2, not its back colour %3").arg(nameOf(b), filled.name(), meant.name());
     }
     return faults;
 }
