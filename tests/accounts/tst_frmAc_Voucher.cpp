@@ -41,6 +41,12 @@ using testsupport::typeInto;
 using testsupport::typeText;
 
 namespace {
+const QString kKeptTyped = QStringLiteral("This record was changed by another user after it was shown. Nothing was "
+                                          "saved; what you typed is still on show: save again to store it over the "
+                                          "other user's change.");
+}
+
+namespace {
 
 void logIn(bool make, bool modify, bool remove) { testsupport::logInWithEntryRights(make, modify, remove); }
 
@@ -722,7 +728,8 @@ private slots:
     }
 
     // A voucher another station changed after it was read here: the first save is refused and
-    // the voucher shown as stored now; from then on it can be changed here again.
+    // what the clerk typed stays on show, in modify mode; a second save stores it over the other
+    // station's change, and from then on it can be changed here again.
     void modifiedElsewhereCanBeModifiedAgain()
     {
         env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr",
@@ -739,21 +746,25 @@ private slots:
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         form->strNaration->setText(QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("This record was changed or removed by another user after it was shown. "
-                                         "Nothing was saved; the record is shown as it is stored now.") });
+        QCOMPARE(script->shownTexts(), QStringList { kKeptTyped });
         QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(),
             QStringLiteral("Theirs"));
-        QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
-        QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
-        for (const QString& naration : { QStringLiteral("Mine"), QStringLiteral("Mine again") }) {
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Mine"));
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 100.00", "Cr Cash  100.00" }));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), QStringLiteral("Mine"));
+        QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
+        for (const QString& naration : { QStringLiteral("Mine again"), QStringLiteral("Mine once more") }) {
             form->FindKeyFieldOfMaster(1);
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
             form->strNaration->setText(naration);
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
             QCOMPARE(script->shown().size(), 1);
             QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), naration);
-            QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
+            QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
         }
     }
 
@@ -849,11 +860,11 @@ private slots:
         QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         if (changedToo) {
-            QCOMPARE(script->shownTexts(),
-                QStringList { QStringLiteral("This record was changed or removed by another user after it was "
-                                             "shown. Nothing was saved; the record is shown as it is stored now.") });
-            QCOMPARE(shownLines(), QStringList({ "Dr House Rent 120.00", "Cr Cash  120.00" }));
+            // Refused; the lines stay on show as the clerk had them, for a second save.
+            QCOMPARE(script->shownTexts(), QStringList { kKeptTyped });
+            QCOMPARE(shownLines(), QStringList({ "Dr Rent 100.00", "Cr Cash  100.00" }));
             QCOMPARE(env->storedLines(1), QStringList { "House Rent 120.00 / Cash 120.00" });
+            QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
             return;
         }
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
