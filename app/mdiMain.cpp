@@ -1122,12 +1122,12 @@ void mdiMain::closeEvent(QCloseEvent *e)
 
 bool mdiMain::event(QEvent *e)
 {
-    // Back in front, the program asks again before it ends: a switch of company or user that
-    // closed without asking is over, and another window or program in front decides nothing.
-    if (e->type() == QEvent::WindowActivate) {
-        blnCloseWithoutAsking = false;
+    // Once another top-level window has taken the activation the dashboard closes without its
+    // question; only Quit! asks again.
+    if (e->type() == QEvent::WindowDeactivate)
+        blnCloseWithoutAsking = true;
+    if (e->type() == QEvent::WindowActivate)
         MDIForm_Activate();
-    }
     return QMainWindow::event(e);
 }
 
@@ -1319,14 +1319,18 @@ void mdiMain::mnuShowToolbar_Click()
 }
 
 // Shortcut bar.
+void mdiMain::showButtonFace(QLabel* label) const
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Button));
+    p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+    label->setPalette(p);
+}
+
 void mdiMain::HighlightShortcut(int index)
 {
-    for (QLabel *label : lblShortCut) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, palette().color(QPalette::Button));
-        p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-        label->setPalette(p);
-    }
+    for (QLabel *label : lblShortCut)
+        showButtonFace(label);
     if (index < 0 || index >= lblShortCut.size())
         return;
     QPalette p = lblShortCut.at(index)->palette();
@@ -1469,9 +1473,11 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
             HighlightShortcut(index);
             break;
         case QEvent::MouseButtonPress:
+            showButtonFace(label);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken); // the pressed look
             break;
         case QEvent::MouseButtonRelease:
+            showButtonFace(label);
             label->setFrameStyle(QFrame::NoFrame);
             if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && label->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
                 lblShortCut_Click(index);

@@ -117,6 +117,8 @@ public:
     static QString ContextCommand(const QString &windowName, const QString &controlName);
 
     void HighlightShortcut(int index);
+    // A label in the button face and button text, as every label not highlighted.
+    void showButtonFace(QLabel* label) const;
     void lblShortCut_Click(int index);
     // The menu commands the shortcut bar runs, by label index.
     static QStringList shortcutCommands();

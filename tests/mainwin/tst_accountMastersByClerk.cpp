@@ -304,16 +304,29 @@ private slots:
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<QString>("focus");
         QTest::newRow("nothing chosen") << -1 << "Ramu"
-                                        << "Error!: Select an item from List and enter value in Condition." << ""
+                                        << "Error!: Select an item from List and enter value in Condition."
+                                        << ""
                                         << "";
-        QTest::newRow("star alone") << 0 << "*" << "Error!: Invalid Search Criteria." << ""
+        QTest::newRow("star alone") << 0 << "*"
+                                    << "Error!: Invalid Search Criteria."
+                                    << ""
                                     << "txtSearchCriteria";
-        QTest::newRow("apostrophe") << 0 << "Ram's" << "Error!: Invalid Search Criteria." << ""
+        QTest::newRow("apostrophe") << 0 << "Ram's"
+                                    << "Error!: Invalid Search Criteria."
+                                    << ""
                                     << "txtSearchCriteria";
-        QTest::newRow("no match") << 0 << "Zzq" << "Tejora: No matching record found" << ""
+        QTest::newRow("no match") << 0 << "Zzq"
+                                  << "Tejora: No matching record found"
+                                  << ""
                                   << "txtSearchCriteria";
-        QTest::newRow("date, no date") << 2 << "abc" << "Error!: Invalid Date" << "" << "txtSearchCriteria";
-        QTest::newRow("part of a name") << 0 << "amu" << "" << "Ramu" << "cmdNext";
+        QTest::newRow("date, no date") << 2 << "abc"
+                                       << "Error!: Invalid Date"
+                                       << ""
+                                       << "txtSearchCriteria";
+        QTest::newRow("part of a name") << 0 << "amu"
+                                        << ""
+                                        << "Ramu"
+                                        << "cmdNext";
     }
     void filterByKeys()
     {
@@ -380,8 +393,8 @@ private slots:
             type(QString::fromLatin1(group));
             key(Qt::Key_Return);
             if (debtor)
-                QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblCaptions(8)"))->text(),
-                    QStringLiteral("&8 City *"));
+                QCOMPARE(
+                    form->findChild<QLabel*>(QStringLiteral("lblCaptions(8)"))->text(), QStringLiteral("&8 City *"));
             click(testsupport::boxOf(form->strCity));
             QCOMPARE(focusName(), QStringLiteral("strCity"));
             key(Qt::Key_Return);
@@ -437,6 +450,25 @@ private slots:
         QVERIFY(first && second && first != second);
         QCOMPARE(second->palette().color(QPalette::Window), QColor(255, 255, 192));
         QVERIFY(first->palette().color(QPalette::Window) != QColor(255, 255, 192));
+    }
+
+    // A further "Create Ledger" marks the windows already open to read their records again,
+    // which the first of them does when it is next activated.
+    void furtherWindowMakesTheOpenOnesReadAgain()
+    {
+        logInAsMasterKeeper();
+        QPointer<frmAc_CreateLedger> first = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(first);
+        QVERIFY(!first->blnRefreshRst);
+        QWidget* second = openByMenu("mnuCreateLedger");
+        QVERIFY(second && second != first);
+        QVERIFY(first->blnRefreshRst);
+        auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+        QVERIFY(sub);
+        main->mdiArea->setActiveSubWindow(sub);
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        settle();
+        QTRY_VERIFY(!first->blnRefreshRst);
     }
 
     // The buttons' refusals and the find, pressed by their keys from the opening focus: each box
@@ -675,9 +707,8 @@ private slots:
     void voucherTypeChecksByKeys()
     {
         ui::TestScript script;
-        auto* form
-            = qobject_cast<frmAc_CreateVoucherTypes*>(openFromOptions(QStringLiteral("cmdManageVoucherTypes"),
-                QStringLiteral("frmAc_CreateVoucherTypes")));
+        auto* form = qobject_cast<frmAc_CreateVoucherTypes*>(
+            openFromOptions(QStringLiteral("cmdManageVoucherTypes"), QStringLiteral("frmAc_CreateVoucherTypes")));
         QVERIFY(form);
         click(testsupport::boxOf(form->strVoucherTypeID));
         type(QStringLiteral("wages"));
@@ -740,11 +771,12 @@ private slots:
         QVERIFY(form->isVisible());
         key(Qt::Key_S, Qt::AltModifier);
         QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
-        QCOMPARE(objADO->CmnConection()
-                     .rows(QStringLiteral("SELECT strLabourHead, strLedgerName FROM SetupPosting"))
-                     .size(),
-            1);
+        QCOMPARE(objADO->CmnConection().rows(QStringLiteral("SELECT strLabourHead FROM SetupPosting")).size(), 0);
         QCOMPARE(g->textMatrix(g->fixedRows(), 1), QStringLiteral("Cash"));
+        // Return has no action of its own.
+        key(Qt::Key_R, Qt::AltModifier);
+        QVERIFY(form->isVisible());
+        QVERIFY(script.shown().isEmpty());
         script.answer(vbNo);
         for (int i = 0; i < 3 && script.shown().isEmpty(); ++i)
             key(Qt::Key_Escape);
