@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString strLastSavedLedger;
@@ -144,18 +145,11 @@ MasterEntryConfig ledgerConfig()
     return c;
 }
 
-// The village list drops wider than its box, its nick names in the first column, as far as the
-// frames around the box leave room to its right.
-void dressVillageList(Pikro* list, QWidget* form)
+// The village list drops wider than its box, its nick names in the first column.
+void dressVillageList(Pikro* list)
 {
-    const int left = list->mapTo(form, QPoint(0, 0)).x();
-    int right = form->width();
-    for (QWidget* a = list->parentWidget(); a && a != form; a = a->parentWidget())
-        right = std::min(right, a->mapTo(form, QPoint(a->width(), 0)).x());
-    const int room = int(ui::twips::fromPixels(right - left));
-    const int width = room > 0 ? std::min(4000, room) : 4000;
-    list->setListWidth(width); // never narrower than the box itself
-    list->setColWidth(0, list->listWidth() - 350);
+    list->setListWidth(4000);
+    list->setColWidth(0, 3650);
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -407,6 +401,14 @@ void frmAc_CreateLedger::buildUi()
     extraLayout()->addWidget(frameInformation);
     frameInformation->hide();
 
+    // The heading over the box of the group's own details.
+    auto* related = label(this, QStringLiteral("Related Information"));
+    extraLayout()->addWidget(related);
+    auto* relatedBox = new QFrame(this);
+    relatedBox->setFrameShape(QFrame::Box);
+    relatedBox->setFixedHeight(2);
+    extraLayout()->addWidget(relatedBox);
+
     cmdOptions = NamedButton(this, QStringLiteral("cmdOptions"), QStringLiteral("Options"));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addStretch();
@@ -449,7 +451,7 @@ void frmAc_CreateLedger::buildUi()
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
     });
-    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage, this); });
+    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage); });
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
@@ -457,6 +459,13 @@ void frmAc_CreateLedger::buildUi()
         // follows at the next choice of a group.
         SaveOption(QStringLiteral("chkCityCompulsory"), on ? QStringLiteral("1") : QStringLiteral("0"));
     });
+
+    // Until a group is chosen none of its own boxes shows; the daily wage shows for no group.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { numSalaryPerMonth, findChild<QLabel*>(QStringLiteral("lblSalary")),
+            numDailyWageRate, findChild<QLabel*>(QStringLiteral("lblDailyWage")), strContracterName, lblCaption(12) })
+        if (w)
+            w->hide();
 }
 
 void frmAc_CreateLedger::proposeThousand(Nedo* box)
@@ -574,7 +583,7 @@ void frmAc_CreateLedger::FillLookupLists()
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
         { .dataCol = 1, .clearMissing = false });
-    dressVillageList(strVillage, this);
+    dressVillageList(strVillage);
 }
 
 bool frmAc_CreateLedger::event(QEvent* e)
@@ -591,6 +600,14 @@ bool frmAc_CreateLedger::event(QEvent* e)
     }
     if (e->type() == QEvent::WindowDeactivate && blnLedgerSaved)
         ledgersSaved();
+    // Another child window taken in front is a deactivation too: the work area tells it through
+    // this window's frame only.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates now) {
+                if ((was & Qt::WindowActive) && !(now & Qt::WindowActive) && blnLedgerSaved)
+                    ledgersSaved();
+            });
     return MasterEntryForm::event(e);
 }
 

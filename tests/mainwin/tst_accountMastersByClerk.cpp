@@ -452,6 +452,46 @@ private slots:
         QVERIFY(first->palette().color(QPalette::Window) != QColor(255, 255, 192));
     }
 
+    // A fresh window shows none of a group's own boxes, and its heading over the related details.
+    void freshWindowByItsLoad()
+    {
+        logInAsMasterKeeper();
+        QWidget* form = openByMenu("mnuCreateLedger");
+        QVERIFY(form);
+        for (const char* name :
+            { "numSalaryPerMonth", "lblSalary", "numDailyWageRate", "lblDailyWage", "strContracterName", "lblCaptions(12)" }) {
+            QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w && !w->isVisibleTo(form), name);
+        }
+        bool heading = false;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            heading = heading || (l->text() == QLatin1String("Related Information") && l->isVisibleTo(form));
+        QVERIFY(heading);
+    }
+
+    // A ledger saved, then another window taken in front: leaving the ledger master refreshes
+    // the dashboard's balances at once.
+    void leavingAfterASaveRefreshesTheBalances()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Office Rent"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Indirect Expenses"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numOpeningBalance"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QVERIFY(form->ledgerSaved());
+        QVERIFY(openByMenu("mnuCreateGroup"));
+        QVERIFY(!form->ledgerSaved());
+    }
+
     // A further "Create Ledger" marks the windows already open to read their records again,
     // which the first of them does when it is next activated.
     void furtherWindowMakesTheOpenOnesReadAgain()
@@ -562,8 +602,7 @@ private slots:
     }
 
     // The group list drops as wide as its box stands once the group's fields show, its height
-    // 2000 twips on its focus, its names 350 twips narrower; the village list as wide as 4000
-    // twips where the window leaves room.
+    // 2000 twips on its focus, its names 350 twips narrower; the village list 4000 twips wide.
     void listsDressedOnTheirFocus()
     {
         logInAsMasterKeeper();
@@ -587,12 +626,10 @@ private slots:
         QCOMPARE(group->colWidth(0), width - 350);
         click(testsupport::boxOf(form->strVillage));
         QCOMPARE(focusName(), QStringLiteral("strVillage"));
-        // At most 4000 twips, as far as the window leaves room beside the box; the nick names
-        // 350 twips narrower.
+        // 4000 twips wide, the nick names 3650.
         Pikro* village = form->strVillage;
-        QVERIFY(village->listWidth() <= 4000);
-        QVERIFY(village->listWidth() >= int(ui::twips::fromPixels(village->width())));
-        QCOMPARE(village->colWidth(0), village->listWidth() - 350);
+        QCOMPARE(village->listWidth(), 4000);
+        QCOMPARE(village->colWidth(0), 3650);
     }
 
     // The account group master: Show In on "TA" and no side chosen at its opening; "BS" puts the
