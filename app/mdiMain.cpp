@@ -844,7 +844,13 @@ bool mdiMain::OpenNeccessaryAccounts()
         = [this] { m_backPicture = ui::FormRegistry::find(QStringLiteral("frmBackPicture")); };
     // Each opening gets a fresh dashboard, loaded by the layout once the company is ready.
     unloadBackPicture();
-    hooks.MDIForm_Resize = [this] { MDIForm_Resize(); };
+    // The opening's own layout may show the start-up reminders: the company's settings and
+    // balances are in place by then.
+    hooks.MDIForm_Resize = [this] {
+        m_openingLayout = true;
+        MDIForm_Resize();
+        m_openingLayout = false;
+    };
     m_opening->setHooks(hooks);
     // Nothing may read the company until its opening has finished.
     m_companyOpen = false;
@@ -970,7 +976,7 @@ void mdiMain::MDIForm_Resize()
         return; // a reminder's events hand the resize back
     m_resizing = true;
     try {
-        if (m_companyOpen) {
+        if (m_companyOpen || m_openingLayout) {
             RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
                 static const char* const views[]
                     = { "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };

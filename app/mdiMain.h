@@ -178,6 +178,7 @@ private:
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
     bool m_companyOpen = false;
+    bool m_openingLayout = false; // the company opening lays the window out
     bool m_resizing = false;
     void Timer2_Timer();
     int m_shortcutOpenWidth = 0;
