@@ -492,6 +492,46 @@ private slots:
         QVERIFY(!form->ledgerSaved());
     }
 
+    // A ledger made from the bill's party box by F1 comes into that box when the clerk returns
+    // to the bill.
+    void ledgerMadeForTheBillComesIntoItsPartyBox()
+    {
+        logInAs({ { "chkMakeEntries" }, { "chkAddModiDelMasters" } });
+        ui::TestScript script;
+        key(Qt::Key_F6);
+        QWidget* bill = QApplication::focusWidget();
+        while (bill && bill->objectName() != QLatin1String("frmSaleVoucher"))
+            bill = bill->parentWidget();
+        QVERIFY(bill);
+        auto* party = bill->findChild<Pikro*>(QStringLiteral("strLedgerName"));
+        QVERIFY(party);
+        click(testsupport::boxOf(party));
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        key(Qt::Key_F1);
+        QWidget* ledgers = QApplication::focusWidget();
+        while (ledgers && ledgers->objectName() != QLatin1String("frmAc_CreateLedger"))
+            ledgers = ledgers->parentWidget();
+        QVERIFY(ledgers);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Naya Grahak"));
+        key(Qt::Key_Return);
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Naya Grahak'"))
+                     .toInt(),
+            1);
+        key(Qt::Key_R, Qt::AltModifier);
+        // Offscreen no window manager hands the activation back to the main window.
+        if (!QApplication::activeWindow()) {
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        }
+        QTRY_COMPARE(focusName(), QStringLiteral("strLedgerName"));
+        QCOMPARE(party->text(), QStringLiteral("Naya Grahak"));
+    }
+
     // A further "Create Ledger" marks the windows already open to read their records again,
     // which the first of them does when it is next activated.
     void furtherWindowMakesTheOpenOnesReadAgain()
