@@ -803,11 +803,19 @@ bool frmAc_CreateLedger::validateFields()
         strContracterName->setText(QString());
     clearContactDetails();
 
-    // Duplicates, read from the table so that ledgers saved in other windows count too.
+    // Duplicates among the ledgers this window has read, whatever its filter; one saved
+    // meanwhile elsewhere is refused by the table's key.
     const QString name = strLedgerName->text().trimmed();
-    if (name.compare(keyValue(), Qt::CaseInsensitive) != 0
-        && cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name }).toInt()
-            > 0) {
+    bool duplicate = false;
+    if (name.compare(keyValue(), Qt::CaseInsensitive) != 0)
+        if (const db::Recordset* rs = masterRecordset()) {
+            db::Recordset all = rs->clone();
+            all.clearFilter();
+            const int column = all.fieldIndex(QStringLiteral("strLedgerName"));
+            for (all.moveFirst(); !all.eof() && !duplicate; all.moveNext())
+                duplicate = all.value(column).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        }
+    if (duplicate) {
         ui::MsgBox::show(QStringLiteral("Duplicate Ledger Name."), vbOKOnly, QStringLiteral("Error!"));
         datDate->setFocus(Qt::OtherFocusReason);
         return false;

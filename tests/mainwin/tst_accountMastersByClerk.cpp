@@ -532,6 +532,49 @@ private slots:
         QCOMPARE(party->text(), QStringLiteral("Naya Grahak"));
     }
 
+    // A name the window has read is refused by its own check; one another machine saved after
+    // the window read its ledgers is refused by the table's key.
+    void duplicateNamesRefused_data()
+    {
+        QTest::addColumn<bool>("savedMeanwhile");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read by the window") << false << "Error!: Duplicate Ledger Name.";
+        QTest::newRow("saved meanwhile elsewhere") << true << "Error!: Duplicate Key Value.";
+    }
+    void duplicateNamesRefused()
+    {
+        QFETCH(bool, savedMeanwhile);
+        QFETCH(QString, shown);
+        logInAsMasterKeeper();
+        const QString name = savedMeanwhile ? QStringLiteral("Sunil Kumar") : QStringLiteral("Sunil Das");
+        const QString insert = QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                              "numOpeningBalance, strDrCr) VALUES ('%1', 'Indirect Expenses', 0, 'Dr')")
+                                   .arg(name);
+        if (!savedMeanwhile)
+            exec(insert);
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        if (savedMeanwhile) {
+            db::Connection other;
+            other.open(objADO->DB_Path_Name(), objADO->DbPassword);
+            other.execute(insert);
+        }
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        type(name);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Indirect Expenses"));
+        key(Qt::Key_Return);
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(boxes(script), shown);
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name })
+                     .toInt(),
+            1);
+    }
+
     // A further "Create Ledger" marks the windows already open to read their records again,
     // which the first of them does when it is next activated.
     void furtherWindowMakesTheOpenOnesReadAgain()
