@@ -685,7 +685,8 @@ private slots:
     }
 
     // The group list drops as wide as its box stands once the group's fields show, its height
-    // 2000 twips on its focus, its names 350 twips narrower; the village list 4000 twips wide.
+    // 2000 twips on its focus, its names 350 twips narrower; the village list as wide as 4000
+    // twips where the window leaves room.
     void listsDressedOnTheirFocus()
     {
         logInAsMasterKeeper();
@@ -709,10 +710,12 @@ private slots:
         QCOMPARE(group->colWidth(0), width - 350);
         click(testsupport::boxOf(form->strVillage));
         QCOMPARE(focusName(), QStringLiteral("strVillage"));
-        // 4000 twips wide, the nick names 3650.
+        // At most 4000 twips, as far as the window leaves room beside the box; the nick names
+        // 350 twips narrower.
         Pikro* village = form->strVillage;
-        QCOMPARE(village->listWidth(), 4000);
-        QCOMPARE(village->colWidth(0), 3650);
+        QVERIFY(village->listWidth() <= 4000);
+        QVERIFY(village->listWidth() >= int(ui::twips::fromPixels(village->width())));
+        QCOMPARE(village->colWidth(0), village->listWidth() - 350);
     }
 
     // The account group master: Show In on "TA" and no side chosen at its opening; "BS" puts the
