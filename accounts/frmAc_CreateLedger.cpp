@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString strLastSavedLedger;
@@ -145,7 +146,8 @@ MasterEntryConfig ledgerConfig()
 }
 
 // The village list drops wider than its box, its nick names in the first column, as far as the
-// frames around the box leave room to its right.
+// frames around the box leave room to its right: the list drops inside the window, and one wider
+// than the room left would be cut at the window's side.
 void dressVillageList(Pikro* list, QWidget* form)
 {
     const int left = list->mapTo(form, QPoint(0, 0)).x();
@@ -407,6 +409,14 @@ void frmAc_CreateLedger::buildUi()
     extraLayout()->addWidget(frameInformation);
     frameInformation->hide();
 
+    // The heading over the box of the group's own details.
+    auto* related = label(this, QStringLiteral("Related Information"));
+    extraLayout()->addWidget(related);
+    auto* relatedBox = new QFrame(this);
+    relatedBox->setFrameShape(QFrame::Box);
+    relatedBox->setFixedHeight(2);
+    extraLayout()->addWidget(relatedBox);
+
     cmdOptions = NamedButton(this, QStringLiteral("cmdOptions"), QStringLiteral("Options"));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addStretch();
@@ -457,6 +467,13 @@ void frmAc_CreateLedger::buildUi()
         // follows at the next choice of a group.
         SaveOption(QStringLiteral("chkCityCompulsory"), on ? QStringLiteral("1") : QStringLiteral("0"));
     });
+
+    // Until a group is chosen none of its own boxes shows; the daily wage shows for no group.
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { numSalaryPerMonth, findChild<QLabel*>(QStringLiteral("lblSalary")),
+            numDailyWageRate, findChild<QLabel*>(QStringLiteral("lblDailyWage")), strContracterName, lblCaption(12) })
+        if (w)
+            w->hide();
 }
 
 void frmAc_CreateLedger::proposeThousand(Nedo* box)
@@ -591,6 +608,14 @@ bool frmAc_CreateLedger::event(QEvent* e)
     }
     if (e->type() == QEvent::WindowDeactivate && blnLedgerSaved)
         ledgersSaved();
+    // Another child window taken in front is a deactivation too: the work area tells it through
+    // this window's frame only.
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates now) {
+                if ((was & Qt::WindowActive) && !(now & Qt::WindowActive) && blnLedgerSaved)
+                    ledgersSaved();
+            });
     return MasterEntryForm::event(e);
 }
 
@@ -786,11 +811,19 @@ bool frmAc_CreateLedger::validateFields()
         strContracterName->setText(QString());
     clearContactDetails();
 
-    // Duplicates, read from the table so that ledgers saved in other windows count too.
+    // Duplicates among the ledgers this window has read, whatever its filter; one saved
+    // meanwhile elsewhere is refused by the table's key.
     const QString name = strLedgerName->text().trimmed();
-    if (name.compare(keyValue(), Qt::CaseInsensitive) != 0
-        && cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name }).toInt()
-            > 0) {
+    bool duplicate = false;
+    if (name.compare(keyValue(), Qt::CaseInsensitive) != 0)
+        if (const db::Recordset* rs = masterRecordset()) {
+            db::Recordset all = rs->clone();
+            all.clearFilter();
+            const int column = all.fieldIndex(QStringLiteral("strLedgerName"));
+            for (all.moveFirst(); !all.eof() && !duplicate; all.moveNext())
+                duplicate = all.value(column).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        }
+    if (duplicate) {
         ui::MsgBox::show(QStringLiteral("Duplicate Ledger Name."), vbOKOnly, QStringLiteral("Error!"));
         datDate->setFocus(Qt::OtherFocusReason);
         return false;

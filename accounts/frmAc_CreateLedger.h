@@ -19,6 +19,8 @@ extern QString strLastSavedLedger;
 
 class frmAc_CreateLedger : public MasterEntryForm {
     Q_OBJECT
+    // The main window's Create Ledger sets it on the windows already open, knowing them only by name.
+    Q_PROPERTY(bool blnRefreshRst MEMBER blnRefreshRst)
 public:
     explicit frmAc_CreateLedger(QWidget* parent = nullptr);
     ~frmAc_CreateLedger() override;

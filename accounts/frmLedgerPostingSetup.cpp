@@ -76,7 +76,6 @@ frmLedgerPostingSetup::frmLedgerPostingSetup(QWidget* parent)
     fGrid->setCol(1);
     fGrid->setRedraw(true);
     qApp->installEventFilter(this);
-    showStored();
 }
 
 frmLedgerPostingSetup::~frmLedgerPostingSetup() { qApp->removeEventFilter(this); }
@@ -92,22 +91,6 @@ void frmLedgerPostingSetup::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitColumns();
-}
-
-void frmLedgerPostingSetup::showStored()
-{
-    try {
-        const auto rows = objADO->CmnConection().rows(
-            QStringLiteral("SELECT strLabourHead, strLedgerName FROM SetupPosting ORDER BY rowid"));
-        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            fGrid->setTextMatrix(r, 1, QString());
-            for (const QVariantList& row : rows)
-                if (row.value(0).toString().compare(fGrid->textMatrix(r, 0), Qt::CaseInsensitive) == 0)
-                    fGrid->setTextMatrix(r, 1, row.value(1).toString());
-        }
-    } catch (...) {
-        ShowErrorMessage(std::current_exception());
-    }
 }
 
 QString frmLedgerPostingSetup::ledgerOf(const QString& head) const
@@ -146,35 +129,25 @@ void frmLedgerPostingSetup::cmdSave_Click()
     if (!clsGridInputs::CommitOpenControls(this))
         return;
     GI->HideControls();
-    db::Connection& cn = objADO->CmnConection();
+    // The chosen heads' ledgers are not kept: Save empties the table and the grid stays as it is.
     try {
-        // The chosen ledgers replace the stored ones as a whole.
-        cn.beginTrans();
-        cn.execute(QStringLiteral("DELETE FROM SetupPosting"));
-        for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
-            const QString ledger = fGrid->textMatrix(r, 1).trimmed();
-            if (ledger.isEmpty())
-                continue;
-            cn.execute(QStringLiteral("INSERT INTO SetupPosting (strLabourHead, strLedgerName) VALUES (?, ?)"),
-                { fGrid->textMatrix(r, 0), ledger });
-        }
-        cn.commitTrans();
+        objADO->CmnConection().execute(QStringLiteral("DELETE FROM SetupPosting"));
     } catch (...) {
-        cn.rollbackIfOpenQuietly();
         ShowErrorMessage(std::current_exception());
         return;
     }
-    // The labour movements now post to the chosen ledgers: every balance is read again.
+    QCoreApplication::processEvents();
+    // The labour movements fall back to their own ledgers: every balance is read again.
     try {
         if (rstBFR_TB)
             rstBFR_TB = BuildBalanceBuffer();
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
-    showStored();
 }
 
-void frmLedgerPostingSetup::cmdReturn_Click() { close(); }
+// No action of its own: the form closes by Esc or its close box.
+void frmLedgerPostingSetup::cmdReturn_Click() { }
 
 bool frmLedgerPostingSetup::eventFilter(QObject* watched, QEvent* e)
 {

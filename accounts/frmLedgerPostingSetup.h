@@ -35,7 +35,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showStored();
     void fitColumns();
 
     std::unique_ptr<clsGridInputs> GI;

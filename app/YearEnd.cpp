@@ -239,16 +239,6 @@ const QStringList& EmptiedTables()
     return tables;
 }
 
-const QStringList& DateOwnedTables()
-{
-    static const QStringList tables = {
-        QStringLiteral("KachiDhuhai_PawaDetail"),
-        QStringLiteral("KachiDhuhai_CarrierDetail"),
-        QStringLiteral("Nikasi_PawaDetail"),
-    };
-    return tables;
-}
-
 void CloseFinancialYear(const Closing& c)
 {
     if (!c.company)
@@ -298,8 +288,6 @@ void CloseFinancialYear(const Closing& c)
                 for (const QString& lines : billLines())
                     company.execute(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteIdentifier(lines)));
         }
-        for (const QString& table : DateOwnedTables())
-            company.execute(QStringLiteral("DELETE FROM %1").arg(db::Connection::quoteIdentifier(table)));
         for (const QString& statement : closedYearSettings())
             company.execute(statement);
         company.commitTrans();

@@ -70,9 +70,6 @@ int CarryForwardFinishedStock(
 
 // The voucher tables the closing empties; the vouchers' lines go with them.
 const QStringList& EmptiedTables();
-// Tables of lines kept by date rather than by voucher: they belong to the closed year's days
-// and are emptied too, or the new year would show and pay them again.
-const QStringList& DateOwnedTables();
 
 // One closing, once the new year is chosen.
 struct Closing {

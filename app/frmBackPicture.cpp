@@ -718,14 +718,12 @@ void frmBackPicture::Form_Resize()
 
 bool frmBackPicture::QueryClose()
 {
-    // Asked at every attempt until answered Yes: the program never ends on a No, nor on a
-    // second attempt after one.
+    // Asked once while this dashboard lives: after a No the next attempt closes without it.
     if (blnCloseWithoutAsking || blnCloseQuestionDone)
         return true;
-    if (ui::MsgBox::show(QStringLiteral("Are you Sure to Close Tejora?"), vbYesNo | vbQuestion) != vbYes)
-        return false;
+    const bool yes = ui::MsgBox::show(QStringLiteral("Are you Sure to Close Tejora?"), vbYesNo | vbQuestion) == vbYes;
     blnCloseQuestionDone = true;
-    return true;
+    return yes;
 }
 
 void frmBackPicture::closeEvent(QCloseEvent* e)

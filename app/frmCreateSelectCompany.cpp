@@ -663,13 +663,17 @@ void frmCreateSelectCompany::cmdEnterPasswordOK_Click()
         txtPass->setFocus();
         return;
     }
+    // A company opened after its password shows the start-up reminders again; the only
+    // company of the installation opens as if no password had been asked, and does not.
+    const bool opening = Action == 3 && listSelectCompany->count() > 1;
     try {
         CarryOutAction();
     } catch (const ProgramEnd &) {
     } catch (const std::exception &) {
         ShowErrorMessage();
     }
-    blnRemindersPending = true;
+    if (opening)
+        blnRemindersPending = true;
 }
 
 void frmCreateSelectCompany::cmdChangePasswordOK_Click()

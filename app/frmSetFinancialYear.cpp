@@ -140,15 +140,17 @@ void frmSetFinancialYear::showEvent(QShowEvent* event)
 void frmSetFinancialYear::PresetNewYear(const QDate& oldYearEnd)
 {
     datStartDate->setText(oldYearEnd.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
-    datEndDate->setText(NextYearEnd(oldYearEnd).toString(QStringLiteral("dd/MM/yyyy")));
+    datEndDate->setText(NextYearEndText(oldYearEnd));
     cmdCancel->hide();
     m_closedYearEnd = oldYearEnd;
 }
 
-QDate frmSetFinancialYear::NextYearEnd(const QDate& oldYearEnd)
+QString frmSetFinancialYear::NextYearEndText(const QDate& oldYearEnd)
 {
-    const int year = oldYearEnd.year() + 1;
-    return QDate(year, oldYearEnd.month(), qMin(oldYearEnd.day(), QDate(year, oldYearEnd.month(), 1).daysInMonth()));
+    // The year's digits replaced in the text, not a date moved a year on: an end on 29 February
+    // proposes 29/02 of the next year, which the dialog's own checks then judge.
+    return oldYearEnd.toString(QStringLiteral("dd/MM/yyyy"))
+        .replace(QString::number(oldYearEnd.year()), QString::number(oldYearEnd.year() + 1));
 }
 
 bool frmSetFinancialYear::ValidateYearDates()

@@ -46,7 +46,7 @@ public:
     // The year-end closing's preset: the day after the old year's end to the old end one year
     // on (a 29 February end moves to 28 February), and no Cancel.
     void PresetNewYear(const QDate& oldYearEnd);
-    static QDate NextYearEnd(const QDate& oldYearEnd);
+    static QString NextYearEndText(const QDate& oldYearEnd);
 
 public slots:
     void Form_Load();

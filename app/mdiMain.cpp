@@ -859,7 +859,13 @@ bool mdiMain::OpenNeccessaryAccounts()
         = [this] { m_backPicture = ui::FormRegistry::find(QStringLiteral("frmBackPicture")); };
     // Each opening gets a fresh dashboard, loaded by the layout once the company is ready.
     unloadBackPicture();
-    hooks.MDIForm_Resize = [this] { MDIForm_Resize(); };
+    // The opening's own layout may show the start-up reminders: the company's settings and
+    // balances are in place by then.
+    hooks.MDIForm_Resize = [this] {
+        m_openingLayout = true;
+        MDIForm_Resize();
+        m_openingLayout = false;
+    };
     m_opening->setHooks(hooks);
     // Nothing may read the company until its opening has finished.
     m_companyOpen = false;
@@ -985,7 +991,7 @@ void mdiMain::MDIForm_Resize()
         return; // a reminder's events hand the resize back
     m_resizing = true;
     try {
-        if (m_companyOpen) {
+        if (m_companyOpen || m_openingLayout) {
             RunStartupReminders(blnRemindersShown, [this](StartupReminder which) {
                 static const char* const views[]
                     = { "frmViewVehicleInsuranceReminder", "frmViewPayment_Reminder", "frmViewNextOrderDateReminder" };
@@ -1137,12 +1143,12 @@ void mdiMain::closeEvent(QCloseEvent *e)
 
 bool mdiMain::event(QEvent *e)
 {
-    // Back in front, the program asks again before it ends: a switch of company or user that
-    // closed without asking is over, and another window or program in front decides nothing.
-    if (e->type() == QEvent::WindowActivate) {
-        blnCloseWithoutAsking = false;
+    // Once another top-level window has taken the activation the dashboard closes without its
+    // question; only Quit! asks again.
+    if (e->type() == QEvent::WindowDeactivate)
+        blnCloseWithoutAsking = true;
+    if (e->type() == QEvent::WindowActivate)
         MDIForm_Activate();
-    }
     return QMainWindow::event(e);
 }
 
@@ -1334,14 +1340,18 @@ void mdiMain::mnuShowToolbar_Click()
 }
 
 // Shortcut bar.
+void mdiMain::showButtonFace(QLabel* label) const
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Button));
+    p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+    label->setPalette(p);
+}
+
 void mdiMain::HighlightShortcut(int index)
 {
-    for (QLabel *label : lblShortCut) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, palette().color(QPalette::Button));
-        p.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
-        label->setPalette(p);
-    }
+    for (QLabel *label : lblShortCut)
+        showButtonFace(label);
     if (index < 0 || index >= lblShortCut.size())
         return;
     QPalette p = lblShortCut.at(index)->palette();
@@ -1484,9 +1494,11 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *e)
             HighlightShortcut(index);
             break;
         case QEvent::MouseButtonPress:
+            showButtonFace(label);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken); // the pressed look
             break;
         case QEvent::MouseButtonRelease:
+            showButtonFace(label);
             label->setFrameStyle(QFrame::NoFrame);
             if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && label->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
                 lblShortCut_Click(index);

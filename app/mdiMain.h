@@ -120,6 +120,8 @@ public:
     static QString ContextCommand(const QString &windowName, const QString &controlName);
 
     void HighlightShortcut(int index);
+    // A label in the button face and button text, as every label not highlighted.
+    void showButtonFace(QLabel* label) const;
     void lblShortCut_Click(int index);
     // The menu commands the shortcut bar runs, by label index.
     static QStringList shortcutCommands();
@@ -180,6 +182,7 @@ private:
     QSet<QString> m_rightsDisabled;
     bool m_activating = false;
     bool m_companyOpen = false;
+    bool m_openingLayout = false; // the company opening lays the window out
     bool m_resizing = false;
     void Timer2_Timer();
     int m_shortcutOpenWidth = 0;

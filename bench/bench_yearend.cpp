@@ -180,7 +180,7 @@ struct Bare {
         // The same deletes.
         QStringList tables = yearend::EmptiedTables();
         tables << QStringLiteral("InvoiceDetails") << QStringLiteral("Invoice_Chakka_Details")
-               << QStringLiteral("InvoiceLoadingDetail") << yearend::DateOwnedTables();
+               << QStringLiteral("InvoiceLoadingDetail");
         for (const QString& t : tables)
             if (!exec(db, QStringLiteral("DELETE FROM %1").arg(t)))
                 return false;

@@ -1,6 +1,7 @@
 #include "sales/frmSaleVoucher.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
@@ -464,6 +465,7 @@ void frmSaleVoucher::buildUi()
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
         connect(box, &Nedo::lostFocus, this, &frmSaleVoucher::CalculateBillTotals);
     connect(numGatePassNo, &Nedo::lostFocus, this, &frmSaleVoucher::numGatePassNo_LostFocus);
+    connect(strLedgerName, &Pikro::lostFocus, this, [] { strLastSavedLedger.clear(); });
     connect(numNetAmount, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
@@ -996,6 +998,13 @@ void frmSaleVoucher::FillLookupLists()
                            "Hand', 'Agent Carriers', 'Agent Pathers', 'Agent Sales', 'Capital Account', 'Carrier', "
                            "'Driver', 'Employee', 'Jalai Personnel', 'Muneem', 'Nikasi Personnel', 'Pather')")),
         { .dataCol = 1 });
+    // A ledger just made in the ledger master comes into the party box the clerk left for it.
+    if (!strLastSavedLedger.isEmpty()) {
+        // The control the bill keeps its focus on, also while another window is still in front.
+        const QWidget* focus = focusWidget();
+        if (focus && (focus == strLedgerName || strLedgerName->isAncestorOf(focus)))
+            strLedgerName->setText(strLastSavedLedger);
+    }
     // Agents and contractors: the sales agents and labour contractors, the rate in column 2.
     const QString contractors = nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
         QStringLiteral("numLabourRate"),

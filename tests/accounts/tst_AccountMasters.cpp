@@ -313,7 +313,9 @@ private slots:
 
     // ------------------------------------------------------------------ posting set-up
 
-    void postingSetupStoredShownAndPosted()
+    // Save empties the posting table and keeps nothing of the grid: the labour heads post to
+    // their own ledgers, the grid keeps its choices on the screen, and a fresh window shows none.
+    void postingSetupSaveEmptiesTheTable()
     {
         env->exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
                                  "numOpeningBalance, strDrCr) VALUES ('Moulding Wages', 'Direct Expenses', 0, 'Dr')"));
@@ -321,34 +323,37 @@ private slots:
                                  "'2024-05-01', 'Bhatta 1')"));
         env->exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) VALUES "
                                  "(1, 1, 'Pather A', 700)"));
+        // A row left from before: the labour of moulding stood on Moulding Wages.
+        env->exec(QStringLiteral("INSERT INTO SetupPosting VALUES ('Pathai Labour', 'Moulding Wages')"));
         CreateBuffers(QStringLiteral("TB"));
-        QCOMPARE(env->balances().value(QStringLiteral("Labour A/c")), 700.0);
+        QCOMPARE(env->balances().value(QStringLiteral("Moulding Wages")), 700.0);
         ui::TestScript script;
         {
             auto f = open<frmLedgerPostingSetup>();
             QCOMPARE(f->fGrid->rows() - f->fGrid->fixedRows(), 5);
+            QCOMPARE(f->ledgerOf(QStringLiteral("Pathai Labour")), QString());
             f->fGrid->setTextMatrix(1, 1, QStringLiteral("Moulding Wages"));
             f->fGrid->setTextMatrix(5, 1, QStringLiteral("Labour A/c"));
             f->cmdSave->click();
             QCOMPARE(script.shownTexts(), QStringList {});
+            QCOMPARE(f->ledgerOf(QStringLiteral("Pathai Labour")), QStringLiteral("Moulding Wages"));
+            QCOMPARE(f->ledgerOf(QStringLiteral("Jalai Labour")), QStringLiteral("Labour A/c"));
+            QVERIFY(f->isVisible());
         }
-        QCOMPARE(env->dump(QStringLiteral("SetupPosting")),
-            QStringLiteral("Jalai Labour|Labour A/c\nPathai Labour|Moulding Wages"));
-        auto again = open<frmLedgerPostingSetup>();
-        QCOMPARE(again->ledgerOf(QStringLiteral("Pathai Labour")), QStringLiteral("Moulding Wages"));
-        QCOMPARE(again->ledgerOf(QStringLiteral("Nikasi Labour")), QString());
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM SetupPosting")).toInt(), 0);
         const auto b = env->balances();
-        QCOMPARE(b.value(QStringLiteral("Moulding Wages")), 700.0);
-        QCOMPARE(b.value(QStringLiteral("Labour A/c")), 0.0);
-        QVERIFY(rstBFR_TB->findFirst(
-            QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Moulding Wages")));
+        QCOMPARE(b.value(QStringLiteral("Moulding Wages")), 0.0);
+        QCOMPARE(b.value(QStringLiteral("Labour A/c")), 700.0);
+        QVERIFY(
+            rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Labour A/c")));
         QCOMPARE(rstBFR_TB->value(QStringLiteral("NewCbal")).toString(), QStringLiteral("700.00 Dr"));
-        // Not an administrator: nothing stored.
+        // Not an administrator: nothing is emptied.
+        env->exec(QStringLiteral("INSERT INTO SetupPosting VALUES ('Pathai Labour', 'Moulding Wages')"));
         logInAs(false);
-        again->fGrid->setTextMatrix(1, 1, QString());
+        auto again = open<frmLedgerPostingSetup>();
         again->cmdSave->click();
         QVERIFY(script.shownTexts().value(0).endsWith(QLatin1String("is not authorized to use this option.")));
-        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM SetupPosting")).toInt(), 2);
+        QCOMPARE(env->scalar(QStringLiteral("SELECT count(*) FROM SetupPosting")).toInt(), 1);
     }
 
     void screenshots()

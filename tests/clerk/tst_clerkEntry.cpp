@@ -135,8 +135,8 @@ private slots:
     }
 
     // Esc twice quickly on the dashboard: the second Esc neither answers the question nor ends
-    // the program; the question comes at every attempt, and only Yes ends the program.
-    void programEndsOnlyOnYes()
+    // the program; No keeps it open, and the question is asked only once.
+    void closeQuestionAskedOnce()
     {
         // The program's own main window, which the dashboard's Esc closes.
         QPointer<mdiMain> w = ui::FormRegistry::instance<mdiMain>();
@@ -171,11 +171,11 @@ private slots:
         QCOMPARE(asked, 1);
         QVERIFY(stayedOnEsc);
         QVERIFY(w && w->isVisible());
-        attempt(QMessageBox::No);
-        QCOMPARE(asked, 2);
-        QVERIFY(w && w->isVisible());
-        attempt(QMessageBox::Yes);
-        QCOMPARE(asked, 3);
+        // Asked once: the next Esc ends the program without a question.
+        dashboard->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dashboard, Qt::Key_Escape);
+        settle();
+        QCOMPARE(asked, 1);
         QVERIFY(!w || !w->isVisible());
     }
 

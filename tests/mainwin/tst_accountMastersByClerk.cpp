@@ -304,16 +304,29 @@ private slots:
         QTest::addColumn<QString>("ledger");
         QTest::addColumn<QString>("focus");
         QTest::newRow("nothing chosen") << -1 << "Ramu"
-                                        << "Error!: Select an item from List and enter value in Condition." << ""
+                                        << "Error!: Select an item from List and enter value in Condition."
+                                        << ""
                                         << "";
-        QTest::newRow("star alone") << 0 << "*" << "Error!: Invalid Search Criteria." << ""
+        QTest::newRow("star alone") << 0 << "*"
+                                    << "Error!: Invalid Search Criteria."
+                                    << ""
                                     << "txtSearchCriteria";
-        QTest::newRow("apostrophe") << 0 << "Ram's" << "Error!: Invalid Search Criteria." << ""
+        QTest::newRow("apostrophe") << 0 << "Ram's"
+                                    << "Error!: Invalid Search Criteria."
+                                    << ""
                                     << "txtSearchCriteria";
-        QTest::newRow("no match") << 0 << "Zzq" << "Tejora: No matching record found" << ""
+        QTest::newRow("no match") << 0 << "Zzq"
+                                  << "Tejora: No matching record found"
+                                  << ""
                                   << "txtSearchCriteria";
-        QTest::newRow("date, no date") << 2 << "abc" << "Error!: Invalid Date" << "" << "txtSearchCriteria";
-        QTest::newRow("part of a name") << 0 << "amu" << "" << "Ramu" << "cmdNext";
+        QTest::newRow("date, no date") << 2 << "abc"
+                                       << "Error!: Invalid Date"
+                                       << ""
+                                       << "txtSearchCriteria";
+        QTest::newRow("part of a name") << 0 << "amu"
+                                        << ""
+                                        << "Ramu"
+                                        << "cmdNext";
     }
     void filterByKeys()
     {
@@ -380,8 +393,8 @@ private slots:
             type(QString::fromLatin1(group));
             key(Qt::Key_Return);
             if (debtor)
-                QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblCaptions(8)"))->text(),
-                    QStringLiteral("&8 City *"));
+                QCOMPARE(
+                    form->findChild<QLabel*>(QStringLiteral("lblCaptions(8)"))->text(), QStringLiteral("&8 City *"));
             click(testsupport::boxOf(form->strCity));
             QCOMPARE(focusName(), QStringLiteral("strCity"));
             key(Qt::Key_Return);
@@ -437,6 +450,148 @@ private slots:
         QVERIFY(first && second && first != second);
         QCOMPARE(second->palette().color(QPalette::Window), QColor(255, 255, 192));
         QVERIFY(first->palette().color(QPalette::Window) != QColor(255, 255, 192));
+    }
+
+    // A fresh window shows none of a group's own boxes, and its heading over the related details.
+    void freshWindowByItsLoad()
+    {
+        logInAsMasterKeeper();
+        QWidget* form = openByMenu("mnuCreateLedger");
+        QVERIFY(form);
+        for (const char* name :
+            { "numSalaryPerMonth", "lblSalary", "numDailyWageRate", "lblDailyWage", "strContracterName", "lblCaptions(12)" }) {
+            QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(w && !w->isVisibleTo(form), name);
+        }
+        bool heading = false;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            heading = heading || (l->text() == QLatin1String("Related Information") && l->isVisibleTo(form));
+        QVERIFY(heading);
+    }
+
+    // A ledger saved, then another window taken in front: leaving the ledger master refreshes
+    // the dashboard's balances at once.
+    void leavingAfterASaveRefreshesTheBalances()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Office Rent"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Indirect Expenses"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numOpeningBalance"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QVERIFY(form->ledgerSaved());
+        QVERIFY(openByMenu("mnuCreateGroup"));
+        QVERIFY(!form->ledgerSaved());
+    }
+
+    // A ledger made from the bill's party box by F1 comes into that box when the clerk returns
+    // to the bill.
+    void ledgerMadeForTheBillComesIntoItsPartyBox()
+    {
+        logInAs({ { "chkMakeEntries" }, { "chkAddModiDelMasters" } });
+        ui::TestScript script;
+        key(Qt::Key_F6);
+        QWidget* bill = QApplication::focusWidget();
+        while (bill && bill->objectName() != QLatin1String("frmSaleVoucher"))
+            bill = bill->parentWidget();
+        QVERIFY(bill);
+        auto* party = bill->findChild<Pikro*>(QStringLiteral("strLedgerName"));
+        QVERIFY(party);
+        click(testsupport::boxOf(party));
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        key(Qt::Key_F1);
+        QWidget* ledgers = QApplication::focusWidget();
+        while (ledgers && ledgers->objectName() != QLatin1String("frmAc_CreateLedger"))
+            ledgers = ledgers->parentWidget();
+        QVERIFY(ledgers);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("Naya Grahak"));
+        key(Qt::Key_Return);
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'Naya Grahak'"))
+                     .toInt(),
+            1);
+        key(Qt::Key_R, Qt::AltModifier);
+        // Offscreen no window manager hands the activation back to the main window.
+        if (!QApplication::activeWindow()) {
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        }
+        QTRY_COMPARE(focusName(), QStringLiteral("strLedgerName"));
+        QCOMPARE(party->text(), QStringLiteral("Naya Grahak"));
+    }
+
+    // A name the window has read is refused by its own check; one another machine saved after
+    // the window read its ledgers is refused by the table's key.
+    void duplicateNamesRefused_data()
+    {
+        QTest::addColumn<bool>("savedMeanwhile");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read by the window") << false << "Error!: Duplicate Ledger Name.";
+        QTest::newRow("saved meanwhile elsewhere") << true << "Error!: Duplicate Key Value.";
+    }
+    void duplicateNamesRefused()
+    {
+        QFETCH(bool, savedMeanwhile);
+        QFETCH(QString, shown);
+        logInAsMasterKeeper();
+        const QString name = savedMeanwhile ? QStringLiteral("Sunil Kumar") : QStringLiteral("Sunil Das");
+        const QString insert = QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                              "numOpeningBalance, strDrCr) VALUES ('%1', 'Indirect Expenses', 0, 'Dr')")
+                                   .arg(name);
+        if (!savedMeanwhile)
+            exec(insert);
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        if (savedMeanwhile) {
+            db::Connection other;
+            other.open(objADO->DB_Path_Name(), objADO->DbPassword);
+            other.execute(insert);
+        }
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        type(name);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Indirect Expenses"));
+        key(Qt::Key_Return);
+        key(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(boxes(script), shown);
+        QCOMPARE(objADO->CmnConection()
+                     .scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { name })
+                     .toInt(),
+            1);
+    }
+
+    // A further "Create Ledger" marks the windows already open to read their records again,
+    // which the first of them does when it is next activated.
+    void furtherWindowMakesTheOpenOnesReadAgain()
+    {
+        logInAsMasterKeeper();
+        QPointer<frmAc_CreateLedger> first = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(first);
+        QVERIFY(!first->blnRefreshRst);
+        QWidget* second = openByMenu("mnuCreateLedger");
+        QVERIFY(second && second != first);
+        QVERIFY(first->blnRefreshRst);
+        auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+        QVERIFY(sub);
+        main->mdiArea->setActiveSubWindow(sub);
+        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        settle();
+        QTRY_VERIFY(!first->blnRefreshRst);
     }
 
     // The buttons' refusals and the find, pressed by their keys from the opening focus: each box
@@ -675,9 +830,8 @@ private slots:
     void voucherTypeChecksByKeys()
     {
         ui::TestScript script;
-        auto* form
-            = qobject_cast<frmAc_CreateVoucherTypes*>(openFromOptions(QStringLiteral("cmdManageVoucherTypes"),
-                QStringLiteral("frmAc_CreateVoucherTypes")));
+        auto* form = qobject_cast<frmAc_CreateVoucherTypes*>(
+            openFromOptions(QStringLiteral("cmdManageVoucherTypes"), QStringLiteral("frmAc_CreateVoucherTypes")));
         QVERIFY(form);
         click(testsupport::boxOf(form->strVoucherTypeID));
         type(QStringLiteral("wages"));
@@ -740,11 +894,12 @@ private slots:
         QVERIFY(form->isVisible());
         key(Qt::Key_S, Qt::AltModifier);
         QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
-        QCOMPARE(objADO->CmnConection()
-                     .rows(QStringLiteral("SELECT strLabourHead, strLedgerName FROM SetupPosting"))
-                     .size(),
-            1);
+        QCOMPARE(objADO->CmnConection().rows(QStringLiteral("SELECT strLabourHead FROM SetupPosting")).size(), 0);
         QCOMPARE(g->textMatrix(g->fixedRows(), 1), QStringLiteral("Cash"));
+        // Return has no action of its own.
+        key(Qt::Key_R, Qt::AltModifier);
+        QVERIFY(form->isVisible());
+        QVERIFY(script.shown().isEmpty());
         script.answer(vbNo);
         for (int i = 0; i < 3 && script.shown().isEmpty(); ++i)
             key(Qt::Key_Escape);

@@ -826,9 +826,9 @@ private slots:
         }
     }
 
-    // The question comes at every attempt until it is answered Yes; then it is not asked again
-    // while the windows close.
-    void closeQuestionUntilYes()
+    // The question is asked once while the dashboard lives: No keeps the program open, and the
+    // next attempt closes it without asking again.
+    void closeQuestionAskedOnce()
     {
         QVERIFY(openMain());
         ui::TestScript script;
@@ -841,14 +841,48 @@ private slots:
         QCOMPARE(script.shown().first().title, QStringLiteral("Tejora")); // the application's title
         QVERIFY(w && w->isVisible());
         QVERIFY(dashboard());
-        script.answer(vbNo);
         w->close();
-        QCOMPARE(script.shown().size(), 2);
-        QVERIFY(w && w->isVisible());
-        script.answer(vbYes);
-        w->close();
-        QCOMPARE(script.shown().size(), 3);
+        QCOMPARE(script.shown().size(), 1);
         QVERIFY(!w || !w->isVisible());
+    }
+
+    // Once another top-level window has been in front, the frame's close asks nothing; Quit!
+    // asks again.
+    void closeAfterAnotherWindowInFront_data()
+    {
+        QTest::addColumn<bool>("byQuit");
+        QTest::newRow("the frame's close") << false;
+        QTest::newRow("Quit!") << true;
+    }
+
+    void closeAfterAnotherWindowInFront()
+    {
+        QFETCH(bool, byQuit);
+        QVERIFY(openMain());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        blnCloseWithoutAsking = false;
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ui::TestScript script;
+        script.answer(vbNo);
+        if (byQuit)
+            w->menuItem(QStringLiteral("mnuQuit"))->trigger();
+        else
+            w->close();
+        if (byQuit) {
+            QCOMPARE(script.shownTexts(), QStringList { "Are you Sure to Close Tejora?" });
+            QVERIFY(w && w->isVisible());
+        } else {
+            QCOMPARE(script.shownTexts(), QStringList());
+            QVERIFY(!w || !w->isVisible());
+        }
     }
 
     void switchingCompanyNeverAsks()

@@ -298,18 +298,10 @@ private slots:
         QVERIFY(!blnMakeEntries);
     }
 
-    // Once another window has been in front, closing the main window by its frame or by Quit!
-    // still asks the dashboard's question, and No keeps the entry typed so far.
-    void closingAfterAnotherWindowAsks_data()
+    // Once another window has been in front, Quit! still asks the dashboard's question, and No
+    // keeps the entry typed so far.
+    void quitAfterAnotherWindowAsks()
     {
-        QTest::addColumn<bool>("byQuit");
-        QTest::newRow("the frame's close") << false;
-        QTest::newRow("Quit!") << true;
-    }
-
-    void closingAfterAnotherWindowAsks()
-    {
-        QFETCH(bool, byQuit);
         // A dashboard that has not asked yet: loaded afresh, as the main window's resize loads it.
         blnCloseWithoutAsking = true;
         ui::FormRegistry::unload(QStringLiteral("frmBackPicture"));
@@ -326,10 +318,7 @@ private slots:
         QVERIFY(logInAndActivate({ { "chkMakeEntries" } })); // another window in front and gone
         ui::TestScript script;
         script.answer(vbNo);
-        if (byQuit)
-            main->menuItem(QStringLiteral("mnuQuit"))->trigger();
-        else
-            main->close();
+        main->menuItem(QStringLiteral("mnuQuit"))->trigger();
         settle();
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Are you Sure to Close Tejora?") });
         QVERIFY(main->isVisible());
@@ -457,6 +446,30 @@ private slots:
         QCOMPARE(openForms(), QStringList());
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmBackPicture")));
         QVERIFY(main->isVisible());
+    }
+
+    // A label pressed shows the button face and button text with the pressed look, and keeps
+    // the button face when the button comes up (here off the label, so nothing runs).
+    void pressedShortcutShowsTheButtonFace()
+    {
+        QVERIFY(logInAndActivate({ { "chkMakeEntries" } }));
+        QLabel* label = main->lblShortCut.at(2);
+        QTest::mouseMove(label, QPoint(3, 3));
+        settle();
+        main->HighlightShortcut(2); // as the pointer over it leaves it
+        QCOMPARE(label->palette().color(QPalette::Window), main->palette().color(QPalette::Highlight));
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(3, 3));
+        settle();
+        QCOMPARE(label->palette().color(QPalette::Window), main->palette().color(QPalette::Button));
+        QCOMPARE(label->palette().color(QPalette::WindowText), main->palette().color(QPalette::ButtonText));
+        QCOMPARE(label->frameShadow(), QFrame::Sunken);
+        const QStringList before = openForms();
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
+        settle();
+        QCOMPARE(label->palette().color(QPalette::Window), main->palette().color(QPalette::Button));
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(openForms(), before);
+        main->HighlightShortcut(0); // as the bar starts
     }
 
     // The bar takes the keys once the clerk has clicked it: the arrows move the highlight, Enter

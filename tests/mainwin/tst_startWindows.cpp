@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class tst_startWindows : public QObject {
     Q_OBJECT
@@ -42,7 +44,7 @@ class tst_startWindows : public QObject {
 
     // The company "Alpha" (number 1000) made by the owner through the company window, with
     // the password given; then nobody is logged in and no window is open.
-    void makeAlpha(const QString& password)
+    void makeAlpha(const QString& password, const QString& wallpaper = QString())
     {
         ui::TestScript script;
         PrepareCompanySelection();
@@ -53,6 +55,8 @@ class tst_startWindows : public QObject {
         form->box(QStringLiteral("strAddress"))->setText(QStringLiteral("G T Road"));
         form->box(QStringLiteral("strDistrict"))->setText(QStringLiteral("Karnal"));
         form->box(QStringLiteral("strState"))->setText(QStringLiteral("Haryana"));
+        if (!wallpaper.isEmpty())
+            form->box(QStringLiteral("strWallPaperPath"))->setText(wallpaper);
         script.answerInput(QString()).answerInput(QString()); // the proposed financial year
         QTest::mouseClick(form->cmdCompDeatailOK, Qt::LeftButton);
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
@@ -754,6 +758,88 @@ private slots:
             QVERIFY(vehicles->frameFilter->isVisible());
             QCOMPARE(vehicles->fGrid->rows(), 1);
         }
+    }
+
+    // The next-order reminder shows at the first opening; opening the installation's only
+    // company again runs no reminder.
+    void reopeningTheOnlyCompanyShowsNoReminder()
+    {
+        makeAlpha(QString());
+        const QString data = inst->dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+        const QDate today = QDate::currentDate();
+        const QDate start(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
+        inst->execute(data, QStringLiteral("UPDATE Ac_FinancialYear SET datStartDate = ?, datEndDate = ?"),
+            { start.toString(Qt::ISODate), start.addYears(1).addDays(-1).toString(Qt::ISODate) });
+        inst->execute(data,
+            QStringLiteral("INSERT INTO Purchase (numPurchVoucherNo, datBillDate, numBillAmount, datNxtOrderDate) "
+                           "VALUES (7, ?, 30600, ?)"),
+            { start.toString(Qt::ISODate), start.addDays(2).toString(Qt::ISODate) });
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        for (int opening = 0; opening < 2; ++opening) {
+            frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+            QVERIFY(companies);
+            key(Qt::Key_Return); // Select, from the list
+            key(Qt::Key_Return); // OK with the empty password
+            QTRY_VERIFY(main->isVisible() && main->companyOpen());
+            QVERIFY(QTest::qWaitForWindowActive(main));
+            QWidget* orders = ui::FormRegistry::find(QStringLiteral("frmViewNextOrderDateReminder"));
+            if (opening == 0) {
+                QVERIFY(orders && orders->isVisible());
+                orders->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                QVERIFY(!orders || !orders->isVisible());
+            }
+        }
+    }
+
+    // With a wallpaper file the opening lays the main window out before it opens the reserved
+    // ledgers, and that layout already shows a due vehicle's reminder.
+    void openingsLayoutShowsTheReminders()
+    {
+        const QString picture = inst->dataFolder() + QStringLiteral("wall.png");
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(picture));
+        makeAlpha(QString(), picture);
+        const QString data = inst->dataFolder() + QStringLiteral("1000.CMP/Data.mdb");
+        const QDate today = QDate::currentDate();
+        const QDate start(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
+        inst->execute(data, QStringLiteral("UPDATE Ac_FinancialYear SET datStartDate = ?, datEndDate = ?"),
+            { start.toString(Qt::ISODate), start.addYears(1).addDays(-1).toString(Qt::ISODate) });
+        inst->execute(data,
+            QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strType, datInsuranceDate) VALUES ('PB10 1234', "
+                           "'Tractor', ?)"),
+            { today.addDays(-1).toString(Qt::ISODate) });
+        inst->logIn(QStringLiteral("Clerk"));
+        mdiMain* main = openMain();
+        ui::TestScript script;
+        frmCreateSelectCompany* companies = companyWindowFromTheMenu(main);
+        QVERIFY(companies);
+        // Watched while the ledgers are being opened: the progress window lets events run.
+        bool progressSeen = false;
+        bool reminderAtProgress = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* label = w->findChild<QLabel*>(QStringLiteral("lblProgress"));
+                if (!progressSeen && w->isVisible() && label
+                    && label->text() == QLatin1String("Opening Neccassary Account...")) {
+                    progressSeen = true;
+                    reminderAtProgress = ui::FormRegistry::isLoaded(QStringLiteral("frmViewVehicleInsuranceReminder"));
+                }
+            }
+        });
+        watch.start();
+        key(Qt::Key_Return); // Select, from the list
+        key(Qt::Key_Return); // OK with the empty password
+        QTRY_VERIFY(main->isVisible() && main->companyOpen());
+        watch.stop();
+        QVERIFY(progressSeen);
+        QVERIFY(reminderAtProgress);
     }
 };
 

@@ -261,8 +261,9 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::newRow("31 March") << QDate(2024, 3, 31) << "01-04-2024"
                                   << "31-03-2025";
+        // 29/02/2025 is no date: the date box holds none, and OK asks for the end date.
         QTest::newRow("leap day") << QDate(2024, 2, 29) << "01-03-2024"
-                                  << "28-02-2025";
+                                  << "";
         QTest::newRow("31 December") << QDate(2023, 12, 31) << "01-01-2024"
                                      << "31-12-2024";
     }
@@ -280,6 +281,13 @@ private slots:
         QTest::keyClick(dlg, Qt::Key_Escape);
         dlg->close();
         QVERIFY(dlg && dlg->isVisible());
+        if (end.isEmpty()) {
+            ui::TestScript script;
+            clickButton("cmdOK");
+            QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter End Date.") });
+            QVERIFY(dlg && dlg->isVisible());
+            typeText(box("datEndDate"), QStringLiteral("28-02-2025"));
+        }
         clickButton("cmdOK");
         QVERIFY(!dlg || !dlg->isVisible());
         QCOMPARE(years().size(), 1);

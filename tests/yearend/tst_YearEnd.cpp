@@ -347,8 +347,12 @@ private slots:
         QCOMPARE(count(QStringLiteral("PostSalary")), keptSalaries);
         QCOMPARE(count(QStringLiteral("LedgerWiseWorkCredit")), 1);
         QCOMPARE(count(QStringLiteral("HourBaseVehicleDetail")), 1);
-        for (const QString& table : yearend::EmptiedTables() + yearend::DateOwnedTables())
+        for (const QString& table : yearend::EmptiedTables())
             QVERIFY2(count(table) == 0, qPrintable(table));
+        // The day-wise carrying and unloading lines stay; the closed year's carrying pay is in the
+        // carried openings and moves no ledger again (no movement before the new year above).
+        for (const char* table : { "KachiDhuhai_PawaDetail", "KachiDhuhai_CarrierDetail", "Nikasi_PawaDetail" })
+            QVERIFY2(count(QString::fromLatin1(table)) == 1, table);
         for (const char* lines : { "Ac_Entries_Ac", "InvoiceDetails" })
             QVERIFY2(count(QString::fromLatin1(lines)) == 0, lines);
         QCOMPARE(env->option(QStringLiteral("Not_Last_Kept")), QStringLiteral("7"));
@@ -484,6 +488,33 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, yearend::CloseFinancialYear(closing));
         QCOMPARE(snapshot(), before);
         QCOMPARE(yearFolders(), QStringList());
+    }
+
+    // A year ending on 29 February proposes 29/02 of the next year, which is no date: the
+    // dialog's own check refuses it before anything is saved, and a real end date then closes.
+    void leapDayEndIsProposedAsText()
+    {
+        setYear(QDate(2023, 3, 1), QDate(2024, 2, 29));
+        QVERIFY(w->OpenNeccessaryAccounts());
+        ui::TestScript script;
+        script.answer(vbYes).answer(vbYes);
+        QString proposedStart, proposedEnd;
+        QStringList shownAtFirstOK;
+        QVERIFY(runClosing([&](frmSetFinancialYear* d) {
+            proposedStart = d->datStartDate->text();
+            proposedEnd = d->datEndDate->text();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            shownAtFirstOK = script.shownTexts();
+            testsupport::typeInto(d->datEndDate, QStringLiteral("28/02/2025"), Qt::Key_Tab);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        }));
+        // 29/02/2025 is no date: the date box holds none, and OK asks for the end date.
+        QCOMPARE(proposedStart, QStringLiteral("01-03-2024"));
+        QCOMPARE(proposedEnd, QString());
+        QCOMPARE(shownAtFirstOK.last(), QStringLiteral("Enter End Date."));
+        QCOMPARE(yearFolders(), QStringList { QStringLiteral("2023-2024") });
+        QCOMPARE(
+            StoredDate(env->scalar(QStringLiteral("SELECT datEndDate FROM Ac_FinancialYear"))), QDate(2025, 2, 28));
     }
 
     void aFailingDeleteLeavesEverythingAsItWas()
@@ -626,8 +657,9 @@ private slots:
         QVERIFY(runClosing());
         QCOMPARE(script.shownTexts().size(), 2); // the question and the success, no stock question
         auto openingOf = [this](const char* head) {
-            return env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = ?"),
-                          { QLatin1String(head) })
+            return env
+                ->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = ?"),
+                    { QLatin1String(head) })
                 .toDouble();
         };
         QCOMPARE(openingOf("Slack Coal"), 12.75);

@@ -1,6 +1,8 @@
 -- The date-wise carrying pays each carrier his amount on the net quantity of a day and
 -- location, and the agent the line was saved with (strAgentName) his; both are debited to the
--- carrying labour head's ledger. The key is the day.
+-- carrying labour head's ledger. The key is the day. The table keeps its rows when a year is
+-- closed, and the closed year's lines are in the carried openings: only lines dated inside the
+-- open year (Ac_OpenYear) move a ledger.
 -- The labour head's ledger stands in a one-row table joined first, so a balance asked for another
 -- ledger never reads the lines.
 -- source-table: KachiDhuhai_CarrierDetail
@@ -14,6 +16,7 @@ SELECT C.datDate AS datDate, C.strCarrierName AS strLedgerName, 0 AS numDr, C.nu
        date(C.datDate) AS numVoucherID
 FROM KachiDhuhai_CarrierDetail AS C
 WHERE C.numDhuhaiAmt <> 0 AND ifnull(C.strCarrierName, '') <> ''
+  AND date(C.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(C.datDate) < (SELECT yAfter FROM Ac_OpenYear)
 UNION ALL
 SELECT C.datDate AS datDate, L.lgr AS strLedgerName,
        C.numDhuhaiAmt AS numDr, 0 AS numCr, C.strCarrierName AS strOtherLedger,
@@ -26,6 +29,7 @@ FROM (SELECT ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                 COLLATE NOCASE AS lgr) AS L
 CROSS JOIN KachiDhuhai_CarrierDetail AS C
 WHERE C.numDhuhaiAmt <> 0 AND ifnull(C.strCarrierName, '') <> ''
+  AND date(C.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(C.datDate) < (SELECT yAfter FROM Ac_OpenYear)
 UNION ALL
 SELECT C.datDate AS datDate, C.strAgentName AS strLedgerName, 0 AS numDr, C.numCarrierAgentAmt AS numCr,
        ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
@@ -37,6 +41,7 @@ SELECT C.datDate AS datDate, C.strAgentName AS strLedgerName, 0 AS numDr, C.numC
        date(C.datDate) AS numVoucherID
 FROM KachiDhuhai_CarrierDetail AS C
 WHERE C.numCarrierAgentAmt <> 0 AND ifnull(C.strAgentName, '') <> ''
+  AND date(C.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(C.datDate) < (SELECT yAfter FROM Ac_OpenYear)
 UNION ALL
 SELECT C.datDate AS datDate, L.lgr AS strLedgerName,
        C.numCarrierAgentAmt AS numDr, 0 AS numCr, C.strAgentName AS strOtherLedger,
@@ -49,3 +54,4 @@ FROM (SELECT ifnull((SELECT S.strLedgerName FROM SetupPosting AS S
                 COLLATE NOCASE AS lgr) AS L
 CROSS JOIN KachiDhuhai_CarrierDetail AS C
 WHERE C.numCarrierAgentAmt <> 0 AND ifnull(C.strAgentName, '') <> ''
+  AND date(C.datDate) >= (SELECT yStart FROM Ac_OpenYear) AND date(C.datDate) < (SELECT yAfter FROM Ac_OpenYear)
