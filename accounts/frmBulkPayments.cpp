@@ -202,6 +202,8 @@ void frmBulkPayments::FillLookupLists()
     FillLookupList(strVehicleNo,
         QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
         { .dataCol = 1, .clearMissing = false, .focusWhenCleared = false });
+    // A payment need not name a vehicle: an empty cell stays empty.
+    strVehicleNo->setAllowZeroLengthString(true);
 }
 
 void frmBulkPayments::showTotal()

@@ -809,9 +809,10 @@ private slots:
     void dateBoxKeepsTheTypedDateAfterABox_data() { addScreenRows(); }
 
     // The date typed into the date-wise carrying form stays in its box whatever message box the
-    // clerk answers there (Esc answered No, a line partly filled not saved): each box hands the
-    // activation back to the main window, which brings the form nothing new. Real boxes: under a
-    // window manager the main window is made active again by it, offscreen by the test.
+    // clerk answers there (Esc answered No, a day of one partly filled line refused): each box
+    // hands the activation back to the main window, which brings the form nothing new. Real
+    // boxes: under a window manager the main window is made active again by it, offscreen by the
+    // test.
     void dateBoxKeepsTheTypedDateAfterABox()
     {
         QFETCH(QSize, screen);
@@ -865,12 +866,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
-        answerWith(QMessageBox::No);
+        answerWith(QMessageBox::Ok);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
         backInTheMainWindow();
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
-        QVERIFY2(told.at(1).startsWith(QLatin1String("Row 1 is incomplete")), qPrintable(told.at(1)));
+        QCOMPARE(told.at(1), QStringLiteral("Some rows are not complete."));
         QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
     }

@@ -385,16 +385,18 @@ private slots:
             (QStringList { "Kalu", "Bhatta Road", "1194", "0", "1194", "2", "24", "1170", "100", "1000", "117.00", "20",
                 "1000", "23.40", "NA" }));
 
-        // The pawa line: its gher left by Tab (Enter there is the next test's), back into the grid
-        // to its pawa type; on the next line's empty gher Enter leads to the summary.
+        // The pawa line: a gher typed and left by Tab leaves the grid and puts nothing in; back
+        // into the grid, the gher put in by Enter, then its pawa type; on the next line's empty
+        // gher Enter leads to the summary.
         key(Qt::Key_Return);
         type(QStringLiteral("Kothi"));
         key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 1), QString());
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
-        key(Qt::Key_Right);
         key(Qt::Key_Return);
+        typeEnter(QStringLiteral("Kothi"));
         for (const char* typed : { "Double", "500", "", "" })
             typeEnter(QString::fromLatin1(typed));
         QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
@@ -521,28 +523,31 @@ private slots:
     void saveRefusals_data()
     {
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no date") << ""
-                                 << "all"
+        QTest::newRow("no date") << "" << QStringList {} << "all"
                                  << "Enter Date."
                                  << "Error!" << int(vbCritical) << "datDate";
-        QTest::newRow("no complete line") << "06/12/2026"
-                                          << "all"
+        QTest::newRow("no complete line") << "06/12/2026" << QStringList {} << "all"
                                           << "Some rows are not complete."
                                           << "Error!" << int(vbCritical) << "fGrid_DSFOE";
+        // A day whose one line is partly typed: told at once, with no question about other rows.
+        QTest::newRow("only a partly typed line") << "06/12/2026" << QStringList { "Kalu", "Bhatta", "RM" } << "all"
+                                                  << "Some rows are not complete."
+                                                  << "Error!" << int(vbCritical) << "fGrid_DSFOE";
         // The day asks no entry right: a clerk without any saves the day shown.
-        QTest::newRow("no entry right") << "05/12/2026"
-                                        << "none"
+        QTest::newRow("no entry right") << "05/12/2026" << QStringList {} << "none"
                                         << "Saved Successfully."
                                         << "Information!" << int(vbInformation) << "datDate";
     }
     void saveRefusals()
     {
         QFETCH(QString, date);
+        QFETCH(QStringList, typed);
         QFETCH(QString, rights);
         QFETCH(QString, told);
         QFETCH(QString, title);
@@ -556,6 +561,12 @@ private slots:
             loadDay(date);
         else
             typeOver(QString());
+        if (!typed.isEmpty()) {
+            key(Qt::Key_Return);
+            for (const QString& t : typed)
+                typeEnter(t);
+            key(Qt::Key_Escape);
+        }
         const int stored = company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt();
         press(form->cmdSave);
         QCOMPARE(script->shownTexts(), QStringList { told });
@@ -1070,6 +1081,16 @@ private slots:
             QCOMPARE(script->shown().last().icon, int(vbCritical));
             QCOMPARE(focusName(), focus);
             QCOMPARE(shown(form->numTotalBriksBeforeKat), QStringLiteral("4,001"));
+            // Closing the window from the refused box asks only to close: the box's check on
+            // leaving does not come again as the window goes.
+            const QPointer<frmKachiDhuhai> alive(form);
+            script->clearRecords();
+            script->answer(vbYes);
+            key(Qt::Key_Escape);
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
+            QTRY_VERIFY(!alive || !alive->isVisible());
+            settle();
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
             return;
         }
         for (int i = 0; i < 3; ++i)

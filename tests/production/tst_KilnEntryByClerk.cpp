@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -385,6 +386,35 @@ private slots:
         QCOMPARE(
             scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock")).toString(), QStringLiteral("Yes"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // A stock location holding none of the item is refused once, in its words, the cell left
+    // empty: the refusal moving the focus away does not put the location in a second time.
+    void aLocationWithoutStockIsRefusedOnce()
+    {
+        company().execute(QStringLiteral("INSERT OR IGNORE INTO LocationMaster (strLocationName, strLocationFor) "
+                                         "VALUES ('Shed', 'Jalai Stock')"));
+        const auto dropShed = qScopeGuard(
+            [] { company().execute(QStringLiteral("DELETE FROM LocationMaster WHERE strLocationName = 'Shed'")); });
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Down);
+        key(Qt::Key_End);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        typeEnter(QStringLiteral("Pa"));
+        typeEnter(QStringLiteral("3"));
+        typeEnter(QStringLiteral("G"));
+        typeEnter(QStringLiteral("Co"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        typeEnter(QStringLiteral("Sh"));
+        QCOMPARE(script->shownTexts(), QStringList({ "Selected Item Do not have Stock at Selected Location." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Validation"));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        QCOMPARE(g->textMatrix(2, 4), QString());
     }
 
     // Esc in an open cell closes the cell only; Esc again asks to close the window (Yes and No,
