@@ -1341,7 +1341,7 @@ private slots:
 
     // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
     // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
-    // and a rate grid shows its lines.
+    // but where the window keeps a column's width, and a rate grid shows its lines.
     void formsFitWithWhatTheyShow()
     {
         QFETCH(QSize, screen);
@@ -1376,6 +1376,9 @@ private slots:
                 for (int c = 0; c < g->cols(); ++c) {
                     const QString heading = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
+                    // A width the window gives as kept is shown as given, whatever it cuts.
+                    if (g->colWidthKept(c))
+                        continue;
                     if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
                         faults << QStringLiteral("%1 heading \"%2\" cut to %3 px")
                                       .arg(g->objectName(), heading)
@@ -1386,6 +1389,8 @@ private slots:
                 for (int c = g->fixedCols(); c < g->cols(); ++c) {
                     const QString text = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
+                    if (g->colWidthKept(c))
+                        continue;
                     if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
                         faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);
                 }

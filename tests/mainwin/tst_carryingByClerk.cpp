@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -175,11 +176,10 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->cmdClear->text(), QStringLiteral("&Clear"));
         QCOMPARE(form->cmdReturn->text(), QStringLiteral("&Return"));
-        // Each grid's columns take their shares of its width as the grids are formatted (Clear
-        // formats them again); the others are hidden. A column is never narrower than its heading:
-        // one whose share falls short keeps its heading's width, and the others share the rest of
-        // the room in proportion. The window as wide as the form comes out on a clerk's 1366
-        // screen (the headless screen is smaller).
+        // Each grid's columns take their shares of its width, in whole twips, as the grids are
+        // formatted (Clear formats them again), a heading wider than its share or not; the
+        // others are hidden. The window as wide as the form comes out on a clerk's 1366 screen
+        // (the headless screen is smaller).
         form->window() == form ? form->resize(1340, 700) : form->parentWidget()->resize(1340, 700);
         settle();
         press(form->cmdClear);
@@ -193,54 +193,15 @@ private slots:
             { form->fGrid_Pawa_DSFOE, { 8, 15, 20, 12, 12, 25 } },
             { form->fGrid_Kat_DSFOE, { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 } } };
         for (const auto& [grid, share] : shares) {
-            const QFontMetrics fm(grid->font());
-            const auto px = [g = grid](int c) { return g->colWidth(c) / 15.0; };
-            const auto name = [g = grid](int c) { return QStringLiteral("%1 column %2").arg(g->objectName()).arg(c); };
-            // The heading's text, and the width a column holding it is given (its text and a few
-            // pixels each side).
-            const auto heading = [&](int c) { return fm.horizontalAdvance(grid->textMatrix(0, c)); };
-            double total = 0, shown = 0, free = 0, freeShares = 0, headings = 0;
-            for (int c = 0; c < share.size(); ++c) {
-                total += share[c];
-                if (share[c] == 0) {
-                    QVERIFY2(grid->colWidth(c) == 0, qPrintable(name(c) + QStringLiteral(" shown")));
-                    continue;
-                }
-                // The heading reads whole: its text and 3 px each side of it.
-                QVERIFY2(px(c) >= heading(c) + 6,
-                    qPrintable(QStringLiteral("%1: %2 px, its heading %3 px").arg(name(c)).arg(px(c)).arg(heading(c))));
-                shown += px(c);
-                headings += heading(c) + 12;
-                if (px(c) > heading(c) + 12) {
-                    free += px(c);
-                    freeShares += share[c];
-                }
-            }
-            // The shown columns fill their shares of the grid's width, the whole of it when the
-            // shares add up to 100.
-            const double room = grid->viewport()->width() * std::min(1.0, total / 100);
-            if (headings <= room)
-                QVERIFY2(qAbs(shown - room) <= share.size(),
-                    qPrintable(QStringLiteral("%1: %2 px shown of %3").arg(grid->objectName()).arg(shown).arg(room)));
-            // The columns wider than their headings share alike; one held at its heading would
-            // have been narrower by its share.
-            const double perShare = freeShares > 0 ? free / freeShares : 0;
-            for (int c = 0; c < share.size(); ++c) {
-                if (share[c] == 0)
-                    continue;
-                if (px(c) > heading(c) + 12)
-                    QVERIFY2(qAbs(px(c) - perShare * share[c]) <= 1.5,
-                        qPrintable(QStringLiteral("%1: %2 px, its share %3 px")
-                                       .arg(name(c))
-                                       .arg(px(c))
-                                       .arg(perShare * share[c])));
-                else
-                    QVERIFY2(perShare * share[c] <= px(c) + 1.5,
-                        qPrintable(QStringLiteral("%1: held at %2 px, its share %3 px")
-                                       .arg(name(c))
-                                       .arg(px(c))
-                                       .arg(perShare * share[c])));
-            }
+            const double width = grid->width() * 15.0;
+            for (int c = 0; c < share.size(); ++c)
+                QVERIFY2(grid->colWidth(c) == int(std::lround(width * share[c] / 100)),
+                    qPrintable(QStringLiteral("%1 column %2: %3 twips, its share %4 % of %5")
+                                   .arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(grid->colWidth(c))
+                                   .arg(share[c])
+                                   .arg(width)));
         }
         QStringList road;
         for (int i = 0; i < 6; ++i) {

@@ -35,6 +35,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -386,6 +387,20 @@ private slots:
         QCOMPARE(
             scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock")).toString(), QStringLiteral("Yes"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // The grid's columns take 15, 10, 10, 10, 10, 10 and 20 % of its width in whole twips, "Stock
+    // Location" wider than its share or not; the two after them are hidden.
+    void columnsTakeTheirShares()
+    {
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        settle();
+        FlexGrid* g = form->fGrid_DSFOE;
+        const double width = g->width() * 15.0;
+        const QList<double> shares { 15, 10, 10, 10, 10, 10, 20, 0, 0 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares[c] / 100)));
     }
 
     // A stock location holding none of the item is refused once, in its words, the cell left
@@ -762,6 +777,20 @@ private slots:
         script->clearRecords();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The pawa grid's columns take 8, 15, 20, 12, 12 and 25 % of its width in whole twips, a
+    // heading wider than its share ("Sr No", "Quantity") or not.
+    void pawaColumnsTakeTheirShares()
+    {
+        auto* form = openByCommand<frmNikasi>(*main, "mnuNikasi");
+        QVERIFY(form);
+        settle();
+        FlexGrid* g = form->fGrid_Pawa_DSFOE;
+        const double width = g->width() * 15.0;
+        const QList<double> shares { 8, 15, 20, 12, 12, 25 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares[c] / 100)));
     }
 
     // A voucher typed by Enter from the date box: the heaps 1200 in chakka 12 and 800 in 13 give
