@@ -108,8 +108,10 @@ bool frmAc_CreateGroup::builtInShown() const { return recordShown() && isBuiltIn
 
 void frmAc_CreateGroup::FillLookupLists()
 {
+    // A primary group removed meanwhile goes from the group shown: the clerk chooses another.
     FillLookupList(strPrimaryGroupName,
-        QStringLiteral("SELECT DISTINCT strPrimaryGroupName FROM Ac_PrimaryGroups ORDER BY strPrimaryGroupName"));
+        QStringLiteral("SELECT DISTINCT strPrimaryGroupName FROM Ac_PrimaryGroups ORDER BY strPrimaryGroupName"),
+        { .clearStored = true });
 }
 
 void frmAc_CreateGroup::DisplayRecord()

@@ -372,16 +372,21 @@ void DayEntryForm::cmdSave_Click()
     for (const DayLines& l : lines)
         if (l.inputs)
             l.inputs->HideControls();
-    if (!askAboutIncompleteLines(lines))
-        return;
+    // A day without one complete line where it needs one is refused at once: asking first whether
+    // to save the other rows would offer rows there are none of.
     for (const DayLines& l : lines) {
-        if (l.needsOne && m_rowsToSave.value(l.grid).isEmpty()) {
+        bool complete = false;
+        for (int r = l.grid->fixedRows(); r < l.grid->rows() && !complete; ++r)
+            complete = !l.empty(r) && l.firstGap(r) < 0;
+        if (l.needsOne && !complete) {
             m_rowsToSave.clear();
             ui::MsgBox::show(QStringLiteral("Some rows are not complete."), vbCritical, QStringLiteral("Error!"));
             l.grid->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
+    if (!askAboutIncompleteLines(lines))
+        return;
     if (!validateDay()) {
         m_rowsToSave.clear();
         return;

@@ -238,8 +238,11 @@ DetailColumn serialColumn(const QString& heading, double width)
 
 void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents)
 {
-    for (int c = 0; c < percents.size() && c < grid.cols(); ++c)
+    // The shares stand as given: the grid widens none of these columns to its heading.
+    for (int c = 0; c < percents.size() && c < grid.cols(); ++c) {
         grid.setColWidth(c, int(std::lround(width * percents[c] / 100)));
+        grid.setColWidthKept(c, true);
+    }
 }
 
 namespace {

@@ -83,7 +83,7 @@ struct DetailColumn {
 
 // The lines' serial number numSrNo, numbered by the grid.
 DetailColumn serialColumn(const QString& heading, double width);
-// Widths of the grid's first columns as shares (percent) of `width` twips.
+// Widths of the grid's first columns as shares (percent) of `width` twips, kept as given.
 void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents);
 
 struct DetailGridSetup {

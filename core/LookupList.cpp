@@ -41,7 +41,8 @@ void DressLookupList(Pikro* list, int dataCol)
     const int width = int(ui::twips::fromPixels(list->width()));
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);
-    list->setColWidth(0, std::max(0, width - 300));
+    // The list may be wider than asked (its own least width): column 0 fills what it is.
+    list->setColWidth(0, std::max(0, list->listWidth() - 300));
     for (int c = 1; c < list->cols(); ++c)
         list->setColWidth(c, 0);
     list->setListHeight(lookupListHeight());
@@ -70,11 +71,19 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
                 return;
             }
         }
-        if (limited && !stored)
+        if (limited && (!stored || options.clearStored))
             clearMissingText(list, options);
         return;
     }
     if (stored) {
+        // Where the window says so, a stored name gone from the list goes from the box too.
+        bool listed = false;
+        for (int r = list->fixedRows(); r < list->rows() && !listed; ++r)
+            listed = rowCarries(list, r, 0, kept);
+        if (limited && options.clearStored && !listed && !kept.isEmpty()) {
+            clearMissingText(list, options);
+            return;
+        }
         list->showStoredText(kept);
         return;
     }

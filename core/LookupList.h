@@ -18,6 +18,9 @@ struct LookupListOptions {
     // A list limited to its rows empties a kept text that is no longer listed and takes the
     // focus; otherwise the text stays as typed.
     bool clearMissing = true;
+    // With clearMissing, a value shown from a record is emptied too when the list lacks it (a
+    // name removed meanwhile); otherwise it stays shown as stored.
+    bool clearStored = false;
     // Give the focus back to the list after a missing text was emptied.
     bool focusWhenCleared = true;
 };

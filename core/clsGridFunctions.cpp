@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QVector>
@@ -223,55 +224,54 @@ void clsGridFunctions::SizeRowHeightToFitText(FlexGrid &flexGrid, const QString 
     g.setRedraw(true);
 }
 
-void clsGridFunctions::SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow)
-{
-    const int cols = std::min(int(Shares.size()), GrdName.cols());
-    const QFontMetrics metrics(GrdName.font());
-    QVector<int> least(cols, 0);
-    int needed = 0;
-    for (int c = 0; c < cols; ++c) {
-        if (Shares[c] <= 0)
-            continue;
-        for (int r = 0, last = EveryRow ? GrdName.rows() : GrdName.fixedRows(); r < last; ++r)
-            least[c] = std::max(least[c], metrics.horizontalAdvance(GrdName.textMatrix(r, c)) + 8);
-        needed += least[c];
+namespace {
+
+// Puts a grid's columns at their shares of its width, again whenever the grid is resized: the
+// shares are of the width the clerk sees, not of the one the grid had when it was formatted.
+class ColumnShares : public QObject {
+public:
+    ColumnShares(FlexGrid& grid, const QList<double>& shares)
+        : QObject(&grid)
+        , m_grid(grid)
+        , m_shares(shares)
+    {
+        setObjectName(QStringLiteral("qt_columnShares"));
+        grid.installEventFilter(this);
     }
-    const int frame = 2 * GrdName.frameWidth();
-    if (GrdName.minimumWidth() < needed + frame)
-        GrdName.setMinimumWidth(needed + frame);
-    // Shares adding up to less than the whole leave that part of the room empty. Columns whose
-    // share falls short of their heading take the heading's width; the others share the rest.
-    double total = 0;
-    for (int c = 0; c < cols; ++c)
-        total += std::max(0.0, Shares[c]);
-    const int room = std::max(int(GrdName.viewport()->width() * std::min(1.0, total / 100)), needed);
-    QVector<bool> fixed(cols, false);
-    double shares = 0;
-    int left = room;
-    for (bool again = true; again;) {
-        again = false;
-        shares = 0;
-        left = room;
-        for (int c = 0; c < cols; ++c) {
-            if (fixed[c])
-                left -= least[c];
-            else if (Shares[c] > 0)
-                shares += Shares[c];
+    void setShares(const QList<double>& shares) { m_shares = shares; }
+    void apply()
+    {
+        const double width = ui::twips::fromPixels(m_grid.width());
+        for (int c = 0; c < m_shares.size() && c < m_grid.cols(); ++c) {
+            m_grid.setColWidth(c, m_shares[c] > 0 ? int(std::lround(width * m_shares[c] / 100)) : 0);
+            m_grid.setColWidthKept(c, true);
         }
-        for (int c = 0; c < cols; ++c)
-            if (!fixed[c] && Shares[c] > 0 && left * Shares[c] / shares < least[c]) {
-                fixed[c] = true;
-                again = true;
-            }
     }
-    for (int c = 0; c < cols; ++c) {
-        if (Shares[c] <= 0)
-            GrdName.setColWidth(c, 0);
-        else if (fixed[c])
-            GrdName.setColWidth(c, least[c] * 15);
-        else
-            GrdName.setColWidth(c, int(left * Shares[c] / shares) * 15);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_grid && event->type() == QEvent::Resize)
+            apply();
+        return false;
     }
+
+private:
+    FlexGrid& m_grid;
+    QList<double> m_shares;
+};
+
+}
+
+void clsGridFunctions::SpreadColumnWidths(FlexGrid& GrdName, const QList<double>& Shares)
+{
+    // The given shares stand as they are: the grid does not widen a column to its texts.
+    auto* shares = GrdName.findChild<ColumnShares*>(QStringLiteral("qt_columnShares"), Qt::FindDirectChildrenOnly);
+    if (shares)
+        shares->setShares(Shares);
+    else
+        shares = new ColumnShares(GrdName, Shares);
+    shares->apply();
 }
 
 bool FindRequestAccepted(QComboBox* column, QLineEdit* text)

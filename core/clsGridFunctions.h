@@ -30,12 +30,11 @@ public:
     // Auto fit: every visible column as wide as its longest text; hidden columns stay hidden.
     void SizeColumnsToLargestString(FlexGrid &GrdName, const QString &LineChar);
     // Colours the run of rows around the current row sharing one value in the search column.
-    void HighlightMergedRowsInGrid(FlexGrid &flexGridName, int &intSearchCol, int intRestrictSearchColTo,
-        const QString &strSelBackColor, const QString &strSelForeColor);
-    // Shares of the grid's width, percent (0 hides the column), with no shown column narrower
-    // than its heading (with EveryRow, than any of its texts); the grid asks for the room
-    // those need together.
-    void SpreadColumnWidths(FlexGrid &GrdName, const QList<double> &Shares, bool EveryRow = false);
+    void HighlightMergedRowsInGrid(FlexGrid& flexGridName, int& intSearchCol, int intRestrictSearchColTo,
+        const QString& strSelBackColor, const QString& strSelForeColor);
+    // Shares of the grid's width, percent (0 hides the column), in whole twips, kept as given
+    // and put again whenever the grid is resized.
+    void SpreadColumnWidths(FlexGrid& GrdName, const QList<double>& Shares);
     // Row heights from the number of lines (CR LF separated) of a column's texts, or of
     // every column with "All Columns".
     void SizeRowHeightToFitText(FlexGrid &flexGrid, const QString &strColumn, bool RemoveLastNewLineChar);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -53,6 +54,14 @@ void setControlText(QWidget* w, const QString& text, bool caretAtEnd)
         if (caretAtEnd)
             e->setCursorPosition(text.length());
     }
+}
+
+// The form a widget lies on: its window, or the form hosted in a window of the work area.
+const QWidget* formOf(const QWidget* w)
+{
+    while (w && !w->isWindow() && w->parentWidget() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
 }
 
 bool holdsFocus(const QWidget* w)
@@ -244,11 +253,15 @@ void clsGridInputs::setGrid(FlexGrid* grid)
         if (keyCode == 45 || keyCode == 46)
             handleGridHotKey(keyCode);
     });
-    // A scroll leaves the open cell with what was typed in it (a click elsewhere takes the focus
-    // from the control first, which does the same).
+    // A press of a mouse button on the grid, or a scroll, puts the open control away: what was
+    // typed in it is dropped, the cell keeps its text.
     connect(grid, &FlexGrid::scroll, this, [this] {
         if (AutoControl && !m_busy && IC_R_Visible && !m_committing)
-            commitOpen(true);
+            HideControls();
+    });
+    connect(grid, &FlexGrid::mouseDown, this, [this](int, int, float, float) {
+        if (AutoControl && !m_busy && IC_R_Visible && !m_committing)
+            HideControls();
     });
     // Releasing the button reduces a dragged selection to the current cell; it opens nothing.
     connect(grid, &FlexGrid::mouseUp, this, [this](int, int, float, float) {
@@ -343,8 +356,8 @@ void clsGridInputs::listenTo(QWidget* control)
                 controlLostFocus(c);
         });
     };
-    // Tab and Shift+Tab in an open cell put in what was typed and move the focus on from the
-    // grid, forwards or backwards; with UseTab a Tab leaves the cell as Enter does.
+    // Tab and Shift+Tab in an open cell put the control away and move the focus on from the grid,
+    // forwards or backwards; with UseTab a Tab leaves the cell as Enter does.
     auto* tabs = new TabKeyFilter(this, [this, control](QWidget* box, bool back) {
         // A control two grids share: the grid that placed it takes its Tab.
         if (!AutoControl || !control->isVisible() || m_locked || !IC_R_Visible || !placedHere(control))
@@ -361,8 +374,8 @@ void clsGridInputs::listenTo(QWidget* control)
             }
             return true;
         }
-        if (!commitOpen(true))
-            return true;
+        // Leaving the cell by Tab drops what was typed in it, as any other way out but Enter does.
+        HideControls();
         if (m_grid) {
             QKeyEvent tab(
                 QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
@@ -463,6 +476,21 @@ void clsGridInputs::loadCellIntoInputControl()
             c->setCurrentIndex(found);
         return;
     }
+    // A list storing another column than it searches (a name found by its nick name) would cut
+    // the name the cell holds to what its search column begins with, and Enter would put another
+    // entry in: the cell's value comes in as it stands, on its own row of the list.
+    if (auto* p = qobject_cast<Pikro*>(w); p && p->limitToList() && p->dataCol() != p->searchCol()) {
+        const QString text = m_grid->text();
+        if (!text.isEmpty()) {
+            p->showStoredText(text);
+            for (int r = p->fixedRows(); r < p->rows(); ++r)
+                if (p->textMatrix(r, p->dataCol()).compare(text, Qt::CaseInsensitive) == 0) {
+                    p->setRow(r);
+                    break;
+                }
+            return;
+        }
+    }
     setControlText(w, m_grid->text(), false);
 }
 
@@ -538,13 +566,6 @@ QRect clsGridInputs::cellPlace(QWidget* w) const
         width = ui::twips::toPixels(m_grid->cellWidth());
     if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) {
         if (auto* p = qobject_cast<Pikro*>(w)) {
-            // A list's search box, not box and button together, is as wide as the cell: a name
-            // the cell shows whole shows whole in the box, the button beside the cell.
-            const int around = p->widthTwips() - p->partGeometry(QStringLiteral("txtSearch")).width();
-            const int cell = width;
-            width = cell + ui::twips::toPixels(around);
-            while (ui::twips::toPixels(ui::twips::fromPixels(width) - around) < cell)
-                ++width;
             if (p->colWidth(p->searchCol()) < p->listWidth() - 300)
                 p->setColWidth(p->searchCol(), p->listWidth() - 300);
             if (!p->keepListOpen())
@@ -584,6 +605,9 @@ QString clsGridInputs::inputControlValue(QWidget* control) const
     const QString text = p->text();
     if (text.isEmpty())
         return {};
+    // The cell's own value, loaded and left as it stood.
+    if (p->showsStoredText())
+        return text;
     if (p->limitToList() || p->entryFound())
         return p->textMatrix(p->row(), p->dataCol());
     return text;
@@ -670,16 +694,18 @@ void clsGridInputs::controlLostFocus(QWidget* control)
 {
     if (m_busy || !AutoControl || !control->isVisible() || holdsFocus(control))
         return;
-    // A click on one of the window's buttons (Save) leaves the typed text open for the button
-    // to commit; once the click is handled, an editor the button left open puts its text in.
-    if (m_lastKey != 27) {
+    // A click on one of the window's buttons leaves the control open until the click is handled:
+    // the window's Save or OK puts in what the open cell holds before it saves (a save reporting
+    // success without the figure the clerk typed last would be a failure told as a success).
+    // Whatever else the button does, the control is put away after it without its text.
+    if (m_lastKey != 27 && QApplication::mouseButtons() != Qt::NoButton) {
         auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        if (button && m_grid && button->window() == m_grid->window()) {
+        if (button && m_grid && formOf(button) == formOf(m_grid)) {
             connect(
                 button, &QAbstractButton::clicked, this,
                 [this, c = QPointer<QWidget>(control)] {
                     if (IC_R_Visible && c && c->isVisible() && !holdsFocus(c)) {
-                        commitOpen(false);
+                        HideControls();
                         raiseLostFocusIfLeft();
                     }
                 },
@@ -707,15 +733,14 @@ void clsGridInputs::controlLostFocus(QWidget* control)
                 Qt::QueuedConnection);
             return;
         }
-    } else if (m_lastKey == 27) {
+    } else if (const QWidget* now = QApplication::focusWidget(); now && formOf(now) == formOf(control)) {
+        // The focus gone to another control of the form: the control is put away, what was typed
+        // in it is dropped and the cell keeps its text. A message box or another window taking
+        // the focus leaves it open.
         ++m_busy;
         control->setVisible(false);
         IC_R_Visible = false;
         --m_busy;
-    } else if (QApplication::focusWidget()) {
-        // Wherever else the focus goes, what was typed stays in the cell.
-        if (!commitOpen(false))
-            return;
     }
     raiseLostFocusIfLeft();
 }

@@ -6,6 +6,7 @@
 #include "core/FormControls.h"
 #include "core/LookupList.h"
 #include "core/clsADO.h"
+#include "core/clsGridFunctions.h"
 #include "core/clsGridInputs.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
@@ -141,7 +142,8 @@ void frmJalaiVoucherNew::FormatEntryGrid()
 
 void frmJalaiVoucherNew::applyWidths()
 {
-    setColumnShares(*fGrid_DSFOE, ui::twips::fromPixels(std::max(fGrid_DSFOE->width(), 100)), kWidths);
+    // The shares follow the grid's own width as its layout settles.
+    clsGridFunctions().SpreadColumnWidths(*fGrid_DSFOE, kWidths);
 }
 
 void frmJalaiVoucherNew::resizeEvent(QResizeEvent* event)

@@ -485,7 +485,7 @@ void frmSaleVoucher::buildUi()
     fDetail->setTextMatrix(0, 1, room);
     fDetail->setTextMatrix(0, 2, QStringLiteral("Balance of this Bill"));
     fDetail->setTextMatrix(0, 3, room);
-    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 });
     fDetail->setRows(0);
 
     auto* gridCaption = new QLabel(QStringLiteral("&W  Item Details"), this);
@@ -951,7 +951,7 @@ void frmSaleVoucher::ShowBillSummary()
         fDetail->setTextMatrix(r, 2, right[r].first);
         fDetail->setTextMatrix(r, 3, right[r].second);
     }
-    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 });
     fDetail->setRedraw(true);
 }
 
@@ -1185,7 +1185,7 @@ void frmSaleVoucher::ClearBillSummary()
     // A new bill's summary is one empty row until its figures come in.
     fDetail->setRows(0);
     fDetail->setRows(1);
-    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 }, true);
+    clsGridFunctions().SpreadColumnWidths(*fDetail, { 26, 22, 26, 22 });
 }
 
 void frmSaleVoucher::ProposeGatePass()

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -19,6 +20,15 @@ namespace {
 bool leavesForMenuOrWindow(const QFocusEvent* event)
 {
     return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+}
+
+// The form the box lies on, a window of its own or one of the work area's, is closing (hidden).
+bool formClosing(const QWidget* box)
+{
+    const QWidget* w = box;
+    while (w && !w->isWindow() && w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w && !w->isVisible();
 }
 
 }
@@ -84,6 +94,9 @@ void NedoTextBox::focusOutEvent(QFocusEvent* event)
         m_parked = true;
         return;
     }
+    // Closing the window is no leaving of the box: its checks on leaving ran when the clerk left it.
+    if (formClosing(this))
+        return;
     if (m_owner)
         m_owner->boxFocusOut();
 }

@@ -67,6 +67,12 @@ Pikro::Pikro(QWidget* parent)
 
 Pikro::~Pikro() = default;
 
+QStringList Pikro::propertyPages()
+{
+    return { QStringLiteral("PikroPropertyPage"), QStringLiteral("StandardColor"), QStringLiteral("StandardFont"),
+        QStringLiteral("StandardPicture") };
+}
+
 void Pikro::buildUi()
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -519,7 +525,7 @@ void Pikro::txtSearch_Change()
     // handling run again for each character: a long text set or pasted would run out of stack.
     bool cut = false;
     while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
-        if (byClerk)
+        if (byClerk && m_tellsUnlisted)
             m_refused = true;
         const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
         {

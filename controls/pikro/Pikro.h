@@ -185,6 +185,13 @@ public:
     // edits grid cells, where the window's handler of the cell sees the cell left empty.
     bool completesEmptyBox() const { return m_completesEmptyBox; }
     void setCompletesEmptyBox(bool on) { m_completesEmptyBox = on; }
+    // A key or text the limit to the list takes back is taken back silently (the box keeps the
+    // text before it). With this on (a report's look-up, which refuses a name its list lacks in
+    // words) the clerk is told instead, "<typed> is not in the list…", and the box is emptied.
+    bool tellsUnlisted() const { return m_tellsUnlisted; }
+    void setTellsUnlisted(bool on) { m_tellsUnlisted = on; }
+    // The pages the control lists for its properties: its own, then the platform's standard ones.
+    static QStringList propertyPages();
     bool entryFound() const { return m_entryFound; }
     int searchType() const { return m_searchType; }
     void setSearchType(int type);
@@ -568,6 +575,7 @@ private:
     bool m_swallowKey = false; // the key being handled was a refused completion
     bool m_refused = false;
     bool m_completesEmptyBox = true;
+    bool m_tellsUnlisted = false;
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;

@@ -47,16 +47,21 @@ private slots:
 
     void cleanup() { testsupport::closeMainWindowAndCompany(main, dir); }
 
-    void pastedLedgerIsToldNotReplaced_data()
+    void pastedLedgerIsCutBackAsTyped_data()
     {
         QTest::addColumn<QString>("pasted");
-        // Cut back, "zeta r" would complete to Zeta Rent; "interest" to nothing, then to Cash.
-        QTest::newRow("start of another ledger") << "zeta rx";
-        QTest::newRow("no ledger begins so") << "interest";
+        QTest::addColumn<QString>("put");
+        // Cut back without a word, "zeta r" completes to Zeta Rent; "interest" to nothing, which
+        // Enter completes to the list's current entry, Cash.
+        QTest::newRow("start of another ledger") << "zeta rx"
+                                                 << "Zeta Rent";
+        QTest::newRow("no ledger begins so") << "interest"
+                                             << "Cash";
     }
-    void pastedLedgerIsToldNotReplaced()
+    void pastedLedgerIsCutBackAsTyped()
     {
         QFETCH(QString, pasted);
+        QFETCH(QString, put);
         ui::TestScript script;
         QVERIFY(CommandRegistry::instance().run(QStringLiteral("mnuVoucher")) == CommandRegistry::Result::Ran);
         settle();
@@ -75,18 +80,8 @@ private slots:
         testsupport::pasteFromEditMenu(box, pasted);
         QTest::keyClick(box, Qt::Key_Return);
         settle();
-        QCOMPARE(script.shownTexts(),
-            QStringList {
-                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
-        QCOMPARE(form->fGrid->textMatrix(1, 1), QString());
-        QVERIFY(ledger->isVisible());
-        QCOMPARE(ledger->text(), QString());
-        // The ledger then typed goes in as typed.
-        QTest::keyClicks(box, QStringLiteral("Rent"));
-        QTest::keyClick(box, Qt::Key_Return);
-        settle();
-        QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Rent"));
-        QCOMPARE(script.shownTexts().size(), 1);
+        QVERIFY(script.shownTexts().isEmpty());
+        QCOMPARE(form->fGrid->textMatrix(1, 1), put);
     }
 };
 

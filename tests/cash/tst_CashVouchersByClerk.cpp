@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -287,6 +289,41 @@ private slots:
         QCOMPARE(rows[0].at(1).toString(), QStringLiteral("<none>"));
         QTest::mouseClick(button(f, "cmdReturn"), Qt::LeftButton);
         settle();
+    }
+
+    void vehicleBoxPassedEmptyStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("receipt") << "mnuReceipts";
+        QTest::newRow("payment") << "mnuPayments";
+    }
+    // A voucher need not name a vehicle: the clerk passing through the empty vehicle box by Tab
+    // leaves it empty, not filled with the list's first vehicle. As the window comes back the
+    // list is filled again, as wide as the box, its one shown column 300 twips narrower.
+    void vehicleBoxPassedEmptyStaysEmpty()
+    {
+        QFETCH(QString, command);
+        auto& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT OR IGNORE INTO VehicleMaster (strVehicleNo, strNickName, "
+                                  "chkThisVehicleisHired) VALUES ('HR55 X 99', 'Tractor', 0)"));
+        QWidget* f = run(command);
+        QVERIFY(f);
+        auto* vehicle = f->findChild<Pikro*>(QStringLiteral("strVehicleNo"));
+        QVERIFY(vehicle && vehicle->isVisible());
+        QVERIFY(vehicle->rows() > vehicle->fixedRows());
+        ui::TestScript script;
+        QTest::mouseClick(testsupport::boxOf(vehicle), Qt::LeftButton);
+        settle();
+        QVERIFY(vehicle->isAncestorOf(QApplication::focusWidget()));
+        key(Qt::Key_Tab);
+        QVERIFY(!vehicle->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(vehicle->text(), QString());
+        QVERIFY(script.shown().isEmpty());
+        QWidget* other = run(QStringLiteral("mnuReceivables"));
+        QVERIFY(other && other != f);
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+        settle();
+        QCOMPARE(vehicle->colWidth(0), vehicle->listWidth() - 300);
     }
 
     // The cash return from its date by Enter through its boxes and on to Save, in its tab order;

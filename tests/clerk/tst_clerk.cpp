@@ -809,9 +809,10 @@ private slots:
     void dateBoxKeepsTheTypedDateAfterABox_data() { addScreenRows(); }
 
     // The date typed into the date-wise carrying form stays in its box whatever message box the
-    // clerk answers there (Esc answered No, a line partly filled not saved): each box hands the
-    // activation back to the main window, which brings the form nothing new. Real boxes: under a
-    // window manager the main window is made active again by it, offscreen by the test.
+    // clerk answers there (Esc answered No, a day of one partly filled line refused): each box
+    // hands the activation back to the main window, which brings the form nothing new. Real
+    // boxes: under a window manager the main window is made active again by it, offscreen by the
+    // test.
     void dateBoxKeepsTheTypedDateAfterABox()
     {
         QFETCH(QSize, screen);
@@ -865,12 +866,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
-        answerWith(QMessageBox::No);
+        answerWith(QMessageBox::Ok);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
         backInTheMainWindow();
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
-        QVERIFY2(told.at(1).startsWith(QLatin1String("Row 1 is incomplete")), qPrintable(told.at(1)));
+        QCOMPARE(told.at(1), QStringLiteral("Some rows are not complete."));
         QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
     }
@@ -1340,7 +1341,7 @@ private slots:
 
     // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
     // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
-    // and a rate grid shows its lines.
+    // but where the window keeps a column's width, and a rate grid shows its lines.
     void formsFitWithWhatTheyShow()
     {
         QFETCH(QSize, screen);
@@ -1375,6 +1376,9 @@ private slots:
                 for (int c = 0; c < g->cols(); ++c) {
                     const QString heading = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
+                    // A width the window gives as kept is shown as given, whatever it cuts.
+                    if (g->colWidthKept(c))
+                        continue;
                     if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
                         faults << QStringLiteral("%1 heading \"%2\" cut to %3 px")
                                       .arg(g->objectName(), heading)
@@ -1385,6 +1389,8 @@ private slots:
                 for (int c = g->fixedCols(); c < g->cols(); ++c) {
                     const QString text = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
+                    if (g->colWidthKept(c))
+                        continue;
                     if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
                         faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);
                 }

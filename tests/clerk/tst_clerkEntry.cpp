@@ -191,14 +191,12 @@ private slots:
                                                << "strSupplierName"
                                                << "CT"
                                                << "Coal Traders" << QStringList();
-        // A unit the list does not hold is not taken as another unit.
+        // A unit the list does not hold: each key is taken back without a word (no unit begins
+        // with N), and Enter on the empty box takes the list's first unit, Ltr.
         QTest::newRow("unit not listed") << "mnuAddStockHeads"
                                          << "strUoM"
                                          << "Nos"
-                                         << ""
-                                         << QStringList {
-                                                "\"Nos\" is not in the list. Type or choose one of its entries."
-                                            };
+                                         << "Ltr" << QStringList {};
         QTest::newRow("date typed into the carrier box")
             << "mnuRegisterOfKachiDhuhai"
             << "strCarrier"
@@ -269,9 +267,9 @@ private slots:
         QTest::newRow("Tab") << Qt::Key_Tab;
     }
 
-    // The purchase line typed cell by cell: the item chosen from the type-ahead stays in the grid,
-    // whether the cell is left by Enter or by Tab; Enter goes to the next cell, the quantity
-    // stays when the rate is typed; Tab leaves the grid.
+    // The purchase line typed cell by cell: the item chosen from the type-ahead is put in by
+    // Enter, which goes to the next cell, the quantity staying when the rate is typed; Tab leaves
+    // the grid and puts nothing in.
     void purchaseLineByEnterAndTab()
     {
         QFETCH(Qt::Key, move);
@@ -288,9 +286,9 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strItemNameOther_DSFOE"));
         type(QStringLiteral("CL")); // Coal by its nick name
         key(move);
-        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Coal"));
+        QCOMPARE(grid->textMatrix(1, 1), move == Qt::Key_Tab ? QString() : QStringLiteral("Coal"));
         if (move == Qt::Key_Tab) {
-            // Tab puts the item in and leaves the grid for the window's next control.
+            // Tab drops what was typed and leaves the grid for the window's next control.
             QCOMPARE(grid->col(), 1);
             QVERIFY(!grid->hasFocus());
             QCOMPARE(focusName(), QStringLiteral("strFreightCalcBase"));
@@ -481,8 +479,8 @@ private slots:
     }
 
     // A ledger pasted into a voucher line through the box's edit menu is held to the list as a
-    // typed one: told, and the line's ledger stays empty instead of becoming another ledger.
-    void pastedLedgerIsToldAsTyped()
+    // typed one: cut back without a word to what the list holds ("zeta r"), which Enter completes.
+    void pastedLedgerIsCutBackAsTyped()
     {
         exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
                             "strDrCr, datDate) VALUES ('Cash', 'Cash in Hand', 0, 'Dr', '2026-04-01'), "
@@ -503,11 +501,10 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
         auto* ledger = form->findChild<Pikro*>(QStringLiteral("pikroParticulars"));
         testsupport::pasteFromEditMenu(testsupport::boxOf(ledger), QStringLiteral("zeta rx"));
+        QCOMPARE(ledger->text(), QStringLiteral("zeta r"));
         key(Qt::Key_Return);
-        QCOMPARE(
-            script.shownTexts(), QStringList { "\"zeta rx\" is not in the list. Type or choose one of its entries." });
-        QCOMPARE(grid->textMatrix(1, 1), QString());
-        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+        QVERIFY(script.shownTexts().isEmpty());
+        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Zeta Rent"));
     }
 
     // A drop-down with nothing chosen opens with no entry current: the first Down takes the first

@@ -545,6 +545,42 @@ private slots:
         QCOMPARE(h.cell(1, 1), stored);
     }
 
+    // A list editor, box and button together, lies within its cell: as wide as the cell.
+    void listEditorIsAsWideAsItsCell()
+    {
+        GridHost h;
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Return);
+        QVERIFY(h.pikroItem->isVisible());
+        const QRect cell = h.fgItems->cellRect(1, 1);
+        const QRect shown(
+            h.fgItems->viewport()->mapFromGlobal(h.pikroItem->mapToGlobal(QPoint(0, 0))), h.pikroItem->size());
+        QCOMPARE(shown.width(), ui::twips::toPixels(h.fgItems->cellWidth()));
+        QVERIFY(qAbs(shown.left() - cell.left()) <= 1);
+    }
+
+    // A cell holding an entry's stored value (the list stores codes, searched by names) opens
+    // with that value on its own row; Enter puts the same value back, not the first entry whose
+    // name begins like it.
+    void storedEntryStaysWhenConfirmed()
+    {
+        GridHost h;
+        h.fgItems->setTextMatrix(1, 1, QStringLiteral("I3"));
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Return);
+        QCOMPARE(h.pikroItem->text(), QStringLiteral("I3"));
+        QTest::keyClick(h.pikroBox(), Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(h.cell(1, 1), QStringLiteral("I3"));
+        QCOMPARE(h.added, QStringList { QStringLiteral("1,1,I3") });
+        QCOMPARE(h.fgItems->col(), 2);
+        // Typed over, the list searches its names again.
+        h.go(1, 1);
+        h.gridKey(Qt::Key_Return);
+        h.enter(QStringLiteral("Br"));
+        QCOMPARE(h.cell(1, 1), QStringLiteral("I1"));
+    }
+
     // A list combo over a cell shows the cell's entry; a text it does not list leaves its
     // choice as it was, an empty cell clears it.
     void listComboLoadsOnlyItsEntries()
@@ -659,16 +695,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::newRow("number box") << false << 2 << "42"
-                                    << "42";
+                                    << "";
         QTest::newRow("list") << false << 1 << "til"
-                              << "I3";
+                              << "";
         QTest::newRow("number box, UseTab") << true << 2 << "42"
                                             << "42";
         QTest::newRow("list, UseTab") << true << 1 << "til"
                                       << "I3";
     }
-    // Tab in an open cell puts what was typed into it and moves the focus on from the grid to
-    // the window's next control; with UseTab it leaves the cell as Enter does, to the next cell.
+    // Tab in an open cell puts the control away, the cell keeping its text, and moves the focus
+    // on from the grid to the window's next control; with UseTab it leaves the cell as Enter
+    // does, to the next cell.
     void tabLeavesTheGrid()
     {
         QFETCH(bool, useTab);
@@ -685,7 +722,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(h.cell(1, col), stored);
-        QCOMPARE(h.changes, 1);
+        QCOMPARE(h.changes, useTab ? 1 : 0);
         if (useTab) {
             QCOMPARE(h.fgItems->col(), col + 1);
             QVERIFY(h.txtNum->isVisible());
@@ -740,6 +777,8 @@ private slots:
         };
         enterOn(first);
         QTest::keyClicks(box, QStringLiteral("11"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(first->textMatrix(1, 1), QStringLiteral("11"));
@@ -747,6 +786,8 @@ private slots:
         enterOn(second);
         QVERIFY(box->hasFocus());
         QTest::keyClicks(box, QStringLiteral("22"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
         QCOMPARE(second->textMatrix(1, 1), QStringLiteral("22"));
@@ -756,7 +797,7 @@ private slots:
         QVERIFY(!one.IC_R_Visible && !two.IC_R_Visible);
     }
 
-    void typedTextStaysWhenTheCellIsLeft_data()
+    void typedTextIsDroppedWhenTheCellIsLeft_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("click on another cell") << "click";
@@ -764,14 +805,17 @@ private slots:
         QTest::newRow("Shift+Tab") << "backtab";
         QTest::newRow("scroll of the grid") << "scroll";
     }
-    // What was typed in an open cell is never lost: a click on another cell, the focus going
-    // elsewhere or Shift+Tab put it into its cell first.
-    void typedTextStaysWhenTheCellIsLeft()
+    // Only Enter puts what was typed in an open cell into it: a click on another cell, the focus
+    // going to another box of the form, Shift+Tab or a scroll of the grid put the control away
+    // and the cell keeps its text, nothing told.
+    void typedTextIsDroppedWhenTheCellIsLeft()
     {
         QFETCH(QString, how);
+        ui::TestScript script;
         GridHost h;
         if (how == "scroll")
             h.fgItems->setRows(40);
+        h.fgItems->setTextMatrix(1, 2, QStringLiteral("3"));
         h.fgItems->setTextMatrix(1, 4, QStringLiteral("5"));
         h.go(1, 2);
         h.gridKey(Qt::Key_Return);
@@ -788,8 +832,10 @@ private slots:
             QTest::keyClick(h.nedoBox(), Qt::Key_Backtab, Qt::ShiftModifier);
         }
         QApplication::processEvents();
-        QCOMPARE(h.cell(1, 2), QStringLiteral("10"));
-        QCOMPARE(h.changes, 1);
+        QCOMPARE(h.cell(1, 2), QStringLiteral("3"));
+        QCOMPARE(h.changes, 0);
+        QVERIFY(h.added.isEmpty());
+        QVERIFY(script.shown().isEmpty());
         // The clicked cell becomes the current one, not opened.
         if (how == "click")
             QCOMPARE(h.fgItems->col(), 4);

@@ -419,6 +419,29 @@ private slots:
         QVERIFY(!rstCurrentUser);
     }
 
+    // A key after which no user matches is taken back without a word ("Rx" leaves "R"); Enter
+    // then takes the user the kept text finds.
+    void unlistedUserKeyIsTakenBackSilently()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.addUser(QStringLiteral("Ram"), PasswordHash::hash(QStringLiteral("pw")), false);
+        ui::TestScript script;
+        frmLogin *form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Rx"));
+        QApplication::processEvents();
+        QCOMPARE(form->strUserName->text(), QStringLiteral("R"));
+        QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(script.shown().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->strUserName->text(), QStringLiteral("Ram"));
+        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
+        QVERIFY(script.shown().isEmpty());
+    }
+
     // Enter moves on as Tab: from the user box to the password, from the password to Login,
     // from Login to Cancel, from Cancel to the user box; Space presses Login. A wrong password
     // stays as typed, the caret after it.

@@ -795,6 +795,42 @@ private slots:
         QCOMPARE(boxes(script), QStringLiteral("Confirm: Do you want to close this form?"));
     }
 
+    // A primary group removed while a group of it is shown is emptied from the box when the window
+    // is next activated, the focus there for the clerk to choose another.
+    void removedPrimaryGroupIsEmptiedOnActivation()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto& company = objADO->CmnConection();
+        company.execute(QStringLiteral("INSERT INTO Ac_PrimaryGroups (strPrimaryGroupName) VALUES ('Temp Head')"));
+        company.execute(
+            QStringLiteral("INSERT INTO Ac_SecondaryGroups (strSecondaryGroupName, strShowIn, "
+                           "strPrimaryGroupName, chkDelOrNot) VALUES ('Temp Group', 'BS', 'Temp Head', -1)"));
+        auto* form = qobject_cast<frmAc_CreateGroup*>(openByMenu("mnuCreateGroup"));
+        QVERIFY(form);
+        script.answerInput(QStringLiteral("Temp Group"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(form->strPrimaryGroupName->text(), QStringLiteral("Temp Head"));
+        company.execute(QStringLiteral("DELETE FROM Ac_PrimaryGroups WHERE strPrimaryGroupName = 'Temp Head'"));
+        QWidget* ledger = openByMenu("mnuCreateLedger");
+        QVERIFY(ledger && ledger != form);
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        settle();
+        QCOMPARE(form->strPrimaryGroupName->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("strPrimaryGroupName"));
+        // A primary group still listed stays as stored.
+        script.answerInput(QStringLiteral("Sundry Debtors"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        const QString primary = form->strPrimaryGroupName->text();
+        QVERIFY(!primary.isEmpty());
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(ledger->parentWidget()));
+        settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        settle();
+        QCOMPARE(form->strPrimaryGroupName->text(), primary);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+    }
+
     // A built-in voucher type found by Ctrl+F keeps its name and stays; Modify is offered for its
     // groups; Page Up and Page Down show the previous and the next type; Esc asks under "Confirm".
     void voucherTypesByKeys()

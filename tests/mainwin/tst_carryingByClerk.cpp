@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -177,11 +178,10 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->cmdClear->text(), QStringLiteral("&Clear"));
         QCOMPARE(form->cmdReturn->text(), QStringLiteral("&Return"));
-        // Each grid's columns take their shares of its width as the grids are formatted (Clear
-        // formats them again); the others are hidden. A column is never narrower than its heading:
-        // one whose share falls short keeps its heading's width, and the others share the rest of
-        // the room in proportion. The window as wide as the form comes out on a clerk's 1366
-        // screen (the headless screen is smaller).
+        // Each grid's columns take their shares of its width, in whole twips, as the grids are
+        // formatted (Clear formats them again), a heading wider than its share or not; the
+        // others are hidden. The window as wide as the form comes out on a clerk's 1366 screen
+        // (the headless screen is smaller).
         form->window() == form ? form->resize(1340, 700) : form->parentWidget()->resize(1340, 700);
         settle();
         press(form->cmdClear);
@@ -195,54 +195,15 @@ private slots:
             { form->fGrid_Pawa_DSFOE, { 8, 15, 20, 12, 12, 25 } },
             { form->fGrid_Kat_DSFOE, { 16, 13, 8, 8, 9, 7, 8, 8, 0, 0, 0, 0, 0, 0, 19.5 } } };
         for (const auto& [grid, share] : shares) {
-            const QFontMetrics fm(grid->font());
-            const auto px = [g = grid](int c) { return g->colWidth(c) / 15.0; };
-            const auto name = [g = grid](int c) { return QStringLiteral("%1 column %2").arg(g->objectName()).arg(c); };
-            // The heading's text, and the width a column holding it is given (its text and a few
-            // pixels each side).
-            const auto heading = [&](int c) { return fm.horizontalAdvance(grid->textMatrix(0, c)); };
-            double total = 0, shown = 0, free = 0, freeShares = 0, headings = 0;
-            for (int c = 0; c < share.size(); ++c) {
-                total += share[c];
-                if (share[c] == 0) {
-                    QVERIFY2(grid->colWidth(c) == 0, qPrintable(name(c) + QStringLiteral(" shown")));
-                    continue;
-                }
-                // The heading reads whole: its text and 3 px each side of it.
-                QVERIFY2(px(c) >= heading(c) + 6,
-                    qPrintable(QStringLiteral("%1: %2 px, its heading %3 px").arg(name(c)).arg(px(c)).arg(heading(c))));
-                shown += px(c);
-                headings += heading(c) + 12;
-                if (px(c) > heading(c) + 12) {
-                    free += px(c);
-                    freeShares += share[c];
-                }
-            }
-            // The shown columns fill their shares of the grid's width, the whole of it when the
-            // shares add up to 100.
-            const double room = grid->viewport()->width() * std::min(1.0, total / 100);
-            if (headings <= room)
-                QVERIFY2(qAbs(shown - room) <= share.size(),
-                    qPrintable(QStringLiteral("%1: %2 px shown of %3").arg(grid->objectName()).arg(shown).arg(room)));
-            // The columns wider than their headings share alike; one held at its heading would
-            // have been narrower by its share.
-            const double perShare = freeShares > 0 ? free / freeShares : 0;
-            for (int c = 0; c < share.size(); ++c) {
-                if (share[c] == 0)
-                    continue;
-                if (px(c) > heading(c) + 12)
-                    QVERIFY2(qAbs(px(c) - perShare * share[c]) <= 1.5,
-                        qPrintable(QStringLiteral("%1: %2 px, its share %3 px")
-                                       .arg(name(c))
-                                       .arg(px(c))
-                                       .arg(perShare * share[c])));
-                else
-                    QVERIFY2(perShare * share[c] <= px(c) + 1.5,
-                        qPrintable(QStringLiteral("%1: held at %2 px, its share %3 px")
-                                       .arg(name(c))
-                                       .arg(px(c))
-                                       .arg(perShare * share[c])));
-            }
+            const double width = grid->width() * 15.0;
+            for (int c = 0; c < share.size(); ++c)
+                QVERIFY2(grid->colWidth(c) == int(std::lround(width * share[c] / 100)),
+                    qPrintable(QStringLiteral("%1 column %2: %3 twips, its share %4 % of %5")
+                                   .arg(grid->objectName())
+                                   .arg(c)
+                                   .arg(grid->colWidth(c))
+                                   .arg(share[c])
+                                   .arg(width)));
         }
         QStringList road;
         for (int i = 0; i < 6; ++i) {
@@ -387,16 +348,18 @@ private slots:
             (QStringList { "Kalu", "Bhatta Road", "1194", "0", "1194", "2", "24", "1170", "100", "1000", "117.00", "20",
                 "1000", "23.40", "NA" }));
 
-        // The pawa line: its gher left by Tab (Enter there is the next test's), back into the grid
-        // to its pawa type; on the next line's empty gher Enter leads to the summary.
+        // The pawa line: a gher typed and left by Tab leaves the grid and puts nothing in; back
+        // into the grid, the gher put in by Enter, then its pawa type; on the next line's empty
+        // gher Enter leads to the summary.
         key(Qt::Key_Return);
         type(QStringLiteral("Kothi"));
         key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("cmdSave"));
+        QCOMPARE(form->fGrid_Pawa_DSFOE->textMatrix(1, 1), QString());
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focusName(), QStringLiteral("fGrid_Pawa_DSFOE"));
-        key(Qt::Key_Right);
         key(Qt::Key_Return);
+        typeEnter(QStringLiteral("Kothi"));
         for (const char* typed : { "Double", "500", "", "" })
             typeEnter(QString::fromLatin1(typed));
         QCOMPARE(focusName(), QStringLiteral("strRawStorageLocationID"));
@@ -552,28 +515,31 @@ private slots:
     void saveRefusals_data()
     {
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no date") << ""
-                                 << "all"
+        QTest::newRow("no date") << "" << QStringList {} << "all"
                                  << "Enter Date."
                                  << "Error!" << int(vbCritical) << "datDate";
-        QTest::newRow("no complete line") << "06/12/2026"
-                                          << "all"
+        QTest::newRow("no complete line") << "06/12/2026" << QStringList {} << "all"
                                           << "Some rows are not complete."
                                           << "Error!" << int(vbCritical) << "fGrid_DSFOE";
+        // A day whose one line is partly typed: told at once, with no question about other rows.
+        QTest::newRow("only a partly typed line") << "06/12/2026" << QStringList { "Kalu", "Bhatta", "RM" } << "all"
+                                                  << "Some rows are not complete."
+                                                  << "Error!" << int(vbCritical) << "fGrid_DSFOE";
         // The day asks no entry right: a clerk without any saves the day shown.
-        QTest::newRow("no entry right") << "05/12/2026"
-                                        << "none"
+        QTest::newRow("no entry right") << "05/12/2026" << QStringList {} << "none"
                                         << "Saved Successfully."
                                         << "Information!" << int(vbInformation) << "datDate";
     }
     void saveRefusals()
     {
         QFETCH(QString, date);
+        QFETCH(QStringList, typed);
         QFETCH(QString, rights);
         QFETCH(QString, told);
         QFETCH(QString, title);
@@ -587,6 +553,12 @@ private slots:
             loadDay(date);
         else
             typeOver(QString());
+        if (!typed.isEmpty()) {
+            key(Qt::Key_Return);
+            for (const QString& t : typed)
+                typeEnter(t);
+            key(Qt::Key_Escape);
+        }
         const int stored = company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt();
         press(form->cmdSave);
         QCOMPARE(script->shownTexts(), QStringList { told });
@@ -1130,6 +1102,16 @@ private slots:
             QCOMPARE(script->shown().last().icon, int(vbCritical));
             QCOMPARE(focusName(), focus);
             QCOMPARE(shown(form->numTotalBriksBeforeKat), QStringLiteral("4,001"));
+            // Closing the window from the refused box asks only to close: the box's check on
+            // leaving does not come again as the window goes.
+            const QPointer<frmKachiDhuhai> alive(form);
+            script->clearRecords();
+            script->answer(vbYes);
+            key(Qt::Key_Escape);
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
+            QTRY_VERIFY(!alive || !alive->isVisible());
+            settle();
+            QCOMPARE(script->shownTexts(), QStringList { "Do you want to close this form?" });
             return;
         }
         for (int i = 0; i < 3; ++i)

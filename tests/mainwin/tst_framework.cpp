@@ -22,6 +22,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "production/frmRecordPathai.h"
 #include "tests/output/SheetReader.h"
@@ -546,8 +547,8 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
     }
 
-    // Tab leaves the open cell (what was typed stays in it) and the grid, to the window's next
-    // control; it does not open the next cell as Enter does.
+    // Tab leaves the open cell (what was typed dropped, the cell as it was) and the grid, to the
+    // window's next control; it does not open the next cell as Enter does.
     void tabLeavesTheCell()
     {
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkMakeEntries" } });
@@ -561,7 +562,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
         type(QStringLiteral("350"));
         key(Qt::Key_Tab);
-        QCOMPARE(vb::val(g->textMatrix(1, 2)), 350.0);
+        QCOMPARE(g->textMatrix(1, 2), QString());
         QCOMPARE(g->col(), 2);
         QVERIFY(!form->GI->IC_R_Visible);
         QCOMPARE(focusName(), QStringLiteral("cmdSave")); // the control after the grid
@@ -572,9 +573,9 @@ TEJORA_TEST(tst_FrameworkInWindows)
 
 // Every grid with an editor in the windows the menus open (and the two the options window opens
 // by its buttons), as the clerk meets it: the grid draws no focus frame; a click makes a cell
-// current and a typed character opens nothing; Enter opens the cell; Tab from the open cell puts
-// its text in as Enter would and moves the focus on from the grid; a list editor's search box is
-// at least as wide as its cell.
+// current and a typed character opens nothing; Enter opens the cell and puts its text in; Tab
+// from the open cell, or a click on another cell, puts the editor away with the cell as it was,
+// Tab moving the focus on from the grid; a list editor lies within its cell, as wide as it.
 class tst_GridEditorSweep : public QObject {
     Q_OBJECT
 
@@ -772,19 +773,36 @@ class tst_GridEditorSweep : public QObject {
         bool inEditor = false;
         for (int c = 0; c <= g->cols(); ++c)
             inEditor = inEditor || (gi->controlOf(c) && focusIn(gi->controlOf(c)));
-        // On to the window's next control.
-        if (gi->IC_R_Visible || focusIn(g) || inEditor || put.isEmpty() || put == before || g->col() != col
+        // On to the window's next control, the cell as it was.
+        if (gi->IC_R_Visible || focusIn(g) || inEditor || put != before || g->col() != col
             || !win->isAncestorOf(QApplication::focusWidget()))
             faults << QStringLiteral("Tab after \"%1\" left the cell \"%2\", editor %3, on column %4, focus on %5")
                           .arg(value, put, gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"))
                           .arg(g->col())
                           .arg(focusName());
-        // Enter puts in the same text as Tab did.
+        // A press on another cell of the grid puts the editor away as well, the cell as it was.
+        if (openAndType(g, col, value, fault)) {
+            const int other = g->rows() > row + 1 ? row + 1 : row;
+            const int otherCol = other == row ? (col > g->fixedCols() ? g->fixedCols() : col + 1) : col;
+            g->scrollCellIntoView(other, otherCol);
+            testsupport::clickCell(g, other, otherCol);
+            settle();
+            const QString clicked = g->rows() > row ? g->textMatrix(row, col) : QStringLiteral("(no row)");
+            if (gi->IC_R_Visible || clicked != before)
+                faults << QStringLiteral("a click on another cell after \"%1\" left the cell \"%2\", editor %3")
+                              .arg(
+                                  value, clicked, gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"));
+            if (gi->IC_R_Visible)
+                key(Qt::Key_Escape);
+        } else {
+            faults << QStringLiteral("again: ") + fault;
+        }
+        // Enter puts the text in.
         if (openAndType(g, col, value, fault)) {
             key(Qt::Key_Return);
             const QString entered = g->rows() > row ? g->textMatrix(row, col) : QStringLiteral("(no row)");
-            if (entered != put)
-                faults << QStringLiteral("Tab put in \"%1\", Enter \"%2\"").arg(put, entered);
+            if (entered.isEmpty() || entered == before)
+                faults << QStringLiteral("Enter after \"%1\" left the cell \"%2\"").arg(value, entered);
             if (gi->IC_R_Visible)
                 key(Qt::Key_Escape);
         } else {
@@ -821,9 +839,9 @@ private slots:
         home.reset();
     }
 
-    // No focus frame; a click and a typed character open nothing; Enter opens; Tab leaves the
-    // open cell and the grid with the text put in, the same text Enter puts in. Each grid in a
-    // window of its own, as the window opens.
+    // No focus frame; a click and a typed character open nothing; Enter opens and puts the text
+    // in; Tab leaves the open cell and the grid, and a click leaves the cell, what was typed
+    // dropped. Each grid in a window of its own, as the window opens.
     void everyGridOpensByEnterOnlyAndTabLeavesIt()
     {
         ui::TestScript script;
@@ -858,9 +876,9 @@ private slots:
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(" | "))));
     }
 
-    // Each list editor's column, opened by keys: the editor's search box is at least as wide as
-    // the cell, starting at the cell's left edge, so a name the cell shows whole shows whole.
-    void everyListEditorShowsItsCellWhole()
+    // Each list editor's column, opened by keys: the editor, box and button together, is as wide
+    // as the cell and starts at the cell's left edge.
+    void everyListEditorLiesWithinItsCell()
     {
         ui::TestScript script;
         keepTheWindowOnEsc(script);
@@ -890,10 +908,10 @@ private slots:
                         continue;
                     }
                     const QRect cell = g->cellRect(g->row(), col);
-                    const QRect shown(g->viewport()->mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->size());
-                    if (shown.width() < cell.width() || qAbs(shown.left() - cell.left()) > 3)
+                    const QRect shown(g->viewport()->mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->size());
+                    if (shown.width() != ui::twips::toPixels(g->cellWidth()) || qAbs(shown.left() - cell.left()) > 3)
                         faults << name
-                                + QStringLiteral(": box %1 px from %2 over a cell of %3 px from %4")
+                                + QStringLiteral(": list %1 px from %2 over a cell of %3 px from %4")
                                       .arg(shown.width())
                                       .arg(shown.left())
                                       .arg(cell.width())
@@ -1015,6 +1033,65 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(swept.size() >= 20);
+    }
+
+    // Each list editor storing another column than it searches (a name found by its nick name):
+    // an entry other than the first, put in by its searched text, then the cell opened again and
+    // confirmed with Enter: the cell keeps that entry, never the first one whose searched text
+    // begins like the stored value.
+    void everyListCellConfirmedKeepsItsEntry()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        QStringList faults, swept;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    if (!list || !list->limitToList() || list->dataCol() == list->searchCol() || g->colWidth(col) <= 0
+                        || !g->isVisible() || list->rows() < list->fixedRows() + 2)
+                        continue;
+                    const int entry = list->rows() - 1; // the last, so no other row is found first
+                    const QString searched = list->textMatrix(entry, list->searchCol());
+                    const QString value = list->textMatrix(entry, list->dataCol());
+                    if (searched.trimmed().isEmpty() || value.trimmed().isEmpty()
+                        || value.compare(searched, Qt::CaseInsensitive) == 0)
+                        continue;
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col);
+                    QString fault;
+                    if (!openAndType(g, col, searched, fault))
+                        continue;
+                    key(Qt::Key_Return);
+                    const int row = g->fixedRows();
+                    const QString put = g->textMatrix(row, col);
+                    if (gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                    if (put != value)
+                        continue; // the window took the line another way; its own tests drive it
+                    focusGrid(g);
+                    if (!moveTo(g, col))
+                        continue;
+                    key(Qt::Key_Return);
+                    if (!gi->IC_R_Visible)
+                        continue;
+                    swept << name;
+                    key(Qt::Key_Return);
+                    if (g->textMatrix(row, col) != value)
+                        faults << QStringLiteral("%1: \"%2\" confirmed became \"%3\"")
+                                      .arg(name, value, g->textMatrix(row, col));
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "list columns:" << swept.join(QStringLiteral(", "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(!swept.isEmpty());
     }
 
     // A list editor's entry picked by its first letters and put in with Enter: where the same

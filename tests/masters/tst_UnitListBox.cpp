@@ -148,9 +148,9 @@ private slots:
         QVERIFY(script.shown().isEmpty());
     }
 
-    // A key after which no unit matches is taken back ("nx" leaves "n"), and the clerk is told at
-    // once in words; the box is emptied and keeps the focus, so Enter cannot take Nos for "nx".
-    void unmatchedKeyIsTakenBackAndTold()
+    // A key after which no unit matches is taken back ("nx" leaves "n") without a word; Enter then
+    // takes the unit the kept text finds, Nos.
+    void unmatchedKeyIsTakenBackSilently()
     {
         ui::TestScript script;
         QStringList changes; // the text each Change of the list shows beside the rate's "Per"
@@ -167,52 +167,51 @@ private slots:
         QCOMPARE(unit()->textMatrix(unit()->row(), 0), QStringLiteral("Nos"));
         QCOMPARE(changes, QStringList({ "n", "n" }));
         testsupport::settle();
-        QCOMPARE(script.shownTexts(), QStringList({ "\"nx\" is not in the list. Type or choose one of its entries." }));
-        QCOMPARE(script.shown().first().title, QStringLiteral("Not in the List"));
-        QCOMPARE(script.shown().first().icon, vbExclamation);
-        QCOMPARE(unit()->text(), QString());
-        QVERIFY(!unit()->listIsOpen());
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(unit()->text(), QStringLiteral("n"));
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
-        clerksteps::type(QStringLiteral("b"));
         clerksteps::key(Qt::Key_Return);
-        QCOMPARE(unit()->text(), QStringLiteral("Bags"));
-        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(unit()->text(), QStringLiteral("Nos"));
+        QVERIFY(script.shown().isEmpty());
     }
 
     // Ctrl+V as the clerk presses it: Ctrl first completes the empty box to the list's current
     // unit, Bags, and the text pasted after it counts with those four characters. Ten in all are
-    // searched as typed, what the list takes back of them told as a typed key is; eleven are
-    // refused whole.
+    // searched as typed, what the list takes back of them taken back silently as a typed key is;
+    // eleven are refused whole.
     void pastedText_data()
     {
         QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Bags and 6 characters")
-            << "123456"
-            << "\"Bags123456\" is not in the list. Type or choose one of its entries."
-            << "Not in the List";
+        QTest::newRow("Bags and 6 characters") << "123456"
+                                               << "Bags" << QString() << QString();
         QTest::newRow("Bags and 7 characters")
-            << "1234567"
-            << "Data on Clipboard can not be pasted here. Try typing few intial chars."
+            << "1234567" << QString() << "Data on Clipboard can not be pasted here. Try typing few intial chars."
             << "Paste Denied";
     }
     void pastedText()
     {
         QFETCH(QString, clip);
+        QFETCH(QString, kept);
         QFETCH(QString, message);
         ui::TestScript script;
         QApplication::clipboard()->setText(clip);
         if (QApplication::clipboard()->text() != clip)
             QSKIP("no clipboard on this platform");
         clerksteps::key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(unit()->text(), QString());
+        QCOMPARE(unit()->text(), kept);
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
-        QCOMPARE(script.shownTexts(), QStringList({ message }));
-        QTEST(script.shown().first().title, "title");
-        // The emptied box stays empty when left.
+        if (message.isEmpty()) {
+            QVERIFY(script.shown().isEmpty());
+        } else {
+            QCOMPARE(script.shownTexts(), QStringList({ message }));
+            QTEST(script.shown().first().title, "title");
+        }
+        // Left, the box keeps what it holds, an emptied box empty.
         clerksteps::key(Qt::Key_Tab);
-        QCOMPARE(unit()->text(), QString());
+        QCOMPARE(unit()->text(), kept);
     }
 };
 

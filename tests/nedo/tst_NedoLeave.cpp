@@ -272,6 +272,17 @@ private slots:
         QCOMPARE(typeAndLeave(nedo, QStringLiteral("150309")), QStringLiteral("15/03/2009"));
     }
 
+    // A day alone, or a day and a month, takes the default's year in a two-digit-year pattern
+    // too: 15 against 15-06-2009 is 15-06-09, never this year's 15 June.
+    void dateWithTwoDigitYearPattern()
+    {
+        NedoText::setToday(QDate(2026, 12, 29));
+        Nedo* nedo = dateBox(QStringLiteral("15-06-2009"));
+        nedo->setDataFormat(QStringLiteral("dd-MM-yy"));
+        QCOMPARE(typeAndLeave(nedo, QStringLiteral("15")), QStringLiteral("15-06-09"));
+        QCOMPARE(typeAndLeave(nedo, QStringLiteral("5-3")), QStringLiteral("05-03-09"));
+    }
+
     void storedDefaultThatIsNoDate()
     {
         // Read without the setter's check: completion still works from today and falls back to it.

@@ -496,6 +496,46 @@ private slots:
         h.leave();
         QCOMPARE(h.box->palette().color(QPalette::Base), QColor(Qt::white));
     }
+    void unmatchedKeyIsTakenBackSilently_data()
+    {
+        QTest::addColumn<bool>("showList");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << true << "enter";
+        QTest::newRow("Tab") << true << "tab";
+        QTest::newRow("focus exit") << true << "exit";
+        QTest::newRow("ShowList off, Enter") << false << "enter";
+    }
+    // Under the limit to the list a key after which no row matches is taken back without a word:
+    // the box keeps the text before it with the caret at its end, the list drops (not with
+    // ShowList off) and Change comes once; leaving completes the entry the kept text finds.
+    void unmatchedKeyIsTakenBackSilently()
+    {
+        QFETCH(bool, showList);
+        QFETCH(QString, how);
+        ui::TestScript script;
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setShowList(showList);
+        h.type("be");
+        QSignalSpy changes(h.pikro, &Pikro::change);
+        h.type("x");
+        QCOMPARE(h.pikro->text(), QStringLiteral("be"));
+        QCOMPARE(h.box->cursorPosition(), 2);
+        QCOMPARE(h.pikro->listIsOpen(), showList);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(script.shownTexts().isEmpty());
+        leaveBy(h, how);
+        QCOMPARE(h.pikro->text(), QStringLiteral("B1")); // BETA's code
+        QVERIFY(script.shownTexts().isEmpty());
+        // A pasted text is cut back the same way, silently.
+        h.box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        h.box->selectAll();
+        pasteFromEditMenu(h, QStringLiteral("gamx"));
+        QCOMPARE(h.pikro->text(), QStringLiteral("gam"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     void refusedTextIsToldNotReplaced_data()
     {
         QTest::addColumn<QString>("how");
@@ -503,26 +543,29 @@ private slots:
         QTest::newRow("Tab") << "tab";
         QTest::newRow("focus exit") << "exit";
     }
-    // A text the list takes back key by key is never completed to another entry unnoticed: the
-    // clerk is told what was typed, the box stays empty and keeps the focus; leaving it again
-    // leaves it empty, without a second message.
+    // A list that tells what it takes back (a report's look-up): a text taken back key by key is
+    // never completed to another entry unnoticed: the clerk is told what was typed, the box stays
+    // empty and keeps the focus; leaving it again leaves it empty, without a second message.
     void refusedTextIsToldNotReplaced()
     {
         QFETCH(QString, how);
         ui::TestScript script;
         PikroHost h;
+        h.pikro->setTellsUnlisted(true);
         h.fill({ "Ltr", "Ton" }, "Unit");
         h.type("Nos");
         leaveBy(h, how);
         refusedOnce(h, script, QStringLiteral("Nos"));
     }
 
-    // Typing over a refused start goes on from what the clerk typed, not from what the box kept:
-    // "Coal Tr" in a list holding only "Cash" and "CT" is told, never taken as "Cash".
+    // A list that tells: typing over a refused start goes on from what the clerk typed, not from
+    // what the box kept: "Coal Tr" in a list holding only "Cash" and "CT" is told, never taken as
+    // "Cash".
     void refusedKeysCountTowardsWhatWasTyped()
     {
         ui::TestScript script;
         PikroHost h;
+        h.pikro->setTellsUnlisted(true);
         h.fill({ "Cash", "CT" }, "Nick");
         h.type("Coal Tr");
         h.key(Qt::Key_Return);
@@ -604,14 +647,15 @@ private slots:
         QTest::newRow("no entry begins so, Tab") << "interest"
                                                  << "tab";
     }
-    // A text pasted through the box's edit menu that the list does not hold is told to the clerk
-    // as a typed one is, never completed to another entry.
+    // A list that tells: a text pasted through the box's edit menu that the list does not hold is
+    // told to the clerk as a typed one is, never completed to another entry.
     void pastedTextIsHeldToTheListLikeTyping()
     {
         QFETCH(QString, pasted);
         QFETCH(QString, how);
         ui::TestScript script;
         PikroHost h;
+        h.pikro->setTellsUnlisted(true);
         fillLedgersAndEnter(h);
         pasteFromEditMenu(h, pasted);
         // Told at once, the box emptied; leaving it then completes nothing and tells nothing more.
@@ -635,8 +679,9 @@ private slots:
         QTest::newRow("list lacking the letters") << QStringList { "Coal Store", "Kiln Yard" } << "Coal Y"
                                                   << "Coal Y";
     }
-    // A key the list takes back is told as soon as it is handled, whatever the host does with the
-    // keys after it: here the host keeps Enter in the box, as forms do with an empty required box.
+    // A list that tells: a key the list takes back is told as soon as it is handled, whatever the
+    // host does with the keys after it: here the host keeps Enter in the box, as forms do with an
+    // empty required box.
     void refusedKeyIsToldAtOnce()
     {
         QFETCH(QStringList, entries);
@@ -644,6 +689,7 @@ private slots:
         QFETCH(QString, told);
         ui::TestScript script;
         PikroHost h;
+        h.pikro->setTellsUnlisted(true);
         h.pikro->setAllowZeroLengthString(true);
         h.fill(entries, "Location");
         KeyEater eatsEnter(Qt::Key_Return);
@@ -729,12 +775,13 @@ private slots:
                 QCOMPARE(shownRowColour(h, r), r == marked ? selection : plain);
     }
 
-    // The host putting back the text the box shows (its lists refilled as the window comes back)
-    // does not let a refused text through: Enter still tells the clerk.
+    // A list that tells: the host putting back the text the box shows (its lists refilled as the
+    // window comes back) does not let a refused text through: Enter still tells the clerk.
     void refusalOutlastsTheTextPutBack()
     {
         ui::TestScript script;
         PikroHost h;
+        h.pikro->setTellsUnlisted(true);
         h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
         h.type("zeta rx");
         QCOMPARE(h.pikro->text(), QString("zeta r"));

@@ -307,6 +307,13 @@ private slots:
 
     // --- Property page
 
+    // The control lists its own page first, then the platform's colour, font and picture pages.
+    void pageList()
+    {
+        QCOMPARE(Pikro::propertyPages(),
+            QStringList({ "PikroPropertyPage", "StandardColor", "StandardFont", "StandardPicture" }));
+    }
+
     void pageLoads()
     {
         PikroHost h(ui::PropertyBag {}, false);

@@ -133,12 +133,9 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("carrying, a line partly filled, not saved")
+        QTest::newRow("carrying, a day of one partly filled line refused")
             << "mnuKachiDhuhai"
-            << "partial line" << int(QMessageBox::No) << "Row 1 is incomplete";
-        QTest::newRow("carrying, a carrier not in the list")
-            << "mnuKachiDhuhai"
-            << "unknown carrier" << int(QMessageBox::Ok) << "\"NOBODY\" is not in the list";
+            << "partial line" << int(QMessageBox::Ok) << "Some rows are not complete.";
         QTest::newRow("carrying, Esc not closing")
             << "mnuKachiDhuhai"
             << "escape" << int(QMessageBox::No) << "Do you want to close this form?";
@@ -165,18 +162,15 @@ private slots:
         BoxAnswers boxes(w.get(), QMessageBox::StandardButton(answer));
         FlexGrid* g = grid(form);
         QVERIFY(g);
-        if (step == QLatin1String("partial line") || step == QLatin1String("unknown carrier")) {
+        if (step == QLatin1String("partial line")) {
             testsupport::startGrid(g, 1, 2);
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor);
-            QTest::keyClicks(
-                editor, step == QLatin1String("partial line") ? QStringLiteral("Kalu") : QStringLiteral("Nobody"));
+            QTest::keyClicks(editor, QStringLiteral("Kalu"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             settle();
-            if (step == QLatin1String("partial line")) {
-                QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Kalu"));
-                QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-            }
+            QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Kalu"));
+            QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         } else if (step == QLatin1String("escape")) {
             testsupport::boxOf(form->datDate)->setFocus(Qt::OtherFocusReason);
             settle();

@@ -32,8 +32,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -387,6 +389,49 @@ private slots:
         QCOMPARE(
             scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock")).toString(), QStringLiteral("Yes"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // The grid's columns take 15, 10, 10, 10, 10, 10 and 20 % of its width in whole twips, "Stock
+    // Location" wider than its share or not; the two after them are hidden.
+    void columnsTakeTheirShares()
+    {
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        settle();
+        FlexGrid* g = form->fGrid_DSFOE;
+        const double width = g->width() * 15.0;
+        const QList<double> shares { 15, 10, 10, 10, 10, 10, 20, 0, 0 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares[c] / 100)));
+    }
+
+    // A stock location holding none of the item is refused once, in its words, the cell left
+    // empty: the refusal moving the focus away does not put the location in a second time.
+    void aLocationWithoutStockIsRefusedOnce()
+    {
+        company().execute(QStringLiteral("INSERT OR IGNORE INTO LocationMaster (strLocationName, strLocationFor) "
+                                         "VALUES ('Shed', 'Jalai Stock')"));
+        const auto dropShed = qScopeGuard(
+            [] { company().execute(QStringLiteral("DELETE FROM LocationMaster WHERE strLocationName = 'Shed'")); });
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Down);
+        key(Qt::Key_End);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(g->row(), 2);
+        typeEnter(QStringLiteral("Pa"));
+        typeEnter(QStringLiteral("3"));
+        typeEnter(QStringLiteral("G"));
+        typeEnter(QStringLiteral("Co"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        typeEnter(QStringLiteral("Sh"));
+        QCOMPARE(script->shownTexts(), QStringList({ "Selected Item Do not have Stock at Selected Location." }));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Validation"));
+        QCOMPARE(script->shown().first().icon, int(vbCritical));
+        QCOMPARE(g->textMatrix(2, 4), QString());
     }
 
     // Esc in an open cell closes the cell only; Esc again asks to close the window (Yes and No,
@@ -773,6 +818,20 @@ private slots:
         script->clearRecords();
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.data()));
+    }
+
+    // The pawa grid's columns take 8, 15, 20, 12, 12 and 25 % of its width in whole twips, a
+    // heading wider than its share ("Sr No", "Quantity") or not.
+    void pawaColumnsTakeTheirShares()
+    {
+        auto* form = openByCommand<frmNikasi>(*main, "mnuNikasi");
+        QVERIFY(form);
+        settle();
+        FlexGrid* g = form->fGrid_Pawa_DSFOE;
+        const double width = g->width() * 15.0;
+        const QList<double> shares { 8, 15, 20, 12, 12, 25 };
+        for (int c = 0; c < shares.size(); ++c)
+            QCOMPARE(g->colWidth(c), int(std::lround(width * shares[c] / 100)));
     }
 
     // A voucher typed by Enter from the date box: the heaps 1200 in chakka 12 and 800 in 13 give

@@ -871,13 +871,13 @@ private slots:
 
     // Leaving an open editor by Tab or by a click on another control closes it without storing
     // what was typed; the filter stays.
-    void leavingAnEditorPutsInWhatWasTyped_data()
+    void leavingAnEditorDropsWhatWasTyped_data()
     {
         QTest::addColumn<bool>("byTab"); // else a click on the start date
         QTest::newRow("Tab") << true;
         QTest::newRow("a click elsewhere") << false;
     }
-    void leavingAnEditorPutsInWhatWasTyped()
+    void leavingAnEditorDropsWhatWasTyped()
     {
         QFETCH(bool, byTab);
         ReportView* reg = open(QStringLiteral("mnuDtWiseDhuhaiRegister"));
@@ -893,12 +893,9 @@ private slots:
             click(testsupport::boxOf(reg->datStartDate));
         QVERIFY(!reg->findChild<Pikro*>(QStringLiteral("strCriteria"))->isVisible());
         QVERIFY(focusName() != QLatin1String("fgCondition"));
-        // As in every grid, what was typed is put in as the editor is left, not lost: the
-        // criterion and its field name.
+        // As in every grid, only Enter puts in what was typed: the line stays empty.
         const QStringList row = gridRow(host->fgCondition, 1);
-        QCOMPARE(row.value(0), QStringLiteral("Remarks"));
-        QVERIFY(!row.value(1).isEmpty());
-        QCOMPARE(row.mid(2), QStringList(3));
+        QCOMPARE(row, QStringList(row.size()));
         QVERIFY(reg->frameFilter->isVisible());
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }

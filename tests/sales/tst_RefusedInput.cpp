@@ -342,11 +342,6 @@ class tst_UnlistedLetters : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    static QString notListed(const QString& text)
-    {
-        return QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(text);
-    }
-
     // The window opened by its command; the ledger master shows its contact details, State among
     // them, for a debtor.
     QWidget* open(const QString& command, const QString& window)
@@ -408,14 +403,14 @@ private slots:
         env.reset();
     }
 
-    void namedBoxesTellTheLettersTheyTakeBack_data()
+    void namedBoxesTakeBackLettersSilently_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("entries"); // rows put in the list's table first
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("told"); // the box shows capitals
+        QTest::addColumn<QString>("refused"); // what was typed up to the first key taken back, as the box shows it
         QTest::newRow("ledger's state, empty list") << "mnuCreateLedger"
                                                     << "frmAc_CreateLedger"
                                                     << "strState"
@@ -457,16 +452,16 @@ private slots:
             << "Coal Y"
             << "Coal Y";
     }
-    // The letters a list takes back are told as soon as they are, the box emptied and the clerk kept
-    // in it; Enter then tells nothing more and takes nothing of the list.
-    void namedBoxesTellTheLettersTheyTakeBack()
+    // The letters a list takes back go without a word: the box keeps what it held before the first
+    // of them, the clerk stays in it.
+    void namedBoxesTakeBackLettersSilently()
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, entries);
         QFETCH(QString, typed);
-        QFETCH(QString, told);
+        QFETCH(QString, refused);
         if (!entries.isEmpty())
             env->exec(entries);
         QWidget* form = open(command, window);
@@ -474,16 +469,12 @@ private slots:
         auto* list = form->findChild<Pikro*>(box);
         QVERIFY(list && list->isVisible());
         clickAndType(list, typed, *script);
-        QCOMPARE(script->shownTexts(), QStringList { notListed(told) });
-        QCOMPARE(list->text(), QString());
+        QVERIFY2(script->shownTexts().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(list->text(), refused.chopped(1));
         QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
-        QCOMPARE(list->text(), QString());
-        QCOMPARE(script->shownTexts().size(), 1);
     }
 
-    void everyListTellsTheLettersItTakesBack_data()
+    void everyListTakesBackLettersSilently_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
@@ -497,8 +488,9 @@ private slots:
                                          << "frmAc_Voucher";
     }
     // Every list box limited to its entries that the clerk can reach, empty lists and lists with
-    // entries alike: no entry of this company begins with Q (nor with 9 in a list of numbers).
-    void everyListTellsTheLettersItTakesBack()
+    // entries alike: no entry of this company begins with Q (nor with 9 in a list of numbers), so
+    // the letter is taken back without a word and the box left empty.
+    void everyListTakesBackLettersSilently()
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
@@ -515,7 +507,7 @@ private slots:
                 testsupport::typeInto(form->findChild<Pikro*>(QStringLiteral("strLedgerName")), QStringLiteral("Ram"));
             script->clearRecords();
             clickAndType(list, typed, *script);
-            QVERIFY2(script->shownTexts() == QStringList { notListed(typed) },
+            QVERIFY2(script->shownTexts().isEmpty(),
                 qPrintable(list->objectName() + QStringLiteral(": ") + script->shownTexts().join(QLatin1Char('|'))));
             QCOMPARE(list->text(), QString());
             QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
+#include <cmath>
 
 using testsupport::boxOf;
 using testsupport::showActive;
@@ -329,6 +330,12 @@ private slots:
         QCOMPARE(form->fDetail->textMatrix(0, 2), QStringLiteral("Net Amount"));
         QCOMPARE(form->fDetail->textMatrix(2, 0), QStringLiteral("Freight"));
         QCOMPARE(form->fDetail->textMatrix(3, 0), QStringLiteral("VAT"));
+        // The summary's columns take 26, 22, 26 and 22 % of its width in whole twips, its longer
+        // texts ("Balance of this Bill") or not.
+        const double width = form->fDetail->width() * 15.0;
+        const QList<double> shares { 26, 22, 26, 22 };
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(form->fDetail->colWidth(c), int(std::lround(width * shares[c] / 100)));
         QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
