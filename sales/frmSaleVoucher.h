@@ -253,8 +253,9 @@ public:
     void numCashReceived_LostFocus();
     // The ledger the party box shows, by its name.
     QString partyShown() const;
-    // A list's drop-down: listWidth twips (-1: the box's width); column 0 col0 twips, or the list's
-    // width plus col0 when col0 is negative.
+    // A list's drop-down: listWidth twips (-1: the box's width), within the window's side; column 0
+    // col0 twips (so much narrower than the list as it comes), or the list's width plus col0 when
+    // col0 is negative.
     void layOutList(Pikro* list, int listWidth, int col0);
     void layOutOnFocus(Pikro* list);
     void numGatePassNo_LostFocus();

@@ -805,6 +805,75 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
+    // A brick line of 600 picked from chakka C1, whose pick-up is then emptied (its row deleted,
+    // OK): the line keeps 600 but no chakka holds it, and the save refuses rather than store a
+    // sale no chakka's stock shows.
+    void emptiedPickUpRefusesTheSave()
+    {
+        blnUseChakka = true;
+        auto restore = qScopeGuard([] { blnUseChakka = false; });
+        cn().execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal"));
+        cn().execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                    "('Brick A', 'C1', 3000)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        auto ok = [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdChakkaInputOK")), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, this, [ok] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
+            for (const char* t : { "C1", "600", "0" }) {
+                type(QLatin1String(t));
+                key(Qt::Key_Return);
+            }
+            ok();
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 600.0);
+        // Back to the line's quantity by the arrows, and its pick-up opened by Enter.
+        if (focusName() != QLatin1String("fGrid_DSFOE"))
+            key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        while (g->col() > int(frmSaleVoucher::colActQty))
+            key(Qt::Key_Left);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        QTimer::singleShot(0, this, [ok] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* rows = QApplication::activeModalWidget()->findChild<FlexGrid*>(QStringLiteral("fgChakkaInput_DSFOE"));
+            QVERIFY(rows);
+            // Its one row, on the rows themselves, deleted by its key.
+            QTRY_VERIFY(focusName() == QLatin1String("fgChakkaInput_DSFOE")
+                || focusName() == QLatin1String("strChakkaNo_DSFOE"));
+            if (focusName() != QLatin1String("fgChakkaInput_DSFOE"))
+                key(Qt::Key_Escape);
+            QCOMPARE(focusName(), QStringLiteral("fgChakkaInput_DSFOE"));
+            rows->setRow(1);
+            rows->setCol(0);
+            key(Qt::Key_Delete);
+            QCOMPARE(rows->textMatrix(1, 0), QString());
+            ok();
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (focusName() == QLatin1String("nedoGrdSrc_DSFOE"))
+            key(Qt::Key_Escape);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 600.0);
+        script->clearRecords();
+        access(Qt::Key_S);
+        QCOMPARE(shown(), QStringLiteral("The chakkas of Brick A hold 0, its line 600. Pick its chakkas again."));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 2);
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM Invoice_Chakka_Details")).toInt(), 0);
+    }
+
     // The first order number left in a new bill's order box stands unasked; changed later the
     // clerk is asked first, and No puts the first number back.
     void orderNumberChangedAsks()

@@ -795,11 +795,13 @@ private slots:
             settle();
         }
         QCOMPARE(focusName(), box);
+        // Near the window's side a wide list takes the room up to it.
         const int own = int(ui::twips::fromPixels(list->width()));
-        const int wide = std::max(listWidth < 0 ? own : listWidth, own);
+        const int room = int(ui::twips::fromPixels(form->width() - list->mapTo(form, QPoint(0, 0)).x()));
+        const int wide = listWidth < 0 ? own : std::max(own, std::min(listWidth, room));
         QVERIFY2(qAbs(list->listWidth() - wide) <= 15,
             qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(wide)));
-        const int name = nameWidth < 0 ? list->listWidth() + nameWidth : nameWidth;
+        const int name = list->listWidth() - (nameWidth < 0 ? -nameWidth : listWidth - nameWidth);
         QVERIFY2(qAbs(list->colWidth(0) - name) <= 15,
             qPrintable(QStringLiteral("%1 for %2").arg(list->colWidth(0)).arg(name)));
     }
