@@ -1081,17 +1081,12 @@ void frmSaleVoucher::FillLookupLists()
 
 void frmSaleVoucher::layOutList(Pikro* list, int listWidth, int col0)
 {
+    // The list drops as wide as its box: the control shows no list wider than itself (one wider
+    // would be cut at the box's side). Column 0 keeps the room the list gives beside it.
     const int box = int(ui::twips::fromPixels(list->width()));
-    int wide = listWidth < 0 ? box : listWidth;
     const int spare = listWidth < 0 ? -col0 : listWidth - col0;
-    // A wide list near the window's side takes the room up to it, not more: cut there, its
-    // names would not be read whole.
-    const int left = list->mapTo(this, QPoint(0, 0)).x();
-    const int room = int(ui::twips::fromPixels(std::max(0, width() - left)));
-    if (listWidth >= 0 && room >= box)
-        wide = std::min(wide, room);
-    list->setListWidth(wide);
-    list->setColWidth(0, std::max(0, wide - spare));
+    list->setListWidth(box);
+    list->setColWidth(0, std::max(0, list->listWidth() - spare));
 }
 
 void frmSaleVoucher::layOutOnFocus(Pikro* list)

@@ -253,9 +253,9 @@ public:
     void numCashReceived_LostFocus();
     // The ledger the party box shows, by its name.
     QString partyShown() const;
-    // A list's drop-down: listWidth twips (-1: the box's width), within the window's side; column 0
-    // col0 twips (so much narrower than the list as it comes), or the list's width plus col0 when
-    // col0 is negative.
+    // A list's drop-down, meant listWidth twips wide (-1: the box's width) with column 0 col0 twips
+    // (below 0: the list's width plus col0); column 0 keeps that room beside it in the list as the
+    // box shows it.
     void layOutList(Pikro* list, int listWidth, int col0);
     void layOutOnFocus(Pikro* list);
     void numGatePassNo_LostFocus();

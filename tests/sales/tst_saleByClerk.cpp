@@ -750,9 +750,9 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // Each look-up list is laid out as it takes the focus: agent 4000 twips wide with 3700 for the
-    // name, city and village 4000 with 3650, the item 4000 with 3650; party, vehicle and driver as
-    // wide as their box, the name 350 twips narrower. A list never drops narrower than its box.
+    // Each look-up list is laid out as it takes the focus, as wide as its box: the name 300 twips
+    // narrower than the list in the agent's (4000 with 3700), 350 in the city's, village's and
+    // item's (4000 with 3650) and in the party's, vehicle's and driver's.
     void listsLaidOutOnFocus_data()
     {
         QTest::addColumn<QString>("box");
@@ -795,12 +795,10 @@ private slots:
             settle();
         }
         QCOMPARE(focusName(), box);
-        // Near the window's side a wide list takes the room up to it.
+        // As wide as the box: the control drops no list wider than itself.
         const int own = int(ui::twips::fromPixels(list->width()));
-        const int room = int(ui::twips::fromPixels(form->width() - list->mapTo(form, QPoint(0, 0)).x()));
-        const int wide = listWidth < 0 ? own : std::max(own, std::min(listWidth, room));
-        QVERIFY2(qAbs(list->listWidth() - wide) <= 15,
-            qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(wide)));
+        QVERIFY2(qAbs(list->listWidth() - own) <= 15,
+            qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(own)));
         const int name = list->listWidth() - (nameWidth < 0 ? -nameWidth : listWidth - nameWidth);
         QVERIFY2(qAbs(list->colWidth(0) - name) <= 15,
             qPrintable(QStringLiteral("%1 for %2").arg(list->colWidth(0)).arg(name)));
