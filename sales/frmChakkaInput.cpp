@@ -37,6 +37,7 @@ frmChakkaInput::frmChakkaInput(QWidget* parent)
     strChakkaNo_DSFOE->setObjectName(QStringLiteral("strChakkaNo_DSFOE"));
     strChakkaNo_DSFOE->setSpaceSensitive(true);
     strChakkaNo_DSFOE->setLimitToList(true);
+    strChakkaNo_DSFOE->setListHeight(1785);
     nedoChakkaInput_DSFOE = new Nedo(this);
     nedoChakkaInput_DSFOE->setObjectName(QStringLiteral("nedoChakkaInput_DSFOE"));
     nedoChakkaInput_DSFOE->setDataType(Nedo::dtWholeNumber);

@@ -2,6 +2,7 @@
 
 #include "accounts/clsAccounts.h"
 #include "accounts/frmAc_CreateLedger.h"
+#include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
@@ -19,6 +20,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -121,7 +124,8 @@ DetailGridSetup itemLines()
             { .field = QStringLiteral("numRatePerItems"), .heading = QStringLiteral(">Rate Per Items"),
                 .format = QStringLiteral("0") },
             { .field = QStringLiteral("numFreight"), .heading = QStringLiteral(">Freight"),
-                .format = QStringLiteral("#0.00") },
+                .format = QStringLiteral("#0.00"), .editor = C::NedoEditor,
+                .editorName = QStringLiteral("nedoGrdFRSrc_DSFOE") },
             { .field = QStringLiteral("numNetRate"), .heading = QStringLiteral(">Net Rate"),
                 .format = QStringLiteral("#0.00"), .width = 13.84, .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .format = QStringLiteral("#0.00"),
@@ -295,14 +299,25 @@ void frmSaleVoucher::buildUi()
     inVehicle(strVehicleNumber, 20, QStringLiteral("&N Vehicle Number *"), 0, 0);
     strDriverName = newPikro(frameVehicleDetails, QStringLiteral("strDriverName"), QString());
     inVehicle(strDriverName, 21, QStringLiteral("&O Driver Name *"), 0, 1);
-    numOldReading
-        = vehicleNumber(42, QStringLiteral("Old"), QStringLiteral("numOldReading"), QStringLiteral("Old"), 0, 2);
+    // "Meter Reading" stands before the old reading's own caption, in its cell.
+    numOldReading = newNedo(frameVehicleDetails, QStringLiteral("numOldReading"), Nedo::dtNumberDecimal);
+    makeNumberBox(numOldReading, QStringLiteral("0.00"));
+    numOldReading->setProperty("Tag", QStringLiteral("Old"));
+    {
+        auto* captions = new QHBoxLayout;
+        captions->setContentsMargins(0, 0, 0, 0);
+        captions->addWidget(makeCaption(41, QStringLiteral("Meter Reading")));
+        QLabel* old = makeCaption(42, QStringLiteral("Old"));
+        old->setBuddy(numOldReading);
+        captions->addWidget(old);
+        vehicle->addLayout(captions, 0, 4);
+        vehicle->addWidget(numOldReading, 0, 5);
+    }
     // The old reading is the vehicle's last one, never typed.
     numOldReading->setEnabled(false);
     numNewReading
         = vehicleNumber(43, QStringLiteral("New"), QStringLiteral("numNewReading"), QStringLiteral("New"), 0, 3);
     numNewReading->setRefusalCaption(QStringLiteral("New Meter Reading"));
-    lblCaption(42)->setText(QStringLiteral("Meter Reading  Old"));
     numDeiselQty = vehicleNumber(22, QStringLiteral("&Q Diesel (Liters)"), QStringLiteral("numDeiselQty"),
         QStringLiteral("Diesel (Liters)"), 1, 0);
     numCurDeiselRate = vehicleNumber(27, QStringLiteral("@"), QStringLiteral("numCurDeiselRate"),
@@ -372,6 +387,9 @@ void frmSaleVoucher::buildUi()
     for (int c = 0; c < 5; ++c)
         amounts->setColumnStretch(c * 2 + 1, 1);
     numTotalQuantity = amountBox(QStringLiteral("Total Quantity *"), QStringLiteral("numTotalQuantity"), 0, true);
+    // A count of pieces, shown as its plain number.
+    numTotalQuantity->setDataType(Nedo::dtAlfaNumeric);
+    numTotalQuantity->setDataFormat(QString());
     numGrossAmount = amountBox(QStringLiteral("Gross Amount *"), QStringLiteral("numGrossAmount"), 1);
     numGrossAmount->setProperty("Tag", QStringLiteral("Gross Amount"));
     strFreightBase = new QComboBox(frameDetail);
@@ -403,7 +421,8 @@ void frmSaleVoucher::buildUi()
     numTaxRate = amountBox(QStringLiteral("Tax Rate"), QStringLiteral("numTaxRate"), 1);
     numTaxAmount = amountBox(QStringLiteral("Tax Amount"), QStringLiteral("numTaxAmount"), 2, true);
     numDiscount = amountBox(QStringLiteral("Discount (if any)"), QStringLiteral("numDiscount"), 3);
-    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4, true);
+    // Written by the totals, yet a box the check of a missing net amount can put the cursor in.
+    numNetAmount = amountBox(QStringLiteral("Net Amount *"), QStringLiteral("numNetAmount"), 4);
     numNetAmount->setProperty("Tag", QStringLiteral("Net Amount"));
     ++row;
     auto* taxNote = new QLabel(QStringLiteral("(Tax is calculate on total quantity)"), frameDetail);
@@ -465,7 +484,6 @@ void frmSaleVoucher::buildUi()
         { numGrossAmount, numFreightRate, numFreightAmount, numTaxRate, numDiscount, numLoadingRate, numUnloadingRate })
         connect(box, &Nedo::lostFocus, this, &frmSaleVoucher::CalculateBillTotals);
     connect(numGatePassNo, &Nedo::lostFocus, this, &frmSaleVoucher::numGatePassNo_LostFocus);
-    connect(strLedgerName, &Pikro::lostFocus, this, [] { strLastSavedLedger.clear(); });
     connect(numNetAmount, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numCashReceived, &Nedo::change, this, &frmSaleVoucher::numBalance_Refresh);
     connect(numReceiptNo, &Nedo::lostFocus, this, &frmSaleVoucher::ShowBillSummary);
@@ -500,6 +518,9 @@ void frmSaleVoucher::buildUi()
     nedoGrdSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
     nedoGrdSrc_DSFOE->setDataType(Nedo::dtNumberDecimal);
     nedoGrdSrc_DSFOE->setAlignment(1);
+    nedoGrdFRSrc_DSFOE = lines->nedo(QStringLiteral("nedoGrdFRSrc_DSFOE"));
+    nedoGrdFRSrc_DSFOE->setDataType(Nedo::dtNumberDecimal);
+    nedoGrdFRSrc_DSFOE->setAlignment(1);
 
     // The lines follow the header in the tab order, then the day the party is reminded of what it
     // owes on the bill, then the summary's boxes: Enter from the empty line goes on to them, not
@@ -573,6 +594,11 @@ void frmSaleVoucher::buildUi()
     buildPrintButtons(buttons);
     extraLayout()->addLayout(buttons);
 
+    // The control the focus was last in on this form, also while another window has it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            m_activeControl = now;
+    });
     buildLabour();
     buildOptions();
     connectLookups();
@@ -660,11 +686,11 @@ void frmSaleVoucher::ShowFreightColumn()
     if (chkShowFreightColumn->isChecked()) {
         lines->setColumnWidth(colItem, 33.0 - 9.368);
         lines->setColumnWidth(colFreight, 9.368);
-        GI->SetUnset_IC(0, colFreight, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(0, colFreight, nedoGrdFRSrc_DSFOE, true);
     } else {
         lines->setColumnWidth(colItem, 33.0);
         lines->setColumnWidth(colFreight, 0);
-        GI->SetUnset_IC(1, colFreight, nedoGrdSrc_DSFOE, true);
+        GI->SetUnset_IC(1, colFreight, nedoGrdFRSrc_DSFOE, true);
     }
 }
 
@@ -766,8 +792,9 @@ void frmSaleVoucher::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel)
     }
     const double pending = std::max(0.0, round2(ordered->pending));
     if (vb::val(Text) > pending) {
-        ui::MsgBox::show(pending == 0 ? QStringLiteral("No items are pending in the selected order.")
-                                      : QStringLiteral("Only ") + vb::cstr(pending)
+        ui::MsgBox::show(pending == 0
+                ? QStringLiteral("No items are pending in the selected order.")
+                : QStringLiteral("Only ") + vb::cstr(round2(ordered->pending - ordered->ownStored))
                     + QStringLiteral(" items are pending in the selected order."),
             vbInformation | vbOKOnly, QStringLiteral("Information!"));
         Cancel = true;
@@ -998,13 +1025,6 @@ void frmSaleVoucher::FillLookupLists()
                            "Hand', 'Agent Carriers', 'Agent Pathers', 'Agent Sales', 'Capital Account', 'Carrier', "
                            "'Driver', 'Employee', 'Jalai Personnel', 'Muneem', 'Nikasi Personnel', 'Pather')")),
         { .dataCol = 1 });
-    // A ledger just made in the ledger master comes into the party box the clerk left for it.
-    if (!strLastSavedLedger.isEmpty()) {
-        // The control the bill keeps its focus on, also while another window is still in front.
-        const QWidget* focus = focusWidget();
-        if (focus && (focus == strLedgerName || strLedgerName->isAncestorOf(focus)))
-            strLedgerName->setText(strLastSavedLedger);
-    }
     // Agents and contractors: the sales agents and labour contractors, the rate in column 2.
     const QString contractors = nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
         QStringLiteral("numLabourRate"),
@@ -1014,11 +1034,25 @@ void frmSaleVoucher::FillLookupLists()
     FillLookupList(strUnloadingBy, contractors, { .dataCol = 1 });
     const QString labourers = QStringLiteral("SELECT strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName "
                                              "IN ('Agent Other Labour', 'Driver') ORDER BY strLedgerName");
-    FillLookupList(strLoadingLabour_DSFOE, labourers);
-    FillLookupList(strUnLoadingLabour_DSFOE, labourers);
+    for (Pikro* gang : { strLoadingLabour_DSFOE, strUnLoadingLabour_DSFOE }) {
+        FillLookupList(gang, labourers);
+        gang->setAllowZeroLengthString(true);
+        layOutList(gang, -1, -350);
+    }
     FillLookupList(strPaymentMode,
         QStringLiteral("SELECT strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName IN ('Cash in Hand', "
                        "'Bank Accounts') ORDER BY strLedgerName"));
+    // A bill not paid has no mode: the box may be left empty.
+    strPaymentMode->setAllowZeroLengthString(true);
+    strPaymentMode->setListWidth(1200);
+    // A ledger just made in the ledger master, while the party box waited, is the party.
+    QWidget* active = m_activeControl;
+    if (active && (active == strLedgerName || strLedgerName->isAncestorOf(active)) && !strLastSavedLedger.isEmpty()) {
+        strLedgerName->showStoredText(strLastSavedLedger);
+        for (int r = strLedgerName->fixedRows(); r < strLedgerName->rows(); ++r)
+            if (strLedgerName->textMatrix(r, 1) == strLastSavedLedger)
+                strLedgerName->setRow(r);
+    }
     FillLookupList(strCity,
         nickAndName(QStringLiteral("Src_Cities"), QStringLiteral("strCity"),
             QStringLiteral("numDistance, numFreightRate, strFreightBase")),
@@ -1031,14 +1065,40 @@ void frmSaleVoucher::FillLookupLists()
         nickAndName(QStringLiteral("Src_FinishedItems"), QStringLiteral("strItemName"),
             QStringLiteral("strUoM, numSaleRate, numSaleRatePerUnits, strCategory")),
         { .dataCol = 1 });
-    FillLookupList(strVehicleNumber,
-        nickAndName(QStringLiteral("Src_Vehicles"), QStringLiteral("strVehicleNo"),
-            QStringLiteral("strDriverName, IsHired, numOpeningReading")),
-        { .dataCol = 1 });
-    FillLookupList(strDriverName,
-        nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
-            QStringLiteral("numLabourRate, numPerItems"), QStringLiteral("strSecondaryGroupName = 'Driver'")),
-        { .dataCol = 1 });
+    // The vehicle and driver lists are read only while their boxes are offered.
+    if (chkShowVehicleNo->isChecked())
+        FillLookupList(strVehicleNumber,
+            nickAndName(QStringLiteral("Src_Vehicles"), QStringLiteral("strVehicleNo"),
+                QStringLiteral("strDriverName, IsHired, numOpeningReading")),
+            { .dataCol = 1 });
+    if (chkShowDriverName->isChecked())
+        FillLookupList(strDriverName,
+            nickAndName(QStringLiteral("Src_LedgerMaster"), QStringLiteral("strLedgerName"),
+                QStringLiteral("numLabourRate, numPerItems"), QStringLiteral("strSecondaryGroupName = 'Driver'")),
+            { .dataCol = 1 });
+    for (Pikro* list : { strLedgerName, strCity, strVillage, strVehicleNumber, strDriverName })
+        layOutOnFocus(list);
+}
+
+void frmSaleVoucher::layOutList(Pikro* list, int listWidth, int col0)
+{
+    // The list drops as wide as its box: the control shows no list wider than itself (one wider
+    // would be cut at the box's side). Column 0 keeps the room the list gives beside it.
+    const int box = int(ui::twips::fromPixels(list->width()));
+    const int spare = listWidth < 0 ? -col0 : listWidth - col0;
+    list->setListWidth(box);
+    list->setColWidth(0, std::max(0, list->listWidth() - spare));
+}
+
+void frmSaleVoucher::layOutOnFocus(Pikro* list)
+{
+    // Each list's drop-down, as it opens on focus.
+    if (list == strAgentName)
+        layOutList(list, 4000, 3700);
+    else if (list == strCity || list == strVillage || list == strItemName_DSFOE)
+        layOutList(list, 4000, 3650);
+    else
+        layOutList(list, -1, -350);
 }
 
 void frmSaleVoucher::LoadBillOptions()
@@ -1318,9 +1378,11 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
     }
     // Lines are checked from the last up: of several faulty lines the lowest is reported.
     const int first = fGrid_DSFOE->fixedRows();
+    bool anyItem = false;
     for (int r = fGrid_DSFOE->rows() - 1; r >= first; --r) {
         if (fGrid_DSFOE->textMatrix(r, colItem).isEmpty())
             continue;
+        anyItem = true;
         auto v = [&](int c) { return vb::val(fGrid_DSFOE->textMatrix(r, c)); };
         if (v(colActQty) == 0)
             return refuseLine(r, colActQty, QStringLiteral("Enter Quantity")), false;
@@ -1335,6 +1397,10 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
         if (fGrid_DSFOE->textMatrix(r, colItemType).trimmed().isEmpty())
             return refuseLine(r, colItem, QStringLiteral("Item Type is Empty")), false;
     }
+    // A bill left without any item line is worth what its lines are, nothing: it is never stored
+    // with the gross amount of lines it no longer has.
+    if (!anyItem)
+        numGrossAmount->setText(plain(GI->Sum(colAmount, 1, 2) - GI->Sum(colFreightAmt, 1, 2)));
     if (blnUseChakka && !chakkaRowsMatchLines())
         return false;
     // The total quantity is that of the lines as they stand now; a gross amount typed after the
@@ -1371,6 +1437,57 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
             fgChakkaDet->setRows(fgChakkaDet->fixedRows() + 1);
     }
     return true;
+}
+
+namespace {
+
+// The buffered text of a ledger; empty when the buffer does not hold it.
+QString bufferedBalance(const QString& ledger)
+{
+    if (ledger.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+        return {};
+    rstBFR_TB->moveFirst();
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
+        return {};
+    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+}
+
+}
+
+void frmSaleVoucher::beforeWriteMaster(SaveMode mode)
+{
+    VoucherEntryForm::beforeWriteMaster(mode);
+    m_bufferSides.clear();
+    if (mode != SaveMode::Add)
+        return;
+    const QString party = partyShown();
+    QStringList ledgers = { party, QStringLiteral("Deisel A/c"), QStringLiteral("Freight A/c"),
+        QStringLiteral("Other Vehicle Expenses"), QStringLiteral("Sale A/c") };
+    if (clsAccounts::GetReservedAccounts(0) != party)
+        ledgers << clsAccounts::GetReservedAccounts(0);
+    for (const QString& ledger : std::as_const(ledgers)) {
+        const QString text = bufferedBalance(ledger);
+        if (!text.isEmpty())
+            m_bufferSides.append({ ledger, text.right(2) });
+    }
+}
+
+void frmSaleVoucher::afterCommit(SaveMode mode)
+{
+    VoucherEntryForm::afterCommit(mode);
+    // The buffer has taken the bill already; the balances a new bill moved read as plain numbers
+    // (4000 Dr, 1234.5 Cr), a balance come to nothing keeping its side.
+    const auto sides = std::exchange(m_bufferSides, {});
+    if (mode != SaveMode::Add)
+        return;
+    for (const auto& [ledger, before] : sides) {
+        const QString now = bufferedBalance(ledger);
+        if (now.isEmpty())
+            continue;
+        const double balance = vb::roundPaise(BalanceValue(now));
+        const QString side = balance > 0 ? QStringLiteral("Dr") : balance < 0 ? QStringLiteral("Cr") : before;
+        rstBFR_TB->setValue(QStringLiteral("NewCbal"), vb::cstr(std::fabs(balance)) + QLatin1Char(' ') + side);
+    }
 }
 
 bool frmSaleVoucher::chakkaRowsMatchLines()

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 
 class FlexGrid;
 class Nedo;
@@ -250,6 +251,13 @@ public:
 
     // Payment.
     void numCashReceived_LostFocus();
+    // The ledger the party box shows, by its name.
+    QString partyShown() const;
+    // A list's drop-down, meant listWidth twips wide (-1: the box's width) with column 0 col0 twips
+    // (below 0: the list's width plus col0); column 0 keeps that room beside it in the list as the
+    // box shows it.
+    void layOutList(Pikro* list, int listWidth, int col0);
+    void layOutOnFocus(Pikro* list);
     void numGatePassNo_LostFocus();
     void strPaymentMode_Change();
     void strSMSMessage_LostFocus();
@@ -263,7 +271,9 @@ protected:
     void LockDataControls(bool locked) override;
     bool validateBeforeKeyCheck() override;
     bool validateFields() override;
+    void beforeWriteMaster(SaveMode mode) override;
     void writeDetails(SaveMode mode) override;
+    void afterCommit(SaveMode mode) override;
     bool handleKey(int& keyCode, int shift) override;
     void afterModifyStarted() override;
     // The bill number with manual billing, else the date.
@@ -300,8 +310,13 @@ private:
     struct OrderItem {
         double pending = 0;
         double committedRate = 0;
+        // Of the pending, what the bill on screen holds as stored.
+        double ownStored = 0;
     };
     QHash<QString, OrderItem> orderBalance;
+    // The ledgers a new bill moves in the balance buffer, each with the side it stood on before.
+    QList<QPair<QString, QString>> m_bufferSides;
+    QPointer<QWidget> m_activeControl;
     // The order's row of the item; nullptr, said to the clerk, when the order does not hold it.
     const OrderItem* orderedItem(const QString& item) const;
     // The item a line held when its item cell was entered (chakka rows follow the line's item).

@@ -3,6 +3,7 @@
 #include "sales/frmSaleVoucher.h"
 
 #include "accounts/clsAccounts.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
@@ -17,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 #include "sales/frmChakkaInput.h"
 
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -83,6 +86,12 @@ void frmSaleVoucher::connectLookups()
     connect(strLedgerName, &Pikro::change, this, &frmSaleVoucher::strLedgerName_Change);
     connect(strLedgerName, &Pikro::lostFocus, this, &frmSaleVoucher::strLedgerName_LostFocus);
     connect(strCity, &Pikro::change, this, &frmSaleVoucher::strCity_Change);
+    for (Pikro* list :
+        { strAgentName, strCity, strVillage, strItemName_DSFOE, strLedgerName, strDriverName, strVehicleNumber })
+        connect(list, &Pikro::gotFocus, this, [this, list] { layOutOnFocus(list); });
+    // "Calc Freight on Per Thousand" is offered only while the freight goes by the kilometre.
+    connect(strFreightBase, &QComboBox::currentIndexChanged, this,
+        [this](int index) { chkCalcuateFreightOnThousand->setVisible(index == 0); });
     connect(strDriverName, &Pikro::change, this, &frmSaleVoucher::strDriverName_Change);
     connect(strVehicleNumber, &Pikro::change, this, &frmSaleVoucher::strVehicleNumber_Change);
     connect(strVehicleNumber, &Pikro::lostFocus, this, &frmSaleVoucher::strVehicleNumber_LostFocus);
@@ -114,6 +123,17 @@ void frmSaleVoucher::ShowPayReminder()
     lblCaption(36)->setVisible(shown);
 }
 
+QString frmSaleVoucher::partyShown() const
+{
+    const QString text = strLedgerName->text();
+    const QString listed = cellOf(strLedgerName, 1);
+    if (!listed.isEmpty()
+        && (listed.compare(text, Qt::CaseInsensitive) == 0
+            || cellOf(strLedgerName, 0).compare(text, Qt::CaseInsensitive) == 0))
+        return listed;
+    return text;
+}
+
 void frmSaleVoucher::strLedgerName_Change()
 {
     ShowPayReminder();
@@ -134,6 +154,7 @@ void frmSaleVoucher::strLedgerName_Change()
 
 void frmSaleVoucher::strLedgerName_LostFocus()
 {
+    strLastSavedLedger.clear();
     const QString ledger = cellOf(strLedgerName, 1);
     if (!recordShown() && !ledger.isEmpty() && ledger != clsAccounts::GetReservedAccounts(0)) {
         strPartyName->setText(ledger);
@@ -202,6 +223,8 @@ void frmSaleVoucher::strVehicleNumber_Change()
 {
     const bool self = cellOf(strVehicleNumber, 1) == QLatin1String("Self") || strVehicleNumber->text() == "Self";
     strDriverName->setFocusPolicy(self ? Qt::ClickFocus : Qt::StrongFocus);
+    // A driver is required for any vehicle but the party's own.
+    strDriverName->setAllowZeroLengthString(self);
     lblCaption(21)->setText(self ? QStringLiteral("&O Driver Name") : QStringLiteral("&O Driver Name *"));
 }
 
@@ -233,6 +256,7 @@ int frmSaleVoucher::LastMeterReading(const QString& vehicle) const
 
 void frmSaleVoucher::ShowMeterReadings(bool show)
 {
+    lblCaption(41)->setVisible(show);
     setVisibleWithCaption(numOldReading, show);
     setVisibleWithCaption(numNewReading, show);
 }
@@ -267,6 +291,16 @@ void frmSaleVoucher::strUnloadingBy_LostFocus()
 
 void frmSaleVoucher::numOrderNo_GotFocus()
 {
+    // As wide as the box: the order number in half of it less 350 twips, the balance in the rest.
+    auto layOut = [this] {
+        if (numOrderNo->cols() < 2)
+            numOrderNo->setCols(2);
+        const int width = int(ui::twips::fromPixels(numOrderNo->width()));
+        numOrderNo->setListWidth(width);
+        numOrderNo->setColWidth(0, std::max(0, width / 2 - 350));
+        numOrderNo->setColWidth(1, width - width / 2);
+    };
+    layOut();
     if (numOrderNo->locked())
         return;
     if (strLedgerName->text().isEmpty()) {
@@ -274,7 +308,8 @@ void frmSaleVoucher::numOrderNo_GotFocus()
         strLedgerName->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString party = cellOf(strLedgerName, 1).isEmpty() ? strLedgerName->text() : cellOf(strLedgerName, 1);
+    // The party the box shows: a shown bill's party need not be the list's current row.
+    const QString party = partyShown();
     const auto rows = objADO->CmnConection().rows(
         QStringLiteral("SELECT numOrderNo, sum(numQuantity) FROM ("
                        "SELECT M.numOrderNo AS numOrderNo, ifnull(D.numQuantity, 0) AS numQuantity FROM OrderMaster "
@@ -290,6 +325,10 @@ void frmSaleVoucher::numOrderNo_GotFocus()
     numOrderNo->setFixedRows(1);
     numOrderNo->setFormatString(QStringLiteral("< Order No |> Balance Qty"));
     fillRows(numOrderNo, rows, 2);
+    layOut();
+    // Searched entry by entry, so that any open order can be typed; the tip names its balance.
+    numOrderNo->setSearchType(Pikro::stNumber);
+    numOrderNo->setMakeSearchTip(QStringLiteral("[0] - [1]"));
     numOrderNo->setLimitToList(true);
     numOrderNo->setShowTip(false);
     numOrderNo->setText(QString());
@@ -325,18 +364,20 @@ void frmSaleVoucher::openOrderBalance()
         + (recordShown() ? shownKey().toString() : QString());
     if (orderBalanceOf == order)
         return;
-    // One read per bill and order: ordered quantity less every stored bill against it.
+    // One read per bill and order: ordered quantity less every other stored bill against it, and
+    // what the bill on screen holds of it as stored (the pending the clerk is told leaves that out).
     orderBalance.clear();
     const auto rows = objADO->CmnConection().rows(
         QStringLiteral(
-            "SELECT strItemName, sum(q), sum(r) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q, "
-            "ifnull(numCommittedRate, 0) AS r FROM OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT L.strItemName, "
-            "-ifnull(L.numTotalQuantity, 0), 0 FROM InvoiceDetails AS L JOIN InvoiceMaster AS I ON "
-            "I.numSaleVoucherNo = L.numSaleVoucherNo WHERE I.numOrderNo = ?1 AND I.numSaleVoucherNo <> ?2) GROUP BY "
+            "SELECT strItemName, sum(q), sum(r), sum(s) FROM (SELECT strItemName, ifnull(numQuantity, 0) AS q, "
+            "ifnull(numCommittedRate, 0) AS r, 0 AS s FROM OrderDetail WHERE numOrderNo = ?1 UNION ALL SELECT "
+            "L.strItemName, CASE WHEN I.numSaleVoucherNo = ?2 THEN 0 ELSE -ifnull(L.numTotalQuantity, 0) END, 0, "
+            "CASE WHEN I.numSaleVoucherNo = ?2 THEN ifnull(L.numTotalQuantity, 0) ELSE 0 END FROM InvoiceDetails AS "
+            "L JOIN InvoiceMaster AS I ON I.numSaleVoucherNo = L.numSaleVoucherNo WHERE I.numOrderNo = ?1) GROUP BY "
             "strItemName COLLATE NOCASE"),
         { vb::val(numOrderNo->text()), recordShown() ? shownKey() : QVariant(-1) });
     for (const auto& r : rows)
-        orderBalance.insert(r[0].toString().toLower(), { r[1].toDouble(), r[2].toDouble() });
+        orderBalance.insert(r[0].toString().toLower(), { r[1].toDouble(), r[2].toDouble(), r[3].toDouble() });
     orderBalanceOf = order;
 }
 
@@ -390,7 +431,11 @@ void frmSaleVoucher::nedoGrdSrc_DSFOE_GotFocus()
                     earlier.append({ fgChakkaDet->textMatrix(k, 1), fgChakkaDet->textMatrix(k, 2),
                         fgChakkaDet->textMatrix(k, 3) });
             dialog.setRows(earlier);
-            dialog.move(mapToGlobal(QPoint(std::max(0, width() - dialog.width()), 0)));
+            // At the voucher's top right: its outer top, the right edge of its inside.
+            const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+            const int top = sub ? sub->mapToGlobal(QPoint(0, 0)).y()
+                                : (isWindow() ? frameGeometry().top() : mapToGlobal(QPoint(0, 0)).y());
+            dialog.move(mapToGlobal(QPoint(std::max(0, width() - dialog.width()), 0)).x(), top);
             if (dialog.exec() == QDialog::Accepted)
                 ReturnChakkaRows(item, dialog);
             nedoGrdSrc_DSFOE->setProperty("Tag", QStringLiteral("No"));

@@ -165,6 +165,11 @@ void frmSaleVoucher::buildOptions()
         const bool manual = chkMannualBilling->isChecked();
         numSaleVoucherNo->setVisible(!manual);
         strBillNo->setVisible(manual);
+        // The caption keeps the room of the longer one: the bill number box stands exactly where
+        // the voucher number box stood.
+        QLabel longer(QStringLiteral("&0 Voucher No *"));
+        longer.setFont(lblCaption(0)->font());
+        lblCaption(0)->setMinimumWidth(longer.sizeHint().width());
         lblCaption(0)->setText(manual ? QStringLiteral("&0 Bill No *") : QStringLiteral("&0 Voucher No *"));
         lblCaption(0)->setBuddy(manual ? static_cast<QWidget*>(strBillNo) : numSaleVoucherNo);
     });
@@ -357,13 +362,8 @@ void frmSaleVoucher::CopyLabourersToUnloading()
 
 void frmSaleVoucher::numCashReceived_LostFocus()
 {
-    // A mode already chosen is kept: only an empty one becomes "Cash"; no cash empties it.
-    if (vb::val(numCashReceived->text()) > 0) {
-        if (strPaymentMode->text().isEmpty())
-            strPaymentMode->setText(QStringLiteral("Cash"));
-    } else {
-        strPaymentMode->setText(QString());
-    }
+    // Every pass through the cash box sets the mode again: cash makes it "Cash", none empties it.
+    strPaymentMode->setText(vb::val(numCashReceived->text()) > 0 ? QStringLiteral("Cash") : QString());
     strPaymentMode_Change();
 }
 

@@ -818,8 +818,8 @@ private slots:
         form->numCashReceived->setFocus(Qt::OtherFocusReason);
         form->numDiscount->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
-        QCOMPARE(form->strChequeNo->text(), QStringLiteral("123456"));
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("Cash"));
+        QCOMPARE(form->strChequeNo->text(), QString());
         typeInto(form->numCashReceived, QStringLiteral("0"));
         form->numDiscount->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();

@@ -282,7 +282,8 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("datPayReminder"));
         QCOMPARE(g->rows(), 2);
-        QCOMPARE(vb::val(form->numTotalQuantity->text()), 2000.0);
+        // A count of pieces, written as its plain number.
+        QCOMPARE(form->numTotalQuantity->text(), QStringLiteral("2000"));
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
         QCOMPARE(vb::val(form->numNetAmount->text()), 10000.0);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
@@ -386,6 +387,11 @@ private slots:
             << "party removed"
             << "Ledger \"State Bank\" was not found: another user may have removed it meanwhile. Nothing was saved."
             << "";
+        // A discount of the whole gross leaves no net amount: the cursor goes to its box.
+        QTest::newRow("no net amount") << "RT"
+                                       << "discount"
+                                       << "Enter Net Amount"
+                                       << "numNetAmount";
         QTest::newRow("saved") << "RT"
                                << ""
                                << ""
@@ -421,6 +427,18 @@ private slots:
             key(Qt::Key_Tab);
             QCOMPARE(vb::val(form->numTaxAmount->text()), 1000.0);
             // Put away again: the refusal shows the detail frame itself.
+            QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+            settle();
+        }
+        if (change == QLatin1String("discount")) {
+            QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+            settle();
+            QTest::mouseClick(testsupport::boxOf(form->numDiscount), Qt::LeftButton);
+            settle();
+            QCOMPARE(focusName(), QStringLiteral("numDiscount"));
+            type(QStringLiteral("10000"));
+            key(Qt::Key_Tab);
+            QCOMPARE(vb::val(form->numNetAmount->text()), 0.0);
             QTest::mouseClick(form->chkDetail, Qt::LeftButton);
             settle();
         }
@@ -488,7 +506,78 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("4"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, frmSaleVoucher::colItem), QString());
         QCOMPARE(focusName(), focus);
-        QCOMPARE(bufferOf(QStringLiteral("Ram Traders")).simplified(), QStringLiteral("21000.00 Dr"));
+        QCOMPARE(bufferOf(QStringLiteral("Ram Traders")), QStringLiteral("21000 Dr"));
+    }
+
+    // The only line's item emptied after the line was priced: asked about the incomplete row and
+    // told Yes, the save finds a bill without lines, worth nothing, and stores nothing.
+    void billLeftWithoutLinesIsNotStored()
+    {
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        for (int i = 0; i < 4 && g->row() == 1; ++i)
+            key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
+        testsupport::clickCell(g, 1, frmSaleVoucher::colItem);
+        settle();
+        if (focusName() != QLatin1String("strItemName_DSFOE"))
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
+        key(Qt::Key_End);
+        key(Qt::Key_Home, Qt::ShiftModifier);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Tab);
+        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colItem), QString());
+        script->clearRecords();
+        script->answer(vbYes);
+        access(Qt::Key_S);
+        const QStringList seen = script->shownTexts();
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen.first().startsWith(QStringLiteral("Row 1 is incomplete")), qPrintable(seen.first()));
+        QCOMPARE(seen.last(), QStringLiteral("Enter Gross Amount"));
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("numGrossAmount"));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 2);
+    }
+
+    // With the freight column shown the freight of a line is typed in its own editor: 50 on a
+    // line of 2000 Brick A at 5000 per 1000 makes the net rate 5050 and the amount 10100, the
+    // gross amount staying the goods' 10000.
+    void freightTypedInItsOwnEditor()
+    {
+        SaveOption(QStringLiteral("chkShowFreightColumn"), QStringLiteral("1"));
+        const auto restore
+            = qScopeGuard([] { SaveOption(QStringLiteral("chkShowFreightColumn"), QStringLiteral("0")); });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < 4 && g->col() != int(frmSaleVoucher::colFreight); ++i)
+            key(Qt::Key_Return);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colFreight));
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdFRSrc_DSFOE"));
+        key(Qt::Key_End);
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Backspace);
+        type(QStringLiteral("50"));
+        key(Qt::Key_Return);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colFreight)), 50.0);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colNetRate)), 5050.0);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colAmount)), 10100.0);
+        QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
     }
 
     // A modification saved shows the bill after it in view mode; the last bill modified stays.
@@ -579,10 +668,19 @@ private slots:
         key(Qt::Key_Return);
         type(QStringLiteral("BA"));
         QStringList seen;
+        QPoint placed;
+        int dialogWidth = 0;
+        int listHeight = 0;
         // The dialog is modal: it is driven from inside its own loop.
-        QTimer::singleShot(0, this, [&seen] {
+        QTimer::singleShot(0, this, [&seen, &placed, &dialogWidth, &listHeight] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            seen << QApplication::activeModalWidget()->windowTitle();
+            QWidget* dialog = QApplication::activeModalWidget();
+            seen << dialog->windowTitle();
+            placed = dialog->pos();
+            dialogWidth = dialog->width();
+            // 1785 twips, in the whole rows the list shows.
+            if (auto* list = dialog->findChild<Pikro*>(QStringLiteral("strChakkaNo_DSFOE")))
+                listHeight = list->listHeight() + 1785 % list->rowHeight(list->fixedRows());
             QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
             for (const char* t : { "C1", "1500", "20", "C2", "500", "0" }) {
                 type(QLatin1String(t));
@@ -597,6 +695,12 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(seen, QStringList({ "Brick A", "cmdChakkaInputOK" }));
+        // At the voucher's top right: the top of its window, the right edge of its inside.
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(placed.y(), sub->mapToGlobal(QPoint(0, 0)).y());
+        QCOMPARE(placed.x(), form->mapToGlobal(QPoint(form->width() - dialogWidth, 0)).x());
+        QCOMPARE(listHeight, 1785);
         FlexGrid* g = form->fGrid_DSFOE;
         QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 2000.0);
         // Back in the line, on its rate.
@@ -610,6 +714,164 @@ private slots:
                         .join(QLatin1Char('|'));
         QCOMPARE(rows, QStringList({ "Brick A|C1|1500|20", "Brick A|C2|500|0" }));
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // Bill 1 (Ram Traders, Brick A 2000) made against order 7 (Brick A 3000); order 12 of Ram
+    // Traders (500) and order 20 of Sham & Co (100) open too. In the modified bill the order list
+    // holds the shown party's orders, balances counting the bill itself (7: 3000 - 2000 = 1000),
+    // as wide as the box, the number in half of it less 350 twips, searched entry by entry with
+    // the tip "number - balance"; raising the line above what is pending names the pending
+    // without the bill's own 2000. A new bill's clerk types order 12 whole.
+    void ordersOfTheShownParty()
+    {
+        cn().execute(QStringLiteral("DELETE FROM OrderDetail"));
+        cn().execute(QStringLiteral("DELETE FROM OrderMaster"));
+        const auto dropOrders = qScopeGuard([] {
+            cn().execute(QStringLiteral("DELETE FROM OrderDetail"));
+            cn().execute(QStringLiteral("DELETE FROM OrderMaster"));
+        });
+        cn().execute(QStringLiteral("INSERT INTO OrderMaster (numOrderNo, datDate, strLedgerName) VALUES (7, "
+                                    "'2024-04-20', 'Ram Traders'), (12, '2024-04-21', 'Ram Traders'), (20, "
+                                    "'2024-04-22', 'Sham & Co')"));
+        cn().execute(QStringLiteral("INSERT INTO OrderDetail (numOrderNo, numSrNo, strItemName, numQuantity, "
+                                    "numCommittedRate, numAmount) VALUES (7, 1, 'Brick A', 3000, 5000, 15000), (12, "
+                                    "1, 'Brick A', 500, 5000, 2500), (20, 1, 'Brick A', 100, 5000, 500)"));
+        cn().execute(QStringLiteral("UPDATE InvoiceMaster SET numOrderNo = 7 WHERE numSaleVoucherNo = 1"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_F);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        access(Qt::Key_M);
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        Pikro* orders = form->numOrderNo;
+        QTest::mouseClick(testsupport::boxOf(orders), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("numOrderNo"));
+        QStringList listed;
+        for (int r = orders->fixedRows(); r < orders->rows(); ++r)
+            listed << orders->textMatrix(r, 0) + QLatin1Char('=') + vb::cstr(vb::val(orders->textMatrix(r, 1)));
+        QCOMPARE(listed, QStringList({ "7=1000", "12=500" }));
+        const int w = int(ui::twips::fromPixels(orders->width()));
+        QVERIFY2(qAbs(orders->listWidth() - w) <= 15, qPrintable(QString::number(orders->listWidth())));
+        QVERIFY(qAbs(orders->colWidth(0) - (w / 2 - 350)) <= 15);
+        QVERIFY(qAbs(orders->colWidth(1) - (w - w / 2)) <= 15);
+        QCOMPARE(orders->searchType(), 0);
+        QCOMPARE(orders->makeSearchTip(), QStringLiteral("[0] - [1]"));
+        QCOMPARE(orders->text(), QStringLiteral("7"));
+        // The line's quantity raised above what the order has left besides this bill.
+        FlexGrid* g = form->fGrid_DSFOE;
+        testsupport::clickCell(g, 1, frmSaleVoucher::colActQty);
+        settle();
+        if (focusName() != QLatin1String("nedoGrdSrc_DSFOE"))
+            key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+        key(Qt::Key_End);
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Backspace);
+        script->clearRecords();
+        type(QStringLiteral("3001"));
+        key(Qt::Key_Return);
+        QCOMPARE(shown(), QStringLiteral("Only 1000 items are pending in the selected order."));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Information!"));
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 2000.0);
+        script->clearRecords();
+        if (focusName() != QLatin1String("nedoGrdSrc_DSFOE")) {
+            testsupport::clickCell(g, 1, frmSaleVoucher::colActQty);
+            settle();
+            if (focusName() != QLatin1String("nedoGrdSrc_DSFOE"))
+                key(Qt::Key_Return);
+        }
+        key(Qt::Key_End);
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Backspace);
+        type(QStringLiteral("3000"));
+        key(Qt::Key_Return);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 3000.0);
+        key(Qt::Key_Escape);
+        access(Qt::Key_C);
+        script->clearRecords();
+        // A new bill of Ram Traders: order 12 typed, both digits taken.
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        type(QStringLiteral("RT"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("numOrderNo"));
+        type(QStringLiteral("12"));
+        QCOMPARE(orders->text(), QStringLiteral("12"));
+        key(Qt::Key_Tab);
+        QCOMPARE(orders->text(), QStringLiteral("12"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+    }
+
+    // A brick line of 600 picked from chakka C1, whose pick-up is then emptied (its row deleted,
+    // OK): the line keeps 600 but no chakka holds it, and the save refuses rather than store a
+    // sale no chakka's stock shows.
+    void emptiedPickUpRefusesTheSave()
+    {
+        blnUseChakka = true;
+        auto restore = qScopeGuard([] { blnUseChakka = false; });
+        cn().execute(QStringLiteral("DELETE FROM FinishedItems_O_Bal"));
+        cn().execute(QStringLiteral("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
+                                    "('Brick A', 'C1', 3000)"));
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        walkFromTheParty(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        auto ok = [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdChakkaInputOK")), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, this, [ok] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
+            for (const char* t : { "C1", "600", "0" }) {
+                type(QLatin1String(t));
+                key(Qt::Key_Return);
+            }
+            ok();
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        FlexGrid* g = form->fGrid_DSFOE;
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 600.0);
+        // Back to the line's quantity by the arrows, and its pick-up opened by Enter.
+        if (focusName() != QLatin1String("fGrid_DSFOE"))
+            key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        while (g->col() > int(frmSaleVoucher::colActQty))
+            key(Qt::Key_Left);
+        QCOMPARE(g->col(), int(frmSaleVoucher::colActQty));
+        QTimer::singleShot(0, this, [ok] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* rows = QApplication::activeModalWidget()->findChild<FlexGrid*>(QStringLiteral("fgChakkaInput_DSFOE"));
+            QVERIFY(rows);
+            // Its one row, on the rows themselves, deleted by its key.
+            QTRY_VERIFY(focusName() == QLatin1String("fgChakkaInput_DSFOE")
+                || focusName() == QLatin1String("strChakkaNo_DSFOE"));
+            if (focusName() != QLatin1String("fgChakkaInput_DSFOE"))
+                key(Qt::Key_Escape);
+            QCOMPARE(focusName(), QStringLiteral("fgChakkaInput_DSFOE"));
+            rows->setRow(1);
+            rows->setCol(0);
+            key(Qt::Key_Delete);
+            QCOMPARE(rows->textMatrix(1, 0), QString());
+            ok();
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (focusName() == QLatin1String("nedoGrdSrc_DSFOE"))
+            key(Qt::Key_Escape);
+        QCOMPARE(vb::val(g->textMatrix(1, frmSaleVoucher::colActQty)), 600.0);
+        script->clearRecords();
+        access(Qt::Key_S);
+        QCOMPARE(shown(), QStringLiteral("The chakkas of Brick A hold 0, its line 600. Pick its chakkas again."));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM InvoiceMaster")).toInt(), 2);
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM Invoice_Chakka_Details")).toInt(), 0);
     }
 
     // The first order number left in a new bill's order box stands unasked; changed later the

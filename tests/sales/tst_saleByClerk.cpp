@@ -11,6 +11,7 @@
 //            2  15-05-2024  Sham & Co    Jalandhar  GP 12-B  gross  4000  net  4400  "Tiles"
 
 #include "SmsGateway.h"
+#include "accounts/frmAc_CreateLedger.h"
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
@@ -490,9 +492,9 @@ private slots:
         saw(QStringLiteral("Search the Bill you want to Preview."), QStringLiteral("Print Bill"));
     }
 
-    // Amount Received left with cash in it proposes "Cash" and hides the cheque details; a bank
-    // picked shows them and stays, with its cheque, when the cash box is passed again; no cash
-    // empties the mode.
+    // Amount Received left with cash in it sets "Cash" and hides the cheque details; a bank
+    // picked shows them; passing the cash box again sets "Cash" once more and empties the cheque;
+    // no cash empties the mode.
     void paymentModeFollowsTheCash()
     {
         frmSaleVoucher* form = open();
@@ -518,12 +520,12 @@ private slots:
         QTest::mouseClick(testsupport::boxOf(form->strChequeNo), Qt::LeftButton);
         settle();
         type(QStringLiteral("123456"));
-        // Passing through the cash box again keeps the bank and its cheque: nothing typed is lost.
         QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
         settle();
         key(Qt::Key_Return);
-        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("State Bank"));
-        QCOMPARE(form->strChequeNo->text(), QStringLiteral("123456"));
+        QCOMPARE(form->strPaymentMode->text(), QStringLiteral("Cash"));
+        QVERIFY(!form->FrmChequeDetail->isVisible());
+        QCOMPARE(form->strChequeNo->text(), QString());
         QTest::mouseClick(testsupport::boxOf(form->numCashReceived), Qt::LeftButton);
         settle();
         key(Qt::Key_End);
@@ -532,6 +534,13 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(form->strPaymentMode->text(), QString());
         QVERIFY(form->FrmChequeDetail->isVisible());
+        // A bill not paid keeps no mode when the clerk passes through the empty box.
+        QTest::mouseClick(testsupport::boxOf(form->strPaymentMode), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strPaymentMode"));
+        key(Qt::Key_Tab);
+        QVERIFY(focusName() != QLatin1String("strPaymentMode"));
+        QCOMPARE(form->strPaymentMode->text(), QString());
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
@@ -674,11 +683,218 @@ private slots:
         // Shown in the boxes' format: a text set into a number box is formatted at once.
         QCOMPARE(form->numOldReading->text(), QStringLiteral("100.00"));
         QCOMPARE(form->numNewReading->text(), QStringLiteral("104.00"));
+        // Captioned "Meter Reading", "Old" and "New".
+        QStringList captions;
+        for (int i : { 41, 42, 43 }) {
+            auto* label = form->findChild<QLabel*>(QStringLiteral("lblCaptions(%1)").arg(i));
+            QVERIFY(label);
+            captions << label->text();
+        }
+        QCOMPARE(captions, QStringList({ "Meter Reading", "Old", "New" }));
         access(Qt::Key_X);
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("2"));
         QCOMPARE(form->numOldReading->text(), QString());
         QCOMPARE(form->numNewReading->text(), QString());
         cn().execute(QStringLiteral("DELETE FROM HourBaseVehicleDetail"));
+    }
+
+    // "Mannual Billing" puts the bill number box where the voucher number box stood and hides
+    // the latter; the vehicle list is read only while "Show Vehicle Number" is ticked; "Calc
+    // Freight on Per Thousand" is offered only while the freight base reads "Per Kilometer".
+    void optionsPlaceAndReadTheirBoxes()
+    {
+        const QStringList options { "chkMannualBilling", "chkShowVehicleNo", "chkShowFooterFreight" };
+        for (const QString& name : options)
+            SaveOption(name, QStringLiteral("0"));
+        // The freight base is on the bill with the footer freight.
+        SaveOption(QStringLiteral("chkShowFooterFreight"), QStringLiteral("1"));
+        cn().execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, chkThisVehicleisHired) "
+                                    "VALUES ('PB10 1234', 'PB', 0)"));
+        const auto restore = qScopeGuard([&options] {
+            for (const QString& name : options)
+                SaveOption(name, QStringLiteral("0"));
+            cn().execute(QStringLiteral("DELETE FROM VehicleMaster"));
+        });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        auto listed = [form] {
+            Pikro* p = form->strVehicleNumber;
+            QStringList out;
+            for (int r = p->fixedRows(); r < p->rows(); ++r)
+                if (p->cols() > 1 && !p->textMatrix(r, 1).isEmpty())
+                    out << p->textMatrix(r, 1);
+            return out;
+        };
+        QCOMPARE(listed(), QStringList());
+        const QRect where = form->numSaleVoucherNo->geometry();
+        QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+        settle();
+        auto click = [form](const QString& name) {
+            auto* box = form->frameOptions->findChild<QCheckBox*>(name);
+            QVERIFY(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            settle();
+        };
+        click(QStringLiteral("chkMannualBilling"));
+        QVERIFY(form->strBillNo->isVisible());
+        QVERIFY(!form->numSaleVoucherNo->isVisible());
+        QCOMPARE(form->strBillNo->geometry(), where);
+        click(QStringLiteral("chkShowVehicleNo"));
+        QCOMPARE(listed(), QStringList({ "PB10 1234" }));
+        key(Qt::Key_Escape);
+        QVERIFY(!form->frameOptions->isVisible());
+        // The freight base, in the summary, by keys.
+        QTest::mouseClick(form->chkDetail, Qt::LeftButton);
+        settle();
+        QComboBox* base = form->strFreightBase;
+        QCOMPARE(base->currentText(), QStringLiteral("Per Kilometer"));
+        QVERIFY(!form->chkCalcuateFreightOnThousand->isHidden());
+        base->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down);
+        QCOMPARE(base->currentText(), QStringLiteral("Per Thousand"));
+        QVERIFY(form->chkCalcuateFreightOnThousand->isHidden());
+        key(Qt::Key_Up);
+        QCOMPARE(base->currentText(), QStringLiteral("Per Kilometer"));
+        QVERIFY(!form->chkCalcuateFreightOnThousand->isHidden());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // Each look-up list is laid out as it takes the focus, as wide as its box: the name 300 twips
+    // narrower than the list in the agent's (4000 with 3700), 350 in the city's, village's and
+    // item's (4000 with 3650) and in the party's, vehicle's and driver's.
+    void listsLaidOutOnFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("listWidth"); // -1: the box's width
+        QTest::addColumn<int>("nameWidth"); // below 0: the list's width less so much
+        QTest::newRow("agent") << "strAgentName" << 4000 << 3700;
+        QTest::newRow("party") << "strLedgerName" << -1 << -350;
+        QTest::newRow("city") << "strCity" << 4000 << 3650;
+        QTest::newRow("village") << "strVillage" << 4000 << 3650;
+        QTest::newRow("vehicle") << "strVehicleNumber" << -1 << -350;
+        QTest::newRow("driver") << "strDriverName" << -1 << -350;
+        QTest::newRow("item") << "strItemName_DSFOE" << 4000 << 3650;
+    }
+    void listsLaidOutOnFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, listWidth);
+        QFETCH(int, nameWidth);
+        const QStringList options { "chkShowVehicleNo", "chkShowDriverName" };
+        for (const QString& name : options)
+            SaveOption(name, QStringLiteral("1"));
+        const auto restore = qScopeGuard([&options] {
+            for (const QString& name : options)
+                SaveOption(name, QStringLiteral("0"));
+        });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        auto* list = form->findChild<Pikro*>(box);
+        QVERIFY(list);
+        // Spoilt first, so that only the focus can lay it out again.
+        list->setListWidth(1);
+        list->setColWidth(0, 5);
+        if (box == QLatin1String("strItemName_DSFOE")) {
+            testsupport::clickCell(form->fGrid_DSFOE, 1, frmSaleVoucher::colItem);
+            settle();
+            if (focusName() != box)
+                key(Qt::Key_Return);
+        } else {
+            QTest::mouseClick(testsupport::boxOf(list), Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(focusName(), box);
+        // As wide as the box: the control drops no list wider than itself.
+        const int own = int(ui::twips::fromPixels(list->width()));
+        QVERIFY2(qAbs(list->listWidth() - own) <= 15,
+            qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(own)));
+        const int name = list->listWidth() - (nameWidth < 0 ? -nameWidth : listWidth - nameWidth);
+        QVERIFY2(qAbs(list->colWidth(0) - name) <= 15,
+            qPrintable(QStringLiteral("%1 for %2").arg(list->colWidth(0)).arg(name)));
+    }
+
+    // Vehicle "Self": the driver box is passed over, captioned without its star, and may be
+    // left empty.
+    void selfVehicleNeedsNoDriver()
+    {
+        const QStringList options { "chkShowVehicleNo", "chkShowDriverName" };
+        for (const QString& name : options)
+            SaveOption(name, QStringLiteral("1"));
+        cn().execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName, chkThisVehicleisHired) "
+                                    "VALUES ('Self', 'SELF', 1)"));
+        cn().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                    "VALUES ('Driver Raju', 'DR', 'Driver')"));
+        const auto restore = qScopeGuard([&options] {
+            for (const QString& name : options)
+                SaveOption(name, QStringLiteral("0"));
+            cn().execute(QStringLiteral("DELETE FROM VehicleMaster"));
+            cn().execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Driver Raju'"));
+        });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(testsupport::boxOf(form->strVehicleNumber), Qt::LeftButton);
+        settle();
+        type(QStringLiteral("SELF"));
+        key(Qt::Key_Tab);
+        QCOMPARE(form->strVehicleNumber->text(), QStringLiteral("Self"));
+        auto* caption = form->findChild<QLabel*>(QStringLiteral("lblCaptions(21)"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("&O Driver Name"));
+        QTest::mouseClick(testsupport::boxOf(form->strDriverName), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strDriverName"));
+        key(Qt::Key_Tab);
+        QVERIFY(focusName() != QLatin1String("strDriverName"));
+        QCOMPARE(form->strDriverName->text(), QString());
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // A customer made by Masters > Add Customer while the cursor waits in the party box is the
+    // party when the clerk comes back to the bill; leaving the party box forgets it.
+    void customerJustMadeIsTheParty()
+    {
+        testsupport::logInAs(QStringLiteral("Clerk"),
+            { { "chkMakeEntries" }, { "chkModifyEntries" }, { "chkDeleteEntries" }, { "chkAddModiDelMasters" } });
+        const auto drop = qScopeGuard(
+            [] { cn().execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'New Party'")); });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        QTest::mouseClick(testsupport::boxOf(form->strLedgerName), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        QAction* add = main->menuItem(QStringLiteral("mnuAddCustomer"));
+        QVERIFY(add && add->isEnabled());
+        add->trigger();
+        settle();
+        QWidget* ledger = main->mdiArea->activeSubWindow()->widget();
+        QVERIFY(ledger && ledger != form);
+        QWidget* name = ledger->findChild<QWidget*>(QStringLiteral("strLedgerName"));
+        QVERIFY(name);
+        QTest::mouseClick(testsupport::boxOf(name), Qt::LeftButton);
+        settle();
+        type(QStringLiteral("New Party"));
+        key(Qt::Key_Tab);
+        if (auto* nick = ledger->findChild<QWidget*>(QStringLiteral("strNickName"))) {
+            QTest::mouseClick(testsupport::boxOf(nick), Qt::LeftButton);
+            settle();
+            type(QStringLiteral("NP"));
+            key(Qt::Key_Tab);
+        }
+        QTest::mouseClick(ledger->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(cn().scalar(QStringLiteral("SELECT count(*) FROM Ac_LedgerMaster WHERE strLedgerName = 'New Party'"))
+                     .toInt(),
+            1);
+        ui::FormRegistry::unload(ledger);
+        settle();
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
+        QCOMPARE(form->strLedgerName->text(), QStringLiteral("New Party"));
+        key(Qt::Key_Tab);
+        QCOMPARE(form->strPartyName->text(), QStringLiteral("New Party"));
+        QCOMPARE(strLastSavedLedger, QString());
     }
 
     // The options by keys: opened on the first box, Space writes the box's value under its name
@@ -710,6 +926,12 @@ private slots:
         SaveOption(QStringLiteral("numFinishedBriksLoadingRate"), QStringLiteral("120"));
         frmSaleVoucher* form = open();
         QVERIFY(form);
+        // The gangs' lists as filled: the labourer's name 350 twips narrower than the list, which
+        // may be left empty.
+        for (Pikro* gang : { form->strLoadingLabour_DSFOE, form->strUnLoadingLabour_DSFOE }) {
+            QCOMPARE(gang->colWidth(0), gang->listWidth() - 350);
+            QVERIFY(gang->allowZeroLengthString());
+        }
         QTest::mouseClick(form->chkLoadUnLoading, Qt::LeftButton);
         settle();
         QVERIFY(form->FrameLoading->isVisible());
