@@ -509,8 +509,9 @@ private slots:
         QCOMPARE(bufferOf(QStringLiteral("Ram Traders")), QStringLiteral("21000 Dr"));
     }
 
-    // The only line's item emptied after the line was priced: asked about the incomplete row and
-    // told Yes, the save finds a bill without lines, worth nothing, and stores nothing.
+    // A priced line left without its item (the editor no longer lets a clerk empty it, so the
+    // grid is set as other paths can leave it): asked about the incomplete row and told Yes, the
+    // save finds a bill without lines, worth nothing, and stores nothing.
     void billLeftWithoutLinesIsNotStored()
     {
         frmSaleVoucher* form = open();
@@ -525,16 +526,7 @@ private slots:
             key(Qt::Key_Return);
         key(Qt::Key_Return);
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
-        testsupport::clickCell(g, 1, frmSaleVoucher::colItem);
-        settle();
-        if (focusName() != QLatin1String("strItemName_DSFOE"))
-            key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
-        key(Qt::Key_End);
-        key(Qt::Key_Home, Qt::ShiftModifier);
-        key(Qt::Key_Backspace);
-        key(Qt::Key_Tab);
-        QCOMPARE(g->textMatrix(1, frmSaleVoucher::colItem), QString());
+        g->setTextMatrix(1, frmSaleVoucher::colItem, QString());
         script->clearRecords();
         script->answer(vbYes);
         access(Qt::Key_S);
