@@ -228,6 +228,8 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     // Limited to its entries: leaving it completes an entry (a nick-name one too) to the ledger's
     // name. Other views write a name in as it stands (showStoredText), never cut to another's.
     paramLedgerID->setLimitToList(true);
+    // A box left empty stays empty, so OK asks for the ledger instead of taking the list's first.
+    paramLedgerID->setAllowZeroLengthString(true);
 
     runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
     connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
