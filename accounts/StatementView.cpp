@@ -35,8 +35,9 @@ void OpenLedgerInView(const QString& viewForm, const QString& ledger, const QStr
         name = l->paramLedgerID;
     else if (auto* p = qobject_cast<frmViewPartyLedger*>(view))
         name = p->paramLedgerID;
+    // Written as it stands: a ledger the list lacks is not cut to the start of another's name.
     if (name)
-        name->setText(ledger);
+        name->showStoredText(ledger);
     view->datStartDate->setText(start);
     view->datEndDate->setText(end);
     view->cmdOK_Click();

@@ -200,6 +200,7 @@ ReportViewConfig frmAC_ViewLedgersNew::config()
     c.chooserKeepsCaption = false;
     c.escHidesTotalsFirst = true;
     c.filterSize = { 5200, 5500 };
+    c.filterCaption = QStringLiteral(" Select ");
     // The voucher's key leads the drill-down; it is never shown.
     c.hiddenAfterFormat = { cID };
     return c;
@@ -224,8 +225,11 @@ frmAC_ViewLedgersNew::frmAC_ViewLedgersNew(QWidget* parent)
     paramLedgerID->setCols(4);
     paramLedgerID->setDataCol(1);
     paramLedgerID->setListHeight(2400);
-    // Other views put a ledger's name into the box; a name that is no ledger is refused by OK.
-    paramLedgerID->setLimitToList(false);
+    // Limited to its entries: leaving it completes an entry (a nick-name one too) to the ledger's
+    // name. Other views write a name in as it stands (showStoredText), never cut to another's.
+    paramLedgerID->setLimitToList(true);
+    // A box left empty stays empty, so OK asks for the ledger instead of taking the list's first.
+    paramLedgerID->setAllowZeroLengthString(true);
 
     runGuarded([this] { FillPeriodList(pikroOptions, true, true, false, false); });
     connect(pikroOptions, &Pikro::change, this, [this] { pikroOptions_Change(); });
@@ -525,7 +529,7 @@ bool frmAC_ViewLedgersNew::ValidateFilter()
         return refuse(QStringLiteral("Ledger ") + text + QStringLiteral(" not found."), paramLedgerID);
     if (ledger->name != text) {
         const QSignalBlocker quiet(paramLedgerID);
-        paramLedgerID->setText(ledger->name);
+        paramLedgerID->showStoredText(ledger->name);
     }
     if (datStartDate->text().isEmpty())
         datStartDate->setText(datFinYearStart.toString(QStringLiteral("dd/MM/yyyy")));
@@ -571,7 +575,10 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     enum { qDate, qPartDr, qPartCr, qInfoDr, qInfoCr, qNo, qType, qNaration, qDr, qCr, qRef };
 
     Figures f;
-    f.opening = RunningBalance(ledger->opening, ledger->side);
+    // A ledger without an opening starts from nothing: its first line's own sign gives the side
+    // (a line that leaves it at 0 reads Cr), and a period no line precedes opens at 0.00 Dr.
+    const bool noOpening = RunningBalance::toPaise(ledger->opening) == 0;
+    f.opening = noOpening ? RunningBalance(0, QStringLiteral("Dr")) : RunningBalance(ledger->opening, ledger->side);
     reportsteps::BalanceSetup setup;
     setup.roundMovements = true;
     setup.inColumn = qDr;
@@ -579,7 +586,7 @@ void frmAC_ViewLedgersNew::FillReportGrid()
     const QList<reportsteps::BalanceRow> carried
         = reportsteps::runningBalance(rows, setup, { { QString(), double(f.opening.paise()) / 100.0 } });
     // A balance of 0 keeps the side of the balance before it.
-    bool debitSide = f.opening.isDebit();
+    bool debitSide = !noOpening && f.opening.isDebit();
     auto balanceOf = [&debitSide](double amount) {
         const qint64 paise = RunningBalance::toPaise(amount);
         if (paise != 0)

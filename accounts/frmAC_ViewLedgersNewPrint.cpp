@@ -386,11 +386,10 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
 
     {
         ui::MousePointer::Busy busy;
-        for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        const int rows = g.rows();
+        for (int r = g.fixedRows(); r < rows; ++r) {
+            // The first separator ends the dates: the last date's balance is the closing row's.
             if (isSeparator(g, r)) {
-                // The last date closes like every other.
-                if (!afterSeparator && !previous.isEmpty())
-                    dayEnd();
                 afterSeparator = true;
                 rpt.DrawLine(QStringLiteral("-"));
                 continue;
@@ -400,14 +399,25 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
                 continue;
             }
             const QString date = g.textMatrix(r, cDate);
-            if (r == g.fixedRows() && date.isEmpty()) {
-                // The opening row: its balance opens the first date.
-                rpt.NewLine();
-                continue;
-            }
-            if (date != previous) {
-                if (!previous.isEmpty()) {
-                    dayEnd();
+            if (previous.isEmpty()) {
+                // The grid's first rows: the opening row prints empty; the first date opens with
+                // its lines, under its date, without an opening line of its own.
+                if (r < rows - 3) {
+                    if (r == g.fixedRows()) {
+                        rpt.NewLine();
+                    } else {
+                        line(shortDate(g.textMatrix(g.fixedRows() + 1, cDate)), g.textMatrix(r, cParticulars),
+                            ShortVoucherType(g.textMatrix(r, cVchrType)),
+                            amountText(g.textMatrix(r, cDebit)) + QLatin1Char(' '),
+                            amountText(g.textMatrix(r, cCredit)) + QLatin1Char(' '));
+                        narrationLine(r);
+                    }
+                }
+            } else if (date != previous) {
+                if (r >= rows - 2)
+                    break;
+                dayEnd();
+                if (r < rows - 3) {
                     rpt.NewLine();
                     if (marker && setting == 2) {
                         ++page;
@@ -420,11 +430,14 @@ void frmAC_ViewLedgersNew::PrintPreviewCashFormatToDos(bool Preview, int Output)
                     }
                     if (setting == 2)
                         headerLine();
+                    openingLine(date);
+                    rowLine(r);
+                    narrationLine(r);
                 }
-                openingLine(date);
+            } else {
+                rowLine(r);
+                narrationLine(r);
             }
-            rowLine(r);
-            narrationLine(r);
             if (pageFull(rpt)) {
                 rpt.DrawLine(QStringLiteral("-"));
                 rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);

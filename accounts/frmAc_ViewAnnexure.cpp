@@ -43,6 +43,8 @@ ReportViewConfig frmAc_ViewAnnexure::config()
     c.widthFactors = { 900.0 / 13550, 7125.0 / 13550, 1725.0 / 13550, 2000.0 / 13550 };
     c.rangeTotals = { { 2, QStringLiteral("txtDr"), QStringLiteral("Dr") },
         { 3, QStringLiteral("txtCr"), QStringLiteral("Cr") } };
+    // The filter and find dialogs open near the top, clear of the schedule's first lines.
+    c.dialogTop = 2000;
     return c;
 }
 

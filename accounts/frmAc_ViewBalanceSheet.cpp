@@ -39,6 +39,8 @@ ReportViewConfig frmAc_ViewBalanceSheet::config()
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.print.keepOrientation = false;
+    // The row under the cursor: the statement's rose across both sides.
+    c.highlightColour = 0xF1D7F4;
     return c;
 }
 

@@ -22,14 +22,15 @@ namespace {
 
 const QString kFormName = QStringLiteral("frmViewPartyLedger");
 
-// Every ledger but the cash ledgers, found by nick name; the box then holds the ledger's name.
+// Every ledger but the cash ledgers, found by nick name in the order the box searches (upper-cased
+// character codes); the box then holds the ledger's name.
 const char* kPartyList
     = "SELECT DISTINCT S.strNickName AS strNickName, S.strLedgerName AS strLedgerName, "
       "CASE WHEN ifnull(L.numOpeningBalance, 0) = CAST(ifnull(L.numOpeningBalance, 0) AS INTEGER) "
       "THEN CAST(ifnull(L.numOpeningBalance, 0) AS INTEGER) ELSE printf('%.2f', L.numOpeningBalance) END "
       "|| ' ' || ifnull(L.strDrCr, '') AS Obal "
       "FROM Src_LedgerMaster AS S JOIN Ac_LedgerMaster AS L ON L.strLedgerName = S.strLedgerName "
-      "WHERE ifnull(S.strSecondaryGroupName, '') <> 'Cash in Hand' ORDER BY S.strNickName";
+      "WHERE ifnull(S.strSecondaryGroupName, '') <> 'Cash in Hand' ORDER BY S.strNickName COLLATE UPPERCODE";
 
 qint64 filterNumber(const QDate& d) { return qint64(d.year()) * 10000 + d.month() * 100 + d.day(); }
 

@@ -156,23 +156,71 @@ private slots:
         QCOMPARE(printed, !preview && ledger != QLatin1String("Cash"));
     }
 
-    // Every date closes with its totals and balance, the last one too; the first opens with the
-    // period's opening balance.
+    // The cash book of one and of two dates: the first date's lines stand under its date with no
+    // opening line; every later date opens with the day before's closing balance, which the
+    // day-end block before it shows; the first separator ends the dates, so the last date has no
+    // block and the added rows follow as plain amounts. The day's totals start from the period's
+    // opening (1000.00 Dr).
+    void cashBook_data()
+    {
+        QTest::addColumn<bool>("twoDates");
+        QTest::addColumn<QStringList>("body");
+        QTest::newRow("one date")
+            << false
+            << QStringList {
+                   "",
+                   "  01/05/24 Ramu                                        Jrnl    200.00            ",
+                   "           Labour A/c                                  Jrnl                50.00 ",
+                   "  -----------------------------------------------------------------------------",
+                   "                                                               200.00      50.00 ",
+                   "                                                              1000.00            ",
+                   "                                                              1200.00      50.00 ",
+                   "  -----------------------------------------------------------------------------",
+                   "                                                                      1150.00 Dr ",
+                   "  -----------------------------------------------------------------------------",
+                   "",
+               };
+        QTest::newRow("two dates")
+            << true
+            << QStringList {
+                   "",
+                   "  01/05/24 Ramu                                        Jrnl    200.00            ",
+                   "           Labour A/c                                  Jrnl                50.00 ",
+                   "                                                 --------------------------------",
+                   "           Total                                              1200.00      50.00 ",
+                   "",
+                   "           Closing Balance (Dr)                                          1150.00 ",
+                   "                                                 --------------------------------",
+                   "",
+                   "  02/05/24 Opening Balance                                    1150.00            ",
+                   "",
+                   "           Labour A/c                                  Jrnl                30.00 ",
+                   "  -----------------------------------------------------------------------------",
+                   "                                                               200.00      80.00 ",
+                   "                                                              1000.00            ",
+                   "                                                              1200.00      80.00 ",
+                   "  -----------------------------------------------------------------------------",
+                   "                                                                      1120.00 Dr ",
+                   "  -----------------------------------------------------------------------------",
+                   "",
+               };
+    }
     void cashBook()
     {
+        QFETCH(bool, twoDates);
+        QFETCH(QStringList, body);
         LedgerViewsEnv env;
         env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Cash"), QStringLiteral("Ramu"), 200);
         env.voucher(QStringLiteral("2024-05-01"), QStringLiteral("Labour A/c"), QStringLiteral("Cash"), 50);
-        env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Labour A/c"), QStringLiteral("Cash"), 30);
+        if (twoDates)
+            env.voucher(QStringLiteral("2024-05-02"), QStringLiteral("Labour A/c"), QStringLiteral("Cash"), 30);
         ui::TestScript script;
         V* view = openView();
         load(view, QStringLiteral("Cash"));
         script.answerInput(QStringLiteral("1"));
         view->PrintPreviewCashFormatToDos(true, 0);
-        const QStringList lines = pages().first();
-        // The whole page, byte for byte: each date opens with the balance brought forward and
-        // closes with its totals; the added rows follow the last date's block as plain amounts.
-        const QStringList expected = {
+        // The whole page, byte for byte.
+        const QStringList expected = QStringList {
             "                            \x0e"
             "Tejora Bricks",
             "",
@@ -184,60 +232,8 @@ private slots:
             "",
             "    Date                 Particulars               V Type    Receipts   Payments",
             "  -----------------------------------------------------------------------------",
-            "",
-            "  01/05/24 Opening Balance                                    1000.00            ",
-            "",
-            "           Ramu                                        Jrnl    200.00            ",
-            "           Labour A/c                                  Jrnl                50.00 ",
-            "                                                 --------------------------------",
-            "           Total                                              1200.00      50.00 ",
-            "",
-            "           Closing Balance (Dr)                                          1150.00 ",
-            "                                                 --------------------------------",
-            "",
-            "  02/05/24 Opening Balance                                    1150.00            ",
-            "",
-            "           Labour A/c                                  Jrnl                30.00 ",
-            "                                                 --------------------------------",
-            "           Total                                              1150.00      30.00 ",
-            "",
-            "           Closing Balance (Dr)                                          1120.00 ",
-            "                                                 --------------------------------",
-            "  -----------------------------------------------------------------------------",
-            "                                                               200.00      80.00 ",
-            "                                                              1000.00            ",
-            "                                                              1200.00      80.00 ",
-            "  -----------------------------------------------------------------------------",
-            "                                                                      1120.00 Dr ",
-            "  -----------------------------------------------------------------------------",
-            "",
-        };
-        QCOMPARE(lines, expected);
-        auto find = [&](const QString& text, int from = 0) {
-            for (int i = from; i < lines.size(); ++i)
-                if (lines.at(i).contains(text))
-                    return i;
-            return -1;
-        };
-        QCOMPARE(lines.at(2).trimmed(),
-            QStringLiteral("\x0e"
-                           "CASH BOOK"));
-        const int open1 = find(QStringLiteral("Opening Balance"));
-        QVERIFY(open1 > 0);
-        QVERIFY(lines.at(open1).contains(QLatin1String("01/05/24")));
-        QVERIFY(lines.at(open1).contains(QLatin1String("1000.00")));
-        const int total1 = find(QStringLiteral("Total"), open1);
-        QVERIFY(
-            lines.at(total1).contains(QLatin1String("1200.00")) && lines.at(total1).contains(QLatin1String("50.00")));
-        const int close1 = find(QStringLiteral("Closing Balance (Dr)"), total1);
-        QVERIFY(lines.at(close1).contains(QLatin1String("1150.00")));
-        const int open2 = find(QStringLiteral("Opening Balance"), close1);
-        QVERIFY(
-            lines.at(open2).contains(QLatin1String("02/05/24")) && lines.at(open2).contains(QLatin1String("1150.00")));
-        // The last date has its block as well.
-        const int close2 = find(QStringLiteral("Closing Balance (Dr)"), open2);
-        QVERIFY(close2 > open2);
-        QVERIFY(lines.at(close2).contains(QLatin1String("1120.00")));
+        } + body;
+        QCOMPARE(pages().first(), expected);
     }
 
     // Print As Shown takes over both text pages; the cash book then asks nothing.

@@ -42,7 +42,8 @@ V* openView()
 void load(V* view, const QString& ledger, const QString& start = QStringLiteral("01/04/2024"),
     const QString& end = QStringLiteral("31/03/2025"))
 {
-    view->paramLedgerID->setText(ledger);
+    // As other views do: the name written in as it stands.
+    view->paramLedgerID->showStoredText(ledger);
     view->datStartDate->setText(start);
     view->datEndDate->setText(end);
     view->cmdOK_Click();
@@ -102,6 +103,15 @@ private slots:
         QTest::newRow("zero opening") << 0.0 << "" << QList<Line> {} << "01/04/2024"
                                       << "31/03/2025" << QStringList { "0.00 Dr", "0.00", "0.00", "0.00 Dr" }
                                       << QStringList {};
+        // No opening: the period opens at 0.00 Dr whatever side the ledger stores, and the first
+        // line's own sign gives its side.
+        QTest::newRow("zero credit opening, no line before the period")
+            << 0.0 << "Cr" << QList<Line> { { "2024-04-19", 0, 100 } } << "01/04/2024"
+            << "10/04/2024" << QStringList { "0.00 Dr", "0.00", "0.00", "0.00 Dr" } << QStringList {};
+        QTest::newRow("zero credit opening, lines in the period")
+            << 0.0 << "Cr" << QList<Line> { { "2024-04-19", 0, 100 }, { "2024-04-20", 30, 0 } } << "01/04/2024"
+            << "31/03/2025" << QStringList { "0.00 Dr", "30.00", "100.00", "70.00 Cr" }
+            << QStringList { "100.00 Cr", "70.00 Cr" };
         QTest::newRow("paise add up exactly")
             << 0.0 << "Dr"
             << QList<Line> { { "2024-04-02", 0.1, 0 }, { "2024-04-03", 0.2, 0 }, { "2024-04-04", 0, 0.3 } }
@@ -399,7 +409,7 @@ private slots:
     }
 
     // With every group ticked the list offers every ledger at once, Cash among them; a ledger is
-    // found by typing its name or its nick name.
+    // found by typing its name or its nick name, and leaving the box puts the ledger's name in.
     void everyLedgerListedAtOnce()
     {
         LedgerViewsEnv env;
@@ -417,19 +427,25 @@ private slots:
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), ledgers);
         QVERIFY(names.contains(QStringLiteral("Cash")));
         QVERIFY(names.contains(QStringLiteral("Gupta Builders")));
-        for (const QString& typed : { QStringLiteral("Gupta"), QStringLiteral("gb"), QStringLiteral("GB-Gupta") }) {
+        const std::pair<QString, Qt::Key> typings[] = { { QStringLiteral("Gupta"), Qt::Key_Return },
+            { QStringLiteral("gb"), Qt::Key_Return }, { QStringLiteral("GB-Gupta"), Qt::Key_Return },
+            { QStringLiteral("GB-Gupta Builders"), Qt::Key_Tab } };
+        for (const auto& [typed, leaving] : typings) {
             view->cmdFilter_Click();
-            testsupport::typeInto(view->paramLedgerID, typed, Qt::Key_Return);
+            testsupport::typeInto(view->paramLedgerID, typed, leaving);
+            QCOMPARE(view->paramLedgerID->text(), QStringLiteral("Gupta Builders"));
             view->cmdOK_Click();
             QCOMPARE(script.shownTexts(), QStringList());
             QCOMPARE(view->paramLedgerID->text(), QStringLiteral("Gupta Builders"));
             QVERIFY(view->windowTitle().startsWith(QLatin1String("Ledger of Gupta Builders")));
         }
-        // A beginning that several ledgers share names none of them.
+        // A beginning that several ledgers share takes the first of them in the list.
         view->cmdFilter_Click();
         testsupport::typeInto(view->paramLedgerID, QStringLiteral("Pather"), Qt::Key_Return);
+        QCOMPARE(view->paramLedgerID->text(), QStringLiteral("Pather A"));
         view->cmdOK_Click();
-        QCOMPARE(script.shownTexts(), QStringList { "Ledger Pather not found." });
+        QCOMPARE(script.shownTexts(), QStringList());
+        QVERIFY(view->windowTitle().startsWith(QLatin1String("Ledger of Pather A From ")));
     }
 
     // A ledger of "Cash in Hand" is a cash book: Receipts and Payments, closed by "Cash in Hand".

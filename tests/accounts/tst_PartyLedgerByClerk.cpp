@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using clerksteps::focusName;
@@ -174,6 +175,33 @@ private slots:
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cDate), QStringLiteral("Total"));
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cDebit), debit);
         QCOMPARE(g.textMatrix(g.rows() - 1, P::cCredit), credit);
+    }
+
+    // A party is found by its nick name, whatever the case of the other entries around it
+    // ("RT" after "Ram Lal Pather" as the box searches, upper-cased); the box then holds the
+    // party's ledger name, and OK loads that party.
+    void partyFoundByNickName()
+    {
+        const auto setNick = [](const QString& nick) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = ? WHERE strLedgerName = 'Ram Traders'"),
+                { nick.isEmpty() ? QVariant() : QVariant(nick) });
+        };
+        setNick(QStringLiteral("RT"));
+        const auto restore = qScopeGuard([&setNick] { setNick(QString()); });
+        ui::TestScript script;
+        frmViewPartyLedger* v = openByMenu();
+        QVERIFY(v);
+        QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
+        type(QStringLiteral("RT"));
+        key(Qt::Key_Return);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QCOMPARE(v->paramLedgerID->text(), QStringLiteral("Ram Traders"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Party Ledger of Ram Traders From 01-04-2024 To 31-03-2025"));
     }
 
     // Ram Traders over the year, as the first row of statementByKeys: rows 2 receipt, 3 journal,

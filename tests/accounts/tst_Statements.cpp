@@ -626,6 +626,12 @@ private slots:
         a->activateWindow();
         QApplication::processEvents();
         QCOMPARE(a->windowTitle(), QStringLiteral("Annexure"));
+        // The filter, and later the find, open 2000 twips down the window, centred across.
+        const auto standsNearTheTop = [a](QWidget* frame) {
+            return frame->isVisible() && frame->y() == ui::twips::toPixels(2000)
+                && std::abs(frame->x() + frame->width() / 2 - a->width() / 2) <= 1;
+        };
+        QVERIFY(standsNearTheTop(a->frameFilter));
         auto* group = a->findChild<Pikro*>(QStringLiteral("strGroup"));
         QVERIFY(group);
         QTest::mouseClick(a->cmdOK, Qt::LeftButton);
@@ -643,6 +649,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), g);
         QCOMPARE(g->rows(), 4);
         QCOMPARE(g->textMatrix(3, 1), QStringLiteral("Total"));
+        QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(standsNearTheTop(a->frameFind));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!a->frameFind->isVisible());
+        g->setFocus();
         for (int i = 0; i < 5 && g->row() != 3; ++i)
             QTest::keyClick(g, Qt::Key_Down);
         QCOMPARE(g->row(), 3);

@@ -752,6 +752,35 @@ private slots:
         QCOMPARE(shownColour(v->fGrid, first, frmAC_ViewTrialBalance::cCredit), band);
     }
 
+    // The balance sheet's row under the cursor is painted rose with black text across both sides;
+    // the row left gets its columns' colours back.
+    void balanceSheetRowBand()
+    {
+        frmAc_ViewPLStatement* v = openByMenu();
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QTest::mouseClick(v->cmdBalanceSheet, Qt::LeftButton, {}, v->cmdBalanceSheet->rect().center());
+        testsupport::settle();
+        auto* sheet
+            = qobject_cast<frmAc_ViewBalanceSheet*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet && sheet->isVisible());
+        FlexGrid* g = sheet->fGrid;
+        const int first = frmAc_ViewBalanceSheet::kFixedRows;
+        QVERIFY(g->rows() > first + 2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        testsupport::clickCell(g, first, 0);
+        key(Qt::Key_Down);
+        QCOMPARE(g->row(), first + 1);
+        const QColor band(0xF4, 0xD7, 0xF1); // &HF1D7F4
+        for (int c : { 0, 4, 5, 9 })
+            QCOMPARE(shownColour(g, first + 1, c), band);
+        key(Qt::Key_Down);
+        QCOMPARE(shownColour(g, first + 2, 0), band);
+        QCOMPARE(shownColour(g, first + 1, 0), QColor(0xF7, 0xFB, 0xDD)); // &HDDFBF7
+        QCOMPARE(shownColour(g, first + 1, 9), QColor(0xFF, 0xFF, 0xC0)); // &HC0FFFF
+    }
+
     // The Windows print of a period works every balance out again into the connection's
     // TrialPrintBalance, the zero balances as the box stands when the print runs: ticked after
     // the fill (and the filter cancelled), the ledger of no balance prints, blank on both sides.

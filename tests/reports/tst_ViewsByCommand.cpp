@@ -243,20 +243,25 @@ private slots:
 
     // A nick-named ledger is listed under its name and under "nick-name"; the list searches its
     // shown entries only, so the beginning of the name lands on the plain entry and the nick name on
-    // the joined one, and either loads the ledger.
+    // the joined one; leaving the box by Enter or Tab puts the ledger's name in, and either loads
+    // the ledger.
     void ledgerListedUnderNameAndNickName_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("leaving");
         QTest::newRow("name") << "Ram T"
-                              << "Ram Traders";
+                              << "Ram Traders" << int(Qt::Key_Return);
         QTest::newRow("nick name") << "rt"
-                                   << "RT-Ram Traders";
+                                   << "RT-Ram Traders" << int(Qt::Key_Return);
+        QTest::newRow("nick entry in full, Tab") << "RT-Ram Traders"
+                                                 << "RT-Ram Traders" << int(Qt::Key_Tab);
     }
     void ledgerListedUnderNameAndNickName()
     {
         QFETCH(QString, typed);
         QFETCH(QString, entry);
+        QFETCH(int, leaving);
         const auto setNick = [](const QString& nick) {
             objADO->CmnConection().execute(
                 QStringLiteral("UPDATE Ac_LedgerMaster SET strNickName = ? WHERE strLedgerName = 'Ram Traders'"),
@@ -270,8 +275,9 @@ private slots:
         QVERIFY(list);
         QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
         type(typed);
-        key(Qt::Key_Return);
+        key(Qt::Key(leaving));
         QCOMPARE(list->textMatrix(list->row(), 0), entry);
+        QCOMPARE(list->text(), QStringLiteral("Ram Traders"));
         click(ledger->findChild<QPushButton*>(QStringLiteral("cmdOK")));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(list->text(), QStringLiteral("Ram Traders"));
@@ -286,6 +292,7 @@ private slots:
         ReportView* ledger = open(QStringLiteral("mnuLgrActualEntries"));
         QVERIFY(ledger);
         QCOMPARE(ledger->windowTitle(), QStringLiteral("Ledger"));
+        QCOMPARE(ledger->findChild<QLabel*>(QStringLiteral("lblDialogFilter(5)"))->text(), QStringLiteral(" Select "));
         QCOMPARE(focusName(), QStringLiteral("paramLedgerID"));
         type(QStringLiteral("Cash"));
         key(Qt::Key_Return);
