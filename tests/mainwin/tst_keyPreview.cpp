@@ -45,6 +45,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -763,6 +764,10 @@ private slots:
         };
         const auto totalsByClicks = [](ReportView* view) {
             FlexGrid* g = view->fGrid;
+            // On a real screen the pointer goes where the clerk clicks, off the dialog's body
+            // (which takes the OK label's light off when it appears under the pointer).
+            QCursor::setPos(g->viewport()->mapToGlobal(g->cellRect(g->fixedRows(), 0).center()));
+            settle();
             testsupport::clickCell(g, g->fixedRows(), 0);
             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
             testsupport::clickCell(g, g->fixedRows() + 1, 0, Qt::ControlModifier);
@@ -812,7 +817,17 @@ private slots:
             QStringList before;
             for (int c = 0; c < 2; ++c)
                 before << g->textMatrix(0, c) + QLatin1Char('|') + g->textMatrix(g->rows() - 1, c);
+            // On a real screen the press starts the platform's drag loop, which waits for the
+            // pointer; Esc ends it there, and the drop follows as below.
+            QTimer endDrag;
+            endDrag.setSingleShot(true);
+            connect(&endDrag, &QTimer::timeout, [] {
+                if (QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            endDrag.start(300);
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 0).center());
+            endDrag.stop();
             const QPoint to = g->cellRect(0, 1).center();
             QMimeData mime;
             mime.setData(QStringLiteral("application/x-flexgrid-drag"), QByteArray());
