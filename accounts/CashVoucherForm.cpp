@@ -64,6 +64,8 @@ void CashVoucherForm::fillVehicles(Pikro* list)
     FillLookupList(list,
         QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
         { .dataCol = 1, .clearMissing = false });
+    // A voucher need not name a vehicle: the box may be left empty.
+    list->setAllowZeroLengthString(true);
 }
 
 bool CashVoucherForm::amountOrDiscountGiven(Nedo* amount, Nedo* discount)

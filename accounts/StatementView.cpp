@@ -110,7 +110,8 @@ void StatementView::formatSheetGrid(
         for (int c = 0; c < cols; ++c)
             fGrid->setColWidth(c, int(std::lround(w * widthShares[c])));
     }
-    fGrid->setColWidthKept(-1, false);
+    // A setting without a comma leaves every width as it is, also unfitted to the texts.
+    fGrid->setColWidthKept(-1, !strColSetting.isEmpty() && !listed);
     if (kept)
         for (int k = 0; k < parts.size() && k < cols; ++k) {
             fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));

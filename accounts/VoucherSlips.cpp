@@ -15,14 +15,6 @@
 
 namespace {
 
-const SlipLine* firstOf(const SlipData& slip, const QString& side)
-{
-    for (const SlipLine& line : slip.lines)
-        if (side == QLatin1String("Dr") ? line.side == side : line.side != QLatin1String("Dr"))
-            return &line;
-    return nullptr;
-}
-
 QString amountText(const QString& cell)
 {
     return vb::format(vb::val(QString(cell).remove(QLatin1Char(','))), QStringLiteral("#0.00"));
@@ -114,9 +106,9 @@ rptAC_CashReceipt::rptAC_CashReceipt(QObject* parent)
     addSlipLabel(d, "lblVoucherType", 82, 1114, 8070, 285, QStringLiteral("Cash Receipt"), 2, true)->setCanGrow(true);
     d->addShape(QStringLiteral("Shape2"), 15, 1860, 8175, 3975);
     addSlipLabel(d, "lblReceipt", 111, 2058, 1873, 244, QStringLiteral("Receipt Number:"));
-    addSlipLabel(d, "lblRcptNo", 2025, 2058, 1650, 244, QString(), 0, true);
-    addSlipLabel(d, "lblLongDate", 4129, 2058, 3960, 244, QString(), 1, true);
-    addSlipLabel(d, "Label1", 111, 2419, 1873, 240, QStringLiteral("Received From:"));
+    addSlipLabel(d, "lblRcptNo", 2025, 2058, 1737, 255, QString());
+    addSlipLabel(d, "lblLongDate", 3810, 2058, 4288, 240, QString(), 1);
+    addSlipLabel(d, "Label8", 111, 2419, 1860, 240, QStringLiteral("Party's Name:"));
     addSlipLabel(d, "lblCustName", 2025, 2419, 6065, 240, QString());
     addSlipLabel(d, "Label2", 111, 2754, 1873, 244, QStringLiteral("Payment Mode:"));
     addSlipLabel(d, "lblPaymentMode", 2025, 2754, 1873, 244, QString());
@@ -152,12 +144,16 @@ void rptAC_CashReceipt::fill(const SlipData& slip)
     label(QStringLiteral("lblReceipt"))->setVisible(slip.showNumber);
     label(QStringLiteral("lblLongDate"))->setCaption(longDate(slip.date));
     label(QStringLiteral("lblNaration"))->setCaption(slip.naration);
-    if (const SlipLine* party = firstOf(slip, QStringLiteral("Cr")))
-        label(QStringLiteral("lblCustName"))->setCaption(party->ledger);
-    if (const SlipLine* mode = firstOf(slip, QStringLiteral("Dr"))) {
-        label(QStringLiteral("lblPaymentMode"))->setCaption(mode->ledger);
-        label(QStringLiteral("lblAmount"))->setCaption(amountText(mode->debit));
-        label(QStringLiteral("lblAmtInWords"))->setCaption(SlipAmountInWords(mode->debit));
+    // The slip is one party and one payment: only the first two lines are read, a later line of
+    // either side replacing an earlier one.
+    for (const SlipLine& line : slip.lines.mid(0, 2)) {
+        if (line.side != QLatin1String("Dr")) {
+            label(QStringLiteral("lblCustName"))->setCaption(line.ledger);
+        } else {
+            label(QStringLiteral("lblPaymentMode"))->setCaption(line.ledger);
+            label(QStringLiteral("lblAmount"))->setCaption(amountText(line.debit));
+            label(QStringLiteral("lblAmtInWords"))->setCaption(SlipAmountInWords(line.debit));
+        }
     }
     refresh();
 }
@@ -280,17 +276,22 @@ void PrintCashReceiptTextPage(const SlipData& slip, const QString& path, bool Pr
         rpt.WriteLine(QStringLiteral("Dated: ") + slip.dateText);
     }
     rpt.NewLine();
-    if (const SlipLine* party = firstOf(slip, QStringLiteral("Cr"))) {
-        rpt.WriteLine(QStringLiteral("Party's Name: ") + party->ledger);
+    for (const SlipLine& line : slip.lines)
+        if (line.side == QLatin1String("Cr")) {
+            rpt.WriteLine(QStringLiteral("Party's Name: ") + line.ledger);
+            rpt.NewLine();
+            break;
+        }
+    // A block for each payment among the first two lines.
+    for (const SlipLine& line : slip.lines.mid(0, 2)) {
+        if (line.side != QLatin1String("Dr"))
+            continue;
+        rpt.WriteLine(QStringLiteral("Payment Mode: ") + line.ledger);
         rpt.NewLine();
-    }
-    if (const SlipLine* mode = firstOf(slip, QStringLiteral("Dr"))) {
-        rpt.WriteLine(QStringLiteral("Payment Mode: ") + mode->ledger);
-        rpt.NewLine();
-        rpt.WriteLine(QStringLiteral("Amount Received: ") + amountText(mode->debit));
+        rpt.WriteLine(QStringLiteral("Amount Received: ") + amountText(line.debit));
         rpt.NewLine();
         rpt.WriteLine(
-            QString(13, QLatin1Char(' ')) + QLatin1Char('(') + SlipAmountInWords(mode->debit) + QLatin1Char(')'));
+            QString(13, QLatin1Char(' ')) + QLatin1Char('(') + SlipAmountInWords(line.debit) + QLatin1Char(')'));
         rpt.NewLine();
     }
     rpt.BlankLines(3);

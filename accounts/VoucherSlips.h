@@ -2,8 +2,8 @@
 // The printed forms of a general voucher: the cash receipt (report layout rptAC_CashReceipt or
 // the 80-column text page LGR.txt) and the debit or credit note (rptAC_DrCrNote). Every value
 // comes from the voucher window as it stands, apart from the company's heading and the party's
-// address. The party of a receipt is its first credit line and the payment mode its first debit
-// line, wherever they stand among the lines.
+// address. A receipt reads its party and its payment from its first two lines only (the text
+// page names the first credit line anywhere as the party).
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreviewWindow.h" // Report::previewWindow() needs the complete type

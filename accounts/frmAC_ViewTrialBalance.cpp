@@ -1,6 +1,7 @@
 #include "accounts/frmAC_ViewTrialBalance.h"
 
 #include "accounts/LedgerViewSupport.h"
+#include "accounts/ListOfDrAndCr.h"
 #include "accounts/StatementLayout.h"
 #include "accounts/StatementPrints.h"
 #include "accounts/clsAccounts.h"
@@ -75,6 +76,9 @@ ReportViewConfig frmAC_ViewTrialBalance::config()
         { QStringLiteral("cmdReturn"), QStringLiteral("&Return"), 780, QStringLiteral("Esc") },
     };
     c.filterSize = { 3750, 2700 };
+    c.filterCaption = QStringLiteral(" Select ");
+    // The filter and the find box stand 2000 twips from the top, centred across.
+    c.dialogTop = 2000;
     return c;
 }
 
@@ -110,8 +114,7 @@ frmAC_ViewTrialBalance::frmAC_ViewTrialBalance(QWidget* parent)
     connect(fGrid, &FlexGrid::rowColChange, this, [this] { lngRangeStartRow = fGrid->row(); });
     connect(fGrid, &FlexGrid::click, this, [this] { lngRangeStartRow = fGrid->fixedRows(); });
     fGrid->installEventFilter(this);
-    // The filter stands 2000 twips from the top, centred on the window's width.
-    frameFilter->move(width() / 2 - frameFilter->width() / 2, px(2000));
+    chkShowZeroBalances->installEventFilter(this);
     setWindowTitle(QStringLiteral("Trial Balance"));
     m_built = true;
     resizeEvent(nullptr);
@@ -191,6 +194,8 @@ void frmAC_ViewTrialBalance::FillReportGrid()
         const QDate start = dateOf(datStartDate->text().isEmpty() ? datEndDate->text() : datStartDate->text());
         const QDate end = dateOf(datEndDate->text().isEmpty() ? datStartDate->text() : datEndDate->text());
         FillTrialBalanceWorkTable(objADO->CmnConection(), start, end, ProgBar);
+        m_filledStart = start;
+        m_filledEnd = end;
         const QList<QVariantList> rows = objADO->CmnConection().rows(QStringLiteral(
             "SELECT M.strSecondaryGroupName, M.strLedgerName, M.numOpeningBalance, M.strDrCr, "
             "T.numTotalDrAmtAdB4, T.numTotalCrAmtAdB4, T.numTotalDrAmt, T.numTotalCrAmt "
@@ -261,15 +266,14 @@ void frmAC_ViewTrialBalance::paintRowLook(int row)
     fGrid->setCellForeColor(0x80000008);
 }
 
-// In the group column the band covers the group's block of ledgers; elsewhere the row.
+// In the group column the band covers the group's block of ledgers; elsewhere the band stays
+// where it was.
 bool frmAC_ViewTrialBalance::currentBand(int row, int& first, int& last, quint32& colour) const
 {
     colour = 0xD5F9E2;
     first = last = row;
-    if (row < fGrid->fixedRows() || row >= fGrid->rows())
+    if (row < fGrid->fixedRows() || row >= fGrid->rows() || fGrid->col() != 0)
         return false;
-    if (fGrid->col() != 0)
-        return true;
     const QString group = fGrid->textMatrix(row, 0);
     while (first > fGrid->fixedRows() && fGrid->textMatrix(first - 1, 0) == group)
         --first;
@@ -355,6 +359,14 @@ void frmAC_ViewTrialBalance::typePrefix(const QString& key, bool backspace)
 
 bool frmAC_ViewTrialBalance::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the zero-balances box moves on, as in every box of the filter.
+    if (watched == chkShowZeroBalances && event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ui::sendTab(chkShowZeroBalances);
+            return true;
+        }
+    }
     if (watched == fGrid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -412,6 +424,7 @@ void frmAC_ViewTrialBalance::PrintPreviewToDos(bool Preview, int Output)
         }
         rpt.DrawLine(QStringLiteral("-"));
         if (rpt.Columns() >= 7) {
+            rpt.WriteColumns(1, QString(), 0, false);
             rpt.WriteColumns(2, QStringLiteral("|"), 2, false);
             rpt.WriteColumns(3, QStringLiteral("Total"), 0, false);
             rpt.WriteColumns(4, QStringLiteral("|"), 2, false);
@@ -441,12 +454,35 @@ void frmAC_ViewTrialBalance::PrintGridToCommonReport(bool Preview)
         PrintTrialBalanceReport(Preview);
 }
 
-// The balances the grid shows, by group and ledger: what was filled for this window's period is
-// what prints, whatever another window or user has computed since.
+// Every ledger's balance at the end of the period the grid's title names, worked out again from
+// the ledgers and the work table as the print runs (the zero balances as the box says now), kept
+// in the connection's TrialPrintBalance and printed from there.
 void frmAC_ViewTrialBalance::PrintTrialBalanceReport(bool Preview)
 {
     ui::MousePointer::set(vbHourglass);
-    std::unique_ptr<db::Recordset> source = TrialBalancePrintSet(GridDataRows(*fGrid));
+    QDate start = m_filledStart, end = m_filledEnd;
+    if (!start.isValid() || !end.isValid()) {
+        // Nothing filled yet: the boxes' period, as a fill would take it.
+        start = dateOf(datStartDate->text().isEmpty() ? datEndDate->text() : datStartDate->text());
+        end = dateOf(datEndDate->text().isEmpty() ? datStartDate->text() : datEndDate->text());
+        if (!start.isValid() || !end.isValid()) {
+            start = datFinYearStart;
+            end = datFinYearEnd;
+        }
+    }
+    db::Connection& cn = objADO->CmnConection();
+    // The work table is the connection's own and other views refill it for their periods.
+    drcrlist::FillTrialPrintBalance(cn, start, end);
+    if (!chkShowZeroBalances->isChecked())
+        cn.execute(QStringLiteral("DELETE FROM temp.TrialPrintBalance WHERE Cr IS NULL AND ifnull(Dr, 0) = 0"));
+    QList<QStringList> rows;
+    for (const QVariantList& r : cn.rows(QStringLiteral("SELECT strSecondaryGroupName, strLedgerName, Dr, Cr FROM "
+                                                        "temp.TrialPrintBalance ORDER BY strSecondaryGroupName COLLATE "
+                                                        "NOCASE, strLedgerName")))
+        rows << QStringList { r.at(0).toString(), r.at(1).toString(),
+            r.at(2).isNull() ? QString() : QString::number(r.at(2).toDouble(), 'f', 2),
+            r.at(3).isNull() ? QString() : QString::number(r.at(3).toDouble(), 'f', 2) };
+    std::unique_ptr<db::Recordset> source = TrialBalancePrintSet(rows);
     rptTrialBalanceNew& rpt = rptTrialBalanceNew::shared();
     rpt.bind(std::move(source));
     const CompanyHeading company = CurrentCompanyHeading();

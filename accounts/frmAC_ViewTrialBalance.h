@@ -6,6 +6,8 @@
 
 #include "accounts/StatementView.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
@@ -23,8 +25,9 @@ public:
     void chkShowOpeningBalanceOnly_Click();
     // The text page: each group named once per page, the totals and the difference at the end.
     void PrintPreviewToDos(bool Preview, int Output) override;
-    // Windows mode of the print choice: the opening balances through the common report, a
-    // period's balances through the printed trial balance, both from the grid's own rows.
+    // Windows mode of the print choice: the opening balances from the grid's own rows through the
+    // common report; a period's balances worked out again when the print runs, through the
+    // connection's TrialPrintBalance, into the printed trial balance.
     void PrintGridToCommonReport(bool Preview) override;
 
     QCheckBox* chkShowOpeningBalanceOnly = nullptr;
@@ -63,4 +66,7 @@ private:
     void paintOpeningMode();
     bool m_built = false;
     bool m_filling = false;
+    // The period of the last period fill, which the grid's title names.
+    QDate m_filledStart;
+    QDate m_filledEnd;
 };

@@ -91,6 +91,7 @@ ReportViewConfig frmAc_ViewPLStatement::config()
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::WidthsOnly;
     c.filterSize = { 3750, 2900 };
+    c.filterCaption = QStringLiteral(" Select ");
     return c;
 }
 

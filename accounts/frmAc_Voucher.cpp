@@ -194,6 +194,7 @@ void frmAc_Voucher::buildUi()
     lblDay = label("lblDay", QString());
 
     auto* header = new QGridLayout;
+    m_header = header;
     header->setColumnStretch(0, 1);
     header->addWidget(lblVoucherType, 0, 1);
     header->addWidget(strVoucherTypeID, 0, 2, 1, 3);
@@ -236,14 +237,12 @@ void frmAc_Voucher::buildUi()
     for (QLineEdit* box : { txtSumDrSide, txtSumCrSide }) {
         box->setAlignment(Qt::AlignRight);
         box->setFocusPolicy(Qt::ClickFocus);
-        box->setFixedWidth(100);
     }
-    auto* totals = new QHBoxLayout;
-    totals->addStretch(1);
-    totals->addWidget(lblTotal);
-    totals->addWidget(txtSumDrSide);
-    totals->addWidget(txtSumCrSide);
-    extraLayout()->addLayout(totals);
+    // The totals stand under the Debit and Credit columns: the row only keeps their room.
+    m_totalsRow = new QWidget(this);
+    m_totalsRow->setFixedHeight(txtSumDrSide->sizeHint().height());
+    m_totalsRow->installEventFilter(this);
+    extraLayout()->addWidget(m_totalsRow);
 
     lblNaration = label("lblNaration", QStringLiteral("&5 Naration"));
     strNaration = newPikro(this, QStringLiteral("strNaration"), QStringLiteral("Naration"));
@@ -268,6 +267,7 @@ void frmAc_Voucher::buildUi()
     bottom->setColumnStretch(2, 1);
     extraLayout()->addLayout(bottom);
 
+    cmdClear->setToolTip(QStringLiteral("Clears Screen"));
     cmdShowDetails = NamedButton(this, QStringLiteral("cmdShowDetails"), QStringLiteral("Sho&w Details..."));
     cmdShowDetails->hide();
     cmdPrintReceipt = NamedButton(this, QStringLiteral("cmdPrintReceipt"), QStringLiteral("&Print!"));
@@ -275,14 +275,7 @@ void frmAc_Voucher::buildUi()
     cmdRenumber = NamedButton(this, QStringLiteral("cmdRenumber"), QStringLiteral("Renumber..."));
     chkPrintAsSaved = new QCheckBox(QStringLiteral("Print As Saved"), this);
     chkPrintAsSaved->setObjectName(QStringLiteral("chkPrintAsSaved"));
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(cmdPrintReceipt);
-    actions->addWidget(cmdPreview);
-    actions->addWidget(chkPrintAsSaved);
-    actions->addStretch(1);
-    actions->addWidget(cmdShowDetails);
-    actions->addWidget(cmdRenumber);
-    extraLayout()->addLayout(actions);
+    arrangeButtonRows();
 
     // The notice area over the window (warnings, and the Auto voucher's information).
     FrameWarngings = new QFrame(this);
@@ -526,6 +519,7 @@ void frmAc_Voucher::FillNarrationList()
 {
     const QString text = strNaration->text();
     strNaration->clear();
+    strNaration->setRows(strNaration->fixedRows());
     for (const char* n : { "Cash Paid", "Cash Paid For Tea Expenses.", "Cash Received" })
         strNaration->addItem(QLatin1String(n));
     strNaration->setShowList(false);
@@ -668,6 +662,9 @@ bool frmAc_Voucher::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == fGrid && event->type() == QEvent::Resize)
         sizeGridColumns();
+    if ((watched == fGrid || watched == m_totalsRow)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeTotals();
     if (event->type() == QEvent::KeyPress && watched == fGrid && !ControlsLocked) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete || key == Qt::Key_Insert) {
@@ -697,22 +694,67 @@ void frmAc_Voucher::FormatGrid()
     fGrid->setCol(ColSide);
 }
 
-// The columns share the grid's width: side 8, ledger 44, balance and amounts 15 percent each; the
-// balance takes from the ledger what its heading needs beyond that.
+// The columns share the grid's width: side 8, ledger 44, balance and amounts 15 percent each.
 void frmAc_Voucher::sizeGridColumns()
 {
     const double w = fGrid->width() > 100 ? fGrid->width() * TwipsPerPixel : 10065;
     const auto width = [w](double percent) { return int(std::nearbyint(w * percent / 100)); };
-    const int heading
-        = (QFontMetrics(fGrid->font()).horizontalAdvance(QStringLiteral("Closing Balance")) + 8) * TwipsPerPixel;
-    const int balance = std::max(width(15), heading);
     fGrid->setColWidth(ColSide, width(8));
-    fGrid->setColWidth(ColLedger, std::max(0, width(44) - (balance - width(15))));
-    fGrid->setColWidth(ColBalance, balance);
+    fGrid->setColWidth(ColLedger, width(44));
+    fGrid->setColWidth(ColBalance, width(15));
     fGrid->setColWidth(ColDebit, width(15));
     fGrid->setColWidth(ColCredit, width(15));
     fGrid->setColWidth(5, 0);
     fGrid->setColWidth(6, 0);
+}
+
+// The navigation buttons head the window; the action buttons, the slips' among them, make one
+// row at its foot with Renumber at the right.
+void frmAc_Voucher::arrangeButtonRows()
+{
+    auto* outer = qobject_cast<QVBoxLayout*>(layout());
+    if (!outer)
+        return;
+    const QList<QWidget*> navigation { cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster };
+    const QList<QWidget*> actions { cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrintReceipt, cmdPreview, cmdClear,
+        cmdReturn, chkPrintAsSaved };
+    for (int i = outer->count() - 1; i >= 0; --i) {
+        auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(i)->layout());
+        if (!row)
+            continue;
+        for (QWidget* w : navigation + actions)
+            row->removeWidget(w);
+        if (row->count() == 0)
+            delete outer->takeAt(i);
+    }
+    // At the top left, beside the type box.
+    auto* top = new QHBoxLayout;
+    for (QWidget* w : navigation)
+        top->addWidget(w);
+    top->addStretch(1);
+    m_header->addLayout(top, 0, 0, Qt::AlignTop);
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* w : actions)
+        bottom->addWidget(w);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdShowDetails);
+    bottom->addWidget(cmdRenumber);
+    outer->addLayout(bottom);
+}
+
+// Each total under its column, the caption to the left of the debit total.
+void frmAc_Voucher::placeTotals()
+{
+    if (!m_totalsRow)
+        return;
+    const int top = m_totalsRow->y();
+    const int height = m_totalsRow->height();
+    const auto at = [this](int col, int offset) { return fGrid->x() + (fGrid->colPos(col) + offset) / TwipsPerPixel; };
+    txtSumDrSide->setGeometry(at(ColDebit, 0), top, fGrid->colWidth(ColDebit) / TwipsPerPixel, height);
+    txtSumCrSide->setGeometry(at(ColCredit, 10), top, fGrid->colWidth(ColCredit) / TwipsPerPixel, height);
+    lblTotal->adjustSize();
+    lblTotal->move(
+        txtSumDrSide->x() - lblTotal->width() - 100 / TwipsPerPixel, top + height / 2 - lblTotal->height() / 2);
 }
 
 int frmAc_Voucher::dataRows() const { return fGrid->rows() - fGrid->fixedRows(); }
@@ -879,6 +921,14 @@ int frmAc_Voucher::typeRow() const
         if (strVoucherTypeID->textMatrix(r, 0).compare(type, Qt::CaseInsensitive) == 0)
             return r;
     return -1;
+}
+
+int frmAc_Voucher::foundTypeRow() const
+{
+    if (strVoucherTypeID->text().isEmpty() || !strVoucherTypeID->entryFound())
+        return -1;
+    const int r = strVoucherTypeID->row();
+    return r >= strVoucherTypeID->fixedRows() && r < strVoucherTypeID->rows() ? r : -1;
 }
 
 void frmAc_Voucher::pikroParticulars_Enter()
@@ -1191,10 +1241,12 @@ void frmAc_Voucher::strVoucherTypeID_Change()
     strVehicleNo->setVisible(vehicle);
     lblVehicleNo->setVisible(vehicle);
     const int t = typeRow();
+    // The colours and the title follow the search as the clerk types.
+    const int found = foundTypeRow();
     if (type != kAuto) {
         strVoucherTypeID->setEnabled(true);
-        if (t >= 0) {
-            const quint32 colour = quint32(qint64(vb::val(strVoucherTypeID->textMatrix(t, 3))));
+        if (found >= 0) {
+            const quint32 colour = quint32(qint64(vb::val(strVoucherTypeID->textMatrix(found, 3))));
             if (colour != m_backColour)
                 ApplyFormColour(colour);
         }
@@ -1209,7 +1261,7 @@ void frmAc_Voucher::strVoucherTypeID_Change()
         NextVoucherNoOfType();
         lblVoucherNo->setText(type + QStringLiteral(" No. "));
     }
-    const QString name = recordShown() || t < 0 ? type : strVoucherTypeID->textMatrix(t, 0);
+    const QString name = recordShown() || found < 0 ? type : strVoucherTypeID->textMatrix(found, 0);
     setWindowTitle(QStringLiteral("Voucher") + QString(45, QLatin1Char(' ')) + QStringLiteral("------------- ") + name
         + QStringLiteral(" -------------"));
 }

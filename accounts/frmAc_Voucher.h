@@ -18,6 +18,7 @@ class Nedo;
 class Pikro;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -153,6 +154,12 @@ private:
     void RemoveDisallowedLines();
     int ledgerRowOf(const QString& ledgerName) const;
     int typeRow() const;
+    // The row the list's search stands on for the text typed so far (-1: none).
+    int foundTypeRow() const;
+    void arrangeButtonRows();
+    void placeTotals();
+    QWidget* m_totalsRow = nullptr;
+    QGridLayout* m_header = nullptr;
     void lstDrCr_Changed();
     void lstDrCr_GotFocus();
     void chooseSide(int index);

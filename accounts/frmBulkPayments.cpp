@@ -96,6 +96,7 @@ frmBulkPayments::frmBulkPayments(QWidget* parent)
     layout->addLayout(totalRow);
     fGrid = new FlexGrid(this);
     fGrid->setObjectName(QStringLiteral("fGrid"));
+    fGrid->installEventFilter(this);
     fGrid->setFixedCols(0);
     fGrid->setMinimumSize(640, 360);
     layout->addWidget(fGrid, 1);
@@ -163,16 +164,29 @@ void frmBulkPayments::FormatEntryGrid()
     GI->SetUnset_IC(0, colVehicle, strVehicleNo, true);
     fGrid->setFormatString(QStringLiteral("< Party Name |> Amount |< Naration |< Voucher No|< Map to Vehicle"));
     GI->Clear_Cstm();
+    sizeColumns();
+    fGrid->setCol(colParty);
+    fgDeleted->setCols(fGrid->cols());
+    fgDeleted->setRows(fgDeleted->fixedRows());
+    m_loading = false;
+}
+
+// The columns take their shares of the grid's width, also when the grid is laid out after the load.
+void frmBulkPayments::sizeColumns()
+{
     const double width = ui::twips::fromPixels(fGrid->width());
     fGrid->setColWidth(colParty, int(std::lround(width * 0.34)));
     fGrid->setColWidth(colAmount, int(std::lround(width * 0.107)));
     fGrid->setColWidth(colNaration, int(std::lround(width * 0.325)));
     fGrid->setColWidth(colVoucherNo, 0);
     fGrid->setColWidth(colVehicle, int(std::lround(width * 0.185)));
-    fGrid->setCol(colParty);
-    fgDeleted->setCols(fGrid->cols());
-    fgDeleted->setRows(fgDeleted->fixedRows());
-    m_loading = false;
+}
+
+bool frmBulkPayments::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fGrid && event->type() == QEvent::Resize)
+        sizeColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmBulkPayments::Form_Activate()
@@ -202,6 +216,8 @@ void frmBulkPayments::FillLookupLists()
     FillLookupList(strVehicleNo,
         QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
         { .dataCol = 1, .clearMissing = false, .focusWhenCleared = false });
+    // A payment need not name a vehicle: the cell may be left empty.
+    strVehicleNo->setAllowZeroLengthString(true);
 }
 
 void frmBulkPayments::showTotal()
@@ -218,10 +234,9 @@ void frmBulkPayments::datDate_LostFocus()
         return;
     }
     const QDate day = vb::cdate(datDate->text()).date();
-    if (day == m_loadedDate)
-        return;
-    // Rows typed for the day shown are not dropped unasked.
-    if (m_dirty) {
+    // Leaving the box shows the day afresh, the same day too, and forgets pending removals; rows
+    // typed for the day shown are not dropped unasked.
+    if (hasUnsavedRows()) {
         const QString shown
             = m_loadedDate.isValid() ? m_loadedDate.toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("the grid");
         if (ui::MsgBox::show(QStringLiteral("The payments entered for %1 are not saved and will be lost. "
@@ -276,7 +291,6 @@ void frmBulkPayments::loadDay(const QDate& day)
     }
     m_loading = false;
     m_loadedDate = day;
-    m_dirty = false;
     showTotal();
 }
 
@@ -294,11 +308,16 @@ void frmBulkPayments::GI_AddText(int& /*Row*/, int& /*Col*/, QString& /*Text*/, 
     }
 }
 
-void frmBulkPayments::GI_Change()
+void frmBulkPayments::GI_Change() { showTotal(); }
+
+bool frmBulkPayments::hasUnsavedRows() const
 {
-    if (!m_loading)
-        m_dirty = true;
-    showTotal();
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
+        const qint64 no = qint64(vb::val(fGrid->textMatrix(r, colVoucherNo)));
+        if (no > 0 ? m_loaded.value(no) != rowCells(r) : !GI->RowIsEmpty(r))
+            return true;
+    }
+    return false;
 }
 
 void frmBulkPayments::GI_OnHotKey(bool& /*Delete*/, bool& /*Insert*/, int& HotKey)
@@ -438,7 +457,6 @@ void frmBulkPayments::cmdSave_Click()
     FormatEntryGrid();
     m_loaded.clear();
     m_stored.clear();
-    m_dirty = false;
     // Leaving the date box shows the day again with the saved rows.
     m_loadedDate = QDate();
     lblTotal->setText(QStringLiteral("Total: 0.00"));

@@ -52,15 +52,18 @@ public:
 
     // The date whose payments the grid shows (null while none is loaded).
     QDate loadedDate() const { return m_loadedDate; }
-    // Cells typed, rows inserted or removed since the day was loaded or saved.
-    bool hasUnsavedRows() const { return m_dirty; }
+    // Rows typed or changed since the day was loaded or saved (a removal alone is not one: the
+    // day shown again brings the row back).
+    bool hasUnsavedRows() const;
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormatEntryGrid();
+    void sizeColumns();
     void FillLookupLists();
     void loadDay(const QDate& day);
     void showTotal();
@@ -71,7 +74,6 @@ private:
     QStringList rowCells(int r) const;
 
     QDate m_loadedDate;
-    bool m_dirty = false;
     bool m_loading = false;
     QHash<qint64, QStringList> m_loaded; // the stored cells of each loaded payment, by number
     QHash<qint64, QVariantList> m_stored; // each loaded payment's whole row as it was read

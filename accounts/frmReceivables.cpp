@@ -82,13 +82,6 @@ void frmReceivables::strCrSideLgrID_GotFocus()
 {
     if (!strCrSideLgrID->text().isEmpty() || strCrSideLgrID->locked())
         return;
-    // The reserved ledger by its name: the list is searched by nick name.
-    const QString ledger = QStringLiteral("Extra Charges");
-    for (int r = 0; r < strCrSideLgrID->rows(); ++r) {
-        if (strCrSideLgrID->textMatrix(r, 1).compare(ledger, Qt::CaseInsensitive) == 0) {
-            strCrSideLgrID->setText(strCrSideLgrID->textMatrix(r, 0));
-            return;
-        }
-    }
-    strCrSideLgrID->setText(ledger);
+    // Taken as typed: the list seeks it among the nick names and completes it on leaving.
+    strCrSideLgrID->setText(QStringLiteral("Extra Charge"));
 }

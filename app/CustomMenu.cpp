@@ -122,10 +122,11 @@ bool mnuCusomMenu_Click(mdiMain* main, const QString& tag)
         return false;
     }
     if (main) {
-        // The entry or a menu above it greyed by the user's rights refuses the command.
+        // The entry or a menu above it greyed by the user's rights refuses the command; a hidden
+        // entry still runs it.
         bool enabled = true;
         for (QAction* a = main->menuItem(name); a && enabled;) {
-            enabled = a->isEnabled();
+            enabled = main->itemEnabled(a->objectName());
             QString parent;
             for (const mdiMain::MenuRow& r : mdiMain::menuTree())
                 if (a->objectName() == QLatin1String(r.name))

@@ -54,12 +54,22 @@ struct AltChord : QKeyEvent {
     }
 };
 
+// The program's style.
 // A command button with the focus shows its focus ring however the focus came to it: the
 // toolkit's style draws it only after a key moved the focus, and the forms often place it. The
 // toolkit's ring is one pale line that the coloured buttons swallow: a ring two pixels wide in
 // the button's text colour, which reads against its face by design, goes inside the edge.
-class FocusRingStyle : public QProxyStyle {
+// A password box shows "*" for each character typed, not the style's own dot.
+class ProgramStyle : public QProxyStyle {
 public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     void drawPrimitive(
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
@@ -88,7 +98,7 @@ GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
-    setStyle(new FocusRingStyle);
+    setStyle(new ProgramStyle);
 }
 
 QIcon GuardedApplication::programIcon()

@@ -129,6 +129,23 @@ void createLocalDatabase(const QString &path, const QString &password)
 void prepareConfigDatabase(const QString &path, const QString &password)
 {
     SchemaManager::prepareDatabaseFile(path, password, SchemaManager::Kind::Config);
+    // A file stamped with the current schema is not compared table by table: a Defs table lost
+    // since then is made again from the schema's own statements (they keep what exists).
+    db::Connection c;
+    c.open(path, password);
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Defs' "
+                                "COLLATE NOCASE"))
+            .toInt()
+        == 0) {
+        for (const QString &file : SchemaManager::schemaFiles(SchemaManager::Kind::Config)) {
+            QFile script(file);
+            if (!script.open(QIODevice::ReadOnly))
+                throw std::runtime_error("The schema of the configuration database cannot be read.");
+            for (const QString &statement : SchemaManager::statements(QString::fromUtf8(script.readAll())))
+                c.execute(statement);
+        }
+    }
+    c.close();
 }
 
 clsADO &configDatabase()

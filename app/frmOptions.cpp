@@ -14,6 +14,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/PropertyBag.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,6 +41,8 @@ Nedo* makeNedo(QWidget* parent, const char* name, int type, const char* format =
 {
     auto* n = new Nedo(parent);
     n->setObjectName(QString::fromLatin1(name));
+    // Loaded as a form loads it: only then does the box convert what is typed (capitals).
+    n->readProperties(ui::PropertyBag());
     n->setDataType(type);
     n->setDataFormat(QString::fromLatin1(format));
     if (type == Nedo::dtWholeNumber || type == Nedo::dtNumberDecimal)

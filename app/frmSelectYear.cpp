@@ -6,15 +6,18 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Screen.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 const QString frmSelectYear::ViewCaption = QStringLiteral("View Previous Years");
 const QString frmSelectYear::ResumeCaption = QStringLiteral("Resume Current Year");
@@ -97,12 +100,8 @@ void frmSelectYear::buildUi()
 
 void frmSelectYear::Form_Load()
 {
-    // At the top, centred across the main window.
-    if (Host* h = host(); h && h->window()) {
-        adjustSize();
-        const QRect area = h->window()->geometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y());
-    }
+    adjustSize();
+    placeOnScreen();
     // Every entry whose name begins with "2", folders and files alike; OK refuses one that is
     // no archive. Sorted by name, so the years come in order.
     const QString folder = companyFolder();
@@ -113,6 +112,28 @@ void frmSelectYear::Form_Load()
     }
     if (listPrevYears->count() == 0)
         ui::MsgBox::show(QStringLiteral("No Previous Session detected"), vbOKOnly, QStringLiteral("Information"));
+}
+
+// At the top of the screen, centred across the main window's client area as a maximised main
+// window has it.
+void frmSelectYear::placeOnScreen()
+{
+    const QRect client = ui::mainClientArea();
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
+    // Its width with the border, once it is framed.
+    move(corner.x() + client.width() / 2 - frameGeometry().width() / 2, corner.y());
+}
+
+// The window dressing laid on after the load may change its width: placed again by the size it
+// shows at.
+void frmSelectYear::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QDialog::showEvent(event);
 }
 
 void frmSelectYear::cmdOK_Click()

@@ -69,10 +69,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
     void Form_Unload();
+    void placeOnScreen();
+
+    bool m_placed = false; // placed at its first showing by the size it shows at
 
     static QString s_savedDBPath;
     static QColor s_savedBackColor;

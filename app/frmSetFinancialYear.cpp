@@ -13,14 +13,16 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
+#include "platform/ui/Screen.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -100,14 +102,8 @@ void frmSetFinancialYear::buildUi()
 void frmSetFinancialYear::Form_Load()
 {
     ScaleFormToScreen(2, this, 0, 0, true, {});
-    // Centred over the main window's client area, a little above its middle.
-    if (auto* main = qobject_cast<QMainWindow*>(ui::FormRegistry::find(QStringLiteral("mdiMain")))) {
-        if (QWidget* client = main->centralWidget()) {
-            const QPoint centre = client->mapToGlobal(client->rect().center());
-            adjustSize();
-            move(centre.x() - width() / 2, centre.y() - height() / 2 - 500 / 15);
-        }
-    }
+    adjustSize();
+    placeOnScreen();
     try {
         m_years = openYears();
         if (m_years && m_years->recordCount() > 0) {
@@ -118,6 +114,27 @@ void frmSetFinancialYear::Form_Load()
     } catch (const std::exception&) {
         ShowErrorMessage();
     }
+}
+
+// By the size of the main window's client area, counted from its screen's corner: centred across
+// a maximised main window, a little above its middle; by its size with the border, once framed.
+void frmSetFinancialYear::placeOnScreen()
+{
+    const QRect client = ui::mainClientArea();
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
+    const QSize outer = frameGeometry().size();
+    move(corner.x() + client.width() / 2 - outer.width() / 2,
+        corner.y() + client.height() / 2 - outer.height() / 2 - 500 / 15);
+}
+
+void frmSetFinancialYear::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QDialog::showEvent(event);
 }
 
 void frmSetFinancialYear::PresetNewYear(const QDate& oldYearEnd)

@@ -56,14 +56,17 @@ public slots:
 protected:
     // Escape and the window's close box cancel, unless Cancel is hidden.
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
+    void placeOnScreen();
     bool ValidateYearDates();
     void RefillDatesTable(const QDate& start, const QDate& end);
     void Form_Unload();
 
     std::unique_ptr<db::Recordset> m_years;
     bool m_closing = false;
+    bool m_placed = false; // placed at its first showing by the size it shows at
     QDate m_closedYearEnd; // the year being closed, when the dialog chooses the next one
 };

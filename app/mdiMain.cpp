@@ -783,6 +783,21 @@ bool mdiMain::itemHidden(const QString& name) const
     return false;
 }
 
+bool mdiMain::itemEnabled(const QString& name) const
+{
+    const QAction* a = m_actions.value(name);
+    if (!a)
+        return false;
+    const QVariant set = a->property("enabledWhenShown");
+    return !set.isValid() || set.toBool();
+}
+
+void mdiMain::setItemEnabled(QAction* item, bool enabled)
+{
+    item->setEnabled(enabled);
+    item->setProperty("enabledWhenShown", enabled);
+}
+
 void mdiMain::RefreshCommandStates()
 {
     const CommandRegistry &reg = CommandRegistry::instance();
@@ -790,7 +805,7 @@ void mdiMain::RefreshCommandStates()
         if (!reg.contains(it.key()))
             continue;
         const bool enabled = reg.isBuilt(it.key()) && !m_rightsDisabled.contains(it.key());
-        it.value()->setEnabled(enabled);
+        setItemEnabled(it.value(), enabled);
         if (QShortcut* key = m_hiddenKeys.value(it.key()))
             key->setEnabled(enabled && itemHidden(it.key()));
     }
@@ -1024,9 +1039,9 @@ void mdiMain::ApplyRights(const UserRights &rights)
     blnDeleteEntries = rights.DeleteEntries;
     if (QAction *user = menuItem(QStringLiteral("mnuCurrentUser")))
         user->setText(QStringLiteral("<<<  Current User: ") + rights.UserName + QStringLiteral(" >>>"));
-    menuItem(QStringLiteral("mnuMasters"))->setEnabled(rights.AddModiDelMasters);
-    menuItem(QStringLiteral("mnuReports"))->setEnabled(rights.ViewReports);
-    menuItem(QStringLiteral("mnuFinancialPeriod"))->setEnabled(rights.Admin);
+    setItemEnabled(menuItem(QStringLiteral("mnuMasters")), rights.AddModiDelMasters);
+    setItemEnabled(menuItem(QStringLiteral("mnuReports")), rights.ViewReports);
+    setItemEnabled(menuItem(QStringLiteral("mnuFinancialPeriod")), rights.Admin);
     m_rightsDisabled.clear();
     if (!rights.Admin)
         m_rightsDisabled = { QStringLiteral("mnuOptions"), QStringLiteral("mnuIssuePathaiAccessory"),

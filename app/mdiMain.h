@@ -84,6 +84,9 @@ public:
     QShortcut* hiddenItemKey(const QString& name) const { return m_hiddenKeys.value(name); }
     // True when the item or a menu above it is hidden.
     bool itemHidden(const QString& name) const;
+    // True when the user's rights and the built commands leave the entry itself enabled, shown
+    // or not (the toolkit greys every hidden entry).
+    bool itemEnabled(const QString& name) const;
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
 
     void MDIForm_Load();
@@ -162,6 +165,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    static void setItemEnabled(QAction* item, bool enabled);
     void buildUi();
     void buildMenus();
     void registerCommands();

@@ -818,7 +818,11 @@ void MasterEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr
 void MasterEntryForm::cmdFindKeyFieldOfMaster_Click()
 {
     const QString caption = m_config.keyCaption;
-    const QString answer = ui::InputBox::ask(QStringLiteral("Enter ") + caption, QStringLiteral("Find ") + caption);
+    findTypedKey(ui::InputBox::ask(QStringLiteral("Enter ") + caption, QStringLiteral("Find ") + caption));
+}
+
+void MasterEntryForm::findTypedKey(const QString& answer)
+{
     if (!answer.isEmpty())
         FindKeyFieldOfMaster(answer);
 }
@@ -1616,16 +1620,27 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             refusedAsDuplicateKey();
             break;
         case db::DbError::RowGone:
-            // Another user changed or removed the record (or its lines) since it was shown: say
-            // so, read the form's recordsets again and show what is stored now.
-            ui::MsgBox::show(QStringLiteral("This record was changed or removed by another user after it was shown. "
-                                            "Nothing was saved; the record is shown as it is stored now."),
-                vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+            // Another user changed or removed the record (or its lines) since it was shown: the
+            // form's recordsets are read again. A modified record still stored keeps what the
+            // clerk typed on show, in modify mode, for a save over the other user's change; a
+            // record gone, or one that was to be deleted, is shown as stored now.
             try {
                 readRecordsAgain();
                 if (m_config.saveLock && !m_config.refusedSaveKeepsLock)
                     releaseSaveLock();
-                showStoredRecord(shownKeyText);
+                if (mode == SaveMode::Modify && recordStored(shownKeyText)) {
+                    keepTypedLinesAsShown();
+                    ui::MsgBox::show(QStringLiteral("This record was changed by another user after it was shown. "
+                                                    "Nothing was saved; what you typed is still on show: save again "
+                                                    "to store it over the other user's change."),
+                        vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+                } else {
+                    ui::MsgBox::show(QStringLiteral("This record was changed or removed by another user after it was "
+                                                    "shown. Nothing was saved; the record is shown as it is stored "
+                                                    "now."),
+                        vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+                    showStoredRecord(shownKeyText);
+                }
             } catch (...) {
                 ShowErrorMessage(std::current_exception());
             }
@@ -1688,6 +1703,45 @@ void MasterEntryForm::refusedAsDuplicateKey()
     ui::MsgBox::show(QStringLiteral("Duplicate Key Value.")
             + (m_config.saveFailedNote.isEmpty() ? QString() : QLatin1Char(' ') + m_config.saveFailedNote),
         vbOKOnly, QStringLiteral("Error!"));
+}
+
+bool MasterEntryForm::recordStored(const QString& key)
+{
+    db::Recordset* rs = masterRecordset();
+    if (!rs || rs->recordCount() == 0)
+        return false;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        if (rowKeyEquals(rs->value(m_config.keyField), key))
+            return true;
+    return false;
+}
+
+// The lines on show stay as the clerk left them, while the check of a later save compares the
+// stored lines with those stored now.
+void MasterEntryForm::keepTypedLinesAsShown()
+{
+    for (DetailGrid* g : std::as_const(m_grids)) {
+        if (g->loadedKey().isNull())
+            continue;
+        FlexGrid* grid = g->grid();
+        const int rows = grid->rows();
+        const int cols = grid->cols();
+        QStringList cells;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                cells << grid->textMatrix(r, c);
+        const int row = grid->row();
+        const int col = grid->col();
+        g->load(g->loadedKey());
+        grid->setRedraw(false);
+        grid->setRows(rows);
+        for (int r = grid->fixedRows(); r < rows; ++r)
+            for (int c = 0; c < cols && c < grid->cols(); ++c)
+                grid->setTextMatrix(r, c, cells.at(r * cols + c));
+        grid->setRow(std::min(row, rows - 1));
+        grid->setCol(std::min(col, grid->cols() - 1));
+        grid->setRedraw(true);
+    }
 }
 
 // After a conflict: the record with this key as stored now, in view mode; when it is gone, the

@@ -367,6 +367,9 @@ protected:
     virtual void rereadRecords();
     // Whether the key is stored, asked of the table by query; none: the records are walked.
     virtual std::optional<bool> keyStoredByQuery(const QString& /*key*/) { return std::nullopt; }
+    // What the Find button does with the answer to its input box (default: a non-empty answer is
+    // looked for).
+    virtual void findTypedKey(const QString& answer);
     // The master records read again, the form's filter kept.
     void requeryMaster();
     // Whether anything was saved (by this program or another user) since the records were read.
@@ -466,6 +469,9 @@ private:
     QVariant keyFromText(const QString& text) const;
     void writeGroups(SaveMode mode);
     void showStoredRecord(const QString& key);
+    // Whether the master records read hold this key; the records then stand on it.
+    bool recordStored(const QString& key);
+    void keepTypedLinesAsShown();
     bool seekKey(db::Recordset* rs, const QVariant& key);
     bool gridKey(int& keyCode, QWidget* focus);
     bool numbersFit();

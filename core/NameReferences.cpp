@@ -18,6 +18,7 @@ const QString kLocations = QStringLiteral("LocationMaster");
 const QString kRawLocations = QStringLiteral("Mitti_Location");
 const QString kVehicles = QStringLiteral("VehicleMaster");
 const QString kRawVehicles = QStringLiteral("Mitti_Vehicle");
+const QString kUnits = QStringLiteral("UoM");
 
 QList<Column> build()
 {
@@ -123,6 +124,9 @@ QList<Column> build()
         c(kVehicles, "Mitti_Detail", "strloadedby", R, "Raw Material Transaction, Loaded By"),
         c(kVehicles, "InvoiceMaster", "strVehicleNumber", R, "Sale Voucher, Vehicle"),
         c(kRawVehicles, "Mitti_Charges_Details", "strVehicleNo", O, "Vehicle Rates"),
+        // Units of measure. A document line keeps the unit its item had when the line was entered.
+        c(kUnits, "ItemMaster", "strUOM", R, "Add Stock Heads, Unit"),
+        c(kUnits, "FinishedItems_Master", "strUoM", R, "Define Finished Items, Unit"),
     };
 }
 
@@ -162,6 +166,7 @@ QString keyColumnOf(const QString& master)
         { kRawLocations, QStringLiteral("strLocationName") },
         { kVehicles, QStringLiteral("strVehicleNo") },
         { kRawVehicles, QStringLiteral("strVehicleNo") },
+        { kUnits, QStringLiteral("strUoM") },
     };
     for (const auto& k : keys)
         if (k.first.compare(master, Qt::CaseInsensitive) == 0)
@@ -171,7 +176,8 @@ QString keyColumnOf(const QString& master)
 
 QStringList masters()
 {
-    return { kLedgers, kStockHeads, kFinishedItems, kMiscItems, kLocations, kRawLocations, kVehicles, kRawVehicles };
+    return { kLedgers, kStockHeads, kFinishedItems, kMiscItems, kLocations, kRawLocations, kVehicles, kRawVehicles,
+        kUnits };
 }
 
 void renamed(db::Connection& cn, const QString& master, const QString& oldName, const QString& newName)

@@ -1,6 +1,6 @@
 #pragma once
 // Where the company database stores the names of its masters (ledgers, stock heads, finished
-// items, misc items, locations, vehicles) outside the master itself. Many of these columns cannot
+// items, misc items, locations, vehicles, units) outside the master itself. Many of these columns cannot
 // refer to the master by a foreign key: they hold '' or "NA" for none, or names older companies
 // keep without a master row. So one catalogue serves the masters' saves instead: a rename reaches
 // every column in the save's transaction, and a master is not deleted while any of them names it.

@@ -177,14 +177,24 @@ void VoucherEntryForm::FindKeyFieldOfMaster(int lngValToBeSrchdFrmMstr)
     MasterEntryForm::FindKeyFieldOfMaster(QString::number(lngValToBeSrchdFrmMstr));
 }
 
-// A number typed or passed as text: thousands commas dropped, its leading number rounded to a
-// whole number; 0 (an empty answer, Cancel) finds nothing.
+namespace {
+// A number given as text: thousands commas dropped, its leading number rounded to a whole number
+// (a text without a number reads as 0).
+double wholeNumberOf(QString text)
+{
+    text.remove(QLatin1Char(','));
+    return vb::roundHalfEven(vb::val(text));
+}
+}
+
+// Every number is looked for, 0 too: a caller's key without a number is told as not found.
 void VoucherEntryForm::FindKeyFieldOfMaster(const QString& strValToBeSrchdFrmMstr)
 {
-    QString text = strValToBeSrchdFrmMstr;
-    text.remove(QLatin1Char(','));
-    const double number = vb::roundHalfEven(vb::val(text));
-    if (number == 0 || std::abs(number) > 2147483647.0)
-        return;
-    FindKeyFieldOfMaster(int(number));
+    MasterEntryForm::FindKeyFieldOfMaster(QString::number(wholeNumberOf(strValToBeSrchdFrmMstr), 'f', 0));
+}
+
+void VoucherEntryForm::findTypedKey(const QString& answer)
+{
+    if (const double number = wholeNumberOf(answer); number != 0)
+        MasterEntryForm::FindKeyFieldOfMaster(QString::number(number, 'f', 0));
 }

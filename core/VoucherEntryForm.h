@@ -68,6 +68,8 @@ protected:
     // a stored voucher's new number) that is taken stops the save.
     void claimKeys(SaveMode mode) override;
     std::optional<bool> keyStoredByQuery(const QString& key) override;
+    // A typed number that reads as 0 (an empty answer, Cancel) looks for nothing.
+    void findTypedKey(const QString& answer) override;
     void ClearEntryFields() override; // proposes the next number; call the base
     // The base checks, then a number the voucher tables can hold, then the date (unless
     // dateCheckedByForm); call it first.

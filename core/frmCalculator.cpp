@@ -566,8 +566,9 @@ void frmCalculator::Form_Load()
     if (width == 0)
         width = 400;
     // Placed before it shows: a window manager takes the place and size a window is mapped
-    // with, and may drop a change that follows at once.
-    resize(px(width), px(height));
+    // with, and may drop a change that follows at once. The size is the outer one, title bar and
+    // border included, as the place is.
+    ui::setOuterSize(this, QSize(px(width), px(height)));
     move(px(left), px(top));
     ui::setTopmost(this);
     show();
@@ -589,7 +590,8 @@ void frmCalculator::SaveCalculatorSettings()
             for (const char *line : { "0", "0", "4830", "4860" })
                 file.writeLine(QLatin1String(line));
         } else {
-            for (int v : { y(), x(), height(), width() })
+            const QRect outer = frameGeometry();
+            for (int v : { outer.y(), outer.x(), outer.height(), outer.width() })
                 file.writeLine(QString::number(static_cast<int>(ui::twips::fromPixels(v))));
         }
         file.writeLine(chkRoundTo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

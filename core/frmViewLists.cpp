@@ -31,9 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <algorithm>
@@ -74,18 +72,6 @@ int settingWidth(const QString& element)
 }
 
 bool isLowerCaseLetter(QChar c) { return c.unicode() >= 'a' && c.unicode() <= 'z'; }
-
-// The size of the main window's client area: the list takes it as its own.
-QSize mainClientSize()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && main->centralWidget())
-            return main->centralWidget()->size();
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry().size();
-    return { 800, 600 };
-}
 
 }
 
@@ -145,7 +131,7 @@ void frmViewLists::buildUi()
     button(cmdPreview, "cmdPreview", QStringLiteral("Pr&eview"), QStringLiteral("Cntrl + F2"));
     button(cmdReturn, "cmdReturn", QStringLiteral("&Return"));
     for (QPushButton* b : { cmdFind, cmdClearBookmarks, cmdColumns, cmdAutoFit, cmdPrint, cmdPreview, cmdReturn })
-        place(b, 0, 30, 1440, 450);
+        place(b, 0, 0, 1440, 450); // along the top: the grid starts 10 twips under their height
 
     chkOrientation = new QCheckBox(QStringLiteral("Landscape Printing"), this);
     chkOrientation->setObjectName(QStringLiteral("chkOrientation"));
@@ -299,7 +285,7 @@ void frmViewLists::Form_Load()
     fGrid->setDragIcon(windowIcon().pixmap(32, 32));
     // At the screen's top left corner, as large as the main window's work area.
     move(0, 0);
-    resize(mainClientSize());
+    resize(ui::mainClientArea().size());
 
     FitFrameToDialogLabel(lblDialogFind, frameFind);
     MakeDialogOfLabel(lblDialogFind, QStringLiteral(" Find"), 236, 234, 239, 0xFF0000, 0xFFFFFF);
@@ -345,12 +331,13 @@ void frmViewLists::Form_Resize()
         }
         const int returnHeight = twipsOf(cmdReturn->height());
         const int checkTop = returnHeight / 2 - twipsOf(chkOrientation->height()) / 2;
-        chkOrientation->move(ui::twips::toPixels(x + 150), ui::twips::toPixels(checkTop) + cmdReturn->y());
+        chkOrientation->move(ui::twips::toPixels(x + 150), ui::twips::toPixels(checkTop));
         x += twipsOf(chkOrientation->width()) + 160;
         chkAutoRefresh->move(ui::twips::toPixels(x + 150), chkOrientation->y());
 
         const int barHeight = sBar->sizeHint().height();
-        const int top = cmdReturn->y() + cmdReturn->height() + 1;
+        // Under the button row by its height: the buttons keep the tops they were laid out at.
+        const int top = ui::twips::toPixels(returnHeight + 10);
         fGrid->setGeometry(0, top, width(), std::max(0, height() - barHeight - top));
         sBar->setGeometry(0, height() - barHeight, width(), barHeight);
         // The captions were made from the field names at load; made again from the captions
@@ -673,7 +660,9 @@ void frmViewLists::ApplyColumnSetting()
 {
     if (strColSetting.isEmpty() || lstCols->count() == 0)
         return;
-    const QStringList elements = strColSetting.split(QLatin1Char(','));
+    // A setting of one element (no ",") names no widths: the columns keep those the format gave.
+    const QStringList elements
+        = strColSetting.contains(QLatin1Char(',')) ? strColSetting.split(QLatin1Char(',')) : QStringList();
     for (int i = 0; i < elements.size() && i < lstCols->count(); ++i) {
         QListWidgetItem* item = lstCols->item(i);
         const int width = settingWidth(elements[i]);

@@ -72,6 +72,7 @@ QLabel* newLayer(QList<QLabel*>& array, int index)
     l->setAlignment(face->alignment());
     l->setFrameShape(face->frameShape());
     l->setProperty("BackStyle", face->property("BackStyle"));
+    l->setProperty(kPanelProperty, true);
     setColours(l, face->property("BackColor").toUInt(), foreColorOf(face));
     setTwipsGeometry(l, twipsGeometry(face));
     l->hide();
@@ -138,6 +139,23 @@ void FitFrameToDialogLabel(QList<QLabel*>& lblArray, QWidget* frameDialog)
     setTwipsGeometry(frameDialog, f);
 }
 
+namespace {
+// A face whose text is below 10 points becomes bold at 10. The size is judged as the form was
+// designed: a form scaled to a larger screen has grown the text already, and the caption then
+// takes 10 points grown by the same ratio. False when the font stays as it is.
+bool captionFont(const QLabel* face, QFont& font)
+{
+    const double now = font.pointSizeF();
+    const QVariant designed = face->property(kDesignPointsProperty);
+    const double design = designed.isValid() ? designed.toDouble() : now;
+    if (design <= 0 || design >= 10)
+        return false;
+    font.setPointSizeF(std::max(10.0, 10.0 * now / design));
+    font.setBold(true);
+    return true;
+}
+}
+
 void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int intRed, int intGreen, int intBlue,
     quint32 lngCaptionBackColor, quint32 lngCaptionForeColor)
 {
@@ -153,15 +171,12 @@ void MakeDialogOfLabel(QList<QLabel*>& lblArray, const QString& strCaption, int 
         return;
     }
     try {
+        face->setProperty(kPanelProperty, true);
         const quint32 fore = foreColorOf(face);
         if (fore == 0 || fore == kButtonText)
             setForeColor(face, lngCaptionForeColor);
-        QFont font = face->font();
-        if (font.pointSizeF() < 10) {
-            font.setPointSize(10);
-            font.setBold(true);
+        if (QFont font = face->font(); captionFont(face, font))
             face->setFont(font);
-        }
         QLabel* l1 = newLayer(lblArray, 1);
         QLabel* l2 = newLayer(lblArray, 2);
         QLabel* l3 = newLayer(lblArray, 3);
@@ -289,10 +304,7 @@ void DressLaidOutDialog(QList<QLabel*>& lblArray, QFrame* frameDialog, const QSt
     if (!face || lblArray.size() > 1)
         return;
     QFont stripFont = face->font();
-    if (stripFont.pointSizeF() < 10) {
-        stripFont.setPointSize(10);
-        stripFont.setBold(true);
-    }
+    captionFont(face, stripFont);
     const int edge = ui::twips::toPixels(64);
     const int strip = strCaption.isEmpty() ? 0 : QFontMetrics(stripFont).height() + 6;
     frameDialog->setFrameShape(QFrame::NoFrame);

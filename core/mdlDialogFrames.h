@@ -5,11 +5,17 @@
 // shadow (6), each named "<label 0's name>(<index>)". Geometry is kept in twips in the
 // label's "Left"/"Top"/"Width"/"Height" properties and applied in pixels; colours are VB
 // colour numbers in "BackColor"/"ForeColor"; "BackStyle" 0 marks a transparent label.
+// The dressed labels carry the property kPanelProperty: their text keeps the size the dressing
+// gave it (a window made to fit a small work area leaves it alone), as their sizes rest on it.
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+inline constexpr char kPanelProperty[] = "dialogPanel";
+// The point size a control's text had before its form was scaled to the screen.
+inline constexpr char kDesignPointsProperty[] = "designPointSize";
 
 class QFrame;
 class QLabel;

@@ -29,6 +29,16 @@ private:
     Pikro* m_list;
 };
 
+constexpr char kSizedToBox[] = "periodListSizedToBox";
+
+// The drop-down as wide as the box, the names 300 twips narrower.
+void sizePeriodListToBox(Pikro* pikroList)
+{
+    const int width = pikroList->widthTwips();
+    pikroList->setListWidth(width);
+    pikroList->setColWidth(0, width - 300);
+}
+
 }
 
 QList<NamedPeriod> FinancialYearPeriods(const QDate& start, const QDate& end)
@@ -85,9 +95,13 @@ void FillPeriodList(Pikro* pikroList, bool blnSelectFirst, bool blnCustomDates, 
                 + period.last.toString(periodRowFormat));
     }
 
-    const int width = pikroList->widthTwips();
-    pikroList->setListWidth(width);
-    pikroList->setColWidth(0, width - 300);
+    sizePeriodListToBox(pikroList);
+    // Filled while its window is built, the box gets its width from the window's layout later:
+    // the drop-down and its names follow the width the box is shown at.
+    if (!pikroList->property(kSizedToBox).toBool()) {
+        pikroList->setProperty(kSizedToBox, true);
+        QObject::connect(pikroList, &Pikro::resized, pikroList, [pikroList] { sizePeriodListToBox(pikroList); });
+    }
     for (int c = 1; c < pikroList->cols(); ++c)
         pikroList->setColWidth(c, 0);
     if (pikroList->rows() > 0)

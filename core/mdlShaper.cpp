@@ -2,10 +2,12 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlDialogFrames.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -47,7 +49,8 @@ void setBackColor(QWidget* w, quint32 colour)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, ui::vbColor(colour));
-    if (qobject_cast<QPushButton*>(w))
+    // A button, check box or option button fills its back with the button colour of its palette.
+    if (qobject_cast<QAbstractButton*>(w))
         p.setColor(QPalette::Button, ui::vbColor(colour));
     w->setPalette(p);
     w->setAutoFillBackground(true);
@@ -169,6 +172,9 @@ QSize fitTextToRoom(QWidget* form, const QSize& room)
             need.height() > room.height() ? double(room.height()) / need.height() : 1.0);
         QList<QWidget*> controls;
         collectControls(form, controls);
+        // A floating dialog's panel keeps the text its dressing gave it: its caption strip is one
+        // line of that text high, and the dialog lies over the form, outside what has to fit.
+        controls.removeIf([](const QWidget* w) { return w->property(kPanelProperty).toBool(); });
         QList<double> points;
         for (QWidget* w : std::as_const(controls))
             points << w->font().pointSizeF();
@@ -330,6 +336,8 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
         points << w->font().pointSizeF();
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* w = controls.at(i);
+        if (!w->property(kDesignPointsProperty).isValid())
+            w->setProperty(kDesignPointsProperty, points.at(i));
         shaper::scaleFontSize(w, points.at(i), text);
         shaper::scalePikroList(w, v, h, h);
         if (shaper::isInputControl(w))

@@ -9,6 +9,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -101,7 +102,22 @@ bool writeValue(QWidget* w, const QVariant& value)
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (!b->isCheckable())
             return false;
-        b->setChecked(value.toBool());
+        const bool on = value.toBool();
+        // An exclusive option button refuses to go off by itself: none of its set stays ticked.
+        QButtonGroup* group = b->group();
+        const bool groupExclusive = group && group->exclusive();
+        const bool autoExclusive = b->autoExclusive();
+        if (!on && (groupExclusive || autoExclusive)) {
+            if (groupExclusive)
+                group->setExclusive(false);
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(autoExclusive);
+            if (groupExclusive)
+                group->setExclusive(true);
+        } else {
+            b->setChecked(on);
+        }
         return true;
     }
     if (hasOwnProperty(w, "Value"))

@@ -10,6 +10,7 @@ MasterEntryConfig unitsConfig()
         QStringLiteral("UoM"), QStringLiteral("strUoM"), QStringLiteral("Unit"));
     c.filterFields = { { QStringLiteral("Unit"), 0 }, { QStringLiteral("Other Information"), 1 } };
     c.requiredFields = { QStringLiteral("strUoM") };
+    c.namedMaster = QStringLiteral("UoM");
     c.fixedFrame = true;
     return c;
 }

@@ -13,6 +13,10 @@ namespace {
     // Bound values per statement stay well below the oldest SQLite limit (999).
     constexpr int kChunk = 200;
 
+    // The firing row that last used a batch: the latest date, and on one date the row shown last
+    // (a day's rows are shown in number order).
+    const QString kLatestFirst = QStringLiteral("ORDER BY date(J.datDate) DESC, J.numVoucherNo DESC LIMIT 1");
+
 }
 
 QList<Batch> namedBy(db::Connection& cn, const QString& where, const QVariantList& params)
@@ -52,11 +56,11 @@ void remark(db::Connection& cn, const QList<Batch>& batches)
             terms << QStringLiteral("(strItemNameOther = ? AND strLocationName = ?)");
             params << opening[j].first << opening[j].second;
         }
-        cn.execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = CASE WHEN EXISTS (SELECT 1 FROM Jalai "
-                                  "AS J WHERE J.numStockVoucherNo = 0 AND J.strItemName = "
+        cn.execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = CASE WHEN (SELECT J.strStockStatus "
+                                  "FROM Jalai AS J WHERE J.numStockVoucherNo = 0 AND J.strItemName = "
                                   "ItemMaster_OpnStock.strItemNameOther AND J.strStockLocation = "
-                                  "ItemMaster_OpnStock.strLocationName AND J.strStockStatus = 'Finished') "
-                                  "THEN 'Yes' ELSE 'No' END WHERE ")
+                                  "ItemMaster_OpnStock.strLocationName ")
+                + kLatestFirst + QStringLiteral(") = 'Finished' THEN 'Yes' ELSE 'No' END WHERE ")
                 + terms.join(QStringLiteral(" OR ")),
             params);
     }
@@ -67,10 +71,9 @@ void remark(db::Connection& cn, const QList<Batch>& batches)
             marks << QStringLiteral("?");
             params << bills[j];
         }
-        cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN EXISTS (SELECT 1 FROM Jalai AS J "
-                                  "WHERE J.numStockVoucherNo = Purchase.numPurchVoucherNo "
-                                  "AND J.strStockStatus = 'Finished') THEN 'Yes' ELSE 'No' END "
-                                  "WHERE numPurchVoucherNo IN (")
+        cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN (SELECT J.strStockStatus FROM "
+                                  "Jalai AS J WHERE J.numStockVoucherNo = Purchase.numPurchVoucherNo ")
+                + kLatestFirst + QStringLiteral(") = 'Finished' THEN 'Yes' ELSE 'No' END WHERE numPurchVoucherNo IN (")
                 + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
             params);
     }

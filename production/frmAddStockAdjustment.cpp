@@ -49,6 +49,8 @@ frmAddStockAdjustment::frmAddStockAdjustment(QWidget* parent)
 {
     numVoucherNo = addVoucherNoField(0);
     datDate = addVoucherDateField(1);
+    // The date of an adjustment is always typed: the box opens empty, as clearing leaves it.
+    datDate->setText(QString());
     strItemName = newPikro(this, QStringLiteral("strItemName"), QStringLiteral("Item Name"));
     addFieldRow(2, QStringLiteral("&1 Item Name *"), strItemName);
     strChakkarNo = addNedoField(

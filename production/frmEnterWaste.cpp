@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -183,6 +184,13 @@ void frmEnterWaste::DisplayRecord()
     m_quietPather = true;
     VoucherEntryForm::DisplayRecord();
     m_quietPather = false;
+}
+
+// The pather box emptied is no pather chosen: the rates are emptied with the other fields.
+void frmEnterWaste::ClearEntryFields()
+{
+    const QScopedValueRollback quiet(m_quietPather, true);
+    VoucherEntryForm::ClearEntryFields();
 }
 
 bool frmEnterWaste::validateFields()

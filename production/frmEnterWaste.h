@@ -35,11 +35,12 @@ public:
 protected:
     void FillLookupLists() override;
     void DisplayRecord() override;
+    void ClearEntryFields() override;
     bool validateFields() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
 
-    bool m_quietPather = false; // refilling or displaying: the pather's rates are not copied
+    bool m_quietPather = false; // refilling, displaying or clearing: the pather's rates are not copied
 };

@@ -11,10 +11,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 #include "production/CarrierSummary.h"
 #include "production/PatherRates.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -234,6 +236,30 @@ void frmKachiDhuhai::buildUi()
                 CalculateDhuhaiAmounts();
         });
     connect(chkShowRates, &QCheckBox::clicked, this, &frmKachiDhuhai::chkShowRates_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == chkShowRates)
+            chkShowRates_GotFocus();
+        else if (old == chkShowRates)
+            chkShowRates_LostFocus();
+    });
+}
+
+// The check box shows the focus as the number box does, and rests in the form's colours.
+void frmKachiDhuhai::chkShowRates_GotFocus()
+{
+    QPalette p = chkShowRates->palette();
+    p.setColor(chkShowRates->backgroundRole(), ui::vbColor(numDhuhaiVno->gotFocusBackColor()));
+    p.setColor(chkShowRates->foregroundRole(), ui::vbColor(numDhuhaiVno->gotFocusForeColor()));
+    chkShowRates->setAutoFillBackground(true);
+    chkShowRates->setPalette(p);
+}
+
+void frmKachiDhuhai::chkShowRates_LostFocus()
+{
+    QPalette p = chkShowRates->palette();
+    p.setColor(chkShowRates->backgroundRole(), palette().color(backgroundRole()));
+    p.setColor(chkShowRates->foregroundRole(), Qt::black);
+    chkShowRates->setPalette(p);
 }
 
 void frmKachiDhuhai::buildRatesDialog()
@@ -456,12 +482,12 @@ void frmKachiDhuhai::strLocationName_LostFocus()
     lookUpCarrierRate(false);
 }
 
-// The carrier's rate at the moulding location. A stored voucher on show keeps the rates it was
-// saved with: the look-up runs only while a voucher is entered or modified.
+// The carrier's rate at the moulding location, looked up in every mode: a shown voucher shows the
+// rate in force now, and Modify saves that one.
 void frmKachiDhuhai::lookUpCarrierRate(bool fromCarrier)
 {
     const QString other = fromCarrier ? strLocationName->text() : strCarrierName->text();
-    if (!inViewMode() && !other.isEmpty()) {
+    if (!other.isEmpty()) {
         db::Connection& cn = objADO->CmnConection();
         if (cn.scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhaiRates")).toInt() > 0) {
             const QList<QVariantList> rows

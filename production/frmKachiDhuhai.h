@@ -69,6 +69,8 @@ public:
 
     void CalculateDhuhaiAmounts();
     void chkShowRates_Click();
+    void chkShowRates_GotFocus();
+    void chkShowRates_LostFocus();
     void cmdOK_Click();
     void datDate_LostFocus();
     void numTotalBriksBeforeKat_LostFocus();

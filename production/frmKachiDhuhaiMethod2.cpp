@@ -462,7 +462,8 @@ void frmKachiDhuhaiMethod2::GI_AddText(int& Row, int& Col, QString& Text, bool& 
                 setCell(Row, c, QStringLiteral("0"));
         } else if (!m_patherTyped) {
             m_patherTyped = true;
-            GI->SetUnset_IC(0, cPather, strPatherName, true);
+            // Bound without hiding the editors: the location editor is still committing its entry.
+            GI->SetUnset_IC(0, cPather, strPatherName, false);
         }
         break;
     }

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,7 +102,7 @@ void frmMarkAbsents::FillLookupLists() { FillLookupList(strLedgerName, QStringLi
 
 void frmMarkAbsents::strLedgerName_Change()
 {
-    if (strLedgerName->locked())
+    if (strLedgerName->locked() || m_clearing)
         return;
     numPerMonthSalary->setText(strLedgerName->textMatrix(strLedgerName->row(), 1));
     ComputePerDaySalary();
@@ -147,7 +148,10 @@ void frmMarkAbsents::DisplayRecord()
 
 void frmMarkAbsents::ClearEntryFields()
 {
-    VoucherEntryForm::ClearEntryFields();
+    {
+        const QScopedValueRollback clearing(m_clearing, true);
+        VoucherEntryForm::ClearEntryFields();
+    }
     datDate->setText(workingDateText());
     m_shownDate.clear();
     m_shownEmployee.clear();

@@ -44,4 +44,5 @@ private:
     QString m_shownDate; // the record on show, for the once-a-day check
     QString m_shownEmployee;
     bool m_displaying = false; // a stored absence being shown: its figures stand as stored
+    bool m_clearing = false; // the employee box emptied with the rest: no salary is taken
 };

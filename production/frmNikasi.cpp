@@ -80,7 +80,7 @@ DetailGridSetup labourSetup()
                 .required = true },
             { .field = kRate, .heading = QStringLiteral("> Rate ") },
             { .field = kPerItems, .heading = QStringLiteral("> Per Items ") },
-            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral("> Amount "), .format = QStringLiteral("0.00"),
+            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral("> Amount "),
                 .formula = QStringLiteral("(<numRate> / <numPerItems>) * <numNikasiQty>"), .paise = true },
         },
         .uniqueField = kLabourer,
@@ -341,12 +341,14 @@ void frmNikasi::DisplayRecord()
     }
 }
 
-// The date stays on clearing, and so do its pawa lines: a voucher saved next replaces the
-// date's lines with what the grid holds, so the grid must hold them.
+// The pawa grid empties with the form; it shows no date's lines, so leaving the date box brings
+// the date's stored lines back before a voucher saved next replaces them.
 void frmNikasi::ClearEntryFields()
 {
     VoucherEntryForm::ClearEntryFields();
-    loadPawaLines();
+    pawa->format();
+    pawa->ensureLine();
+    fGrid_Pawa_DSFOE->setTextMatrix(fGrid_Pawa_DSFOE->fixedRows(), 0, QStringLiteral("1"));
 }
 
 void frmNikasi::afterModifyStarted()

@@ -140,6 +140,7 @@ MasterEntryConfig saleConfig()
     MasterEntryConfig c = MasterEntryConfig::forTable(QStringLiteral("frmSaleVoucher"), QStringLiteral("Sale Voucher"),
         QStringLiteral("InvoiceMaster"), QStringLiteral("numSaleVoucherNo"), QStringLiteral("Bill No"));
     c.numericKey = true;
+    c.clearResetsDate = true; // a new bill starts on the working date
     c.keyCheckedByForm = true; // a stored bill number is refused by its own query
     c.dateCheckedByForm = true; // after the bill's own checks and totals
     c.filterFields = { { QStringLiteral("Bill No"), 0 }, { QStringLiteral("Date"), 1 }, { QStringLiteral("Ledger"), 3 },

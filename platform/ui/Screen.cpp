@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
@@ -95,6 +97,87 @@ QSize screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
+}
+
+namespace {
+    // Sizes its window once the frame round it is known, then goes.
+    class OuterSizer : public QObject {
+    public:
+        OuterSizer(QWidget* window, const QSize& outer)
+            : QObject(window)
+            , m_window(window)
+            , m_outer(outer)
+        {
+            window->installEventFilter(this);
+        }
+
+        // True when the frame was known and the window is sized.
+        bool apply()
+        {
+            const QSize frame = m_window->frameGeometry().size() - m_window->size();
+            if (frame.isNull())
+                return false;
+            m_window->resize(m_outer - frame);
+            return true;
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::WindowActivate:
+            case QEvent::Paint:
+                if (watched == m_window && apply()) {
+                    m_window->removeEventFilter(this);
+                    deleteLater();
+                }
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+
+    private:
+        QWidget* m_window;
+        QSize m_outer;
+    };
+}
+
+void setOuterSize(QWidget* window, const QSize& outer)
+{
+    if (!window)
+        return;
+    for (QObject* child : window->children())
+        if (auto* earlier = dynamic_cast<OuterSizer*>(child)) {
+            window->removeEventFilter(earlier);
+            earlier->deleteLater();
+        }
+    // Until it is framed, the window alone takes the whole size.
+    window->resize(outer);
+    auto* sizer = new OuterSizer(window, outer);
+    if (sizer->apply()) {
+        window->removeEventFilter(sizer);
+        sizer->deleteLater();
+    }
+}
+
+QRect mainClientArea()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<QMainWindow*>(w);
+        if (!main || !main->isVisible())
+            continue;
+        if (auto* area = main->findChild<QMdiArea*>())
+            return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+        if (QWidget* central = main->centralWidget())
+            return QRect(central->mapToGlobal(QPoint(0, 0)), central->size());
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
 QString shortDateFormat() { return QStringLiteral("dd/MM/yyyy"); }

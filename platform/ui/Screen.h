@@ -7,6 +7,7 @@
 #include "platform/ui/MousePointer.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,14 @@ void setTopmost(QWidget* window, bool topmost = true);
 
 // The primary screen's size in pixels (use ui::twips for twips).
 QSize screenSize();
+
+// Sizes a top-level window so that, with its title bar and border, it has the outer size given:
+// at once where its frame is known, else again once the window manager has framed it.
+void setOuterSize(QWidget* window, const QSize& outer);
+
+// The main window's client area, in which its child windows stand (its work area), in global
+// pixels; the primary screen's free area when no main window shows.
+QRect mainClientArea();
 
 // The program formats and parses dates itself as day first; this is what it reports as
 // the system's short date format.

@@ -15,12 +15,15 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Printers.h"
+#include "platform/print/TextPreviewWindow.h"
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,6 +162,78 @@ private slots:
         testsupport::settle();
         QCOMPARE(form->fGrid->textMatrix(1, 1), QStringLiteral("Party A"));
         QVERIFY2(script->shownTexts().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+    }
+
+    // The window as it opens: Clear's tip, the columns' shares of the grid, the navigation
+    // buttons over the voucher, the action buttons (the slips' among them) one row at its foot
+    // with Renumber at the right, each total under its column; the ready narrations, three and
+    // no more, also after the window is brought back.
+    void windowAsOpened()
+    {
+        offerType(QStringLiteral("Journal"));
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QCOMPARE(form->cmdClear->toolTip(), QStringLiteral("Clears Screen"));
+        FlexGrid* g = form->fGrid;
+        const double w = g->width() * 15.0;
+        const QList<double> percent { 8, 44, 15, 15, 15, 0, 0 };
+        for (int c = 0; c < percent.size(); ++c)
+            QVERIFY2(std::abs(g->colWidth(c) - std::nearbyint(w * percent.at(c) / 100)) <= 1,
+                qPrintable(QStringLiteral("column %1: %2 of %3").arg(c).arg(g->colWidth(c)).arg(w)));
+
+        const auto rowOf = [form](const QList<QWidget*>& row) {
+            for (int i = 1; i < row.size(); ++i)
+                if (row.at(i)->y() != row.at(0)->y() || row.at(i)->x() <= row.at(i - 1)->geometry().right())
+                    return QStringLiteral("%1 out of the row").arg(row.at(i)->objectName());
+            return QString();
+        };
+        const QList<QWidget*> navigation { form->cmdFirst, form->cmdNext, form->cmdPrevious, form->cmdLast };
+        QCOMPARE(rowOf(navigation), QString());
+        QVERIFY(form->cmdFirst->geometry().bottom() < form->strVoucherTypeID->geometry().bottom());
+        const QList<QWidget*> actions { form->cmdSave, form->cmdModify, form->cmdDelete, form->cmdFilter,
+            form->cmdPrintReceipt, form->cmdPreview, form->cmdClear, form->cmdReturn };
+        QCOMPARE(rowOf(actions), QString());
+        QVERIFY(form->chkPrintAsSaved->x() > form->cmdReturn->geometry().right());
+        QVERIFY(form->chkPrintAsSaved->geometry().center().y() >= form->cmdReturn->y()
+            && form->chkPrintAsSaved->geometry().center().y() <= form->cmdReturn->geometry().bottom());
+        QVERIFY(form->cmdSave->y() > form->strNaration->geometry().bottom());
+        QCOMPARE(form->cmdRenumber->y(), form->cmdSave->y());
+        QVERIFY(form->cmdRenumber->geometry().right() >= form->width() - 20);
+
+        QVERIFY(std::abs(form->txtSumDrSide->x() - (g->x() + g->colPos(3) / 15)) <= 1);
+        QVERIFY(std::abs(form->txtSumDrSide->width() - g->colWidth(3) / 15) <= 1);
+        QVERIFY(std::abs(form->txtSumCrSide->x() - (g->x() + (g->colPos(4) + 10) / 15)) <= 1);
+        QVERIFY(form->txtSumCrSide->y() > g->geometry().bottom());
+        QVERIFY(form->lblTotal->geometry().right() < form->txtSumDrSide->x());
+
+        const auto narrations = [form] {
+            QStringList n;
+            for (int r = 0; r < form->strNaration->rows(); ++r)
+                n << form->strNaration->textMatrix(r, 0);
+            return n;
+        };
+        const QStringList ready { "Cash Paid", "Cash Paid For Tea Expenses.", "Cash Received" };
+        QCOMPARE(narrations(), ready);
+        QVERIFY(trigger(QStringLiteral("mnuPathai")) != form);
+        QCOMPARE(openVoucher(), form);
+        QCOMPARE(narrations(), ready);
+    }
+
+    // The title and the colours follow the type list's search as the clerk types: "Pa" finds
+    // Payment, whose name the title carries and whose colour the window takes at once.
+    void titleFollowsTheSearch()
+    {
+        offerType(QStringLiteral("Journal"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QVERIFY(focusInTypeBox(form));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pa"));
+        testsupport::settle();
+        QCOMPARE(form->windowTitle(),
+            QStringLiteral("Voucher") + QString(45, QLatin1Char(' '))
+                + QStringLiteral("------------- Payment -------------"));
+        QCOMPARE(baseOf(form->txtSumDrSide), kPaymentColour);
     }
 
     // The chosen type's colour on the window, its text boxes, buttons, Nedo boxes and grid; the
@@ -1013,6 +1088,82 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { Printers::failureText(QString()) });
         QCOMPARE(script->shown().first().title, QStringLiteral("482"));
         QVERIFY(!receipt.previewWindow() || !receipt.previewWindow()->isVisible());
+    }
+
+    // A receipt of Cr Party A 300, Cr Zeta Traders 200, Dr Cash 500: the page layout reads the
+    // first two lines only, so the second credit names the party and nothing names a payment; the
+    // text page names the first credit line and prints no payment. The layout's number and long
+    // date stand in their places, in plain Arial 9.
+    void aReceiptReadsItsFirstTwoLines()
+    {
+        db::Connection& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO Ac_VoucherMaster (numVoucherID, numVoucherNo, strVoucherTypeID, "
+                                  "datVoucherDate, strNaration, strSaleTransactionID, strVoucherDisplay) VALUES (1, 1, "
+                                  "'Receipts', '2026-12-01', 'Received', '-1', 'Cr,Cr,Dr')"));
+        db.execute(QStringLiteral("INSERT INTO Ac_Entries_Ac (numVoucherID, strDrSideLgrID, numDrAmount, "
+                                  "strCrSideLgrID, numCrAmount) VALUES (1, 'Cash', 300, 'Party A', 300), "
+                                  "(1, 'Cash', 200, 'Zeta Traders', 200)"));
+        CreateBuffers(QStringLiteral("All"));
+        auto forget = qScopeGuard([this, &db] {
+            testsupport::closeOpenedWindows(main);
+            db.execute(QStringLiteral("DELETE FROM Ac_Entries_Ac"));
+            db.execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        offerType(QStringLiteral("Receipts"));
+        testsupport::logInWithEntryRights(true, false, false);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton, {}, form->cmdFirst->rect().center());
+        testsupport::settle();
+        QStringList lines;
+        for (int r = form->fGrid->fixedRows(); r < form->fGrid->rows(); ++r)
+            lines << form->fGrid->textMatrix(r, 0) + QLatin1Char(' ') + form->fGrid->textMatrix(r, 1);
+        QCOMPARE(lines.mid(0, 3), QStringList({ "Cr Party A", "Cr Zeta Traders", "Dr Cash" }));
+
+        script->answerInput(QStringLiteral("1")).answerInput(QStringLiteral("2"));
+        QTest::mouseClick(form->cmdPreview, Qt::LeftButton, {}, form->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        rptAC_CashReceipt& receipt = rptAC_CashReceipt::shared();
+        QCOMPARE(receipt.label(QStringLiteral("Label8"))->caption(), QStringLiteral("Party's Name:"));
+        QCOMPARE(receipt.label(QStringLiteral("lblCustName"))->caption(), QStringLiteral("Zeta Traders"));
+        QCOMPARE(receipt.label(QStringLiteral("lblPaymentMode"))->caption(), QString());
+        QCOMPARE(receipt.label(QStringLiteral("lblAmount"))->caption(), QString());
+        QCOMPARE(receipt.label(QStringLiteral("lblAmtInWords"))->caption(), QString());
+        const auto place = [&receipt](const char* name) {
+            ReportLabel* l = receipt.label(QLatin1String(name));
+            return QStringLiteral("%1 %2 %3 %4 %5 %6")
+                .arg(l->left())
+                .arg(l->top())
+                .arg(l->width())
+                .arg(l->height())
+                .arg(l->alignment())
+                .arg(l->font().bold() ? QStringLiteral("bold") : QStringLiteral("plain"));
+        };
+        QCOMPARE(place("Label8"), QStringLiteral("111 2419 1860 240 0 plain"));
+        QCOMPARE(place("lblRcptNo"), QStringLiteral("2025 2058 1737 255 0 plain"));
+        QCOMPARE(place("lblLongDate"), QStringLiteral("3810 2058 4288 240 1 plain"));
+        receipt.unload();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+
+        // The text page, written into a program folder of its own.
+        testsupport::TempProgramFolder folder;
+        script->clearRecords();
+        script->answerInput(QStringLiteral("0")).answerInput(QStringLiteral("1"));
+        QTest::mouseClick(form->cmdPreview, Qt::LeftButton, {}, form->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script->shownTexts(), QStringList());
+        QFile page(folder.filePath(QStringLiteral("LGR.txt")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray text = page.readAll();
+        QVERIFY2(text.contains("\r\n\r\nParty's Name: Party A\r\n\r\n\r\n\r\n\r\nAuthorised Signatory\r\n"),
+            text.constData());
+        QVERIFY(!text.contains("Payment Mode:"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TextPreviewWindow*>(w))
+                w->close();
     }
 };
 

@@ -1,4 +1,4 @@
-// Names of ledgers, items, locations and vehicles that other tables store: the catalogue of those
+// Names of ledgers, items, locations, vehicles and units that other tables store: the catalogue of those
 // columns against every table of the schema, a rename through each master's window reaching every
 // column, a delete refused while any of them names the record (the message saying where), and the
 // books after renaming a ledger that posting heads, sale bills and hourly work name.
@@ -12,6 +12,7 @@
 #include "masters/frmAddMittiLocation.h"
 #include "masters/frmAddPathaiLocation.h"
 #include "masters/frmAddStockHeads.h"
+#include "masters/frmCreateUnits.h"
 #include "masters/frmDefineFinishedItems.h"
 #include "masters/frmMitti_Vehicle.h"
 #include "masters/frmVehicleMaster.h"
@@ -34,7 +35,8 @@ using NameReferences::Role;
 // Text columns whose names say they may hold a ledger's, item's, location's or vehicle's name.
 const QRegularExpression kNameLike(QStringLiteral("Name|Ledger|LgrID|Item|Location|Vehicle|Pather|Carrier|Agent|"
                                                   "Driver|Supplier|LoadingBy|loadedby|IssuedTo|PaymentMode|Labour|"
-                                                  "Contracter|Gher|Chakkar|Chakka|Opposition|TaxEntry|Accessory"),
+                                                  "Contracter|Gher|Chakkar|Chakka|Opposition|TaxEntry|Accessory|"
+                                                  "UoM|Unit"),
     QRegularExpression::CaseInsensitiveOption);
 
 // Columns of such a name that hold no master's name, and why.
@@ -76,6 +78,9 @@ const QHash<QString, QString> kNotMasterNames = {
     { QStringLiteral("InvoiceMaster.strTargetLocation"), QStringLiteral("the delivery place, as typed") },
     { QStringLiteral("InvoiceDetails.strItemType_DontUse"), QStringLiteral("not used") },
     { QStringLiteral("Ac_VoucherTypes.strVoucherTypeID"), QStringLiteral("a voucher type") },
+    { QStringLiteral("PurchaseDetails.strUOM"), QStringLiteral("the unit its item had when the line was entered") },
+    { QStringLiteral("Issues_Details.strUOM"), QStringLiteral("the unit its item had when the line was entered") },
+    { QStringLiteral("InvoiceDetails.strUnit"), QStringLiteral("the unit its item had when the line was entered") },
 };
 
 QString columnKey(const QString& table, const QString& column) { return table + QLatin1Char('.') + column; }
@@ -201,6 +206,8 @@ QHash<QString, MasterCase> masterCases()
         { QStringLiteral("VehicleMaster"),
             { [] { return new frmVehicleMaster; },
                 QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strType) VALUES (?, 'Tractor')") } },
+        { QStringLiteral("UoM"),
+            { [] { return new frmCreateUnits; }, QStringLiteral("INSERT INTO UoM (strUoM) VALUES (?)") } },
         { QStringLiteral("Mitti_Vehicle"),
             { [] { return new frmMitti_Vehicle; },
                 QStringLiteral("INSERT INTO Mitti_Vehicle (strVehicleNo, strOwnerName, strCompanyName, "

@@ -5,6 +5,7 @@
 
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
+#include "accounts/frmAc_ViewBalanceSheet.h"
 #include "accounts/frmAc_ViewPLStatement.h"
 #include "accounts/frmViewPartyLedger.h"
 #include "accounts/rptPLStatement.h"
@@ -18,6 +19,7 @@
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/TextPreviewWindow.h"
 #include "platform/runtime/vb.h"
@@ -44,6 +46,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -76,6 +79,28 @@ class tst_StatementsByClerk : public QObject {
     {
         QTest::keyClick(QApplication::focusWidget(), k);
         testsupport::settle();
+    }
+    // The caption strip of a floating dialog: the one label of its array that carries a text.
+    static QString dialogCaption(QWidget* frame, const char* array)
+    {
+        QStringList texts;
+        for (auto* l : frame->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String(array)) && !l->text().isEmpty())
+                texts << l->text();
+        return texts.join(QLatin1Char('|'));
+    }
+    // The colour painted at a cell, as the clerk sees it.
+    static QColor shownColour(FlexGrid* g, int row, int col)
+    {
+        testsupport::settle();
+        const QRect rc = g->cellRect(row, col);
+        return g->viewport()->grab().toImage().pixelColor(rc.left() + 3, rc.top() + 2);
+    }
+    // Where a dialog stands: 2000 twips from the top, centred across the window.
+    static bool standsAtTheTrialBalancePlace(QWidget* view, QWidget* frame)
+    {
+        return frame->y() == ui::twips::toPixels(2000)
+            && std::abs(frame->x() + frame->width() / 2 - view->width() / 2) <= 1;
     }
 
 private slots:
@@ -130,6 +155,7 @@ private slots:
         // The boxes open on the year they complete to.
         QCOMPARE(v->datStartDate->text() + QLatin1Char('|') + v->datEndDate->text(),
             QStringLiteral("01-04-2024|31-03-2025"));
+        QCOMPARE(dialogCaption(v->frameFilter, "lblDialogFilter"), QStringLiteral(" Select "));
         auto* l = v->frameFilter->findChild<QLabel*>(label);
         QVERIFY(l);
         QCOMPARE(l->text(), caption);
@@ -280,7 +306,8 @@ private slots:
             QCOMPARE(script.shownTexts(), QStringList());
             QVERIFY(!v->frameFilter->isVisible());
             QCOMPARE(v->windowTitle(),
-                QStringLiteral("Profit and Loss Statement as on ") + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
+                QStringLiteral("Profit and Loss Statement as on ")
+                    + (end.isEmpty() ? QStringLiteral("31-03-2025") : end));
             return;
         }
         QCOMPARE(script.shown().size(), end.isEmpty() ? 1 : 2);
@@ -301,6 +328,28 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance"));
         QVERIFY(v->frameFilter->isVisible());
         QVERIFY(!v->frameFind->isVisible());
+        // Both dialogs stand 2000 twips from the top, centred across, whenever they are shown.
+        QCOMPARE(dialogCaption(v->frameFilter, "lblDialogFilter"), QStringLiteral(" Select "));
+        QCOMPARE(dialogCaption(v->frameFind, "lblDialogFind"), QStringLiteral(" Find"));
+        QVERIFY2(standsAtTheTrialBalancePlace(v, v->frameFilter),
+            qPrintable(QStringLiteral("filter at %1,%2 in %3")
+                           .arg(v->frameFilter->x())
+                           .arg(v->frameFilter->y())
+                           .arg(v->width())));
+        for (QPushButton* b : { v->cmdFilter, v->cmdFilter }) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            testsupport::settle();
+        }
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY(standsAtTheTrialBalancePlace(v, v->frameFilter));
+        QTest::mouseClick(v->cmdFind, Qt::LeftButton, {}, v->cmdFind->rect().center());
+        testsupport::settle();
+        QVERIFY(v->frameFind->isVisible() && !v->frameFilter->isVisible());
+        QVERIFY2(standsAtTheTrialBalancePlace(v, v->frameFind),
+            qPrintable(
+                QStringLiteral("find at %1,%2 in %3").arg(v->frameFind->x()).arg(v->frameFind->y()).arg(v->width())));
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton, {}, v->cmdFilter->rect().center());
+        testsupport::settle();
         QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows());
         for (auto [name, caption] : { std::pair { "lblpikroOptions", "Perio&d" }, { "lbldatStartDate", "&Start Date" },
                  { "lbldatEndDate", "E&nd Date" } }) {
@@ -353,6 +402,11 @@ private slots:
         testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
         QVERIFY(v->datEndDate->isAncestorOf(QApplication::focusWidget()));
         testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        // Enter on the zero-balances box moves on without ticking it.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->chkShowZeroBalances));
+        key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->cmdOK));
+        QVERIFY(!v->chkShowZeroBalances->isChecked());
         QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
         testsupport::settle();
         QVERIFY(!v->frameFilter->isVisible());
@@ -541,13 +595,38 @@ private slots:
             0.102201257861635, 0.221698113207547, 0.0927672955974843, 0.0911949685534591 };
         const double gridWidth = ui::twips::fromPixels(v->fGrid->width());
         const int own = FlexGrid().colWidth(0);
-        for (int c = 0; c < 8; ++c) {
-            const int expected = given.at(c) >= 0 ? given.at(c)
-                : given.at(c) == -2               ? own
-                                                  : int(std::lround(gridWidth * shares[c]));
-            QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
-                qPrintable(QStringLiteral("column %1: %2 for %3").arg(c).arg(v->fGrid->colWidth(c)).arg(expected)));
+        // As opened, and again once OK has filled the statement (its texts widen no column).
+        for (const bool built : { false, true }) {
+            if (built) {
+                QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+                testsupport::settle();
+                QVERIFY(v->fGrid->rows() > 4);
+            }
+            for (int c = 0; c < 8; ++c) {
+                const int expected = given.at(c) >= 0 ? given.at(c)
+                    : given.at(c) == -2               ? own
+                                                      : int(std::lround(gridWidth * shares[c]));
+                QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
+                    qPrintable(QStringLiteral("%1 column %2: %3 for %4")
+                                   .arg(built ? QStringLiteral("built,") : QStringLiteral("opened,"))
+                                   .arg(c)
+                                   .arg(v->fGrid->colWidth(c))
+                                   .arg(expected)));
+            }
         }
+        if (setting.contains(QLatin1Char(',')))
+            return;
+        // The balance sheet, built from the statement by its button, keeps its widths as well.
+        SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), setting);
+        QTest::mouseClick(v->cmdBalanceSheet, Qt::LeftButton, {}, v->cmdBalanceSheet->rect().center());
+        testsupport::settle();
+        auto* sheet
+            = qobject_cast<frmAc_ViewBalanceSheet*>(ui::FormRegistry::find(QStringLiteral("frmAc_ViewBalanceSheet")));
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(sheet->fGrid->rows() > 4);
+        for (int c = 0; c < sheet->fGrid->cols(); ++c)
+            QVERIFY2(std::abs(sheet->fGrid->colWidth(c) - own) <= 15,
+                qPrintable(QStringLiteral("balance sheet column %1: %2").arg(c).arg(sheet->fGrid->colWidth(c))));
     }
 
     // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the
@@ -624,7 +703,107 @@ private slots:
             QVERIFY2(page.contains("Trial Balance --- From 01-04-2024 To 31-05-2024"), page.left(400).constData());
             QVERIFY2(page.contains("117550.00|") || page.contains("117550.00 |"), page.right(600).constData());
             QVERIFY(page.contains("Differance (Debit - Credit) = 0.00"));
+            // The totals line keeps the columns of the header line: its three separators stand
+            // under the header's, "Total" in the ledger's column.
+            QByteArray header, totals;
+            for (const QByteArray& line : page.split('\n')) {
+                if (header.isEmpty() && line.contains("Group") && line.contains("Ledger Name"))
+                    header = line;
+                if (line.contains("|Total"))
+                    totals = line;
+            }
+            const auto bars = [](const QByteArray& line) {
+                QList<int> at;
+                for (int i = 0; i < line.size(); ++i)
+                    if (line.at(i) == '|')
+                        at << i;
+                return at;
+            };
+            QVERIFY2(!header.isEmpty() && !totals.isEmpty(), page.right(600).constData());
+            QCOMPARE(bars(totals), bars(header));
+            QCOMPARE(totals.indexOf("Total"), bars(header).value(0) + 1);
+            QVERIFY(totals.left(bars(header).value(0)).trimmed().isEmpty());
         }
+    }
+
+    // Moving in another column than the group's paints no band: the block painted last stays.
+    void trialBalanceBandOnlyInTheGroupColumn()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        const QColor band(0xE2, 0xF9, 0xD5); // &HD5F9E2
+        const int first = v->fGrid->fixedRows();
+        // The first group's block, whose rows share the group's text.
+        int last = first;
+        while (last + 1 < v->fGrid->rows() && v->fGrid->textMatrix(last + 1, 0) == v->fGrid->textMatrix(first, 0))
+            ++last;
+        QVERIFY(last + 2 < v->fGrid->rows());
+        testsupport::clickCell(v->fGrid, first, frmAC_ViewTrialBalance::cGroup);
+        QCOMPARE(shownColour(v->fGrid, last, frmAC_ViewTrialBalance::cCredit), band);
+        key(Qt::Key_Right);
+        while (v->fGrid->row() < last + 2)
+            key(Qt::Key_Down);
+        QCOMPARE(v->fGrid->col(), int(frmAC_ViewTrialBalance::cLedger));
+        QVERIFY(shownColour(v->fGrid, last + 2, frmAC_ViewTrialBalance::cCredit) != band);
+        QVERIFY(shownColour(v->fGrid, last + 1, frmAC_ViewTrialBalance::cCredit) != band);
+        QCOMPARE(shownColour(v->fGrid, first, frmAC_ViewTrialBalance::cCredit), band);
+    }
+
+    // The Windows print of a period works every balance out again into the connection's
+    // TrialPrintBalance, the zero balances as the box stands when the print runs: ticked after
+    // the fill (and the filter cancelled), the ledger of no balance prints, blank on both sides.
+    void trialBalancePrintWorksBalancesOutAgain()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES ('Nil Party', 'Sundry Debtors', 0, "
+                                  "'Dr', '2024-04-01')"));
+        const auto drop = qScopeGuard(
+            [&cn] { cn.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Nil Party'")); });
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+            QVERIFY(v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) != QLatin1String("Nil Party"));
+        QTest::mouseClick(v->cmdFilter, Qt::LeftButton, {}, v->cmdFilter->rect().center());
+        testsupport::settle();
+        QTest::mouseClick(v->chkShowZeroBalances, Qt::LeftButton, {}, v->chkShowZeroBalances->rect().center());
+        QVERIFY(v->chkShowZeroBalances->isChecked());
+        QTest::mouseClick(v->cmdCancel, Qt::LeftButton, {}, v->cmdCancel->rect().center());
+        testsupport::settle();
+        QVERIFY(!v->frameFilter->isVisible());
+
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1"));
+        auto* preview = v->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        QTest::mouseClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        // The closing balances of the 31st of May (the season's table): Cash 12400 Dr, Sale A/c
+        // 35000 Cr; the ledger of no balance on the debit side at 0.
+        const auto row = [&cn](const char* ledger) {
+            const QList<QVariantList> rows = cn.rows(
+                QStringLiteral("SELECT strSecondaryGroupName, CASE WHEN Dr IS NULL THEN 'null' "
+                               "ELSE printf('%.2f', Dr) END, CASE WHEN Cr IS NULL THEN 'null' ELSE printf('%.2f', Cr) "
+                               "END FROM temp.TrialPrintBalance WHERE strLedgerName = ?"),
+                { QString::fromLatin1(ledger) });
+            return rows.size() == 1
+                ? QStringLiteral("%1|%2|%3")
+                      .arg(rows[0].at(0).toString(), rows[0].at(1).toString(), rows[0].at(2).toString())
+                : QStringLiteral("%1 rows").arg(rows.size());
+        };
+        QCOMPARE(row("Nil Party"), QStringLiteral("Sundry Debtors|0.00|null"));
+        QCOMPARE(row("Cash").section(QLatin1Char('|'), 1), QStringLiteral("12400.00|null"));
+        QCOMPARE(row("Sale A/c").section(QLatin1Char('|'), 1), QStringLiteral("null|35000.00"));
+        const QString listing = rptTrialBalanceNew::shared().textListing();
+        QVERIFY2(listing.contains(QStringLiteral("\"Nil Party\"")), qPrintable(listing.left(800)));
     }
 
     // With the closing stock worked out (the option not set), the figure in the box is never

@@ -41,6 +41,12 @@ using testsupport::typeInto;
 using testsupport::typeText;
 
 namespace {
+const QString kKeptTyped = QStringLiteral("This record was changed by another user after it was shown. Nothing was "
+                                          "saved; what you typed is still on show: save again to store it over the "
+                                          "other user's change.");
+}
+
+namespace {
 
 void logIn(bool make, bool modify, bool remove) { testsupport::logInWithEntryRights(make, modify, remove); }
 
@@ -722,7 +728,8 @@ private slots:
     }
 
     // A voucher another station changed after it was read here: the first save is refused and
-    // the voucher shown as stored now; from then on it can be changed here again.
+    // what the clerk typed stays on show, in modify mode; a second save stores it over the other
+    // station's change, and from then on it can be changed here again.
     void modifiedElsewhereCanBeModifiedAgain()
     {
         env->addVoucher(1, 1, QStringLiteral("Journal"), QStringLiteral("2024-06-01"), { "Rent>Cash:100" }, "Dr,Cr",
@@ -739,21 +746,25 @@ private slots:
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         form->strNaration->setText(QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(),
-            QStringList { QStringLiteral("This record was changed or removed by another user after it was shown. "
-                                         "Nothing was saved; the record is shown as it is stored now.") });
+        QCOMPARE(script->shownTexts(), QStringList { kKeptTyped });
         QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(),
             QStringLiteral("Theirs"));
-        QCOMPARE(form->strNaration->text(), QStringLiteral("Theirs"));
-        QCOMPARE(shownLines(), QStringList({ "Dr Rent 120.00", "Cr Cash  120.00" }));
-        for (const QString& naration : { QStringLiteral("Mine"), QStringLiteral("Mine again") }) {
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Mine"));
+        QCOMPARE(shownLines(), QStringList({ "Dr Rent 100.00", "Cr Cash  100.00" }));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(
+            env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), QStringLiteral("Mine"));
+        QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
+        for (const QString& naration : { QStringLiteral("Mine again"), QStringLiteral("Mine once more") }) {
             form->FindKeyFieldOfMaster(1);
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
             form->strNaration->setText(naration);
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
             QCOMPARE(script->shown().size(), 1);
             QCOMPARE(env->scalar(QStringLiteral("SELECT strNaration FROM Ac_VoucherMaster")).toString(), naration);
-            QCOMPARE(env->storedLines(1), QStringList { "Rent 120.00 / Cash 120.00" });
+            QCOMPARE(env->storedLines(1), QStringList { "Rent 100.00 / Cash 100.00" });
         }
     }
 
@@ -849,11 +860,11 @@ private slots:
         QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         if (changedToo) {
-            QCOMPARE(script->shownTexts(),
-                QStringList { QStringLiteral("This record was changed or removed by another user after it was "
-                                             "shown. Nothing was saved; the record is shown as it is stored now.") });
-            QCOMPARE(shownLines(), QStringList({ "Dr House Rent 120.00", "Cr Cash  120.00" }));
+            // Refused; the lines stay on show as the clerk had them, for a second save.
+            QCOMPARE(script->shownTexts(), QStringList { kKeptTyped });
+            QCOMPARE(shownLines(), QStringList({ "Dr Rent 100.00", "Cr Cash  100.00" }));
             QCOMPARE(env->storedLines(1), QStringList { "House Rent 120.00 / Cash 120.00" });
+            QCOMPARE(boxOf(form->strNaration)->text(), QStringLiteral("Mine"));
             return;
         }
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
@@ -943,8 +954,8 @@ private slots:
         QCOMPARE(SlipAmountInWords(QStringLiteral("2000.00")), QStringLiteral("Rs. Two Thousand Only"));
     }
 
-    // The text receipt byte by byte: the party is the first credit line and the payment the
-    // first debit line wherever they stand.
+    // The text receipt byte by byte: the party is the first credit line, the payment the debit
+    // line among the first two.
     void textReceipt()
     {
         SetCompanyHeadingSource([] {
@@ -955,8 +966,7 @@ private slots:
         slip.voucherNo = QStringLiteral("7");
         slip.dateText = QStringLiteral("16-12-2024");
         slip.showNumber = true;
-        slip.lines
-            = { { "Cr", "Rent", "", "100" }, { "Cr", "Party A", "", "1400.50" }, { "Dr", "Cash", "1500.50", "" } };
+        slip.lines = { { "Cr", "Party A", "", "1500.50" }, { "Dr", "Cash", "1500.50", "" } };
         const QString path = env->home.filePath(QStringLiteral("LGR.txt"));
         PrintCashReceiptTextPage(slip, path, true);
         QFile f(path);
@@ -977,7 +987,7 @@ private slots:
               "\r\n"
               "Receipt No.: 7                                       Dated: 16-12-2024\r\n"
               "\r\n"
-              "Party's Name: Rent\r\n"
+              "Party's Name: Party A\r\n"
               "\r\n"
               "Payment Mode: Cash\r\n"
               "\r\n"
@@ -998,7 +1008,7 @@ private slots:
         slip.showNumber = false;
         PrintCashReceiptTextPage(slip, path, true);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Rent\r\n"));
+        QVERIFY(f.readAll().contains("\r\n\r\n\r\nDated: 16-12-2024\r\n\r\nParty's Name: Party A\r\n"));
         SetCompanyHeadingSource({});
     }
 

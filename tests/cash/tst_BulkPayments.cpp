@@ -37,11 +37,7 @@ class tst_BulkPayments : public QObject {
         form->Form_Activate();
     }
     // Types a date and leaves the box (Tab), which shows the day.
-    void showDay(const QString& day)
-    {
-        typeInto(form->datDate, day, Qt::Key_Tab);
-        form->datDate_LostFocus();
-    }
+    void showDay(const QString& day) { typeInto(form->datDate, day, Qt::Key_Tab); }
     // Opens the cell's editor with Enter, types and commits with Enter.
     void typeCell(int row, int col, const QString& text)
     {
@@ -518,6 +514,94 @@ private slots:
         key(Qt::Key_Escape);
         QCOMPARE(script->shown().size(), 2);
         QTRY_VERIFY(!shown || !shown->isVisible());
+    }
+
+    // Through the main window, as a clerk holding the entry right alone: the Map to Vehicle cell
+    // left empty with Enter stays empty and the payment is stored with no vehicle; a vehicle
+    // chosen by its nick name is stored by its number.
+    void emptyVehicleCellStoredAsNull()
+    {
+        env->exec(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('HR55 X 99', 'H5')"));
+        CreateBuffers(QStringLiteral("TB"));
+        testsupport::logInWithEntryRights(true, false, false);
+        mdiMain main;
+        QVERIFY(testsupport::showMainWindow(main));
+        const auto unload = qScopeGuard([this] {
+            testsupport::unloadForms();
+            form = nullptr;
+        });
+        main.menuItem(QStringLiteral("mnuBulkPayment"))->trigger();
+        testsupport::settle();
+        form = qobject_cast<frmBulkPayments*>(CommandRegistry::instance().lastOpened());
+        QVERIFY(form);
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        typeCell(first, frmBulkPayments::colParty, QStringLiteral("Ramu"));
+        typeCell(first, frmBulkPayments::colAmount, QStringLiteral("50"));
+        typeCell(first, frmBulkPayments::colVehicle, QString());
+        QCOMPARE(form->fGrid->textMatrix(first, frmBulkPayments::colVehicle), QString());
+        typeCell(first + 1, frmBulkPayments::colParty, QStringLiteral("PD"));
+        typeCell(first + 1, frmBulkPayments::colAmount, QStringLiteral("20"));
+        typeCell(first + 1, frmBulkPayments::colVehicle, QStringLiteral("H5"));
+        QCOMPARE(form->fGrid->textMatrix(first + 1, frmBulkPayments::colVehicle), QStringLiteral("HR55 X 99"));
+        form->GI->HideControls();
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(env->query(QStringLiteral("SELECT strDrSideLgrID || '=' || ifnull(strVehicleNo, '<none>') FROM "
+                                           "Ac_Payments ORDER BY numPaymentVoucherNo")),
+            QList<QVariantList>({ { QStringLiteral("Ramu=<none>") }, { QStringLiteral("Party Dr=HR55 X 99") } }));
+    }
+
+    // Leaving the date box shows the day afresh, the same day too: a row removed with Delete
+    // comes back and the next save keeps its payment. Rows typed for the day are asked about
+    // first; No keeps them.
+    void leavingTheDateShowsTheDayAgain()
+    {
+        addPayment(3, QStringLiteral("2024-05-02"), QStringLiteral("Ramu"), 1250.5);
+        addPayment(4, QStringLiteral("2024-05-02"), QStringLiteral("Party Dr"), 100);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        showDay(QStringLiteral("02-05-2024"));
+        const int first = form->fGrid->fixedRows();
+        form->fGrid->setFocus(Qt::OtherFocusReason);
+        form->fGrid->setRow(first);
+        QTest::keyClick(form->fGrid, Qt::Key_Delete);
+        QCOMPARE(gridRows(), QStringList({ "Party Dr|100.00|Paid|4|", "||||" }));
+        QTest::mouseClick(testsupport::boxOf(form->datDate), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(gridRows(), QStringList({ "Ramu|1250.50|Paid|3|", "Party Dr|100.00|Paid|4|", "||||" }));
+        QCOMPARE(form->fgDeleted->rows(), form->fgDeleted->fixedRows());
+        form->cmdSave->click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(lastBox()));
+        QCOMPARE(env->query(QStringLiteral("SELECT count(*) FROM Ac_Payments")).value(0).value(0).toInt(), 2);
+        QCOMPARE(CashEnv::bufferMismatch(), QString());
+
+        showDay(QStringLiteral("02-05-2024"));
+        enterRow(first + 2, QStringLiteral("PD"), QStringLiteral("9"));
+        script->answer(vbNo);
+        QTest::mouseClick(testsupport::boxOf(form->datDate), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("The payments entered for 02-05-2024 are not saved and will be lost. Show the "
+                                         "payments of 02-05-2024?") });
+        QCOMPARE(form->fGrid->textMatrix(first + 2, frmBulkPayments::colParty), QStringLiteral("Party Dr"));
+    }
+
+    // The columns take their shares of the grid's width as the window lays it out.
+    void columnsShareTheGrid()
+    {
+        open();
+        form->resize(form->width() + 150, form->height());
+        QApplication::processEvents();
+        const double w = form->fGrid->width() * 15.0;
+        const QList<double> shares { 0.34, 0.107, 0.325, 0, 0.185 };
+        for (int c = 0; c < shares.size(); ++c)
+            QVERIFY2(std::abs(form->fGrid->colWidth(c) - std::lround(w * shares.at(c))) <= 1,
+                qPrintable(QStringLiteral("column %1: %2 of %3").arg(c).arg(form->fGrid->colWidth(c)).arg(w)));
     }
 
     void leavingTheDateAsks()

@@ -630,6 +630,34 @@ private slots:
         }
     }
 
+    // A ledger row's details whose key holds no number open the receipt at 0, which is not found.
+    void drillDownToNoNumber_data()
+    {
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shownNo");
+        QTest::newRow("number") << "5,Receipt,frmReceiptVoucher" << QString() << "5";
+        QTest::newRow("no number") << "abc,Receipt,frmReceiptVoucher"
+                                   << "Voucher No 0 not found." << QString();
+    }
+    void drillDownToNoNumber()
+    {
+        QFETCH(QString, details);
+        QFETCH(QString, message);
+        QFETCH(QString, shownNo);
+        addReceipt(*env, 5, QStringLiteral("2024-05-03"), QStringLiteral("Party Dr"), 10);
+        ui::FormRegistry::registerForm<frmReceiptVoucher>();
+        QCOMPARE(OpenSourceDocument(details), SourceDocumentResult::Opened);
+        auto* shown = qobject_cast<frmReceiptVoucher*>(ui::FormRegistry::find(QStringLiteral("frmReceiptVoucher")));
+        QVERIFY(shown);
+        forms.append(shown);
+        QCOMPARE(lastBox(*script), message);
+        if (!message.isEmpty())
+            QCOMPARE(script->shown().last().title, QStringLiteral("Find Voucher No"));
+        if (!shownNo.isEmpty())
+            QCOMPARE(shown->numReceiptVoucherNo->text(), shownNo);
+    }
+
     // A receipt number another machine stored since it was shown: the proposed number moves on
     // and the user is told; a number typed here is refused as a duplicate key and nothing is
     // saved.

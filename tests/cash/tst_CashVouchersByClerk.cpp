@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using testsupport::settle;
@@ -199,8 +200,8 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120"));
         key(Qt::Key_Return);
         QVERIFY(inBox("strCrSideLgrID"));
-        QVERIFY(
-            f->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"))->text().startsWith(QLatin1String("Extra Charge")));
+        // The default goes in as typed; the list completes it as the box is left.
+        QCOMPARE(f->findChild<Pikro*>(QStringLiteral("strCrSideLgrID"))->text(), QStringLiteral("Extra Charge"));
         key(Qt::Key_Return);
         QVERIFY(inBox("strNaration"));
         QTest::mouseClick(button(f, "cmdSave"), Qt::LeftButton);
@@ -219,6 +220,71 @@ private slots:
         QCOMPARE(f->findChild<Nedo*>(QStringLiteral("datDate"))->text(), QStringLiteral("16-12-2026"));
         QCOMPARE(f->findChild<Nedo*>(QStringLiteral("numAmount"))->text(), QString());
         objADO->CmnConection().execute(QStringLiteral("DELETE FROM Ac_Receivables WHERE numRecvblVoucherNo = 2"));
+        QTest::mouseClick(button(f, "cmdReturn"), Qt::LeftButton);
+        settle();
+    }
+
+    // A receipt or a payment keyed through its boxes with Enter, the vehicle box passed empty:
+    // the box stays empty and the voucher is stored with no vehicle.
+    void vehicleLeftEmptyStoresNone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("cash");
+        QTest::newRow("receipt") << "mnuReceipts"
+                                 << "Ac_Receipts"
+                                 << "numReceiptVoucherNo"
+                                 << "strDrSideLgrID";
+        QTest::newRow("payment") << "mnuPayments"
+                                 << "Ac_Payments"
+                                 << "numPaymentVoucherNo"
+                                 << "strCrSideLgrID";
+    }
+    void vehicleLeftEmptyStoresNone()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(QString, number);
+        QFETCH(QString, cash);
+        auto& db = objADO->CmnConection();
+        db.execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('HR55 X 99', 'H5')"));
+        const auto drop = qScopeGuard([&db, table, number] {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = 2").arg(table, number));
+            db.execute(QStringLiteral("DELETE FROM VehicleMaster"));
+        });
+        QWidget* f = run(command);
+        QVERIFY(f);
+        auto inBox = [&](const char* name) {
+            QWidget* box = f->findChild<QWidget*>(QLatin1String(name));
+            return box && (box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()));
+        };
+        QVERIFY(inBox("datDate"));
+        ui::TestScript script;
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ram Lal"));
+        key(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // no discount
+        QVERIFY(inBox(qPrintable(cash)));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cash"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strNaration"));
+        key(Qt::Key_Return);
+        QVERIFY(inBox("strVehicleNo"));
+        key(Qt::Key_Return);
+        auto* vehicle = f->findChild<Pikro*>(QStringLiteral("strVehicleNo"));
+        QVERIFY(!inBox("strVehicleNo"));
+        QCOMPARE(vehicle->text(), QString());
+        QTest::mouseClick(button(f, "cmdSave"), Qt::LeftButton);
+        settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        const auto rows = db.rows(
+            QStringLiteral("SELECT numAmount, ifnull(strVehicleNo, '<none>') FROM %1 WHERE %2 = 2").arg(table, number));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].at(0).toDouble(), 75.0);
+        QCOMPARE(rows[0].at(1).toString(), QStringLiteral("<none>"));
         QTest::mouseClick(button(f, "cmdReturn"), Qt::LeftButton);
         settle();
     }

@@ -3,11 +3,14 @@
 // button text cut by its width, a box squashed below a line of its text or showing its text from
 // the middle, a figure cut in its box or its grid cell (any text of a report's grid, when asked),
 // a heading cut, a list box's entry cut, two controls lying over each other (the floating dialog
-// frames are layers of their own).
+// frames are layers of their own), a floating dialog's caption strip not one line of its text
+// high or its caption not bold at 10 points or more, a check box or option button filled in
+// another colour than its back colour.
 // Shared by the window sweep and the tests of single windows.
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
+#include "core/mdlDialogFrames.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
@@ -26,6 +29,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cstdlib>
 
 namespace windowfaults {
 
@@ -345,6 +349,54 @@ inline bool cutAtTheRightByDesign(const QWidget* w, const QRect& shown)
         || (shown.left() == whole.left() && shown.top() == whole.top() && shown.bottom() == whole.bottom());
 }
 
+// A dressed dialog's caption strip is one line of its text high, in the text the dressing gave it:
+// bold at 10 points or more where the window was designed with smaller text, and never made
+// smaller since (a window fitted to a small work area leaves it alone).
+inline QStringList captionStripFaults(QWidget* form)
+{
+    QStringList faults;
+    for (QLabel* strip : form->findChildren<QLabel*>()) {
+        if (!strip->objectName().endsWith(QLatin1String("(5)")) || !strip->isVisibleTo(form))
+            continue;
+        auto* face
+            = strip->parentWidget()->findChild<QLabel*>(strip->objectName().chopped(3), Qt::FindDirectChildrenOnly);
+        if (!face || !face->property(kPanelProperty).toBool())
+            continue;
+        const QFont font = strip->font();
+        const int line = QFontMetrics(font).height();
+        if (std::abs(strip->height() - line) > 1)
+            faults
+                << QStringLiteral("%1 %2 px high for a line of %3").arg(nameOf(strip)).arg(strip->height()).arg(line);
+        const QVariant designed = face->property(kDesignPointsProperty);
+        const bool designedSmall = designed.isValid() && designed.toDouble() < 10;
+        if (font.pointSizeF() < 10 || face->font().pointSizeF() < 10 || (designedSmall && !font.bold()))
+            faults << QStringLiteral("%1 caption at %2 points%3")
+                          .arg(nameOf(strip))
+                          .arg(font.pointSizeF())
+                          .arg(font.bold() ? QString() : QStringLiteral(", not bold"));
+    }
+    return faults;
+}
+
+// A check box or option button given a back colour fills its back with it: the fill is the
+// window colour its palette holds (a window may colour its controls again, as the general voucher
+// does by voucher type).
+inline QStringList backColourFaults(QWidget* form)
+{
+    QStringList faults;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) || !b->property("BackColor").isValid()
+            || !b->autoFillBackground())
+            continue;
+        const QColor meant = b->palette().color(QPalette::Window);
+        const QColor filled = b->palette().color(b->backgroundRole());
+        if (filled != meant)
+            faults
+                << QStringLiteral("%1 filled %2, not its back colour %3").arg(nameOf(b), filled.name(), meant.name());
+    }
+    return faults;
+}
+
 // What the window shows wrong as it stands.
 inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
@@ -372,6 +424,7 @@ inline QStringList layoutFaults(QWidget* form, bool everyText = false)
         if (auto* list = qobject_cast<QListWidget*>(w))
             faults << listBoxFaults(list);
     }
+    faults << captionStripFaults(form) << backColourFaults(form);
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const Found& a = controls.at(i);

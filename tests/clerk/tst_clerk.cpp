@@ -428,7 +428,7 @@ private slots:
         QVERIFY(shown && shown->isVisible());
         QVERIFY(shown->isWindow());
         QCOMPARE(shown->frameGeometry().topLeft(), QPoint(0, 0));
-        QCOMPARE(shown->size(), w.centralWidget()->size());
+        QCOMPARE(shown->size(), w.mdiArea->size()); // the work area, not the shortcut bar beside it
     }
 
     // Both previews open within the screen's free area, their buttons reachable.

@@ -296,10 +296,11 @@ private slots:
         if (!sub && win && win->isWindow() && command == QLatin1String("mnuCalculator")) {
             name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
             note(QStringLiteral("opened"), layoutFaults(win));
-            // A first start (no settings file) gives it its designed size: 4860 x 4845 twips.
-            if (win->size() != QSize(324, 323))
+            // A first start (no settings file) gives it its designed size, title bar and border
+            // included: 4860 x 4845 twips.
+            if (const QSize outer = win->frameGeometry().size(); outer != QSize(324, 323))
                 note(QStringLiteral("opened"),
-                    { QStringLiteral("%1x%2, not 324x323").arg(win->width()).arg(win->height()) });
+                    { QStringLiteral("%1x%2 outside, not 324x323").arg(outer.width()).arg(outer.height()) });
             if (!QGuiApplication::primaryScreen()->availableGeometry().contains(win->frameGeometry()))
                 note(QStringLiteral("opened"), { QStringLiteral("past the screen") });
             unloadAll();

@@ -1,6 +1,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/mdlButtonShaper.h"
+#include "core/mdlDialogFrames.h"
 #include "core/mdlShaper.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PropertyBag.h"
@@ -10,13 +11,14 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,7 +89,48 @@ private slots:
         QCOMPARE(s.chkPlain->property("BackColor").toUInt(), lngFormBackColor);
         QCOMPARE(s.chkButton->property("BackColor").toUInt(), lngButtonBackColor);
         QCOMPARE(s.optOne->property("BackColor").toUInt(), lngFormBackColor);
+        // Filled with it, too: a button's back is painted in its button colour.
+        for (QWidget* w :
+            { static_cast<QWidget*>(s.chkPlain), static_cast<QWidget*>(s.chkButton), static_cast<QWidget*>(s.optOne) })
+            QCOMPARE(w->palette().color(w->backgroundRole()), ui::vbColor(w->property("BackColor").toUInt()));
         QCOMPARE(s.lblParked->x(), 0);
+    }
+
+    // A floating dialog on a form scaled to a larger screen: its caption, designed below 10
+    // points, is bold at 10 points grown as the form's text grew; a form then fitted to a small
+    // work area leaves the caption and its strip, one line of it high, as they were.
+    void dialogCaptionOnAScaledForm()
+    {
+        ShapedForm s;
+        auto* frame = new QFrame(s.form.get());
+        frame->setGeometry(10, 10, 100, 60);
+        auto* face = new QLabel(frame);
+        face->setObjectName(QStringLiteral("lblDialog"));
+        QFont f = face->font();
+        f.setPointSizeF(9);
+        face->setFont(f);
+        setTwipsGeometry(face, QRect(0, 0, 3000, 900));
+        QList<QLabel*> labels { face };
+        const QSize screen = ui::screenSize();
+        ScaleFormToScreen(5, s.form.get(), screen.width() / 1.7075, screen.height() / 1.28, true, {});
+        QVERIFY(qAbs(face->font().pointSizeF() - 11.52) < 0.01); // 9 grown by 1.28: not below 10
+        FitFrameToDialogLabel(labels, frame);
+        MakeDialogOfLabel(labels, QStringLiteral(" Filter"), 225, 225, 225, 0xFF0000, 0xFFFFFF);
+        QCOMPARE(labels.size(), 6);
+        QLabel* strip = labels.at(5);
+        for (QLabel* l : { face, strip }) {
+            QVERIFY(l->font().bold());
+            QVERIFY(qAbs(l->font().pointSizeF() - 12.8) < 0.01);
+        }
+        const int line = QFontMetrics(strip->font()).height();
+        QVERIFY(qAbs(strip->height() - line) <= 1);
+
+        const QSize need = s.form->minimumSizeHint();
+        shaper::fitTextToRoom(s.form.get(), QSize(need.width() / 2, need.height() / 2));
+        QVERIFY(s.txtName->font().pointSizeF() < 11.5); // the form's text made smaller
+        for (QLabel* l : { face, strip })
+            QVERIFY(qAbs(l->font().pointSizeF() - 12.8) < 0.01);
+        QVERIFY(qAbs(strip->height() - QFontMetrics(strip->font()).height()) <= 1);
     }
 
     void scalesByTheScreen()

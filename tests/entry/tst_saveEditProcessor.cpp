@@ -337,6 +337,26 @@ private slots:
         QCOMPARE(f->strUoM->text(), QString()); // a failed find empties the form
     }
 
+    // An option button goes off when the form is cleared or shows a row whose option is False,
+    // though the toolkit keeps one of an exclusive set ticked by itself.
+    void optionButtonsGoOff()
+    {
+        company->execute(QStringLiteral("UPDATE UoM SET optBasic = -1 WHERE strUoM = 'BOX'"));
+        openUnits();
+        QVERIFY(binder.FindAndDisplay(0, {}, {}, true));
+        QVERIFY(f->optBasic->isChecked());
+        binder.ClearFields();
+        QVERIFY(!f->optBasic->isChecked());
+        f->optBasic->setChecked(true);
+        QVERIFY(binder.FindAndDisplay(3, {}, {}, true)); // KG: option False
+        QVERIFY(!f->optBasic->isChecked());
+        // Ticked again by the clerk, it still takes the others of its set off.
+        auto* optOther = new QRadioButton(f->form.get());
+        f->optBasic->click();
+        optOther->click();
+        QVERIFY(!f->optBasic->isChecked());
+    }
+
     void ownErrors()
     {
         saveEditProcessor fresh;

@@ -265,6 +265,26 @@ private slots:
         QVERIFY(ProgramEndRequested());
     }
 
+    // A Config.mdb of the current schema that has lost its Defs table gets it back at the
+    // login window; the users stay as they were.
+    void lostConfigDefsMadeAgain()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.execute(inst.configPath(), QStringLiteral("DROP TABLE Defs"));
+        const QString tableCount
+            = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Defs'");
+        QCOMPARE(inst.scalar(inst.configPath(), tableCount).toInt(), 0);
+        ui::TestScript script;
+        QVERIFY(loadLogin()->Form_Load());
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(inst.scalar(inst.configPath(), tableCount).toInt(), 1);
+        inst.execute(inst.configPath(), QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('X', 'y')"));
+        QCOMPARE(inst.scalar(inst.configPath(), QStringLiteral("SELECT strValue FROM Defs")).toString(),
+            QStringLiteral("y"));
+        QVERIFY(inst.userValue(QStringLiteral("Admin"), QStringLiteral("chkAdmin")).toInt() != 0);
+    }
+
     void connectDatabaseStoresPath()
     {
         Installation inst;

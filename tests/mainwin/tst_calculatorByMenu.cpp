@@ -112,6 +112,33 @@ private slots:
         QVERIFY(!calculator() || !calculator()->isVisible());
         QVERIFY(QFile::exists(frmCalculator::SettingsFilePath()));
     }
+
+    // The size its settings file keeps is the window's outer size, title bar and border included,
+    // as its place is: taken so when it opens and kept so when it closes.
+    void keepsItsOuterSize()
+    {
+        {
+            QFile file(frmCalculator::SettingsFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("300\r\n600\r\n5100\r\n6000\r\n0\r\n2\r\n");
+        }
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        main->setFocus();
+        key(Qt::Key_F2, Qt::ControlModifier);
+        frmCalculator* calc = calculator();
+        QVERIFY(calc && calc->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(calc));
+        QTRY_COMPARE(calc->frameGeometry().size(), QSize(400, 340)); // 6000 by 5100 twips
+        calc->close();
+        settle();
+        QFile file(frmCalculator::SettingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.size() >= 4);
+        QCOMPARE(lines.at(2).trimmed(), QByteArray("5100"));
+        QCOMPARE(lines.at(3).trimmed(), QByteArray("6000"));
+    }
 };
 
 TEJORA_TEST(tst_calculatorByMenu)

@@ -23,6 +23,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/VbColor.h"
 #include "production/frmKachiDhuhai.h"
 #include "production/frmKachiDhuhaiMethod2.h"
 #include "tests/clerk/ClerkSteps.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -476,6 +478,35 @@ private slots:
             (QList<QVariantList> { { QStringLiteral("Kalu"), 1000.0, 2.0, 20.0, 980.0, 98.0 } }));
     }
 
+    // Carrying 7 entered one at a time with its own carrier pay (100 per 1000 on 1000 bricks),
+    // its bricks changed to 1100 in the day and saved: the summary alone pays the carrier, 1100
+    // less 2 % kat (22) is 1078 at 100 per 1000, 107.80, and the carrying keeps no pay of its own,
+    // so the bricks are paid for once.
+    void aCarryingsOwnPayGivesWayToTheSummary()
+    {
+        company().execute(QStringLiteral("UPDATE KachiDhuhai SET numD_Rate = 100, numD_RatePerItems = 1000, "
+                                         "numTotalBrik_D_Amount = 100, numTotal_D_Amount = 100"));
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        loadDay(QStringLiteral("05/12/2026"));
+        FlexGrid* g = form->fGrid_DSFOE;
+        testsupport::clickCell(g, 1, 5);
+        settle();
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numNumbers"));
+        typeOver(QStringLiteral("1100"));
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("1100"));
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList { "Saved Successfully." });
+        QCOMPARE(company().rows(QStringLiteral("SELECT numTotalBriksBeforeKat, numD_Rate, numTotal_D_Amount FROM "
+                                               "KachiDhuhai")),
+            (QList<QVariantList> { { 1100.0, 0.0, 0.0 } }));
+        QCOMPARE(company().rows(QStringLiteral("SELECT numBriksB4Kat, numKatQty, numNetQty, numDhuhaiAmt FROM "
+                                               "KachiDhuhai_CarrierDetail")),
+            (QList<QVariantList> { { 1100.0, 22.0, 1078.0, 107.8 } }));
+    }
+
     // The carrying grid's refusals, each in its words, under its title, with its icon.
     void cellRefusals_data()
     {
@@ -563,6 +594,35 @@ private slots:
         QCOMPARE(script->shown().last().icon, icon);
         QCOMPARE(focusName(), focus);
         QCOMPARE(company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt(), stored);
+    }
+
+    // A line lifted from the stock place Store takes no pather; the next line's moulding location,
+    // Bhatta Road, is taken at its first Enter and the pather editor follows.
+    void aMouldingLocationAfterAStockLine()
+    {
+        frmKachiDhuhaiMethod2* form = open();
+        QVERIFY(form);
+        FlexGrid* g = form->fGrid_DSFOE;
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        typeEnter(QStringLiteral("Ka"));
+        typeEnter(QStringLiteral("St"));
+        QCOMPARE(QStringLiteral("%1@%2").arg(focusName()).arg(g->col()), QStringLiteral("numNumbers@5"));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral("NA"));
+        for (const char* t : { "300", "", "", "", "Ko", "s" }) {
+            if (*t == 0)
+                typeOver(QStringLiteral("0"));
+            typeEnter(QString::fromLatin1(t));
+        }
+        QCOMPARE(g->row(), 2);
+        typeEnter(QStringLiteral("Ka"));
+        typeEnter(QStringLiteral("Bh"));
+        QCOMPARE(g->textMatrix(2, 3), QStringLiteral("Bhatta Road"));
+        QCOMPARE(focusName(), QStringLiteral("strPatherName"));
+        QCOMPARE(script->shownTexts(), QStringList());
+        typeEnter(QStringLiteral("RM"));
+        QCOMPARE(g->textMatrix(2, 4), QStringLiteral("Ramu"));
     }
 };
 
@@ -1151,6 +1211,52 @@ private slots:
         QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
         QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
         QCOMPARE(button(form, "cmdModify")->text(), QStringLiteral("&Modify"));
+    }
+
+    // Carrying 7, saved at 80 per 1000, on show: leaving its carrier box looks the rate up again,
+    // 100 per 1000 now, and the amount follows (1000 x 100 / 1000).
+    void aShownVoucherTakesTheRateInForce()
+    {
+        company().execute(QStringLiteral(
+            "UPDATE KachiDhuhai SET numD_Rate = 80, numTotalBrik_D_Amount = 80, numTotal_D_Amount = 80"));
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        script->answerInput(QStringLiteral("7"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("7"));
+        QCOMPARE(vb::val(form->numD_Rate->text()), 80.0);
+        QTest::mouseClick(testsupport::boxOf(form->strCarrierName), Qt::LeftButton);
+        settle();
+        QCOMPARE(focusName(), QStringLiteral("strCarrierName"));
+        key(Qt::Key_Tab);
+        QCOMPARE(vb::val(form->numD_Rate->text()), 100.0);
+        QCOMPARE(vb::val(form->numD_RatePerItems->text()), 1000.0);
+        QCOMPARE(vb::val(form->numTotal_D_Amount->text()), 100.0);
+        QCOMPARE(script->shownTexts(), QStringList());
+    }
+
+    // "Show Rates" takes the number box's focus colours while it holds the focus, and the form's
+    // background with black text once it is left.
+    void showRatesShowsTheFocus()
+    {
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        script->answerInput(QStringLiteral("7"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        QTest::mouseClick(testsupport::boxOf(form->strRawStorageLocationID), Qt::LeftButton);
+        settle();
+        key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("chkShowRates"));
+        QCheckBox* chk = form->chkShowRates;
+        QCOMPARE(chk->palette().color(chk->backgroundRole()).name(),
+            ui::vbColor(form->numDhuhaiVno->gotFocusBackColor()).name());
+        QCOMPARE(chk->palette().color(chk->foregroundRole()).name(),
+            ui::vbColor(form->numDhuhaiVno->gotFocusForeColor()).name());
+        key(Qt::Key_Tab);
+        QVERIFY(focusName() != QLatin1String("chkShowRates"));
+        QCOMPARE(chk->palette().color(chk->foregroundRole()).name(), QColor(Qt::black).name());
+        QCOMPARE(
+            chk->palette().color(chk->backgroundRole()).name(), form->palette().color(form->backgroundRole()).name());
     }
 };
 

@@ -132,8 +132,12 @@ private slots:
         QVERIFY(list->chkAutoRefresh->isChecked());
         QVERIFY(!list->frameFind->isVisible());
         QVERIFY(!list->frameCols->isVisible());
-        QCOMPARE(list->size(), main->centralWidget()->size());
+        // The work area the child windows fill, not the shortcut bar beside it.
+        QCOMPARE(list->size(), main->mdiArea->size());
         QCOMPARE(list->frameGeometry().topLeft(), QPoint(0, 0));
+        // The grid starts 10 twips under the height of the Return button, whose top the form
+        // keeps (10 twips are two thirds of a pixel).
+        QCOMPARE(list->fGrid->geometry().topLeft(), QPoint(0, list->cmdReturn->height() + 1));
     }
 
     // The keys of the list from where loading leaves the focus, the grid.
@@ -332,6 +336,22 @@ private slots:
         QTest::mouseClick(list->cmdReturn, Qt::LeftButton);
         settle();
         QCOMPARE(GetOption(QStringLiteral("ColSet_List Of Cities")), kept.join(QLatin1Char(',')));
+        SaveOption(QStringLiteral("ColSet_List Of Cities"), QString());
+    }
+
+    // A stored setting of one element (no ",") names no widths: the first column does not take
+    // its 2100 twips, and every column stays in view.
+    void settingWithoutACommaKeepsTheWidths()
+    {
+        testsupport::closeOpenedWindows(main);
+        SaveOption(QStringLiteral("ColSet_List Of Cities"), QStringLiteral("0-2100"));
+        frmViewLists* list = openList();
+        QVERIFY(list);
+        settle();
+        QVERIFY(list->fGrid->colWidth(0) != 2100);
+        for (int c = 0; c < list->fGrid->cols(); ++c)
+            QVERIFY2(list->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));
+        testsupport::closeOpenedWindows(main);
         SaveOption(QStringLiteral("ColSet_List Of Cities"), QString());
     }
 

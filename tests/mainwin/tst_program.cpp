@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -287,6 +288,65 @@ private slots:
             QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
         });
         QCOMPARE(rc, 0);
+    }
+
+    // Every password box the clerk meets shows "*" for each character typed: the login, the
+    // company window's four, the user windows' (the restricted one with its old password).
+    void passwordBoxesShowStars()
+    {
+        ui::TestScript script;
+        QStringList shown;
+        const auto masks = [&shown](QWidget* window) {
+            QList<QLineEdit*> boxes;
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->echoMode() == QLineEdit::Password)
+                    boxes << e;
+            std::sort(boxes.begin(), boxes.end(),
+                [](const QLineEdit* a, const QLineEdit* b) { return a->objectName() < b->objectName(); });
+            for (QLineEdit* e : boxes) {
+                const QString before = e->text();
+                e->setText(QStringLiteral("k1n"));
+                shown << e->objectName() + QLatin1Char('=') + e->displayText();
+                e->setText(before);
+            }
+        };
+        const int rc = runProgram([&] {
+            auto* login = qobject_cast<frmLogin*>(ui::FormRegistry::find(QStringLiteral("frmLogin")));
+            QVERIFY(login && QTest::qWaitForWindowActive(login));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Owner"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kiln"));
+            QCOMPARE(login->txtPassword->displayText(), QStringLiteral("****"));
+            QTest::mouseClick(login->cmdLogin, Qt::LeftButton);
+            QCOMPARE(strCurrentUser, QStringLiteral("Owner"));
+            masks(companyWindow());
+            createCompany(script, QStringLiteral("Shree Bricks"));
+            selectCompany(QStringLiteral("Shree Bricks"));
+            mdiMain* main = mainWindow();
+            QVERIFY(main && main->companyOpen());
+            main->menuItem(QStringLiteral("mnuManageUsers"))->trigger();
+            QCoreApplication::processEvents();
+            QWidget* users = ui::FormRegistry::find(QStringLiteral("frmManageUsers"));
+            QVERIFY(users);
+            masks(users);
+            ui::FormRegistry::unload(users);
+            main->menuItem(QStringLiteral("mnuCurrentUser"))->trigger();
+            QCoreApplication::processEvents();
+            logIn(QStringLiteral("Clerk"), QStringLiteral("c1"));
+            QCoreApplication::processEvents();
+            main->menuItem(QStringLiteral("mnuManageUsers"))->trigger();
+            QCoreApplication::processEvents();
+            QWidget* restricted = ui::FormRegistry::find(QStringLiteral("frmManageUsersRestricted"));
+            QVERIFY(restricted);
+            masks(restricted);
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join('|')));
+            QCoreApplication::exit(QTest::currentTestFailed() ? 99 : 0);
+        });
+        QCOMPARE(rc, 0);
+        QCOMPARE(shown,
+            (QStringList { "txtConfimPass=***", "txtNewPass=***", "txtOldPass=***", "txtPass=***",
+                "strConfirmPassword=***", "strPassword=***", "strConfirmPassword=***", "strPassword=***",
+                "txtOldPassword=***" }));
     }
 
     // Each company's opening loads its own options: the working date into the main window's

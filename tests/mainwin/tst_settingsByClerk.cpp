@@ -405,6 +405,45 @@ private slots:
         blnAskForBackup = false; // the main window's close in this class offers no backup
     }
 
+    // The three capitals boxes of "&4 Other Company Details" turn what is typed into capitals,
+    // as shown and as stored at OK.
+    void optionsCapitalsBoxesByKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("proprietor name") << "nedoPropName"
+                                         << "ram lal"
+                                         << "RAM LAL";
+        QTest::newRow("PAN/Gir No") << "nedoPANGrNo"
+                                    << "abcde1234f"
+                                    << "ABCDE1234F";
+        QTest::newRow("tax collection account") << "nedoTaxCollectionAcNo"
+                                                << "hr-tc 7b"
+                                                << "HR-TC 7B";
+    }
+    void optionsCapitalsBoxesByKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        key(Qt::Key_F2);
+        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
+        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        form->tbsOptions->setCurrentIndex(3); // the clerk's click on the tab
+        settle();
+        QVERIFY(enterTo(box));
+        type(typed);
+        QCOMPARE(form->findChild<Nedo*>(box)->text(), stored);
+        QPointer<frmOptions> alive(form);
+        key(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(option(box), stored);
+    }
+
     // The administrators' two buttons of "&2 Accounts", pressed by Space, open their windows
     // without waiting and give them the focus; "Apply" and the copies box stay greyed.
     void optionsOpenTheAccountsWindows_data()
@@ -491,11 +530,13 @@ private slots:
     }
 
     // A custom item runs the command of any main-menu entry it names, as that entry does: one of
-    // the Extras menu opens its window; one of a menu the user's rights grey is refused.
+    // the Extras menu opens its window; one of a menu the user's rights grey is refused; a hidden
+    // entry's command runs too, while the menu above it is not greyed.
     void customItemRunsTheCommandItNames()
     {
         SaveOption(QStringLiteral("Menu_mnuCalculator"), ten + QStringLiteral("Calculator"));
         SaveOption(QStringLiteral("Menu_mnuDefineUnits"), ten + QStringLiteral("Units"));
+        SaveOption(QStringLiteral("Menu_mnuBirdsEyeView"), ten + QStringLiteral("Overall Summary"));
         logInAs({ { "chkViewReports" } }); // the activation builds the custom menu
         QMenu* custom = main->menu(QStringLiteral("mnuMainCustom"));
         QVERIFY(custom);
@@ -504,7 +545,7 @@ private slots:
         for (QAction* a : custom->actions())
             if (a->isVisible())
                 items.insert(a->text(), a);
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 3);
         QVERIFY(items.contains(QStringLiteral("Calculator")) && items.contains(QStringLiteral("Units")));
 
         ui::TestScript script;
@@ -519,6 +560,22 @@ private slots:
         QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
         QCOMPARE(script.shown().last().title, QStringLiteral("Information!"));
         QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmCreateUnits")));
+
+        // A hidden entry's command still runs, unless a menu above it is greyed by the rights.
+        QVERIFY(main->itemHidden(QStringLiteral("mnuBirdsEyeView")));
+        script.clearRecords();
+        items.value(QStringLiteral("Overall Summary"))->trigger();
+        settle();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QWidget* summary = ui::FormRegistry::find(QStringLiteral("frmViewBirdsEyeView"));
+        QVERIFY(summary && summary->isVisible());
+        ui::FormRegistry::unload(summary);
+        settle();
+        logInAs({ { "chkViewReports", false } });
+        items.value(QStringLiteral("Overall Summary"))->trigger();
+        settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Clerk is not authorized to use this option.") });
+        QVERIFY(!ui::FormRegistry::find(QStringLiteral("frmViewBirdsEyeView")));
         objADO->CmnConection().execute(
             QStringLiteral("DELETE FROM Defs WHERE strOptionName LIKE 'Menu\\_%' ESCAPE '\\'"));
         GetOption(QString(), true);

@@ -262,7 +262,8 @@ private slots:
         QCOMPARE(storedRates(QStringLiteral("SHARED")), QStringList { "Pond|5|1" });
     }
 
-    // Rates written by the other master after this form showed the vehicle are not overwritten.
+    // Rates written by the other master after this form showed the vehicle are not overwritten
+    // by the save: it is refused and told, the rates the clerk had stay on show for a second save.
     void ratesChangedSinceShownAreNotOverwritten()
     {
         addVehicle(QStringLiteral("V9"));
@@ -274,9 +275,12 @@ private slots:
         addRate(QStringLiteral("V9"), QStringLiteral("Canal"), 3, 3); // another user, meanwhile
         f->cmdModify->click();
         QCOMPARE(script.shown().size(), 1);
-        QVERIFY(script.shown().at(0).text.contains(QStringLiteral("changed or removed by another user")));
+        QVERIFY2(script.shown().at(0).text.startsWith(
+                     QStringLiteral("This record was changed by another user after it was shown. Nothing was saved;")),
+            qPrintable(script.shown().at(0).text));
         QCOMPARE(storedRates(QStringLiteral("V9")), QStringList({ "Bank|1|1", "Canal|3|3" }));
-        QCOMPARE(gridLines(f->rates), QStringList({ "Bank|1.00|1.00", "Canal|3.00|3.00" }));
+        QCOMPARE(gridLines(f->rates), QStringList({ "Bank|1.00|1.00" }));
+        QCOMPARE(f->cmdModify->text(), QStringLiteral("&Save"));
     }
 
     void deletedVehiclesRatesGoUnlessTheOtherMasterHoldsTheNumber_data()

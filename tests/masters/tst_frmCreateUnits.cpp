@@ -374,29 +374,36 @@ private slots:
         QVERIFY(!objADO_inTransaction());
     }
 
-    // Another user changed or removed the unit after this form read it: the save writes nothing,
-    // says so and shows the unit as stored now (the first unit when it is gone).
+    // Another user changed or removed the unit after this form read it: the save writes nothing
+    // and says so. A unit still stored keeps what the clerk typed, in modify mode, and a second
+    // save stores it; a unit gone, or one to be deleted, is shown as stored now (the first unit
+    // when it is gone).
     void changedByAnotherUser_data()
     {
         QTest::addColumn<bool>("deleting");
         QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("shownInfo");
-        QTest::newRow("changed") << false << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'"
+        const QString kept = QStringLiteral("This record was changed by another user after it was shown. Nothing was "
+                                            "saved; what you typed is still on show: save again to store it over the "
+                                            "other user's change.");
+        const QString asStored = QStringLiteral("This record was changed or removed by another user after it was "
+                                                "shown. Nothing was saved; the record is shown as it is stored now.");
+        QTest::newRow("changed") << false << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'" << kept
                                  << "Kg"
-                                 << "Theirs";
-        QTest::newRow("removed") << false << "DELETE FROM UoM WHERE strUoM = 'Kg'"
-                                 << "Box"
+                                 << "Mine";
+        QTest::newRow("removed") << false << "DELETE FROM UoM WHERE strUoM = 'Kg'" << asStored << "Box"
                                  << "Box Info"; // as the box shows it
         QTest::newRow("changed before a delete")
-            << true << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'"
-            << "Kg"
+            << true << "UPDATE UoM SET strOtherInformation = 'Theirs' WHERE strUoM = 'Kg'" << asStored << "Kg"
             << "Theirs";
     }
     void changedByAnotherUser()
     {
         QFETCH(bool, deleting);
         QFETCH(QString, theirs);
+        QFETCH(QString, message);
         QFETCH(QString, shown);
         QFETCH(QString, shownInfo);
         addUnits({ "Box", "Kg" });
@@ -415,9 +422,8 @@ private slots:
             form->strOtherInformation->setText(QStringLiteral("Mine"));
             form->cmdModify->click();
         }
-        const QString conflict = QStringLiteral("This record was changed or removed by another user after it was "
-                                                "shown. Nothing was saved; the record is shown as it is stored now.");
-        QCOMPARE(script.shownTexts().last(), conflict);
+        QCOMPARE(script.shownTexts().last(), message);
+        QCOMPARE(script.shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(fx->scalar(QStringLiteral("SELECT count(*) FROM UoM WHERE strOtherInformation = 'Mine'")).toInt(), 0);
         if (deleting) {
             QCOMPARE(units(), QStringList({ "Box", "Kg" }));
@@ -425,6 +431,16 @@ private slots:
         }
         QCOMPARE(shownUnit(), shown);
         QCOMPARE(form->strOtherInformation->text(), shownInfo);
+        if (shownInfo != QLatin1String("Mine")) {
+            QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
+            return;
+        }
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        const qsizetype boxes = script.shown().size();
+        form->cmdModify->click();
+        QCOMPARE(script.shown().size(), boxes);
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT strOtherInformation FROM UoM WHERE strUoM = 'Kg'")).toString(),
+            QStringLiteral("Mine"));
         QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 

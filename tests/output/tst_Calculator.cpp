@@ -247,7 +247,7 @@ private slots:
         QVERIFY(again.chkRoundTo->isChecked());
         QCOMPARE(again.chkRoundTo->text(), QStringLiteral("Round All Nos To"));
         QCOMPARE(again.txtRoundTo->text(), QStringLiteral("3"));
-        QCOMPARE(again.width(), 4860 / 15);
+        QCOMPARE(again.frameGeometry().width(), 4860 / 15); // with its border
     }
 
     // Below 4500 twips the panel hides and the grand total goes to the status bar; a double

@@ -32,6 +32,9 @@ namespace {
 
 const QString kConflict = QStringLiteral("This record was changed or removed by another user after it was shown. "
                                          "Nothing was saved; the record is shown as it is stored now.");
+const QString kKeptTyped = QStringLiteral("This record was changed by another user after it was shown. Nothing was "
+                                          "saved; what you typed is still on show: save again to store it over the "
+                                          "other user's change.");
 
 template <class Form> Form* openForm(QSize size)
 {
@@ -186,9 +189,10 @@ private slots:
     }
 
     // Another user changes the shown voucher (a line or the header) or removes it while it is
-    // being modified or deleted here: nothing of this save is written, the user is told, and
-    // the voucher is shown as stored now.
-    void anotherUsersChangeIsNeverOverwritten_data()
+    // being modified or deleted here: nothing of this save is written and the user is told. A
+    // modified voucher still stored keeps what the clerk typed, in modify mode, and a second save
+    // stores it; one removed, or one to be deleted, is shown as stored now.
+    void anotherUsersChangeRefusesTheSave_data()
     {
         QTest::addColumn<bool>("deleting");
         QTest::addColumn<QStringList>("theirs");
@@ -196,23 +200,20 @@ private slots:
         QTest::addColumn<QString>("shownLines"); // the grid afterwards
         const QStringList lineChanged { "UPDATE PathaiDetails SET numTotalBriksMoulded = 77 WHERE numID = 1 AND "
                                         "strPatherName = 'Shyam'" };
-        QTest::newRow("line changed") << false << lineChanged << "Ramu=1.0,Shyam=77.0"
-                                      << "Ramu=1,Shyam=77";
+        const QString typed = QStringLiteral("Ramu=10,Shyam=2");
+        QTest::newRow("line changed") << false << lineChanged << "Ramu=1.0,Shyam=77.0" << typed;
         QTest::newRow("line added") << false
                                     << QStringList { "INSERT INTO Ac_LedgerMaster (strLedgerName) VALUES ('Gopal')",
                                            "INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, "
                                            "numTotalBriksMoulded, numBrikP_Rate, numBrikP_RatePerItems) "
                                            "VALUES (1, 3, 'Gopal', 5, 250, 1000)" }
-                                    << "Ramu=1.0,Shyam=2.0,Gopal=5.0"
-                                    << "Ramu=1,Shyam=2,Gopal=5";
+                                    << "Ramu=1.0,Shyam=2.0,Gopal=5.0" << typed;
         QTest::newRow("line removed") << false
                                       << QStringList { "DELETE FROM PathaiDetails WHERE numID = 1 AND numSrNo = 2" }
-                                      << "Ramu=1.0"
-                                      << "Ramu=1";
+                                      << "Ramu=1.0" << typed;
         QTest::newRow("header changed")
             << false << QStringList { "UPDATE Pathai_Master SET strRemarks = 'Theirs' WHERE numID = 1" }
-            << "Ramu=1.0,Shyam=2.0"
-            << "Ramu=1,Shyam=2";
+            << "Ramu=1.0,Shyam=2.0" << typed;
         QTest::newRow("voucher removed") << false
                                          << QStringList { "DELETE FROM PathaiDetails WHERE numID = 1",
                                                 "DELETE FROM Pathai_Master WHERE numID = 1" }
@@ -221,7 +222,7 @@ private slots:
         QTest::newRow("line changed before a delete") << true << lineChanged << "Ramu=1.0,Shyam=77.0"
                                                       << "Ramu=9";
     }
-    void anotherUsersChangeIsNeverOverwritten()
+    void anotherUsersChangeRefusesTheSave()
     {
         QFETCH(bool, deleting);
         QFETCH(QStringList, theirs);
@@ -245,33 +246,32 @@ private slots:
         } else {
             QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         }
-        QStringList expected { kConflict };
+        const bool kept = !deleting && !storedLines.isEmpty();
+        QStringList expected { kept ? kKeptTyped : kConflict };
         if (deleting)
             expected.prepend(QStringLiteral("Do you want to delete this record?"));
         QCOMPARE(script->shownTexts(), expected);
         QCOMPARE(lines(1), storedLines);
         QVERIFY(f->scalar(QStringLiteral("SELECT count(*) FROM Pathai_Master WHERE strRemarks = 'Mine'")).toInt() == 0);
         QCOMPARE(lines(2), QStringLiteral("Ramu=9.0"));
-        // The stored voucher on show (the first one when it is gone), locked.
-        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
-        if (deleting) {
-            QCOMPARE(form->numID->text(), QStringLiteral("2")); // a delete moves on to the next voucher
-            QCOMPARE(gridLines(form.get()), shownLines);
-        } else if (storedLines.isEmpty()) {
+        QCOMPARE(gridLines(form.get()), shownLines);
+        if (!kept) {
+            // The stored voucher on show (the next one after a delete, the first when it is gone),
+            // locked.
+            QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
             QCOMPARE(form->numID->text(), QStringLiteral("2"));
-            QCOMPARE(gridLines(form.get()), shownLines);
-        } else {
-            QCOMPARE(form->numID->text(), QStringLiteral("1"));
-            QCOMPARE(gridLines(form.get()), shownLines);
-            // Shown as stored, a second save goes through.
-            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-            form->strRemarks->setText(QStringLiteral("Mine"));
-            QTest::mouseClick(form->cmdModify, Qt::LeftButton);
-            QCOMPARE(script->shown().size(), 1);
-            QCOMPARE(lines(1), storedLines);
-            QCOMPARE(f->scalar(QStringLiteral("SELECT strRemarks FROM Pathai_Master WHERE numID = 1")).toString(),
-                QStringLiteral("Mine"));
+            return;
         }
+        // Still in modify mode with the clerk's entry: a second save stores it.
+        QCOMPARE(form->numID->text(), QStringLiteral("1"));
+        QCOMPARE(form->strRemarks->text(), QStringLiteral("Mine"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Save"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QCOMPARE(script->shown().size(), 1);
+        QCOMPARE(lines(1), QStringLiteral("Ramu=10.0,Shyam=2.0"));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT strRemarks FROM Pathai_Master WHERE numID = 1")).toString(),
+            QStringLiteral("Mine"));
+        QCOMPARE(form->cmdModify->text(), QStringLiteral("&Modify"));
     }
 
     // Another user changed a voucher (its header and a line) before the clerk reached it here,

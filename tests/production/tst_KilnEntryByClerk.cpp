@@ -153,8 +153,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main.data()));
     }
 
-    // The window as it opens to a clerk holding no entry right: captions, number 1 proposed, Plus
-    // chosen, Save, Modify and Delete open to him. His adjustment is saved, modified and deleted.
+    // The window as it opens to a clerk holding no entry right: captions, number 1 proposed, the
+    // date empty, Plus chosen, Save, Modify and Delete open to him. His adjustment is saved,
+    // modified and deleted.
     void aClerkWithoutRightsSavesModifiesAndDeletes()
     {
         frmAddStockAdjustment* form = open();
@@ -165,6 +166,7 @@ private slots:
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(form->lblCaption(i)->text(), captions[i]);
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->datDate->text(), QString());
         QCOMPARE(form->strAdjType->currentText(), QStringLiteral("Plus"));
         QVERIFY(form->cmdSave->isEnabled());
         QVERIFY(form->cmdModify->isEnabled());
@@ -432,6 +434,45 @@ private slots:
         press(form->cmdSave);
         QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
         QCOMPARE(rowsOfTheDay(), 1);
+    }
+
+    // The Yard's opening batch of Coal after the day of 16-12-2026 is loaded and saved again: it
+    // is finished exactly when the row that used it last says so, the latest date first and on one
+    // date the row shown last. Saving an earlier day never reopens what a later firing used up.
+    void aBatchFollowsTheRowThatUsedItLast_data()
+    {
+        QTest::addColumn<QString>("otherRows"); // rows added to the day's stored row 1 (Running)
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("a later day finished it")
+            << "(2, '2026-12-17', 1, 'NA', 'Pawa A', 'G-1', 'Coal', 'Yard', 'Finished', 0)"
+            << "Yes";
+        QTest::newRow("the day's later row runs on")
+            << "(2, '2026-12-16', 1, 'NA', 'Pawa A', 'G-1', 'Coal', 'Yard', 'Running', 0), "
+               "(3, '2026-12-15', 1, 'NA', 'Pawa A', 'G-1', 'Coal', 'Yard', 'Finished', 0)"
+            << "No";
+        QTest::newRow("the day's later row finished it")
+            << "(2, '2026-12-16', 1, 'NA', 'Pawa A', 'G-1', 'Coal', 'Yard', 'Finished', 0)"
+            << "Yes";
+    }
+    void aBatchFollowsTheRowThatUsedItLast()
+    {
+        QFETCH(QString, otherRows);
+        QFETCH(QString, mark);
+        // The stored row 1 made Finished where a later row of the day runs on.
+        if (mark == QLatin1String("No"))
+            company().execute(QStringLiteral("UPDATE Jalai SET strStockStatus = 'Finished'"));
+        company().execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks, "
+                                         "strLineType, strGherNo, strItemName, strStockLocation, strStockStatus, "
+                                         "numStockVoucherNo) VALUES ")
+            + otherRows);
+        company().execute(QStringLiteral("UPDATE ItemMaster_OpnStock SET strFinished = 'Yes'"));
+        auto* form = openByCommand<frmJalaiVoucherNew>(*main, "mnuJalaiVoucher");
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Tab);
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), QStringList({ "Saved Successfully." }));
+        QCOMPARE(scalar(QStringLiteral("SELECT strFinished FROM ItemMaster_OpnStock")).toString(), mark);
     }
 };
 
@@ -802,6 +843,21 @@ private slots:
                      .toString(),
             QStringLiteral("1 Gher 1 Large 300 NA NA"));
         QCOMPARE(form->numNikasiVno->text(), QStringLiteral("2"));
+
+        // The form is cleared for the next voucher, its pawa grid too; leaving the date box, where
+        // the save put the focus, shows the date's stored line again.
+        FlexGrid* pawa = form->fGrid_Pawa_DSFOE;
+        QCOMPARE(pawa->rows(), 2);
+        QCOMPARE(QStringList({ pawa->textMatrix(1, 0), pawa->textMatrix(1, 2) }), QStringList({ "1", "" }));
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Tab);
+        QCOMPARE(QStringList({ pawa->textMatrix(1, 1), pawa->textMatrix(1, 2) }), QStringList({ "Gher 1", "Large" }));
+
+        // The voucher shown again: its labour line's amount as stored, 135.
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton, {}, form->cmdFirst->rect().center());
+        settle();
+        QCOMPARE(form->numNikasiVno->text(), QStringLiteral("1"));
+        QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 4), QStringLiteral("135"));
     }
 };
 

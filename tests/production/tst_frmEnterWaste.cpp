@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(form->strPatherName->text(), QString());
     }
 
+    // The pather box emptied after a save or by Clear is no pather chosen: the rates go with the
+    // other fields, not the rates of the list's first pather.
+    void saveAndClearEmptyTheRates_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("after a save") << true;
+        QTest::newRow("after Clear") << false;
+    }
+    void saveAndClearEmptyTheRates()
+    {
+        QFETCH(bool, save);
+        open();
+        form->strLocationName->setText(QStringLiteral("Bhatta Road"));
+        choosePather(QStringLiteral("Shyam"));
+        typeInto(form->numTotalBrikWaste, QStringLiteral("30"), Qt::Key_Tab);
+        QCOMPARE(form->numBrik_P_Rate->text(), QStringLiteral("1.00"));
+        auto* button = form->findChild<QPushButton*>(save ? QStringLiteral("cmdSave") : QStringLiteral("cmdClear"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Kharaba")).toInt(), save ? 1 : 0);
+        QCOMPARE(form->strPatherName->text(), QString());
+        for (Nedo* rate :
+            { form->numBrik_P_Rate, form->numBrik_P_RatePerItems, form->numTile_P_Rate, form->numTile_P_RatePerItems })
+            QCOMPARE(rate->text(), QString());
+    }
+
     void reactivationKeepsTheChosenPather()
     {
         open();

@@ -296,9 +296,9 @@ private slots:
         QCOMPARE(form->numTotalTilesBeforeKat->text(), QString());
     }
 
-    // A stored voucher keeps the rates it was saved with while the focus passes the carrier and
-    // location boxes, though the rate table holds another rate now.
-    void shownVoucherKeepsItsRates()
+    // A stored voucher saved at 300 shows the rate in force, 450, once the focus passes the
+    // carrier and location boxes, and its amount follows (1000 x 450 / 1000); Modify keeps it.
+    void shownVoucherTakesTheRateInForce()
     {
         addCarrying(1, QStringLiteral("Kallu"), 1000, 300);
         open();
@@ -309,10 +309,9 @@ private slots:
         leave(form->strLocationName);
         QCOMPARE(form->strCarrierName->text(), QStringLiteral("Kallu"));
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
-        QCOMPARE(form->numD_Rate->text(), QStringLiteral("300.00"));
-        QCOMPARE(form->numTotal_D_Amount->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->numD_Rate->text(), QStringLiteral("450.00"));
+        QCOMPARE(form->numTotal_D_Amount->text(), QStringLiteral("450.00"));
         QCOMPARE(form->lblCaption(25)->text(), QStringLiteral("Total Briks: 5000 Total Tiles: 1000"));
-        // Modifying it looks the rate up again.
         QTest::mouseClick(form->cmdModify, Qt::LeftButton);
         leave(form->strCarrierName);
         QCOMPARE(form->strCarrierName->text(), QStringLiteral("Kallu"));

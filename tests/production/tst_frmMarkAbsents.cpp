@@ -128,6 +128,29 @@ private slots:
             refused ? QStringLiteral("Employee cannot marked absent more than once in a day.") : QString());
     }
 
+    // The employee box emptied after a save or by Clear is no employee chosen: the monthly
+    // salary goes with the other fields, not the salary of the list's first employee.
+    void saveAndClearEmptyTheSalary_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("after a save") << true;
+        QTest::newRow("after Clear") << false;
+    }
+    void saveAndClearEmptyTheSalary()
+    {
+        QFETCH(bool, save);
+        open();
+        enter(QStringLiteral("16-12-2026"), QStringLiteral("Muneem"), 0);
+        QCOMPARE(form->numPerMonthSalary->text(), QStringLiteral("12000.00"));
+        auto* button = form->findChild<QPushButton*>(save ? QStringLiteral("cmdSave") : QStringLiteral("cmdClear"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shown().value(0).text));
+        QCOMPARE(absences(), save ? 1 : 0);
+        QCOMPARE(form->strLedgerName->text(), QString());
+        QCOMPARE(form->numPerMonthSalary->text(), QString());
+    }
+
     void numberingTakesTheHighestStored()
     {
         for (int n : { 1, 2, 7 })

@@ -207,12 +207,16 @@ private slots:
                              "|| ' ' || numQty) FROM Nikasi_PawaDetail WHERE datDate = '2026-12-16'");
         QCOMPARE(stored(pawaLines), QStringLiteral("1 Gher 1 Large 300.0"));
 
-        // The next voucher of the date: the date's line shown once, the header empty.
+        // The next voucher of the date: the form cleared, its pawa grid too; leaving the date box
+        // shows the date's line once again.
         FlexGrid* g = form->fGrid_Pawa_DSFOE;
         QCOMPARE(g->rows() - g->fixedRows(), 1);
-        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Large"));
+        QCOMPARE(g->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(g->textMatrix(1, 2), QString());
         QCOMPARE(form->strChakkarNo->text(), QString());
         typeVoucher({ "14", "100" }, QStringLiteral("100"));
+        QCOMPARE(g->rows() - g->fixedRows(), 1);
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Large"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
         QCOMPARE(stored(pawaLines), QStringLiteral("1 Gher 1 Large 300.0"));
@@ -422,7 +426,11 @@ private slots:
         QCOMPARE(
             f->scalar(QStringLiteral("SELECT count(*) FROM Nikasi_PawaDetail WHERE datDate = '2026-12-15'")).toInt(),
             2);
-        // The next voucher of the date starts with the date's lines.
+        // The next voucher of the date starts with an empty pawa grid; the date's lines come back
+        // when the date box is left.
+        QCOMPARE(g->rows() - g->fixedRows(), 1);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        form->datDate_LostFocus();
         QCOMPARE(g->rows() - g->fixedRows(), 3);
         // A type typed into an empty line fills status and remarks with "NA".
         form->datDate->setText(QStringLiteral("14-12-2026"));
@@ -445,17 +453,22 @@ private slots:
             QStringLiteral("SmallNANA"));
     }
 
-    // Clear keeps the date and shows its pawa lines again: a line added after it, the grid
-    // entered straight from Clear, joins the date's lines.
-    void clearKeepsTheDatesPawaLines()
+    // Clear keeps the date and empties the pawa grid, leaving the focus in the date box; the grid
+    // entered straight from Clear leaves the box and shows the date's lines again, and a line
+    // added then joins them.
+    void clearEmptiesThePawaGridUntilTheDateIsLeft()
     {
         addPawa(QStringLiteral("2026-12-16"), 2);
         open();
         FlexGrid* g = form->fGrid_Pawa_DSFOE;
         QTest::mouseClick(form->cmdClear, Qt::LeftButton);
-        QCOMPARE(g->rows() - g->fixedRows(), 2);
+        QApplication::processEvents();
+        QCOMPARE(g->rows() - g->fixedRows(), 1);
+        QCOMPARE(g->textMatrix(1, 2), QString());
+        QCOMPARE(focused(), QStringLiteral("datDate"));
         testsupport::clickCell(g, 1, 2);
         QApplication::processEvents();
+        QCOMPARE(g->rows() - g->fixedRows(), 2);
         g->setRows(g->rows() + 1);
         g->setRow(g->rows() - 1);
         g->setCol(2);

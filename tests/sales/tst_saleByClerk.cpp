@@ -293,6 +293,15 @@ private slots:
         QCOMPARE(form->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("3"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+        // A new bill starts on the working date, not on the date of the bill shown before; Clear
+        // as New.
+        QCOMPARE(form->datDate->text(), QStringLiteral("10-05-2024"));
+        access(Qt::Key_L);
+        QCOMPARE(form->datDate->text(), QStringLiteral("15-05-2024"));
+        QTest::mouseClick(form->cmdClear, Qt::LeftButton, {}, form->cmdClear->rect().center());
+        settle();
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("3"));
+        QCOMPARE(form->datDate->text(), QStringLiteral("10-05-2024"));
     }
 
     // Esc hides the options frame first, then the filter frame or the summary, and only then asks.

@@ -397,7 +397,7 @@ private slots:
                                                     << "txtFind";
         QTest::newRow("filter, at opening") << "frameFilter"
                                             << "lblDialogFilter"
-                                            << " Filter "
+                                            << " Select "
                                             << "cmdOK";
     }
     void panelsOfAReportView()

@@ -54,7 +54,8 @@ void registerDummies()
     for (const QString& name : voucherForms)
         ui::FormRegistry::registerForm(name, [] { return new DummyVoucherForm; });
     ui::FormRegistry::registerForm(QStringLiteral("frmKachiDhuhaiMethod2"), [] { return new DummyCarryingForm; });
-    // frmEnterWaste stays unregistered: a form this program does not have yet.
+    // A source whose form this program does not have.
+    SourceDocuments::add({ QStringLiteral("Missing"), QStringLiteral("frmNotBuilt"), SourceRouting::VoucherNumber });
 }
 
 }
@@ -160,9 +161,9 @@ private slots:
         QTest::newRow("case differs") << "1200,,frmsalevoucher" << SourceDocumentResult::UnknownSource << none;
         QTest::newRow("unknown name") << "1200,,Ledger" << SourceDocumentResult::UnknownSource << none;
         QTest::newRow("empty name") << "1200,," << SourceDocumentResult::UnknownSource << none;
-        QTest::newRow("form not built") << "9,,frmEnterWaste" << SourceDocumentResult::FormNotAvailable
+        QTest::newRow("form not built") << "9,,Missing" << SourceDocumentResult::FormNotAvailable
                                         << QStringList {
-                                               "The window that shows this entry (frmEnterWaste) is not available."
+                                               "The window that shows this entry (frmNotBuilt) is not available."
                                            };
     }
     void refusals()

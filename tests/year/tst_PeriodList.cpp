@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(list->searchType(), 0);
     }
 
+    // Filled before its window's layout gives the box its width: the drop-down, and its names
+    // 300 twips narrower, follow the width the box is shown at.
+    void listFollowsTheBoxWidth()
+    {
+        setYear(QDate(2008, 4, 1), QDate(2009, 3, 31));
+        FillPeriodList(list, true, true, false, false);
+        form->show();
+        list->resize(120, list->height()); // 1800 twips, as a layout sizes it
+        QCOMPARE(list->widthTwips(), 1800);
+        QCOMPARE(list->listWidth(), 1800);
+        QCOMPARE(list->colWidth(0), 1500);
+        QCOMPARE(list->colWidth(1), 0);
+    }
+
     // Quarters and half years lie on whole months for every start month; the last quarter and
     // the last half year end on the year's last day.
     void periodsOfEveryStartMonth_data()

@@ -5,6 +5,7 @@
 #include "app/CommandRegistry.h"
 #include "app/YearWindows.h"
 #include "app/frmSelectYear.h"
+#include "app/frmSetFinancialYear.h"
 #include "app/mdiMain.h"
 #include "core/KeyFieldHost.h"
 #include "core/OpenSourceDocument.h"
@@ -14,12 +15,14 @@
 #include "tests/support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -118,6 +121,33 @@ private slots:
         QCOMPARE(menuCaption(), QStringLiteral("View Previous Years"));
         QCOMPARE(datFinYearStart, QDate(2024, 4, 1));
         QVERIFY(script->shown().isEmpty()); // both company openings went through
+    }
+
+    // The year dialogs stand by the size of the main window's work area, counted from the
+    // screen's corner: the previous years at the top, centred across it; the financial year
+    // centred on it, 500 twips above its middle.
+    void yearDialogsStandByTheWorkArea()
+    {
+        logIn(QStringLiteral("owner"), true);
+        QVERIFY(QDir().mkpath(state.company->folder() + QStringLiteral("2023-2024")));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QSize work = main->mdiArea->size();
+
+        QCOMPARE(CommandRegistry::instance().run(QStringLiteral("mnuVewPreviousYears")), CommandRegistry::Result::Ran);
+        auto* years = qobject_cast<frmSelectYear*>(ui::FormRegistry::find(QStringLiteral("frmSelectYear")));
+        QVERIFY(years && years->isVisible());
+        QCOMPARE(years->frameGeometry().topLeft(), QPoint(work.width() / 2 - years->frameGeometry().width() / 2, 0));
+        years->close();
+
+        auto* year = ui::FormRegistry::instance<frmSetFinancialYear>();
+        year->show();
+        QVERIFY(QTest::qWaitForWindowExposed(year));
+        const QRect seen = year->frameGeometry();
+        year->close();
+        QCOMPARE(seen.topLeft(),
+            QPoint(work.width() / 2 - seen.width() / 2, work.height() / 2 - seen.height() / 2 - 500 / 15));
+        main->hide();
     }
 
     void drillDownOpensInsideTheMainWindow()
