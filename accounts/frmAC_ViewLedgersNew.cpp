@@ -695,11 +695,13 @@ void frmAC_ViewLedgersNew::applyColumnWidths()
 {
     if (!strColSetting.isEmpty() || fGrid->cols() != kCols)
         return;
-    // The designed widths, where the grid starts: a heading or a text they would cut widens its
-    // column, the room taken from the columns wider than their texts.
+    // The designed widths as given, narrower than a heading or words if so; a figure they would
+    // cut (a date, a voucher number, a balance) widens its column.
     static const int widths[kCols] = { 945, 1285, 450, 2745, 2010, 690, 1695, 1350, 1230, 0, 1635 };
-    for (int c = 0; c < kCols; ++c)
+    for (int c = 0; c < kCols; ++c) {
         fGrid->setColWidth(c, widths[c]);
+        fGrid->setColWidthGiven(c, true);
+    }
 }
 
 void frmAC_ViewLedgersNew::FormatReportGrid()

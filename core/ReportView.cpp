@@ -18,6 +18,7 @@
 #include "core/mdlDialogFrames.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
 #include "platform/db/Connection.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
 #include "platform/ui/VbKeys.h"
 
 #include <QApplication>
@@ -58,6 +60,16 @@ constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kBookmarkBack = 0xFF0000;
 constexpr quint32 kBookmarkFore = 0xFFFFFF;
 constexpr quint32 kRowHighlight = 0xD5F9E2;
+
+// A label's back and text colours as shown: its face filled with the back colour.
+void setLabelColours(QLabel* label, quint32 back, quint32 fore)
+{
+    shaper::setBackColor(label, back);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ui::vbColor(fore));
+    label->setPalette(p);
+    label->setProperty("ForeColor", fore);
+}
 
 ReportView::FormShower& formShower()
 {
@@ -506,8 +518,6 @@ void ReportView::buildTotalsFrame()
     const ReportViewConfig::TotalsLayout& layout = m_config.totalsLayout;
     auto* body = reportui::label(frameTotals, QStringLiteral("lblTotals"), {}, layout.bodyLeft, layout.bodyTop,
         m_config.totalsSize.width(), height);
-    body->setMouseTracking(true);
-    body->installEventFilter(this);
     m_lblTotals = { body };
     auto* caption = reportui::label(
         frameTotals, QStringLiteral("lblTotalsCaption(0)"), QStringLiteral("Totals"), 990, 120, layout.titleWidth, 240);
@@ -532,8 +542,7 @@ void ReportView::buildTotalsFrame()
         = reportui::label(frameTotals, QStringLiteral("lblOK"), QStringLiteral("OK"), 870, okTop, 780, layout.okHeight);
     lblOK->setAlignment(Qt::AlignCenter);
     lblOK->setFrameShape(QFrame::Box);
-    lblOK->setProperty("BackColor", kWindowBack);
-    lblOK->setProperty("ForeColor", kWindowText);
+    setLabelColours(lblOK, kWindowBack, kWindowText);
     frameTotals->move(px(4905), px(3720));
     frameTotals->hide();
 }
@@ -656,6 +665,12 @@ void ReportView::Form_Load()
                 l->lower();
         MakeDialogDraggable(*d.labels, d.frame);
     }
+    // Every element of the totals' body takes the OK label's light off.
+    for (QLabel* l : std::as_const(m_lblTotals))
+        if (l) {
+            l->setMouseTracking(true);
+            l->installEventFilter(this);
+        }
     frameFilter->raise();
     centreFrame(frameFilter);
     frameFilter->setVisible(m_config.filterShownAtLoad);
@@ -917,13 +932,12 @@ bool ReportView::eventFilter(QObject* watched, QEvent* event)
         const QString name = watched->objectName();
         if (hints.contains(name))
             sBar->setText(hints.value(name));
-        if (watched == lblOK) {
-            lblOK->setProperty("BackColor", 0xFF0000);
-            lblOK->setProperty("ForeColor", 0xFFFFFF);
-        } else if (name.startsWith(QLatin1String("lblTotals"))) {
-            lblOK->setProperty("BackColor", kWindowBack);
-            lblOK->setProperty("ForeColor", 0);
-        }
+        // The OK label lights up under the pointer; the frame's body (any element of its label
+        // array, not the title or a total's caption) takes the light off.
+        if (watched == lblOK)
+            setLabelColours(lblOK, 0xFF0000, 0xFFFFFF);
+        else if (m_lblTotals.contains(qobject_cast<QLabel*>(watched)))
+            setLabelColours(lblOK, kWindowBack, 0);
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == lblOK)
         lblOK_Click();
@@ -1546,6 +1560,7 @@ bool ReportView::widthsFromSetting() const
 void ReportView::applyColumnWidths()
 {
     fGrid->setColWidthKept(-1, false);
+    fGrid->setColWidthGiven(-1, false);
     if (m_config.fitWidths) {
         // Every column as wide as its longest text (a chooser hides its columns after this); a
         // column of width factor 0 stays hidden.
@@ -1577,7 +1592,10 @@ bool ReportView::settingGivesWidths() const
 {
     if (!widthsFromSetting() || strColSetting.isEmpty())
         return false;
-    // A setting that shows no column at all is no choice a user made: the design widths stand.
+    // A setting that shows no column at all hides every column for one format only: that
+    // format's own chooser OK finds nothing ticked and empties the setting, and the window's load
+    // formats again at its next size change, before it is first seen. The window here is made at
+    // its size at once: the design widths stand from its first format.
     return !strColSetting.contains(QLatin1Char(',')) || settingShowsAColumn(strColSetting.split(QLatin1Char(',')));
 }
 
@@ -1598,14 +1616,17 @@ void ReportView::applyDesignWidths()
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
         return;
     }
-    // The widths the view gives are where the grid starts: a heading or a text they would cut
-    // widens its column, the room taken from the columns wider than their texts (FlexGrid).
+    // The widths the view gives are the ones shown, narrower than a heading or words if so; a
+    // figure they would cut widens its column (FlexGrid's given widths).
     for (int i = 0; i < fGrid->cols() && i < m_config.widthFactors.size(); ++i) {
         if (m_config.fixedWidths.contains(i))
             fGrid->setColWidth(i, m_config.fixedWidths.value(i));
         else if (m_config.widthFactors.at(i) >= 0)
             fGrid->setColWidth(
                 i, int(std::lround(gridWidth * m_config.widthFactors.at(i))) + m_config.widthOffsets.value(i));
+        else
+            continue;
+        fGrid->setColWidthGiven(i, true);
     }
 }
 
@@ -1650,10 +1671,6 @@ void ReportView::FormatReportGrid()
     fGrid->setRedraw(true);
     fGrid->setVisible(wasVisible || isVisible());
     if (lstCols) {
-        // The chooser's entries hold the widths the clerk sees, the texts' room taken as it is.
-        fGrid->fitHeadingsAndFigures();
-        for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-            lstCols->item(i)->setData(Qt::UserRole, fGrid->colWidth(i));
         ApplyColumnSetting();
         cmdColOK_Click();
     }
@@ -2211,8 +2228,7 @@ void ReportView::lblOK_Click()
     for (QLineEdit* box : totalBoxes)
         box->clear();
     blnCtrlDown = false;
-    lblOK->setProperty("BackColor", 0xE0E0E0);
-    lblOK->setProperty("ForeColor", 0);
+    setLabelColours(lblOK, 0xE0E0E0, 0);
 }
 
 void ReportView::fGrid_MouseMove()
@@ -2346,9 +2362,12 @@ void ReportView::ChoosePrintMode(bool Preview)
             continue;
         }
         SummaryRowsForPrint summaries(fGrid, fgSummary);
-        if (choice == 1)
+        if (choice == 1) {
+            // The page print shows the grid from its first column: the view scrolls back to it.
+            if (fGrid->cols() > 0)
+                fGrid->setLeftCol(0);
             PrintGridToCommonReport(Preview);
-        else
+        } else
             printAsText(Preview, choice == 2 ? 0 : 1);
         return;
     }

@@ -163,13 +163,17 @@ void frmViewPerchaPart1::applyColumnWidths()
     ReportView::applyColumnWidths();
     if (settingGivesWidths())
         return; // the user's own widths
-    // Every column its share of the grid's width, the items' and the total's 40/1160 each; a
-    // heading or a text it would cut widens it (the grid takes the room from the wider columns).
+    // Every column its share of the grid's width, the items' and the total's 40/1160 each, as
+    // given: a long item name or heading does not widen its column, only a figure would.
     const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
-    for (int c = FirstItem; c < fGrid->cols(); ++c)
+    for (int c = FirstItem; c < fGrid->cols(); ++c) {
         fGrid->setColWidth(c, narrow);
-    if (fGrid->cols() > ChChakkaNo)
+        fGrid->setColWidthGiven(c, true);
+    }
+    if (fGrid->cols() > ChChakkaNo) {
         fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
+        fGrid->setColWidthGiven(ChChakkaNo, true);
+    }
     if (!m_built && fGrid->cols() == kOpeningColumns)
         fGrid->setColWidth(kOpeningColumns - 1, 0);
 }

@@ -31,30 +31,15 @@ constexpr int defaultColWidthTwips = 960;
 constexpr int textPaddingPx = 3;
 // Added to a column sized from its header text.
 constexpr int formatPaddingPx = 8;
-const char *const dragMime = "application/x-flexgrid-drag";
+const char* const dragMime = "application/x-flexgrid-drag";
 
-int toPx(int twips)
-{
-    return twips <= 0 ? 0 : std::max(1, int(std::lround(twips / double(twipsPerPixel))));
-}
+int toPx(int twips) { return twips <= 0 ? 0 : std::max(1, int(std::lround(twips / double(twipsPerPixel)))); }
 
-float toTwips(double px)
-{
-    return float(px * twipsPerPixel);
-}
+float toTwips(double px) { return float(px * twipsPerPixel); }
 
-quint64 key(int r, int c)
-{
-    return (quint64(quint32(r)) << 32) | quint32(c);
-}
-int keyRow(quint64 k)
-{
-    return int(k >> 32);
-}
-int keyCol(quint64 k)
-{
-    return int(k & 0xFFFFFFFFu);
-}
+quint64 key(int r, int c) { return (quint64(quint32(r)) << 32) | quint32(c); }
+int keyRow(quint64 k) { return int(k >> 32); }
+int keyCol(quint64 k) { return int(k & 0xFFFFFFFFu); }
 
 struct CellFormat {
     quint32 back = 0;
@@ -71,7 +56,7 @@ struct CellFormat {
 };
 
 // Numbers and day-first dates count as numeric for the general alignment.
-bool looksNumeric(const QString &text)
+bool looksNumeric(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -86,7 +71,7 @@ bool looksNumeric(const QString &text)
     return date.match(t).hasMatch();
 }
 
-Qt::Alignment qtAlignment(int a, const QString &text)
+Qt::Alignment qtAlignment(int a, const QString& text)
 {
     if (a < 0 || a > 9)
         a = FlexGrid::AlignGeneral;
@@ -100,11 +85,11 @@ Qt::Alignment qtAlignment(int a, const QString &text)
 // The current cell and selection, compared to tell whether the selection changed.
 struct Sel {
     int r, c, rs, cs;
-    bool operator==(const Sel &) const = default;
+    bool operator==(const Sel&) const = default;
 };
 
 // Moves entry from to place to in a per-row or per-column vector, the ones between shifting over.
-template <typename V> void moveEntry(V &v, int from, int to)
+template <typename V> void moveEntry(V& v, int from, int to)
 {
     auto b = v.begin();
     if (from < to)
@@ -128,12 +113,13 @@ int movedIndex(int x, int from, int to)
 } // namespace
 
 struct FlexGrid::Private {
-    FlexGrid *q = nullptr;
-    FlexGridModel *model = nullptr;
+    FlexGrid* q = nullptr;
+    FlexGridModel* model = nullptr;
     int fixedRows = 1;
     int fixedCols = 1;
     QVector<int> colWidth; // twips, -1 = default
     QVector<bool> colKept; // a width given as kept: the fit leaves it as it is
+    QVector<bool> colGiven; // a report's own width: the fit widens it for a figure alone
     QVector<int> rowHeight;
     QVector<qint8> colAlign; // -1 = general
     QVector<qint8> fixedAlign; // -1 = follow colAlign
@@ -205,10 +191,10 @@ struct FlexGrid::Private {
     // Rows and columns work alike, each along its own axis; the helpers below serve both.
     enum Axis { Rows, Cols };
     int count(Axis a) const { return a == Rows ? rows() : cols(); }
-    int &fixedOf(Axis a) { return a == Rows ? fixedRows : fixedCols; }
+    int& fixedOf(Axis a) { return a == Rows ? fixedRows : fixedCols; }
     int fixedOf(Axis a) const { return a == Rows ? fixedRows : fixedCols; }
     // The first scrolling row or column in view.
-    int &firstOf(Axis a) { return a == Rows ? topRow : leftCol; }
+    int& firstOf(Axis a) { return a == Rows ? topRow : leftCol; }
     int firstOf(Axis a) const { return a == Rows ? topRow : leftCol; }
     int px(Axis a, int i) const { return a == Rows ? rowPx(i) : colPx(i); }
     int viewPx(Axis a) const { return a == Rows ? q->viewport()->height() : q->viewport()->width(); }
@@ -291,7 +277,7 @@ struct FlexGrid::Private {
     void checkCol(int c) const { check(Cols, c); }
 
     // Sets entry i of a per-row or per-column vector, or every entry for i = -1.
-    template <typename T, typename V> void setEach(Axis a, QVector<T> &v, int i, V value)
+    template <typename T, typename V> void setEach(Axis a, QVector<T>& v, int i, V value)
     {
         if (i == -1) {
             v.fill(T(value));
@@ -301,7 +287,7 @@ struct FlexGrid::Private {
         }
     }
 
-    void selectionRect(int &r1, int &c1, int &r2, int &c2) const
+    void selectionRect(int& r1, int& c1, int& r2, int& c2) const
     {
         r1 = std::min(row, rowSel);
         r2 = std::max(row, rowSel);
@@ -317,7 +303,7 @@ struct FlexGrid::Private {
     }
 
     // Cells a format setter works on: the current cell, or the selection with FillStyle 1.
-    template <typename F> void forTarget(F &&apply)
+    template <typename F> void forTarget(F&& apply)
     {
         if (rows() == 0 || cols() == 0)
             return;
@@ -332,7 +318,7 @@ struct FlexGrid::Private {
         }
         q->viewport()->update();
     }
-    const CellFormat *format(int r, int c) const
+    const CellFormat* format(int r, int c) const
     {
         auto it = formats.constFind(key(r, c));
         return it == formats.cend() ? nullptr : &*it;
@@ -341,7 +327,7 @@ struct FlexGrid::Private {
     QFont cellFont(int r, int c) const
     {
         QFont f = q->font();
-        if (const CellFormat *cf = format(r, c)) {
+        if (const CellFormat* cf = format(r, c)) {
             if (!cf->fontName.isEmpty())
                 f.setFamily(cf->fontName);
             if (cf->fontSize > 0)
@@ -359,7 +345,7 @@ struct FlexGrid::Private {
     }
     int cellAlignment(int r, int c) const
     {
-        if (const CellFormat *cf = format(r, c); cf && cf->alignment >= 0)
+        if (const CellFormat* cf = format(r, c); cf && cf->alignment >= 0)
             return cf->alignment;
         if (r < fixedRows || c < fixedCols)
             return fixedAlign[c] >= 0 ? fixedAlign[c] : colAlignOf(c);
@@ -368,7 +354,7 @@ struct FlexGrid::Private {
     int colAlignOf(int c) const { return colAlign[c] < 0 ? int(AlignGeneral) : colAlign[c]; }
 
     // Cell formats follow their rows (columns) to new numbers after a structural change; -1 drops them.
-    void remapFormats(Axis a, const std::function<int(int)> &newIndex)
+    void remapFormats(Axis a, const std::function<int(int)>& newIndex)
     {
         if (formats.isEmpty())
             return;
@@ -382,8 +368,8 @@ struct FlexGrid::Private {
         }
         formats = std::move(moved);
     }
-    void remapFormatRows(const std::function<int(int)> &newRow) { remapFormats(Rows, newRow); }
-    void remapFormatCols(const std::function<int(int)> &newCol) { remapFormats(Cols, newCol); }
+    void remapFormatRows(const std::function<int(int)>& newRow) { remapFormats(Rows, newRow); }
+    void remapFormatCols(const std::function<int(int)>& newCol) { remapFormats(Cols, newCol); }
 
     void clampPositions()
     {
@@ -411,8 +397,8 @@ struct FlexGrid::Private {
 
     void syncScrollBars()
     {
-        QScrollBar *v = q->verticalScrollBar();
-        QScrollBar *h = q->horizontalScrollBar();
+        QScrollBar* v = q->verticalScrollBar();
+        QScrollBar* h = q->horizontalScrollBar();
         const QSignalBlocker bv(v), bh(h);
         const int maxTop = maxTopRow();
         const int maxLeft = maxLeftCol();
@@ -427,7 +413,7 @@ struct FlexGrid::Private {
 
     bool canMergeH(int r, int c1, int c2) const
     {
-        const QString &a = model->text(r, c1);
+        const QString& a = model->text(r, c1);
         if (a.isEmpty() || a != model->text(r, c2))
             return false;
         if (mergeCells == MergeRestrictColumns || mergeCells == MergeRestrictAll)
@@ -438,7 +424,7 @@ struct FlexGrid::Private {
     }
     bool canMergeV(int r1, int r2, int c) const
     {
-        const QString &a = model->text(r1, c);
+        const QString& a = model->text(r1, c);
         if (a.isEmpty() || a != model->text(r2, c))
             return false;
         if (mergeCells == MergeRestrictRows || mergeCells == MergeRestrictAll)
@@ -450,10 +436,20 @@ struct FlexGrid::Private {
 
     QColor colour(quint32 value) const { return ui::vbColor(value, q->palette()); }
 
-    void hitTest(const QPoint &p, int &r, int &c) const
+    void hitTest(const QPoint& p, int& r, int& c) const
     {
         r = indexAt(Rows, p.y());
         c = indexAt(Cols, p.x());
+    }
+    // MouseRow and MouseCol: the cell under a point of the viewport, where there is one.
+    void noteMouseCell(const QPoint& p)
+    {
+        int r, c;
+        hitTest(p, r, c);
+        if (r >= 0)
+            mouseRow = r;
+        if (c >= 0)
+            mouseCol = c;
     }
 
     // Makes (r, c) the current cell and (rs, cs) the selection's other corner, raising the cell
@@ -461,7 +457,7 @@ struct FlexGrid::Private {
     bool moveCurrent(int r, int c, int rs, int cs)
     {
         const bool moved = r != row || c != col;
-        const bool changed = !(Sel {r, c, rs, cs} == Sel {row, col, rowSel, colSel});
+        const bool changed = !(Sel { r, c, rs, cs } == Sel { row, col, rowSel, colSel });
         if (moved)
             emit q->leaveCell();
         row = r;
@@ -539,7 +535,7 @@ struct FlexGrid::Private {
     }
 };
 
-FlexGrid::FlexGrid(QWidget *parent)
+FlexGrid::FlexGrid(QWidget* parent)
     : QAbstractScrollArea(parent)
     , d(std::make_unique<Private>())
 {
@@ -554,6 +550,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     d->mergeRowFlag.fill(false, 2);
     d->mergeColFlag.fill(false, 2);
     d->colKept.fill(false, 2);
+    d->colGiven.fill(false, 2);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -678,8 +675,9 @@ void FlexGrid::fitHeadingsAndFigures()
             if (raw.isEmpty())
                 continue;
             const QString text = raw.trimmed();
-            // A kept width is the one shown, whatever its texts need.
-            if (d->colKept[c])
+            // A kept width is the one shown, whatever its texts need; a given one is widened for
+            // a figure alone (cut at its edge a figure reads as another).
+            if (d->colKept[c] || (d->colGiven[c] && (heading || !isFigure(text))))
                 continue;
             if (heading) {
                 if (text.isEmpty())
@@ -707,11 +705,11 @@ void FlexGrid::fitHeadingsAndFigures()
                 for (int k = c; k <= last; ++k)
                     span += d->colTwips(k) >= 31 ? d->colPx(k) : 0;
                 spans.append({ c, last, width + around });
-                if (width + around > span)
+                if (width + around > span && !d->colGiven[last])
                     need[last] = std::max(need[last], d->colPx(last) + width + around - span);
             } else if (isFigure(text) || (d->fitsEveryText && !text.isEmpty() && !isRule(text))) {
-                const int width = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(raw)
-                                                  : figures.width(raw);
+                const int width
+                    = d->format(r, c) ? QFontMetrics(d->cellFont(r, c)).horizontalAdvance(raw) : figures.width(raw);
                 need[c] = std::max(need[c], width + around);
             }
         }
@@ -731,7 +729,7 @@ void FlexGrid::fitHeadingsAndFigures()
         QVector<int> spare(nc, 0);
         int spareTotal = 0;
         for (int c = 0; c < nc; ++c)
-            if (d->colTwips(c) >= 31 && !d->colKept[c] && width[c] > std::max(need[c], least)) {
+            if (d->colTwips(c) >= 31 && !d->colKept[c] && !d->colGiven[c] && width[c] > std::max(need[c], least)) {
                 spare[c] = width[c] - std::max(need[c], least);
                 spareTotal += spare[c];
             }
@@ -753,7 +751,7 @@ void FlexGrid::fitHeadingsAndFigures()
             int last = span.last;
             while (last > span.first && d->colTwips(last) < 31)
                 --last;
-            if (spanWidth < span.need && d->colTwips(last) >= 31 && !d->colKept[last])
+            if (spanWidth < span.need && d->colTwips(last) >= 31 && !d->colKept[last] && !d->colGiven[last])
                 width[last] += span.need - spanWidth;
         }
     }
@@ -770,17 +768,11 @@ void FlexGrid::fitHeadingsAndFigures()
 
 QFont FlexGrid::fontAt(int r, int c) const { return d->cellFont(r, c); }
 
-FlexGridModel *FlexGrid::model() const
-{
-    return d->model;
-}
+FlexGridModel* FlexGrid::model() const { return d->model; }
 
 // ---------------------------------------------------------------- shape
 
-int FlexGrid::rows() const
-{
-    return d->rows();
-}
+int FlexGrid::rows() const { return d->rows(); }
 
 void FlexGrid::setRows(int n)
 {
@@ -799,10 +791,7 @@ void FlexGrid::setRows(int n)
     d->shapeChanged();
 }
 
-int FlexGrid::cols() const
-{
-    return d->cols();
-}
+int FlexGrid::cols() const { return d->cols(); }
 
 void FlexGrid::setCols(int n)
 {
@@ -817,6 +806,7 @@ void FlexGrid::setCols(int n)
     d->fixedAlign.resize(n);
     d->mergeColFlag.resize(n);
     d->colKept.resize(n);
+    d->colGiven.resize(n);
     for (int c = old; c < n; ++c) {
         d->colWidth[c] = -1;
         d->colAlign[c] = -1;
@@ -827,25 +817,13 @@ void FlexGrid::setCols(int n)
     d->shapeChanged();
 }
 
-int FlexGrid::fixedRows() const
-{
-    return d->fixedRows;
-}
+int FlexGrid::fixedRows() const { return d->fixedRows; }
 
-void FlexGrid::setFixedRows(int n)
-{
-    d->setFixed(Private::Rows, n);
-}
+void FlexGrid::setFixedRows(int n) { d->setFixed(Private::Rows, n); }
 
-int FlexGrid::fixedCols() const
-{
-    return d->fixedCols;
-}
+int FlexGrid::fixedCols() const { return d->fixedCols; }
 
-void FlexGrid::setFixedCols(int n)
-{
-    d->setFixed(Private::Cols, n);
-}
+void FlexGrid::setFixedCols(int n) { d->setFixed(Private::Cols, n); }
 
 void FlexGrid::clear()
 {
@@ -857,7 +835,7 @@ void FlexGrid::clear()
         viewport()->update();
 }
 
-void FlexGrid::addItem(const QString &item, int index)
+void FlexGrid::addItem(const QString& item, int index)
 {
     const int n = d->rows();
     if (index < 0)
@@ -894,7 +872,7 @@ QString FlexGrid::textMatrix(int r, int c) const
     return d->model->text(r, c);
 }
 
-void FlexGrid::setTextMatrix(int r, int c, const QString &text)
+void FlexGrid::setTextMatrix(int r, int c, const QString& text)
 {
     d->checkRow(r);
     d->checkCol(c);
@@ -910,7 +888,7 @@ QString FlexGrid::textArray(int index) const
     return d->model->text(index);
 }
 
-void FlexGrid::setTextArray(int index, const QString &text)
+void FlexGrid::setTextArray(int index, const QString& text)
 {
     if (index < 0 || index >= d->model->cellCount())
         throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
@@ -919,7 +897,7 @@ void FlexGrid::setTextArray(int index, const QString &text)
         viewport()->update();
 }
 
-void FlexGrid::setTextArrayRange(int first, const QStringList &texts)
+void FlexGrid::setTextArrayRange(int first, const QStringList& texts)
 {
     if (first < 0 || first + texts.size() > d->model->cellCount())
         throw vb::Error(381, QStringLiteral("FlexGrid"), QStringLiteral("Subscript out of range"));
@@ -944,7 +922,7 @@ QString FlexGrid::text() const
     return d->model->text(d->row, d->col);
 }
 
-void FlexGrid::setText(const QString &text)
+void FlexGrid::setText(const QString& text)
 {
     if (d->rows() == 0 || d->cols() == 0)
         return;
@@ -975,7 +953,7 @@ QString FlexGrid::clip() const
     return lines.join(QLatin1Char('\r'));
 }
 
-void FlexGrid::setClip(const QString &clip)
+void FlexGrid::setClip(const QString& clip)
 {
     int r1, c1, r2, c2;
     d->selectionRect(r1, c1, r2, c2);
@@ -991,12 +969,9 @@ void FlexGrid::setClip(const QString &clip)
         viewport()->update();
 }
 
-QString FlexGrid::formatString() const
-{
-    return d->formatString;
-}
+QString FlexGrid::formatString() const { return d->formatString; }
 
-void FlexGrid::setFormatString(const QString &format)
+void FlexGrid::setFormatString(const QString& format)
 {
     d->formatString = format;
     const QString columnsPart = format.section(QLatin1Char(';'), 0, 0);
@@ -1009,8 +984,9 @@ void FlexGrid::setFormatString(const QString &format)
         if (!s.isEmpty()) {
             const QChar a = s.at(0);
             if (a == QLatin1Char('<') || a == QLatin1Char('^') || a == QLatin1Char('>')) {
-                d->colAlign[c] = a == QLatin1Char('<') ? AlignLeftCenter : a == QLatin1Char('^') ? AlignCenterCenter
-                                                                                                  : AlignRightCenter;
+                d->colAlign[c] = a == QLatin1Char('<') ? AlignLeftCenter
+                    : a == QLatin1Char('^')            ? AlignCenterCenter
+                                                       : AlignRightCenter;
                 s.remove(0, 1);
             }
         }
@@ -1018,8 +994,9 @@ void FlexGrid::setFormatString(const QString &format)
             d->model->setText(c, s);
         d->colWidth[c] = (fm.horizontalAdvance(s) + formatPaddingPx) * twipsPerPixel;
     }
-    // A new format gives widths of its own: none is kept any longer.
+    // A new format gives widths of its own: none is kept or given any longer.
     d->colKept.fill(false);
+    d->colGiven.fill(false);
     d->shapeChanged();
 }
 
@@ -1049,6 +1026,18 @@ void FlexGrid::setColWidthKept(int c, bool kept)
     d->scheduleFit();
 }
 
+bool FlexGrid::colWidthGiven(int c) const
+{
+    d->checkCol(c);
+    return d->colGiven[c];
+}
+
+void FlexGrid::setColWidthGiven(int c, bool given)
+{
+    d->setEach(Private::Cols, d->colGiven, c, given);
+    d->scheduleFit();
+}
+
 int FlexGrid::rowHeight(int r) const
 {
     d->checkRow(r);
@@ -1061,10 +1050,7 @@ void FlexGrid::setRowHeight(int r, int twips)
     d->shapeChanged();
 }
 
-int FlexGrid::rowHeightMin() const
-{
-    return d->rowHeightMin;
-}
+int FlexGrid::rowHeightMin() const { return d->rowHeightMin; }
 
 void FlexGrid::setRowHeightMin(int twips)
 {
@@ -1085,65 +1071,29 @@ int FlexGrid::rowPos(int r) const
     return int(toTwips(d->rowY(r) + viewport()->y()));
 }
 
-int FlexGrid::cellLeft() const
-{
-    return colPos(d->col);
-}
+int FlexGrid::cellLeft() const { return colPos(d->col); }
 
-int FlexGrid::cellTop() const
-{
-    return rowPos(d->row);
-}
+int FlexGrid::cellTop() const { return rowPos(d->row); }
 
-int FlexGrid::cellWidth() const
-{
-    return d->colPx(d->col) * twipsPerPixel;
-}
+int FlexGrid::cellWidth() const { return d->colPx(d->col) * twipsPerPixel; }
 
-int FlexGrid::cellHeight() const
-{
-    return d->rowPx(d->row) * twipsPerPixel;
-}
+int FlexGrid::cellHeight() const { return d->rowPx(d->row) * twipsPerPixel; }
 
-int FlexGrid::topRow() const
-{
-    return d->topRow;
-}
+int FlexGrid::topRow() const { return d->topRow; }
 
-void FlexGrid::setTopRow(int r)
-{
-    d->scrollTo(Private::Rows, r);
-}
+void FlexGrid::setTopRow(int r) { d->scrollTo(Private::Rows, r); }
 
-int FlexGrid::leftCol() const
-{
-    return d->leftCol;
-}
+int FlexGrid::leftCol() const { return d->leftCol; }
 
-void FlexGrid::setLeftCol(int c)
-{
-    d->scrollTo(Private::Cols, c);
-}
+void FlexGrid::setLeftCol(int c) { d->scrollTo(Private::Cols, c); }
 
-bool FlexGrid::rowIsVisible(int r) const
-{
-    return d->isVisible(Private::Rows, r);
-}
+bool FlexGrid::rowIsVisible(int r) const { return d->isVisible(Private::Rows, r); }
 
-bool FlexGrid::colIsVisible(int c) const
-{
-    return d->isVisible(Private::Cols, c);
-}
+bool FlexGrid::colIsVisible(int c) const { return d->isVisible(Private::Cols, c); }
 
-int FlexGrid::mouseRow() const
-{
-    return d->mouseRow;
-}
+int FlexGrid::mouseRow() const { return d->mouseRow; }
 
-int FlexGrid::mouseCol() const
-{
-    return d->mouseCol;
-}
+int FlexGrid::mouseCol() const { return d->mouseCol; }
 
 void FlexGrid::scrollCellIntoView(int r, int c)
 {
@@ -1161,12 +1111,12 @@ QRect FlexGrid::cellRect(int r, int c) const
     return rect.intersected(viewport()->rect());
 }
 
-#define FLEX_SIMPLE_PROPERTY(Type, getter, setter, member)                                                   \
-    Type FlexGrid::getter() const { return d->member; }                                                      \
-    void FlexGrid::setter(Type value)                                                                        \
-    {                                                                                                        \
-        d->member = value;                                                                                   \
-        viewport()->update();                                                                                \
+#define FLEX_SIMPLE_PROPERTY(Type, getter, setter, member)                                                             \
+    Type FlexGrid::getter() const { return d->member; }                                                                \
+    void FlexGrid::setter(Type value)                                                                                  \
+    {                                                                                                                  \
+        d->member = value;                                                                                             \
+        viewport()->update();                                                                                          \
     }
 
 FLEX_SIMPLE_PROPERTY(bool, wordWrap, setWordWrap, wordWrap)
@@ -1196,10 +1146,7 @@ FLEX_SIMPLE_PROPERTY(int, oleDragMode, setOleDragMode, oleDragMode)
 
 #undef FLEX_SIMPLE_PROPERTY
 
-int FlexGrid::scrollBars() const
-{
-    return d->scrollBars;
-}
+int FlexGrid::scrollBars() const { return d->scrollBars; }
 
 void FlexGrid::setScrollBars(int which)
 {
@@ -1208,166 +1155,112 @@ void FlexGrid::setScrollBars(int which)
     setVerticalScrollBarPolicy(which & ScrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-int FlexGrid::oleDropMode() const
-{
-    return d->oleDropMode;
-}
+int FlexGrid::oleDropMode() const { return d->oleDropMode; }
 
-void FlexGrid::setOleDropMode(int mode)
-{
-    d->oleDropMode = mode;
-}
+void FlexGrid::setOleDropMode(int mode) { d->oleDropMode = mode; }
 
 // ---------------------------------------------------------------- current cell and selection
 
-int FlexGrid::row() const
-{
-    return d->row;
-}
+int FlexGrid::row() const { return d->row; }
 
-int FlexGrid::col() const
-{
-    return d->col;
-}
+int FlexGrid::col() const { return d->col; }
 
-int FlexGrid::rowSel() const
-{
-    return d->rowSel;
-}
+int FlexGrid::rowSel() const { return d->rowSel; }
 
-int FlexGrid::colSel() const
-{
-    return d->colSel;
-}
+int FlexGrid::colSel() const { return d->colSel; }
 
-void FlexGrid::setRow(int r)
-{
-    d->setCurrent(Private::Rows, r);
-}
+void FlexGrid::setRow(int r) { d->setCurrent(Private::Rows, r); }
 
-void FlexGrid::setCol(int c)
-{
-    d->setCurrent(Private::Cols, c);
-}
+void FlexGrid::setCol(int c) { d->setCurrent(Private::Cols, c); }
 
-void FlexGrid::setRowSel(int r)
-{
-    d->setSelEnd(Private::Rows, r);
-}
+void FlexGrid::setRowSel(int r) { d->setSelEnd(Private::Rows, r); }
 
-void FlexGrid::setColSel(int c)
-{
-    d->setSelEnd(Private::Cols, c);
-}
+void FlexGrid::setColSel(int c) { d->setSelEnd(Private::Cols, c); }
 
-int FlexGrid::fillStyle() const
-{
-    return d->fillStyle;
-}
+int FlexGrid::fillStyle() const { return d->fillStyle; }
 
-void FlexGrid::setFillStyle(int style)
-{
-    d->fillStyle = style == FillRepeat ? FillRepeat : FillSingle;
-}
+void FlexGrid::setFillStyle(int style) { d->fillStyle = style == FillRepeat ? FillRepeat : FillSingle; }
 
 // ---------------------------------------------------------------- cell formats
 
 quint32 FlexGrid::cellBackColor() const
 {
-    const CellFormat *f = d->format(d->row, d->col);
+    const CellFormat* f = d->format(d->row, d->col);
     return f ? f->back : 0;
 }
 
 void FlexGrid::setCellBackColor(quint32 colour)
 {
-    d->forTarget([colour](CellFormat &f) { f.back = colour; });
+    d->forTarget([colour](CellFormat& f) { f.back = colour; });
 }
 
 quint32 FlexGrid::cellForeColor() const
 {
-    const CellFormat *f = d->format(d->row, d->col);
+    const CellFormat* f = d->format(d->row, d->col);
     return f ? f->fore : 0;
 }
 
 void FlexGrid::setCellForeColor(quint32 colour)
 {
-    d->forTarget([colour](CellFormat &f) { f.fore = colour; });
+    d->forTarget([colour](CellFormat& f) { f.fore = colour; });
 }
 
-bool FlexGrid::cellFontBold() const
-{
-    return d->cellFont(d->row, d->col).bold();
-}
+bool FlexGrid::cellFontBold() const { return d->cellFont(d->row, d->col).bold(); }
 
 void FlexGrid::setCellFontBold(bool on)
 {
-    d->forTarget([on](CellFormat &f) { f.bold = on; });
+    d->forTarget([on](CellFormat& f) { f.bold = on; });
 }
 
-bool FlexGrid::cellFontItalic() const
-{
-    return d->cellFont(d->row, d->col).italic();
-}
+bool FlexGrid::cellFontItalic() const { return d->cellFont(d->row, d->col).italic(); }
 
 void FlexGrid::setCellFontItalic(bool on)
 {
-    d->forTarget([on](CellFormat &f) { f.italic = on; });
+    d->forTarget([on](CellFormat& f) { f.italic = on; });
 }
 
-bool FlexGrid::cellFontUnderline() const
-{
-    return d->cellFont(d->row, d->col).underline();
-}
+bool FlexGrid::cellFontUnderline() const { return d->cellFont(d->row, d->col).underline(); }
 
 void FlexGrid::setCellFontUnderline(bool on)
 {
-    d->forTarget([on](CellFormat &f) { f.underline = on; });
+    d->forTarget([on](CellFormat& f) { f.underline = on; });
 }
 
-bool FlexGrid::cellFontStrikeThrough() const
-{
-    return d->cellFont(d->row, d->col).strikeOut();
-}
+bool FlexGrid::cellFontStrikeThrough() const { return d->cellFont(d->row, d->col).strikeOut(); }
 
 void FlexGrid::setCellFontStrikeThrough(bool on)
 {
-    d->forTarget([on](CellFormat &f) { f.strike = on; });
+    d->forTarget([on](CellFormat& f) { f.strike = on; });
 }
 
-QString FlexGrid::cellFontName() const
+QString FlexGrid::cellFontName() const { return d->cellFont(d->row, d->col).family(); }
+
+void FlexGrid::setCellFontName(const QString& name)
 {
-    return d->cellFont(d->row, d->col).family();
+    d->forTarget([&name](CellFormat& f) { f.fontName = name; });
 }
 
-void FlexGrid::setCellFontName(const QString &name)
-{
-    d->forTarget([&name](CellFormat &f) { f.fontName = name; });
-}
-
-float FlexGrid::cellFontSize() const
-{
-    return float(d->cellFont(d->row, d->col).pointSizeF());
-}
+float FlexGrid::cellFontSize() const { return float(d->cellFont(d->row, d->col).pointSizeF()); }
 
 void FlexGrid::setCellFontSize(float points)
 {
-    d->forTarget([points](CellFormat &f) { f.fontSize = points; });
+    d->forTarget([points](CellFormat& f) { f.fontSize = points; });
 }
 
 float FlexGrid::cellFontWidth() const
 {
-    const CellFormat *f = d->format(d->row, d->col);
+    const CellFormat* f = d->format(d->row, d->col);
     return f && f->fontWidth > 0 ? f->fontWidth : d->fontWidth;
 }
 
 void FlexGrid::setCellFontWidth(float width)
 {
-    d->forTarget([width](CellFormat &f) { f.fontWidth = width; });
+    d->forTarget([width](CellFormat& f) { f.fontWidth = width; });
 }
 
 int FlexGrid::cellTextStyle() const
 {
-    const CellFormat *f = d->format(d->row, d->col);
+    const CellFormat* f = d->format(d->row, d->col);
     if (f && f->textStyle >= 0)
         return f->textStyle;
     return (d->row < d->fixedRows || d->col < d->fixedCols) ? d->textStyleFixed : d->textStyle;
@@ -1375,7 +1268,7 @@ int FlexGrid::cellTextStyle() const
 
 void FlexGrid::setCellTextStyle(int style)
 {
-    d->forTarget([style](CellFormat &f) { f.textStyle = style; });
+    d->forTarget([style](CellFormat& f) { f.textStyle = style; });
 }
 
 int FlexGrid::cellAlignment() const
@@ -1387,7 +1280,7 @@ int FlexGrid::cellAlignment() const
 
 void FlexGrid::setCellAlignment(int alignment)
 {
-    d->forTarget([alignment](CellFormat &f) { f.alignment = alignment; });
+    d->forTarget([alignment](CellFormat& f) { f.alignment = alignment; });
 }
 
 int FlexGrid::colAlignment(int c) const
@@ -1440,10 +1333,7 @@ void FlexGrid::setMergeCol(int c, bool on)
 
 // ---------------------------------------------------------------- actions
 
-bool FlexGrid::redraw() const
-{
-    return d->redraw;
-}
+bool FlexGrid::redraw() const { return d->redraw; }
 
 void FlexGrid::setRedraw(bool on)
 {
@@ -1470,12 +1360,12 @@ void FlexGrid::setSort(int order)
     if (r2 <= r1)
         return;
     const int c1 = std::min(d->col, d->colSel), c2 = std::max(d->col, d->colSel);
-    auto number = [](const QString &s, bool *ok) {
+    auto number = [](const QString& s, bool* ok) {
         QString t = s.trimmed();
         t.remove(QLatin1Char(','));
         return t.toDouble(ok);
     };
-    auto compareCell = [&](const QString &a, const QString &b) -> int {
+    auto compareCell = [&](const QString& a, const QString& b) -> int {
         switch (order) {
         case SortNumericAscending:
         case SortNumericDescending: {
@@ -1535,6 +1425,7 @@ void FlexGrid::setColPosition(int c, int to)
     d->model->moveColumn(c, to);
     moveEntry(d->colWidth, c, to);
     moveEntry(d->colKept, c, to);
+    moveEntry(d->colGiven, c, to);
     moveEntry(d->colAlign, c, to);
     moveEntry(d->fixedAlign, c, to);
     moveEntry(d->mergeColFlag, c, to);
@@ -1560,8 +1451,8 @@ void FlexGrid::drag(int action)
     // 0 cancel, 1 begin, 2 end: only a begin starts a drag of its own.
     if (action != 1)
         return;
-    auto *drag = new QDrag(this);
-    auto *mime = new QMimeData;
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
     mime->setData(QLatin1String(dragMime), QByteArray());
     drag->setMimeData(mime);
     if (!d->dragIcon.isNull())
@@ -1569,25 +1460,13 @@ void FlexGrid::drag(int action)
     drag->exec(Qt::MoveAction | Qt::CopyAction);
 }
 
-void FlexGrid::setDragIcon(const QPixmap &icon)
-{
-    d->dragIcon = icon;
-}
+void FlexGrid::setDragIcon(const QPixmap& icon) { d->dragIcon = icon; }
 
-QPixmap FlexGrid::dragIcon() const
-{
-    return d->dragIcon;
-}
+QPixmap FlexGrid::dragIcon() const { return d->dragIcon; }
 
-QVariant FlexGrid::tag() const
-{
-    return d->tag;
-}
+QVariant FlexGrid::tag() const { return d->tag; }
 
-void FlexGrid::setTag(const QVariant &tag)
-{
-    d->tag = tag;
-}
+void FlexGrid::setTag(const QVariant& tag) { d->tag = tag; }
 
 void FlexGrid::refresh()
 {
@@ -1597,20 +1476,11 @@ void FlexGrid::refresh()
     }
 }
 
-QString FlexGrid::toolTipText() const
-{
-    return toolTip();
-}
+QString FlexGrid::toolTipText() const { return toolTip(); }
 
-void FlexGrid::setToolTipText(const QString &text)
-{
-    setToolTip(text);
-}
+void FlexGrid::setToolTipText(const QString& text) { setToolTip(text); }
 
-int FlexGrid::mousePointer() const
-{
-    return d->mousePointer;
-}
+int FlexGrid::mousePointer() const { return d->mousePointer; }
 
 void FlexGrid::setMousePointer(int pointer)
 {
@@ -1621,24 +1491,15 @@ void FlexGrid::setMousePointer(int pointer)
         viewport()->unsetCursor();
 }
 
-bool FlexGrid::rightToLeft() const
-{
-    return layoutDirection() == Qt::RightToLeft;
-}
+bool FlexGrid::rightToLeft() const { return layoutDirection() == Qt::RightToLeft; }
 
-void FlexGrid::setRightToLeft(bool on)
-{
-    setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
-}
+void FlexGrid::setRightToLeft(bool on) { setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight); }
 
-QPixmap FlexGrid::picture()
-{
-    return grab();
-}
+QPixmap FlexGrid::picture() { return grab(); }
 
 // ---------------------------------------------------------------- painting
 
-void FlexGrid::paintEvent(QPaintEvent *)
+void FlexGrid::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
     const QRect view = viewport()->rect();
@@ -1653,41 +1514,40 @@ void FlexGrid::paintEvent(QPaintEvent *)
     QVector<Span> fixedRowSpans, rowSpans, fixedColSpans, colSpans;
     int y = 0;
     for (int r = 0; r < std::min(d->fixedRows, nr); ++r) {
-        fixedRowSpans.append({r, y, d->rowPx(r)});
+        fixedRowSpans.append({ r, y, d->rowPx(r) });
         y += d->rowPx(r);
     }
     const int fixedH = y;
     for (int r = std::max(d->topRow, d->fixedRows); r < nr && y < view.height(); ++r) {
         const int h = d->rowPx(r);
         if (h > 0)
-            rowSpans.append({r, y, h});
+            rowSpans.append({ r, y, h });
         y += h;
     }
     const int usedH = y;
     int x = 0;
     for (int c = 0; c < std::min(d->fixedCols, nc); ++c) {
-        fixedColSpans.append({c, x, d->colPx(c)});
+        fixedColSpans.append({ c, x, d->colPx(c) });
         x += d->colPx(c);
     }
     const int fixedW = x;
     for (int c = std::max(d->leftCol, d->fixedCols); c < nc && x < view.width(); ++c) {
         const int w = d->colPx(c);
         if (w > 0)
-            colSpans.append({c, x, w});
+            colSpans.append({ c, x, w });
         x += w;
     }
     const int usedW = x;
 
     int sr1, sc1, sr2, sc2;
     d->selectionRect(sr1, sc1, sr2, sc2);
-    const bool showSelection
-        = d->highLight == HighlightAlways || (d->highLight == HighlightWithFocus && hasFocus());
+    const bool showSelection = d->highLight == HighlightAlways || (d->highLight == HighlightWithFocus && hasFocus());
     const QColor gridColour = d->colour(d->gridColor);
     const QColor gridFixedColour = d->colour(d->gridColorFixed);
 
-    auto drawCell = [&](const QRect &rect, int r, int c) {
+    auto drawCell = [&](const QRect& rect, int r, int c) {
         const bool fixed = r < d->fixedRows || c < d->fixedCols;
-        const CellFormat *cf = d->format(r, c);
+        const CellFormat* cf = d->format(r, c);
         const bool current = r == d->row && c == d->col;
         const bool selected = !fixed && showSelection && (!current || d->marksCurrentCell) && r >= sr1 && r <= sr2
             && c >= sc1 && c <= sc2;
@@ -1700,7 +1560,7 @@ void FlexGrid::paintEvent(QPaintEvent *)
             fore = d->colour(cf && cf->fore ? cf->fore : fixed ? d->foreColorFixed : d->foreColor);
         }
         p.fillRect(rect, back);
-        const QString &text = d->model->text(r, c);
+        const QString& text = d->model->text(r, c);
         if (!text.isEmpty()) {
             p.setFont(cf ? d->cellFont(r, c) : font());
             p.setPen(fore);
@@ -1732,7 +1592,7 @@ void FlexGrid::paintEvent(QPaintEvent *)
 
     // Draws one region (fixed or scrolling rows × fixed or scrolling columns), merging
     // equal neighbours where asked.
-    auto drawRegion = [&](const QVector<Span> &rs, const QVector<Span> &cs, const QRect &clip) {
+    auto drawRegion = [&](const QVector<Span>& rs, const QVector<Span>& cs, const QRect& clip) {
         if (rs.isEmpty() || cs.isEmpty() || clip.isEmpty())
             return;
         p.save();
@@ -1769,7 +1629,7 @@ void FlexGrid::paintEvent(QPaintEvent *)
                             continue;
                         int k = i;
                         while (k + 1 < rs.size() && !rowMerged(rs[k + 1].index)
-                               && d->canMergeV(rs[k].index, rs[k + 1].index, c))
+                            && d->canMergeV(rs[k].index, rs[k + 1].index, c))
                             ++k;
                         if (k > i)
                             rect.setBottom(rs[k].pos + rs[k].size - 1);
@@ -1789,7 +1649,7 @@ void FlexGrid::paintEvent(QPaintEvent *)
     drawRegion(fixedRowSpans, fixedColSpans, QRect(0, 0, fixedW, fixedH));
 }
 
-void FlexGrid::resizeEvent(QResizeEvent *event)
+void FlexGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     d->syncScrollBars();
@@ -1809,7 +1669,7 @@ void FlexGrid::scrollContentsBy(int, int)
 
 // ---------------------------------------------------------------- keyboard
 
-void FlexGrid::keyPressEvent(QKeyEvent *event)
+void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     int keyCode = ui::toVbKey(event);
     const int shift = ui::vbShift(event->modifiers());
@@ -1858,10 +1718,18 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     int pageScroll = 0;
     const int pageRows = std::max(1, (viewport()->height() - d->fixedHeightPx()) / std::max(1, d->rowPxDefault()) - 1);
     switch (keyCode) {
-    case vbKeyUp: r = step(r, -1, d->fixedRows, nr - 1, visibleRow); break;
-    case vbKeyDown: r = step(r, 1, d->fixedRows, nr - 1, visibleRow); break;
-    case vbKeyLeft: c = step(c, -1, d->fixedCols, nc - 1, visibleCol); break;
-    case vbKeyRight: c = step(c, 1, d->fixedCols, nc - 1, visibleCol); break;
+    case vbKeyUp:
+        r = step(r, -1, d->fixedRows, nr - 1, visibleRow);
+        break;
+    case vbKeyDown:
+        r = step(r, 1, d->fixedRows, nr - 1, visibleRow);
+        break;
+    case vbKeyLeft:
+        c = step(c, -1, d->fixedCols, nc - 1, visibleCol);
+        break;
+    case vbKeyRight:
+        c = step(c, 1, d->fixedCols, nc - 1, visibleCol);
+        break;
     case vbKeyPageUp:
         r = std::max(d->fixedRows, r - pageRows);
         pageScroll = -pageRows;
@@ -1880,7 +1748,9 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         if (shift & vbCtrlMask)
             r = lastVisible(d->fixedRows, nr - 1, visibleRow);
         break;
-    default: navigation = false; break;
+    default:
+        navigation = false;
+        break;
     }
     if (navigation) {
         if (extend)
@@ -1902,7 +1772,7 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void FlexGrid::keyReleaseEvent(QKeyEvent *event)
+void FlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     int keyCode = ui::toVbKey(event);
     if (keyCode != 0 && !event->isAutoRepeat())
@@ -1912,7 +1782,7 @@ void FlexGrid::keyReleaseEvent(QKeyEvent *event)
 
 // ---------------------------------------------------------------- mouse
 
-void FlexGrid::mousePressEvent(QMouseEvent *event)
+void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     int r, c;
@@ -1963,7 +1833,7 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
     emit mouseDown(ui::vbButton(event), shift, toTwips(pos.x()), toTwips(pos.y()));
 }
 
-void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     int r, c;
@@ -1978,15 +1848,14 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
         d->syncScrollBars();
         viewport()->update();
     } else if (d->selecting && (event->buttons() & Qt::LeftButton) && r >= d->fixedRows && c >= d->fixedCols
-               && d->allowBigSelection) {
+        && d->allowBigSelection) {
         if (d->moveCurrent(d->row, d->col, r, c))
             viewport()->update();
     }
-    emit mouseMove(ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()), toTwips(pos.x()),
-                   toTwips(pos.y()));
+    emit mouseMove(ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()), toTwips(pos.x()), toTwips(pos.y()));
 }
 
-void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     int r, c;
@@ -2005,7 +1874,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
         emit click();
 }
 
-void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     int r, c;
@@ -2020,14 +1889,14 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
 
 // ---------------------------------------------------------------- focus, drag and drop
 
-void FlexGrid::focusInEvent(QFocusEvent *event)
+void FlexGrid::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
     emit gotFocus();
 }
 
-void FlexGrid::focusOutEvent(QFocusEvent *event)
+void FlexGrid::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     d->selecting = false;
@@ -2035,38 +1904,38 @@ void FlexGrid::focusOutEvent(QFocusEvent *event)
     emit lostFocus();
 }
 
-void FlexGrid::dragEnterEvent(QDragEnterEvent *event)
-{
-    event->acceptProposedAction();
-}
+void FlexGrid::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
 
-void FlexGrid::dragMoveEvent(QDragMoveEvent *event)
+void FlexGrid::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPointF pos = event->position();
+    // No mouse event reaches the grid during a drag: the cell under the pointer follows the drag.
+    d->noteMouseCell(pos.toPoint());
     if (event->mimeData()->hasFormat(QLatin1String(dragMime))) {
         emit dragOver(event->source(), toTwips(pos.x()), toTwips(pos.y()), 2);
     } else if (d->oleDropMode != 0) {
         int effect = 1;
         emit oleDragOver(event->mimeData(), effect, ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()),
-                         toTwips(pos.x()), toTwips(pos.y()), 2);
+            toTwips(pos.x()), toTwips(pos.y()), 2);
     }
     event->acceptProposedAction();
 }
 
-void FlexGrid::dropEvent(QDropEvent *event)
+void FlexGrid::dropEvent(QDropEvent* event)
 {
     const QPointF pos = event->position();
+    d->noteMouseCell(pos.toPoint());
     if (event->mimeData()->hasFormat(QLatin1String(dragMime))) {
         emit dragDrop(event->source(), toTwips(pos.x()), toTwips(pos.y()));
     } else if (d->oleDropMode != 0) {
         int effect = 1;
         emit oleDragDrop(event->mimeData(), effect, ui::vbButton(event->buttons()), ui::vbShift(event->modifiers()),
-                         toTwips(pos.x()), toTwips(pos.y()));
+            toTwips(pos.x()), toTwips(pos.y()));
     }
     event->acceptProposedAction();
 }
 
-bool FlexGrid::event(QEvent *event)
+bool FlexGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         d->scheduleFit();

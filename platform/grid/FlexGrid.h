@@ -20,8 +20,7 @@
 class FlexGridModel;
 class QMimeData;
 
-class FlexGrid : public QAbstractScrollArea, public GridLike
-{
+class FlexGrid : public QAbstractScrollArea, public GridLike {
     Q_OBJECT
     Q_PROPERTY(int rows READ rows WRITE setRows)
     Q_PROPERTY(int cols READ cols WRITE setCols)
@@ -58,7 +57,13 @@ public:
         SortStringAscending = 7,
         SortStringDescending = 8
     };
-    enum MergeCells { MergeNever = 0, MergeFree = 1, MergeRestrictRows = 2, MergeRestrictColumns = 3, MergeRestrictAll = 4 };
+    enum MergeCells {
+        MergeNever = 0,
+        MergeFree = 1,
+        MergeRestrictRows = 2,
+        MergeRestrictColumns = 3,
+        MergeRestrictAll = 4
+    };
     enum ScrollBars { ScrollBarNone = 0, ScrollBarHorizontal = 1, ScrollBarVertical = 2, ScrollBarBoth = 3 };
     enum SelectionMode { SelectionFree = 0, SelectionByRow = 1, SelectionByColumn = 2 };
     enum HighLight { HighlightNever = 0, HighlightAlways = 1, HighlightWithFocus = 2 };
@@ -66,11 +71,11 @@ public:
     enum AllowUserResizing { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
     enum GridLines { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
 
-    explicit FlexGrid(QWidget *parent = nullptr);
+    explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
     // The cell store (a QAbstractTableModel over the flat array).
-    FlexGridModel *model() const;
+    FlexGridModel* model() const;
 
     // --- Shape ---
     int rows() const override;
@@ -85,24 +90,24 @@ public:
     // keeps the shape, column widths and column alignments.
     void clear() override;
     // A row of tab-separated cells inserted at `index`, or appended when index < 0.
-    void addItem(const QString &item, int index = -1);
+    void addItem(const QString& item, int index = -1);
     // Throws vb::Error when `r` is the last non-fixed row or out of range.
     void removeItem(int r);
 
     // --- Text ---
     QString textMatrix(int r, int c) const;
-    void setTextMatrix(int r, int c, const QString &text);
+    void setTextMatrix(int r, int c, const QString& text);
     QString textArray(int index) const override;
-    void setTextArray(int index, const QString &text) override;
-    void setTextArrayRange(int first, const QStringList &texts) override;
+    void setTextArray(int index, const QString& text) override;
+    void setTextArrayRange(int first, const QStringList& texts) override;
     void setTextArrayRange(int first, QStringList&& texts) override;
     QString text() const; // current cell
-    void setText(const QString &text); // current cell, or the selection with fillStyle() 1
+    void setText(const QString& text); // current cell, or the selection with fillStyle() 1
     // Selection as text: cells separated by tabs, rows by carriage returns.
     QString clip() const;
-    void setClip(const QString &clip);
+    void setClip(const QString& clip);
     QString formatString() const override;
-    void setFormatString(const QString &format) override;
+    void setFormatString(const QString& format) override;
 
     // --- Geometry (twips) ---
     int colWidth(int c) const;
@@ -112,6 +117,12 @@ public:
     // none.
     bool colWidthKept(int c) const;
     void setColWidthKept(int c, bool kept); // c = -1 for every column
+    // (no counterpart) A given width (a report's share of its grid, a width its layout gives in
+    // twips) is shown as given, narrower than its heading or words if so: the fit below widens
+    // it for a figure of its cells alone (cut at its edge a figure reads as another) and takes no
+    // room from it; a new format string gives none.
+    bool colWidthGiven(int c) const;
+    void setColWidthGiven(int c, bool given); // c = -1 for every column
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips); // 0 hides; -1 restores the default; r = -1 for every row
     int rowHeightMin() const;
@@ -134,7 +145,7 @@ public:
     // (no counterpart) A shown column is kept as wide as its headings (the fixed rows' texts, a
     // merged heading with its neighbours) and the widest figure of its cells (numbers, dates,
     // amounts with Dr/Cr): what is read whole is never cut by a narrower width set, but for a
-    // kept width (below: the user's own). On by
+    // kept width (below: the user's own) and the headings and words of a given one. On by
     // default; the widening follows each change of text, shape or font once control returns to
     // the event loop, or at once by fitHeadingsAndFigures().
     bool fitsHeadingsAndFigures() const;
@@ -211,7 +222,7 @@ public:
     bool cellFontStrikeThrough() const;
     void setCellFontStrikeThrough(bool on);
     QString cellFontName() const;
-    void setCellFontName(const QString &name);
+    void setCellFontName(const QString& name);
     float cellFontSize() const;
     void setCellFontSize(float points);
     float cellFontWidth() const;
@@ -262,13 +273,13 @@ public:
     void setColPosition(int c, int to); // moves the column with its cells, width and alignment
     void setRowPosition(int r, int to);
     void drag(int action = 1);
-    void setDragIcon(const QPixmap &icon);
+    void setDragIcon(const QPixmap& icon);
     QPixmap dragIcon() const;
     QVariant tag() const;
-    void setTag(const QVariant &tag);
+    void setTag(const QVariant& tag);
     void refresh();
     QString toolTipText() const;
-    void setToolTipText(const QString &text);
+    void setToolTipText(const QString& text);
     int mousePointer() const;
     void setMousePointer(int pointer);
     bool rightToLeft() const;
@@ -292,41 +303,41 @@ signals:
     void selChange();
     void click();
     void dblClick();
-    void keyDown(int &keyCode, int shift);
-    void keyPress(int &keyAscii);
-    void keyUp(int &keyCode, int shift);
+    void keyDown(int& keyCode, int shift);
+    void keyPress(int& keyAscii);
+    void keyUp(int& keyCode, int shift);
     void mouseDown(int button, int shift, float x, float y);
     void mouseUp(int button, int shift, float x, float y);
     void mouseMove(int button, int shift, float x, float y);
     void scroll();
     void gotFocus();
     void lostFocus();
-    void dragDrop(QObject *source, float x, float y);
-    void dragOver(QObject *source, float x, float y, int state);
+    void dragDrop(QObject* source, float x, float y);
+    void dragOver(QObject* source, float x, float y, int state);
     // OLE drag events, passed through by hosts; only oleDragDrop and oleDragOver are raised here.
-    void oleStartDrag(QMimeData *data, int &allowedEffects);
-    void oleCompleteDrag(int &effect);
-    void oleDragDrop(const QMimeData *data, int &effect, int button, int shift, float x, float y);
-    void oleDragOver(const QMimeData *data, int &effect, int button, int shift, float x, float y, int state);
-    void oleGiveFeedback(int &effect, bool &defaultCursors);
-    void oleSetData(QMimeData *data, int &dataFormat);
+    void oleStartDrag(QMimeData* data, int& allowedEffects);
+    void oleCompleteDrag(int& effect);
+    void oleDragDrop(const QMimeData* data, int& effect, int button, int shift, float x, float y);
+    void oleDragOver(const QMimeData* data, int& effect, int button, int shift, float x, float y, int state);
+    void oleGiveFeedback(int& effect, bool& defaultCursors);
+    void oleSetData(QMimeData* data, int& dataFormat);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Private;

@@ -331,9 +331,8 @@ private slots:
 
     // The ledger list from its command: the group typed, OK; the caption, the fourteen titles,
     // the group's ledgers with their particulars by position, the widths the fractions of the
-    // grid give (the last column the grid's own), each as far as its texts need, so that every
-    // text reads whole and the list keeps to the grid where the texts let it; a double click
-    // changes nothing; OK with no group is refused in words.
+    // grid give (the last column the grid's own), a figure they would cut widening its column;
+    // a double click changes nothing; OK with no group is refused in words.
     void ledgerListByKeys()
     {
         ReportView* v = openByMenu("mnuLedgerList", "frmViewLedgerList");

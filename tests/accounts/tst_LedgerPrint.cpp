@@ -247,11 +247,10 @@ private slots:
         view->PrintPreviewCashFormatToDos(true, 0);
         QVERIFY(script.inputs().isEmpty());
         const QStringList lines = pages().first();
-        // Every shown column in proportion to its width, cut to it (the date's heading too, the
-        // columns widened to their headings on the screen taking its room on the page).
-        QVERIFY(lines.at(6).startsWith(QLatin1String("Dat")));
+        // Every shown column in proportion to its width, cut to it.
+        QVERIFY(lines.at(6).startsWith(QLatin1String("Date")));
         QCOMPARE(lines.at(6).count(QLatin1Char('|')), 9); // ten columns shown, the ID hidden
-        QVERIFY(lines.at(9).startsWith(QLatin1String("===|")));
+        QVERIFY(lines.at(9).startsWith(QLatin1String("====")));
         QCOMPARE(lines.at(9).count(QLatin1Char('|')), 9);
         QCOMPARE(lines.last(), QString());
     }

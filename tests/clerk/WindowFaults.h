@@ -271,8 +271,9 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
             const QString text = painted.trimmed();
             if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
                 continue;
-            // A width the clerk kept may cut any text under it: it is the clerk's to widen.
-            if (g->colWidthKept(c))
+            // A width the clerk kept may cut any text under it: it is the clerk's to widen. A width
+            // the report gives may cut a heading or words under it; only a figure it never cuts.
+            if (g->colWidthKept(c) || (g->colWidthGiven(c) && (heading || !looksLikeNumber(text))))
                 continue;
             // A separator row's rule ("=====") fills its cell, cut where the cell ends.
             if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())

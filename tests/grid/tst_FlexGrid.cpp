@@ -5,8 +5,10 @@
 #include "platform/ui/VbKeys.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,7 +30,7 @@ std::unique_ptr<FlexGrid> makeGrid(int rows = 5, int cols = 4)
 // Records the grid's cell events in order.
 struct EventLog {
     QStringList events;
-    explicit EventLog(FlexGrid &g)
+    explicit EventLog(FlexGrid& g)
     {
         QObject::connect(&g, &FlexGrid::leaveCell, [this] { events << QStringLiteral("leave"); });
         QObject::connect(&g, &FlexGrid::enterCell, [this] { events << QStringLiteral("enter"); });
@@ -37,11 +39,11 @@ struct EventLog {
     }
 };
 
-int vbErrorNumber(const std::function<void()> &f)
+int vbErrorNumber(const std::function<void()>& f)
 {
     try {
         f();
-    } catch (const vb::Error &e) {
+    } catch (const vb::Error& e) {
         return e.number;
     }
     return 0;
@@ -49,8 +51,7 @@ int vbErrorNumber(const std::function<void()> &f)
 
 }
 
-class tst_FlexGrid : public QObject
-{
+class tst_FlexGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -92,11 +93,11 @@ private slots:
     void textArrayRangeAndBounds()
     {
         auto g = makeGrid(3, 3);
-        g->setTextArrayRange(4, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        g->setTextArrayRange(4, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
         QCOMPARE(g->textMatrix(1, 1), QStringLiteral("a"));
         QCOMPARE(g->textMatrix(1, 2), QStringLiteral("b"));
         QCOMPARE(g->textMatrix(2, 0), QStringLiteral("c"));
-        QCOMPARE(vbErrorNumber([&] { g->setTextArrayRange(8, {QString(), QString()}); }), 381);
+        QCOMPARE(vbErrorNumber([&] { g->setTextArrayRange(8, { QString(), QString() }); }), 381);
         QCOMPARE(vbErrorNumber([&] { g->textArray(9); }), 381);
         QCOMPARE(vbErrorNumber([&] { g->textMatrix(3, 0); }), 30009);
         QCOMPARE(vbErrorNumber([&] { g->textMatrix(0, 3); }), 30010);
@@ -126,13 +127,14 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QList<int>>("alignments");
-        QTest::newRow("aligned") << QStringLiteral("<Date|^Voucher No|>Amount") << QStringList {"Date", "Voucher No", "Amount"}
-                                 << QList<int> {1, 4, 7};
-        QTest::newRow("blanks kept") << QStringLiteral("Name | Place") << QStringList {"Name ", " Place"}
-                                     << QList<int> {9, 9};
-        QTest::newRow("row titles ignored") << QStringLiteral(">Qty|<Item;Total") << QStringList {"Qty", "Item"}
-                                            << QList<int> {7, 1};
-        QTest::newRow("empty segment") << QStringLiteral("<A||>C") << QStringList {"A", "", "C"} << QList<int> {1, 9, 7};
+        QTest::newRow("aligned") << QStringLiteral("<Date|^Voucher No|>Amount")
+                                 << QStringList { "Date", "Voucher No", "Amount" } << QList<int> { 1, 4, 7 };
+        QTest::newRow("blanks kept") << QStringLiteral("Name | Place") << QStringList { "Name ", " Place" }
+                                     << QList<int> { 9, 9 };
+        QTest::newRow("row titles ignored")
+            << QStringLiteral(">Qty|<Item;Total") << QStringList { "Qty", "Item" } << QList<int> { 7, 1 };
+        QTest::newRow("empty segment") << QStringLiteral("<A||>C") << QStringList { "A", "", "C" }
+                                       << QList<int> { 1, 9, 7 };
     }
     void formatString()
     {
@@ -174,15 +176,15 @@ private slots:
         g->setRow(2);
         QCOMPARE(g->rowSel(), 2);
         QCOMPARE(g->colSel(), 1);
-        QCOMPARE(log.events, (QStringList {"leave", "enter", "rowcol", "sel"}));
+        QCOMPARE(log.events, (QStringList { "leave", "enter", "rowcol", "sel" }));
         log.events.clear();
         g->setCol(1); // same cell, collapsed already: nothing happens
         QVERIFY(log.events.isEmpty());
         g->setColSel(2);
-        QCOMPARE(log.events, QStringList {"sel"});
+        QCOMPARE(log.events, QStringList { "sel" });
         log.events.clear();
         g->setCol(1); // same cell, but the selection collapses
-        QCOMPARE(log.events, QStringList {"sel"});
+        QCOMPARE(log.events, QStringList { "sel" });
         QCOMPARE(g->colSel(), 1);
     }
 
@@ -191,7 +193,7 @@ private slots:
         auto g = makeGrid();
         g->setRow(1);
         g->setCol(1);
-        connect(g.get(), &FlexGrid::keyDown, g.get(), [](int &keyCode, int shift) {
+        connect(g.get(), &FlexGrid::keyDown, g.get(), [](int& keyCode, int shift) {
             if (keyCode == vbKeyDown && shift == 0)
                 keyCode = 0;
         });
@@ -200,7 +202,7 @@ private slots:
         QTest::keyClick(g.get(), Qt::Key_Right);
         QCOMPARE(g->col(), 2);
         int ascii = 0;
-        connect(g.get(), &FlexGrid::keyPress, g.get(), [&ascii](int &k) { ascii = k; });
+        connect(g.get(), &FlexGrid::keyPress, g.get(), [&ascii](int& k) { ascii = k; });
         QTest::keyClick(g.get(), Qt::Key_A);
         QCOMPARE(ascii, int('a'));
     }
@@ -361,12 +363,12 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("sorted");
-        const QStringList numbers {"10", "9", "1,200.50", "-3", "9"};
-        QTest::newRow("numeric ascending") << 3 << numbers << QStringList {"-3", "9", "9", "10", "1,200.50"};
-        QTest::newRow("string ascending, case-sensitive") << 7 << QStringList {"b", "B", "a", "A", "b"}
-                                                          << QStringList {"A", "B", "a", "b", "b"};
-        QTest::newRow("string no case") << 5 << QStringList {"b", "B", "a", "A", "b"}
-                                        << QStringList {"a", "A", "b", "B", "b"};
+        const QStringList numbers { "10", "9", "1,200.50", "-3", "9" };
+        QTest::newRow("numeric ascending") << 3 << numbers << QStringList { "-3", "9", "9", "10", "1,200.50" };
+        QTest::newRow("string ascending, case-sensitive")
+            << 7 << QStringList { "b", "B", "a", "A", "b" } << QStringList { "A", "B", "a", "b", "b" };
+        QTest::newRow("string no case") << 5 << QStringList { "b", "B", "a", "A", "b" }
+                                        << QStringList { "a", "A", "b", "B", "b" };
     }
     void sort()
     {
@@ -398,7 +400,7 @@ private slots:
         FlexGrid g;
         g.setCols(3);
         g.setRows(5);
-        const QStringList a {"x", "b", "b", "a"}, b {"1", "2", "1", "9"};
+        const QStringList a { "x", "b", "b", "a" }, b { "1", "2", "1", "9" };
         for (int i = 0; i < 4; ++i) {
             g.setTextMatrix(i + 1, 1, a[i]);
             g.setTextMatrix(i + 1, 2, b[i]);
@@ -506,6 +508,33 @@ private slots:
         QCOMPARE(g->colAlignment(2), int(FlexGrid::AlignRightCenter));
     }
 
+    // A drop reports the cell under the pointer as MouseRow and MouseCol, the drag having given
+    // the grid no mouse event since the press.
+    void dropNotesTheCellUnderThePointer()
+    {
+        auto g = makeGrid(6, 5);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->cellRect(0, 1).center());
+        QCOMPARE(g->mouseCol(), 1);
+        QList<QPointF> drops;
+        connect(g.get(), &FlexGrid::dragDrop, g.get(), [&drops](QObject*, float x, float y) {
+            drops.append({ x, y });
+        });
+        const QPoint to = g->cellRect(0, 3).center();
+        QMimeData mime;
+        mime.setData(QStringLiteral("application/x-flexgrid-drag"), QByteArray());
+        QDragEnterEvent enter(to, Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(g->viewport(), &enter);
+        QDragMoveEvent over(to, Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(g->viewport(), &over);
+        QDropEvent drop(QPointF(to), Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(g->viewport(), &drop);
+        QCOMPARE(drops.size(), 1);
+        QCOMPARE(g->mouseRow(), 0);
+        QCOMPARE(g->mouseCol(), 3);
+    }
+
     void mouseSelectsCells()
     {
         auto g = makeGrid(6, 5);
@@ -513,8 +542,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(g.get()));
         EventLog log(*g);
         QList<QVariantList> downs;
-        connect(g.get(), &FlexGrid::mouseDown, g.get(),
-            [&downs](int b, int s, float x, float y) { downs.append({b, s, x, y}); });
+        connect(g.get(), &FlexGrid::mouseDown, g.get(), [&downs](int b, int s, float x, float y) {
+            downs.append({ b, s, x, y });
+        });
         QSignalSpy clicks(g.get(), &FlexGrid::click);
         const QPoint p = g->cellRect(3, 2).center();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, p);
@@ -522,7 +552,7 @@ private slots:
         QCOMPARE(g->col(), 2);
         QCOMPARE(g->mouseRow(), 3);
         QCOMPARE(g->mouseCol(), 2);
-        QCOMPARE(log.events.mid(0, 3), (QStringList {"leave", "enter", "rowcol"}));
+        QCOMPARE(log.events.mid(0, 3), (QStringList { "leave", "enter", "rowcol" }));
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(downs.size(), 1);
         QCOMPARE(downs[0][0].toInt(), vbLeftButton);
@@ -624,8 +654,8 @@ private slots:
         g.resize(520, 260);
         g.setFormatString(QStringLiteral("^No|<Party|<Item|>Qty|>Amount"));
         g.setRows(8);
-        const QStringList parties {"Sharma Traders", "Sharma Traders", "Gupta & Sons", "Gupta & Sons", "Gupta & Sons",
-            "Verma", "Verma"};
+        const QStringList parties { "Sharma Traders", "Sharma Traders", "Gupta & Sons", "Gupta & Sons", "Gupta & Sons",
+            "Verma", "Verma" };
         for (int i = 0; i < parties.size(); ++i) {
             g.setTextMatrix(i + 1, 0, QString::number(i + 1));
             g.setTextMatrix(i + 1, 1, parties[i]);

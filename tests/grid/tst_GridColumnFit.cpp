@@ -140,6 +140,49 @@ private slots:
         QVERIFY2(textRoom(g, 1) >= need, qPrintable(QString::number(g.colWidth(1))));
     }
 
+    // A width a report gives (its share of the grid) stands under a heading or words wider than
+    // it; a figure it would cut widens it as far as the figure needs (cut at its edge a figure
+    // reads as another). A new format string gives no width any longer.
+    void givenWidthsWidenForAFigureAlone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("a heading") << 0 << "Stock Location" << false;
+        QTest::newRow("a name") << 1 << "Ram Lal Pather and Sons" << false;
+        QTest::newRow("a total row's words") << 1 << "Overall Balance" << false;
+        QTest::newRow("an amount") << 1 << "25000.00" << true;
+        QTest::newRow("a balance with its side") << 1 << "1,25,000.00 Dr" << true;
+        QTest::newRow("a date") << 1 << "25/04/2024" << true;
+    }
+    void givenWidthsWidenForAFigureAlone()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, widened);
+        FlexGrid g;
+        g.setFitsEveryText(true);
+        g.resize(400, 200);
+        g.setCols(3);
+        g.setRows(3);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(0, 100 * 15);
+        g.setColWidth(1, 30 * 15);
+        g.setColWidthGiven(1, true);
+        g.setTextMatrix(row, 1, text);
+        QCoreApplication::processEvents();
+        const int need = QFontMetrics(g.font()).horizontalAdvance(text);
+        QVERIFY(g.colWidthGiven(1));
+        if (widened)
+            QVERIFY2(textRoom(g, 1) >= need && textRoom(g, 1) <= need + 2, qPrintable(QString::number(g.colWidth(1))));
+        else
+            QCOMPARE(g.colWidth(1), 30 * 15);
+        QCOMPARE(g.colWidth(0), 100 * 15); // no room taken from a neighbour
+        g.setFormatString(QStringLiteral("<A|<B|<C"));
+        QVERIFY(!g.colWidthGiven(1));
+    }
+
     // A report stays within its grid when a text widens a column, also where the widths it was
     // given ran past it: the room comes from the columns wider than their texts, never from a kept
     // one, and no text is cut. A grid that keeps no texts whole but its headings and figures stays

@@ -33,6 +33,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/VbColor.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -44,15 +45,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -745,6 +749,111 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // Each view with range totals, loaded, a row clicked and the next Ctrl-clicked: the totals
+    // dialog's OK label shows window colours; under the pointer it is blue with white text, over
+    // the dialog's title it stays so, over the dialog's body it turns back to window colours;
+    // clicked, the dialog goes and, shown again, the label is light grey. Each view whose
+    // headings move, a heading pressed and dropped on the next column's heading: the column moves
+    // there with its cells.
+    void totalsOkLabelAndHeadingDragInEveryView()
+    {
+        const QColor window = ui::vbColor(0x80000005);
+        // The colour a clerk sees in the middle of the label, drawn as its dialog draws it.
+        const auto shown = [](QLabel* l) {
+            return l->parentWidget()->grab(l->geometry()).toImage().pixelColor(l->width() / 2, l->height() - 4);
+        };
+        const auto totalsByClicks = [](ReportView* view) {
+            FlexGrid* g = view->fGrid;
+            // On a real screen the pointer goes where the clerk clicks, off the dialog's body
+            // (which takes the OK label's light off when it appears under the pointer).
+            QCursor::setPos(g->viewport()->mapToGlobal(g->cellRect(g->fixedRows(), 0).center()));
+            settle();
+            testsupport::clickCell(g, g->fixedRows(), 0);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+            testsupport::clickCell(g, g->fixedRows() + 1, 0, Qt::ControlModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+            settle();
+            return view->frameTotals->isVisible();
+        };
+        QStringList faults, totalled, moved;
+        const QStringList swept = everyView([&](ReportView* view) {
+            ui::TestScript script;
+            const QString name = view->objectName();
+            load(view);
+            FlexGrid* g = view->fGrid;
+            if (g->rows() < g->fixedRows() + 2 || g->colWidth(0) <= 30)
+                return;
+            if (!view->config().rangeTotals.isEmpty()) {
+                if (!totalsByClicks(view)) {
+                    faults << name + QStringLiteral(": a Ctrl-click shows no totals");
+                } else {
+                    totalled << name;
+                    QStringList seen;
+                    QLabel* ok = view->lblOK;
+                    seen << shown(ok).name();
+                    pointOver(ok);
+                    seen << shown(ok).name() + QLatin1Char('/') + ok->palette().color(QPalette::WindowText).name();
+                    if (auto* title = view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotalsCaption(0)")))
+                        pointOver(title);
+                    seen << shown(ok).name();
+                    pointOver(view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotals")));
+                    seen << shown(ok).name();
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                    settle();
+                    seen << (view->frameTotals->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+                    if (totalsByClicks(view))
+                        seen << shown(ok).name();
+                    const QStringList expected { window.name(), QStringLiteral("#0000ff/#ffffff"),
+                        QStringLiteral("#0000ff"), window.name(), QStringLiteral("hidden"), QStringLiteral("#e0e0e0") };
+                    if (seen != expected)
+                        faults << QStringLiteral("%1: the OK label %2").arg(name, seen.join(QLatin1String(", ")));
+                    if (view->frameTotals->isVisible())
+                        QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            }
+            if (!view->config().columnsMove || g->cols() < 2 || g->colWidth(1) <= 30)
+                return;
+            // The press on the heading, then the drop as the platform delivers it over the next one.
+            QStringList before;
+            for (int c = 0; c < 2; ++c)
+                before << g->textMatrix(0, c) + QLatin1Char('|') + g->textMatrix(g->rows() - 1, c);
+            // On a real screen the press starts the platform's drag loop, which waits for the
+            // pointer; Esc ends it there, and the drop follows as below.
+            QTimer endDrag;
+            endDrag.setSingleShot(true);
+            connect(&endDrag, &QTimer::timeout, [] {
+                if (QApplication::focusWidget())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            endDrag.start(300);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(0, 0).center());
+            endDrag.stop();
+            const QPoint to = g->cellRect(0, 1).center();
+            QMimeData mime;
+            mime.setData(QStringLiteral("application/x-flexgrid-drag"), QByteArray());
+            QDragEnterEvent enter(to, Qt::MoveAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(g->viewport(), &enter);
+            QDragMoveEvent over(to, Qt::MoveAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(g->viewport(), &over);
+            QDropEvent drop(QPointF(to), Qt::MoveAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(g->viewport(), &drop);
+            settle();
+            QStringList after;
+            for (int c = 0; c < 2; ++c)
+                after << g->textMatrix(0, c) + QLatin1Char('|') + g->textMatrix(g->rows() - 1, c);
+            if (after != QStringList { before.at(1), before.at(0) })
+                faults << QStringLiteral("%1: column 0 dropped on column 1: %2")
+                              .arg(name, after.join(QLatin1String(", ")));
+            else
+                moved << name;
+        });
+        qInfo().noquote() << totalled.size() << "views with range totals," << moved.size() << "moved a column";
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(swept.size() >= 90);
+        QVERIFY(totalled.size() >= 55);
+        QVERIFY(moved.size() >= 60);
+    }
+
     // Each view's buttons read their captions and carry their tips; Print and Preview carry
     // none where the view's own button row gives them none. Ctrl+P and Ctrl+F2, which the tips
     // name, do nothing in a view: pressed in its grid they open no window of the main menu (the
@@ -880,7 +989,8 @@ private slots:
     // Each view, loaded, printed page-wise with no printer installed: one box, the reason under
     // the error's number ("482"), never the general error box. Previewed page-wise, a view that
     // prints through the common report closes its table with a rule as wide as the printed
-    // columns, or, in the views that keep the design's, 10400 twips wide.
+    // columns, or, in the views that keep the design's, 10400 twips wide. A grid scrolled to its
+    // last column (the window made narrow) is back at its first after either.
     void printAndPreviewWithoutAPrinterInEveryView()
     {
         if (!Printers::defaultPrinter().isEmpty())
@@ -902,13 +1012,18 @@ private slots:
             "frmViewSaleRegister", "frmViewSaleSmryGrpdByMonth", "frmViewStockLedger", "frmViewTrackRates",
             "frmViewVehicleWisePLDetail", "frmViewVehicleWisePLSmry", "frmViewVehicleWiseSale" };
         const QString noPrinter = Printers::failureText(QString());
-        QStringList faults, ruled;
+        QStringList faults, ruled, scrolled;
         int printed = 0;
         const QStringList swept = everyView([&](ReportView* view) {
             const QString name = view->objectName();
             {
                 ui::TestScript loading;
                 load(view);
+            }
+            if (auto* own = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+                own->showNormal();
+                own->resize(ui::twips::toPixels(6000), own->height());
+                settle();
             }
             for (bool preview : { false, true }) {
                 ui::TestScript script;
@@ -917,8 +1032,23 @@ private slots:
                 QPushButton* button = preview ? view->cmdPreview : view->cmdPrint;
                 if (!button || !button->isVisible() || !button->isEnabled())
                     continue;
+                QScrollBar* across = view->fGrid->horizontalScrollBar();
+                across->setValue(across->maximum());
+                settle();
+                const bool wasScrolled = view->fGrid->leftCol() > view->fGrid->fixedCols();
                 QTest::mouseClick(button, Qt::LeftButton);
                 settle();
+                // The page print chosen in the print settings scrolls the grid back to its first
+                // column (a view's print of its own asks its own question).
+                if (wasScrolled && !script.inputs().isEmpty()
+                    && script.inputs().first().title == QLatin1String("Print Settings")) {
+                    if (!scrolled.contains(name))
+                        scrolled << name;
+                    if (view->fGrid->leftCol() != view->fGrid->fixedCols())
+                        faults << QStringLiteral("%1: %2 leaves the grid at column %3")
+                                      .arg(name, preview ? QStringLiteral("Preview") : QStringLiteral("Print"))
+                                      .arg(view->fGrid->leftCol());
+                }
                 QStringList failures;
                 for (const auto& box : script.shown()) {
                     if (box.text.startsWith(QLatin1String("Message Code")))
@@ -949,9 +1079,11 @@ private slots:
         });
         qInfo().noquote() << swept.size() << "views," << printed << "told the missing printer;" << ruled.size()
                           << "previewed through the common report:" << ruled.join(QStringLiteral(", "));
+        qInfo().noquote() << scrolled.size() << "scrolled before printing:" << scrolled.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 90);
         QVERIFY(printed >= 85);
         QVERIFY(ruled.size() >= 60);
+        QVERIFY(scrolled.size() >= 60);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

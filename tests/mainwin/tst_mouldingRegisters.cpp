@@ -380,14 +380,28 @@ private slots:
 
         // The find list names every column, a hidden one too.
         QCOMPARE(view->lstFind->count(), int(factors.size()));
-        // No column setting stored: the grid's width times each column's factor, or as wide as its
-        // texts where the factor would cut one (the room taken from the wider columns).
-        settle();
-        const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
-        for (int c = 0; c < factors.size(); ++c)
-            QVERIFY2(testsupport::fromGivenWidth(*view->fGrid, c, std::lround(gridWidth * factors.at(c))),
-                qPrintable(QStringLiteral("column %1: %2").arg(c).arg(view->fGrid->colWidth(c))));
-        QCOMPARE(testsupport::cutTexts(*view->fGrid), QStringList());
+        // No column setting stored: the grid's width times each column's factor, narrower than its
+        // heading if so (" Voucher No " is wider than 480/10840 of this grid), and again after the
+        // window is made smaller; no figure is cut.
+        auto widthsFollowTheGrid = [&] {
+            settle();
+            const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
+            for (int c = 0; c < factors.size(); ++c)
+                QVERIFY2(testsupport::fromGivenWidth(*view->fGrid, c, std::lround(gridWidth * factors.at(c))),
+                    qPrintable(
+                        QStringLiteral("column %1: %2 in %3").arg(c).arg(view->fGrid->colWidth(c)).arg(gridWidth)));
+            QCOMPARE(testsupport::cutFigures(*view->fGrid), QStringList());
+        };
+        widthsFollowTheGrid();
+        auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QVERIFY(frame && !QTest::currentTestFailed());
+        const QSize was = frame->size();
+        frame->resize(900, 560);
+        widthsFollowTheGrid();
+        frame->resize(was);
+        widthsFollowTheGrid();
+        if (QTest::currentTestFailed())
+            return;
 
         // Filter (Alt+T) from the grid shows the frame again with the focus in the pather list;
         // Alt+T once more hides it and the grid is where the clerk left it.
@@ -611,8 +625,8 @@ private slots:
         ReportView* view = openByMenu(QStringLiteral("mnuRegisterOfPathersActualPathai"));
         QVERIFY(view);
         loadFromTheFilter(view, QStringLiteral("Ram"), "01-04-2024", "31-05-2024");
-        // The widths each column is given: its share of the grid's width, as its texts have it;
-        // the chooser keeps what the clerk sees.
+        // The widths each column is given: its share of the grid's width, narrower than its heading
+        // if so; the chooser's entries hold them.
         settle();
         const double gridWidth = ui::twips::fromPixels(view->fGrid->width());
         QList<int> chosen;

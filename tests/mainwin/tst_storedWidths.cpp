@@ -6,8 +6,8 @@
 // hidden by a chooser's own OK as the format runs it, at the widths the format string gives them
 // in a view without a chooser). A setting that hides every column leaves the
 // columns as without one. A kept width is shown as kept, narrower than the figures under it too,
-// and the closing keeps it unchanged. Without a setting every view starts from the widths it
-// gives and shows its headings and texts whole, within its grid as far as the texts let it.
+// and the closing keeps it unchanged. Without a setting every view shows the widths it gives,
+// narrower than a heading or words if so; only a figure they would cut widens its column.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -401,14 +401,12 @@ private slots:
         QVERIFY(covered.size() > 50);
     }
 
-    // With no setting kept, a view whose columns are shares of its grid starts each column at the
-    // grid's width times its share (a fixed width as given, an offset added) and shows every
-    // heading and text whole: a column its share would cut widens as far as its widest text, the
-    // room taken from the columns wider than their texts, so that the view keeps within its grid
-    // as far as the texts let it, also where the shares run past it; no column grows wider than
-    // its share and its texts. Views that fit their columns to their texts on every format are
-    // not of this kind.
-    void everyViewWithoutSettingShowsItsTextsWhole()
+    // With no setting kept, a view whose columns are shares of its grid shows each column at the
+    // grid's width times its share (a fixed width as given, an offset added), narrower than its
+    // heading or words if so; only a figure the share would cut widens its column, to what the
+    // figure needs (3 px of the cell's each side and its line), and no figure is cut. Views that
+    // fit their columns to their texts on every format are not of this kind.
+    void everyViewWithoutSettingShowsItsShares()
     {
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
@@ -437,12 +435,14 @@ private slots:
             QList<int> given;
             for (int col = 0; col < g->cols(); ++col) {
                 const double share = col < c->widthFactors.size() ? c->widthFactors.at(col) : -1;
-                given << (c->fixedWidths.contains(col) ? c->fixedWidths.value(col)
+                const bool hidden = g->colWidth(col) == 0
+                    && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col));
+                given << (hidden                       ? -1
+                        : c->fixedWidths.contains(col) ? c->fixedWidths.value(col)
                         : share < 0                    ? -1
                                     : int(std::lround(gridWidth * share)) + c->widthOffsets.value(col));
             }
-            // A view that fits only its headings and figures may cut its words.
-            QStringList differ = c->gridsFitEveryText ? testsupport::layoutFaults(*g, given) : QStringList();
+            const QStringList differ = testsupport::layoutFaults(*g, given);
             if (!differ.isEmpty())
                 faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String("; ")));
             testsupport::unloadForms();

@@ -135,7 +135,7 @@ private slots:
         const double gridWidth = ui::twips::fromPixels(g->width());
         for (int c = 0; c < g->cols(); ++c) {
             const Width& w = widths.at(c);
-            // A kept width exactly; a share where its texts start from it.
+            // A kept width exactly; a share, or as wide as a figure the share would cut.
             const bool shown = w.share < 0 ? g->colWidth(c) == w.twips
                                            : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
             QVERIFY2(shown,

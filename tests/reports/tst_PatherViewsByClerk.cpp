@@ -671,15 +671,14 @@ private slots:
         QCOMPARE(script->shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
         QCOMPARE(script->shown().last().title, QStringLiteral("Confirm!"));
         QVERIFY(!view->frameCols->isVisible());
+        testsupport::settle();
         QList<int> widths;
         for (int c = 0; c < 6; ++c)
             widths << g->colWidth(c);
-        QCOMPARE(widths, (QList<int> { dateWidth, 0, g->colWidth(2), g->colWidth(3), 0, 0 }));
-        QVERIFY(testsupport::fromGivenWidth(*g, 2, share) && testsupport::fromGivenWidth(*g, 3, share));
-        // The chooser keeps a ticked column at the width it shows: its design width, or the
-        // date's as wide as its dates.
-        QStringList entries { QStringLiteral("0-%1").arg(dateWidth), QStringLiteral("1-0"),
-            QStringLiteral("2-%1").arg(g->colWidth(2)), QStringLiteral("3-%1").arg(g->colWidth(3)) };
+        QCOMPARE(widths, (QList<int> { dateWidth, 0, share, share, 0, 0 }));
+        // The chooser gives a ticked column its design width, the date's widening aside.
+        QStringList entries { QStringLiteral("0-%1").arg(share), QStringLiteral("1-0"),
+            QStringLiteral("2-%1").arg(share), QStringLiteral("3-%1").arg(share) };
         for (int c = 4; c < 16; ++c)
             entries << QStringLiteral("%1-0").arg(c);
         QCOMPARE(GetOption(key, true), answer == vbYes ? entries.join(QLatin1Char(',')) : QString());
@@ -691,11 +690,8 @@ private slots:
         typeFilter(QStringLiteral("Ram Lal Pather"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         click(view->cmdOK);
         testsupport::settle();
-        if (answer == vbYes)
-            QCOMPARE(view->fGrid->colWidth(4), 0);
-        else
-            QVERIFY(testsupport::fromGivenWidth(*view->fGrid, 4, share));
-        QVERIFY(testsupport::fromGivenWidth(*view->fGrid, 2, share));
+        QCOMPARE(view->fGrid->colWidth(4), answer == vbYes ? 0 : share);
+        QCOMPARE(view->fGrid->colWidth(2), share);
         QCOMPARE(view->fGrid->colWidth(1), 0);
         SaveOption(key, QString(), true);
     }

@@ -678,7 +678,7 @@ private slots:
         testsupport::settle();
         QCOMPARE(g->cols(), columns);
         const double gridTwips = ui::twips::fromPixels(g->width());
-        // Its share (to a pixel's twips), or as its texts have it where the share would cut one.
+        // Its share (to a pixel's twips), or as wide as a figure the share would cut.
         if (share == 0)
             QCOMPARE(g->colWidth(column), 0);
         else

@@ -28,11 +28,11 @@
 namespace viewrows {
 
 namespace {
-QList<AddRows>& areas()
-{
-    static QList<AddRows> list;
-    return list;
-}
+    QList<AddRows>& areas()
+    {
+        static QList<AddRows> list;
+        return list;
+    }
 }
 
 int add(AddRows rows)
@@ -47,8 +47,8 @@ void row(const char* name, const QString& form, const QString& fixture, const QS
     const QString& caption, const QStringList& headings, const Rows& rows, const QStringList& totals,
     const QList<int>& hidden, const QStringList& conditions, const QStringList& drill)
 {
-    QTest::newRow(name) << form << fixture << filter << caption << headings << rows << totals << hidden
-                        << conditions << drill;
+    QTest::newRow(name) << form << fixture << filter << caption << headings << rows << totals << hidden << conditions
+                        << drill;
 }
 
 }
@@ -83,10 +83,7 @@ private slots:
         WindowRow::registerForms(purchasesWindows());
         ReportsFixture::restoreStubs();
     }
-    void cleanup()
-    {
-        fx.finish();
-    }
+    void cleanup() { fx.finish(); }
 
     // Before its first OK a view shows its own caption and its filter the period its dates
     // complete to (the sale book the working day); a change of the data meanwhile loads nothing.
@@ -96,19 +93,26 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("dates");
         const QStringList year { "01-04-2024", "31-03-2025" };
-        QTest::newRow("finished stock ledger") << "frmViewPakkaStockLedger" << "Stock Ledger - Pakka" << year;
-        QTest::newRow("agent-wise unloading cross-tab")
-            << "frmViewCrosstabNikasiAgentWise" << "Crosstab Nikasi Agent Wise" << year;
-        QTest::newRow("chakka-wise unloading register")
-            << "frmViewChakkeWiseNikasiRegister" << "Chakke Wise Nikasi Register" << year;
-        QTest::newRow("stock-head ledger") << "frmViewStockLedger" << "Stock Ledger" << year;
-        QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2" << "Date Wise Dhuhai Register" << year;
-        QTest::newRow("pather-wise daily register")
-            << "frmViewPatherWiseDailyReport1" << "Pather Wise Daily Report" << year;
-        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup" << "Ledgers (Daily Breakup)" << year;
-        QTest::newRow("pather register") << "frmViewPatherRegister" << "Pather Register" << year;
-        QTest::newRow("party ledger") << "frmViewPartyLedger" << "Party Ledger" << year;
-        QTest::newRow("sale book") << "frmViewSaleBook" << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
+        QTest::newRow("finished stock ledger") << "frmViewPakkaStockLedger"
+                                               << "Stock Ledger - Pakka" << year;
+        QTest::newRow("agent-wise unloading cross-tab") << "frmViewCrosstabNikasiAgentWise"
+                                                        << "Crosstab Nikasi Agent Wise" << year;
+        QTest::newRow("chakka-wise unloading register") << "frmViewChakkeWiseNikasiRegister"
+                                                        << "Chakke Wise Nikasi Register" << year;
+        QTest::newRow("stock-head ledger") << "frmViewStockLedger"
+                                           << "Stock Ledger" << year;
+        QTest::newRow("condition register") << "frmViewDateWiseDhuhaiRegister2"
+                                            << "Date Wise Dhuhai Register" << year;
+        QTest::newRow("pather-wise daily register") << "frmViewPatherWiseDailyReport1"
+                                                    << "Pather Wise Daily Report" << year;
+        QTest::newRow("ledger by day") << "frmAc_ViewLedgersDailyBreakup"
+                                       << "Ledgers (Daily Breakup)" << year;
+        QTest::newRow("pather register") << "frmViewPatherRegister"
+                                         << "Pather Register" << year;
+        QTest::newRow("party ledger") << "frmViewPartyLedger"
+                                      << "Party Ledger" << year;
+        QTest::newRow("sale book") << "frmViewSaleBook"
+                                   << "Sale Book" << QStringList { "15-06-2024", "15-06-2024" };
     }
     void opensOnItsPeriodBeforeLoading()
     {
@@ -198,10 +202,9 @@ private slots:
             << "frmViewDateWiseVehicleRound" << QStringList { "01-04-2024", "31-05-2024", "Khet A" }
             << QList<double> { 0.106310481123075, 0.158443505519967, 0.185021125800736 };
         // 1680, 1530, 1965, 2355 and 2010 of 14674 twips.
-        QTest::newRow("vehicle insurance reminder")
-            << "frmViewVehicleInsuranceReminder" << QStringList { "20-05-2024" }
-            << QList<double> { 0.114488210440234, 0.104266048793785, 0.133910317568488, 0.160487937849257,
-                   0.136976966062423 };
+        QTest::newRow("vehicle insurance reminder") << "frmViewVehicleInsuranceReminder" << QStringList { "20-05-2024" }
+                                                    << QList<double> { 0.114488210440234, 0.104266048793785,
+                                                           0.133910317568488, 0.160487937849257, 0.136976966062423 };
         QTest::newRow("vehicle profit and loss summary")
             << "frmViewVehicleWisePLSmry" << QStringList { "01-09-2024", "05-09-2024" }
             << QList<double> { 131.0 / 271, 42.0 / 271, 37.0 / 271, 53.0 / 271 };
@@ -227,13 +230,14 @@ private slots:
         view->setFilterAndLoad(filter.value(0), filter.value(1), filter.value(2));
         FlexGrid* g = view->fGrid;
         testsupport::settle();
-        // Each its share, or as wide as its texts where the share would cut one.
+        // Each its share, narrower than its heading or words if so; only a figure the share would
+        // cut widens it.
         const double width = ui::twips::fromPixels(g->width());
         for (int c = 0; c < shares.size(); ++c)
             QVERIFY2(testsupport::fromGivenWidth(*g, c, std::lround(width * shares.at(c))),
                 qPrintable(
                     QStringLiteral("column %1: %2 for %3").arg(c).arg(g->colWidth(c)).arg(width * shares.at(c))));
-        QCOMPARE(testsupport::cutTexts(*g), QStringList());
+        QCOMPARE(testsupport::cutFigures(*g), QStringList());
     }
 
     void viewShowsItsRows_data()
@@ -384,8 +388,8 @@ private slots:
             QString name = view->lstFind->itemText(i);
             if (queryNames)
                 name = name.startsWith(QLatin1String("_RA_")) ? name.mid(4)
-                    : name.startsWith(QLatin1Char('_'))        ? name.mid(1)
-                                                                : name;
+                    : name.startsWith(QLatin1Char('_'))       ? name.mid(1)
+                                                              : name;
             findList << name;
         }
         // The day sheet's find list names each column by its block; views naming a column by

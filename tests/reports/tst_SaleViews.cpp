@@ -7,8 +7,8 @@
 
 #include "accounts/mdlAccount.h"
 #include "controls/nedo/Nedo.h"
-#include "core/ReportFilterCondition.h"
 #include "core/CompanyHeading.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
@@ -86,10 +86,7 @@ private slots:
         fx.start();
         testsupport::SeasonFixture::build();
     }
-    void cleanup()
-    {
-        fx.finish();
-    }
+    void cleanup() { fx.finish(); }
 
     void saleBookAgreesWithTheRegisterAndTheCash_data()
     {
@@ -242,8 +239,8 @@ private slots:
         if (!condition.isEmpty()) {
             auto* host = dynamic_cast<ConditionFilter*>(reg->filter());
             QVERIFY(host);
-            host->setRows({ reportcondition::Row { {}, condition.value(0), condition.value(1), condition.value(2),
-                QStringLiteral("And") } });
+            host->setRows({ reportcondition::Row {
+                {}, condition.value(0), condition.value(1), condition.value(2), QStringLiteral("And") } });
         }
         ui::TestScript script;
         reg->setFilterAndLoad(from, to);
@@ -270,8 +267,8 @@ private slots:
         QTest::newRow("a party and its city")
             << QStringList { "_Party Name|Ram Traders", "_City|Ludhiana" } << 1 << true << true
             << "Sale Register From 01-04-2024 To 31-05-2024 Party Name: Ram Traders,  City: Ludhiana,";
-        QTest::newRow("two parties") << QStringList { "_Party Name|Ram Traders", "_Party Name|Sham & Co" } << 0
-                                     << false << false << QString();
+        QTest::newRow("two parties") << QStringList { "_Party Name|Ram Traders", "_Party Name|Sham & Co" } << 0 << false
+                                     << false << QString();
     }
     void registerHidesTheColumnsItsConditionsFix()
     {
@@ -395,7 +392,7 @@ private slots:
             = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         FlexGrid* g = book->fGrid;
         testsupport::settle();
-        // The date and the party from their shares, as their texts have them.
+        // The date and the party at their shares, or as wide as a figure a share would cut.
         const double width = ui::twips::fromPixels(g->width());
         QVERIFY(testsupport::fromGivenWidth(*g, 0, width * 0.0810344827586207));
         QVERIFY(testsupport::fromGivenWidth(*g, 4, width * 0.188793103448276));
@@ -414,16 +411,14 @@ private slots:
         QStringList kept;
         for (int c = 0; c < g->cols(); ++c)
             kept << QStringLiteral("%1-%2").arg(c).arg(c == 0 ? date : c == 1 ? 1500 : c == 4 ? party : 0);
-        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
-            kept.join(QLatin1Char(',')));
+        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(), kept.join(QLatin1Char(',')));
         QCOMPARE(fx.company->option(QStringLiteral("RptCap_frmViewSaleBook")).toString(), QString());
 
         g->setColWidth(4, 2222);
         kept[4] = QStringLiteral("4-2222");
         QTest::mouseClick(book->cmdReturn, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(),
-            kept.join(QLatin1Char(',')));
+        QCOMPARE(fx.company->option(QStringLiteral("ColSet_frmViewSaleBook")).toString(), kept.join(QLatin1Char(',')));
     }
 
     // The sale book's totals dialog: its four boxes under their captions, from the top.

@@ -402,9 +402,9 @@ private slots:
         testsupport::settle();
         QList<int> widths;
         for (int c = 0; c < parts.size(); ++c) {
-            // Each its share, or as wide as its texts where the share would cut one.
-            QVERIFY(testsupport::fromGivenWidth(*g, c, std::lround(grid * parts.at(c) / 271)));
-            widths << g->colWidth(c);
+            // Each its share, or as wide as a figure it would cut; the chooser keeps the share.
+            widths << int(std::lround(grid * parts.at(c) / 271));
+            QVERIFY(testsupport::fromGivenWidth(*g, c, widths.at(c)));
         }
 
         click(view->cmdColumns);

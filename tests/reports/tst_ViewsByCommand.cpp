@@ -1527,10 +1527,9 @@ private slots:
     }
 
     // The day sheet of 20-05-2024 (receipt 1, no payment): without a kept setting each column takes
-    // its share of the grid's width (Party Name 119/1160, the chakka column hidden), widened where a
-    // heading or a text would be cut, and the sheet then still within its grid; the cash
-    // account ends at "Cash Payments", its "Total" 12500 + 3000 = 15500 being the cash in hand; a
-    // print leaves the cursor on the sheet's last cell.
+    // its share of the grid's width (Party Name 119/1160, the chakka column hidden), narrower than
+    // its heading or words if so, no figure cut; the cash account ends at "Cash Payments", its "Total" 12500 + 3000 =
+    // 15500 being the cash in hand; a print leaves the cursor on the sheet's last cell.
     void daySheetWithoutPayments()
     {
         SaveOption(QStringLiteral("ColSet_frmViewPerchaPart1"), QString()); // no widths kept
@@ -1541,8 +1540,8 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         FlexGrid* g = sheet->fGrid;
         testsupport::settle();
-        // Each column its share, to the twip of rounding, or as wide as its widest text where the
-        // share would cut it ("Total Qty" is wider than 40 parts of this grid).
+        // Each column its share, to the twip of rounding, whatever the length of its heading ("Total
+        // Qty" is wider than 40 parts of this grid); only a figure the share would cut widens it.
         QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48, 0 };
         QVERIFY(g->cols() > frmViewPerchaPart1::FirstItem); // the total at least
         while (shares.size() < g->cols())
@@ -1553,8 +1552,7 @@ private slots:
             if (shares.at(c) == 0 ? g->colWidth(c) != 0 : !testsupport::fromGivenWidth(*g, c, perShare * shares.at(c)))
                 off << QStringLiteral("%1 %2").arg(g->textMatrix(1, c)).arg(g->colWidth(c));
         QCOMPARE(off, QStringList());
-        QCOMPARE(testsupport::cutTexts(*g), QStringList());
-        QVERIFY(testsupport::columnsWidthOf(*g) <= g->viewport()->width());
+        QCOMPARE(testsupport::cutFigures(*g), QStringList());
         QCOMPARE(g->colWidth(frmViewPerchaPart1::ChChakkaNo), 0);
 
         const int last = g->rows() - 1;
@@ -1595,10 +1593,10 @@ private slots:
         QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
     }
 
-    // With no widths kept the ledger shows its columns at their design widths in twips, each
-    // widened as far as its widest text where the design's would cut a heading (" Vchr Type " over
-    // 690), a voucher's type ("Receipt Voucher") or a balance; the cash book then still within its
-    // grid.
+    // With no widths kept the ledger shows its columns at their design widths in twips, narrower
+    // than a heading (" Vchr Type " over 690) or a voucher's type ("Receipt Voucher") if so; only a
+    // figure they would cut (a date, a voucher number, a balance such as "15500.00 Dr") widens its
+    // column, and none is cut.
     void ledgerShowsItsDesignWidths()
     {
         SaveOption(QStringLiteral("ColSet_frmAC_ViewLedgersNew"), QString());
@@ -1617,8 +1615,12 @@ private slots:
             if (design.at(c) == 0 ? g->colWidth(c) != 0 : !testsupport::fromGivenWidth(*g, c, design.at(c), 0))
                 off << QStringLiteral("%1 %2").arg(g->textMatrix(0, c).trimmed()).arg(g->colWidth(c));
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1String(", "))));
-        QCOMPARE(testsupport::cutTexts(*g), QStringList());
-        QVERIFY(testsupport::columnsWidthOf(*g) <= g->viewport()->width());
+        // Particulars, Details, Vchr Type, Naration, Receipts, Balance.
+        QList<int> shown;
+        for (int c : { 3, 4, 5, 6, 7, 10 })
+            shown << g->colWidth(c);
+        QCOMPARE(shown, (QList<int> { 2745, 2010, 690, 1695, 1350, 1635 }));
+        QCOMPARE(testsupport::cutFigures(*g), QStringList());
     }
 
     // A banded grid shows a column outside every band with its heading in the top row over an

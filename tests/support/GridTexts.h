@@ -1,11 +1,15 @@
 #pragma once
-// What a clerk reads whole in a report's grid: every heading and every text of its shown columns
-// and rows, against the room its cell leaves (a merged heading against the columns it spans). A
-// rule of one repeated sign ("=====") is the grid's to cut where its cell ends.
+// What a clerk reads of a report's grid against the widths its layout gives: each column stands
+// at the width given it (its share of the grid, or twips), narrower than its heading or words if
+// so; only a figure (digits with their signs and separators, a date, an amount with Dr or Cr) is
+// never cut, for cut at its edge it reads as another: its column widens as far as the figure
+// needs. A rule of one repeated sign ("=====") is the grid's to cut where its cell ends.
 
 #include "platform/grid/FlexGrid.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,11 +26,18 @@ inline bool isRuleText(const QString& text)
     return !text.isEmpty() && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber();
 }
 
-// The texts the grid cuts, "[row,col] text" each.
-inline QStringList cutTexts(const FlexGrid& g)
+inline bool isFigureText(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+0-9.,/:()% ]*[0-9][-+0-9.,/:()% ]*(Dr|Cr)?$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+// The texts the grid cuts, "[row,col] text" each; with `figuresOnly` the figures of its data
+// rows alone.
+inline QStringList cutTexts(const FlexGrid& g, bool figuresOnly = false)
 {
     QStringList cut;
-    for (int r = 0; r < g.rows(); ++r) {
+    for (int r = figuresOnly ? g.fixedRows() : 0; r < g.rows(); ++r) {
         if (r >= g.fixedRows() && g.rowHeight(r) == 0)
             continue;
         const bool merged = r < g.fixedRows() && g.mergeCells() != FlexGrid::MergeNever && g.mergeRow(r);
@@ -34,7 +45,7 @@ inline QStringList cutTexts(const FlexGrid& g)
             if (g.colWidth(c) <= 30)
                 continue;
             const QString text = g.textMatrix(r, c);
-            if (text.trimmed().isEmpty() || isRuleText(text.trimmed()))
+            if (text.trimmed().isEmpty() || isRuleText(text.trimmed()) || (figuresOnly && !isFigureText(text)))
                 continue;
             if (merged && c > 0 && g.textMatrix(r, c - 1).trimmed() == text.trimmed())
                 continue;
@@ -48,6 +59,8 @@ inline QStringList cutTexts(const FlexGrid& g)
     }
     return cut;
 }
+
+inline QStringList cutFigures(const FlexGrid& g) { return cutTexts(g, true); }
 
 // The widest text of a column's shown rows, headings included (but a heading merged over it and
 // its neighbours, which their room together holds), in pixels.
@@ -69,48 +82,44 @@ inline int widestTextOf(const FlexGrid& g, int c)
     return widest;
 }
 
-// What a report grid's layout does wrong against the widths it was given (twips, one a column;
-// a column given none is not looked at): a text cut; a column wider than both its given width
-// and its widest text; the columns running past the grid's width while one of them is wider
-// than its texts.
-inline QStringList layoutFaults(const FlexGrid& g, const QList<int>& given)
+// The widest figure of a column's shown data rows, in pixels as painted.
+inline int widestFigureOf(const FlexGrid& g, int c)
 {
-    QStringList faults = cutTexts(g);
-    int total = 0;
-    QStringList spare;
-    for (int c = 0; c < g.cols(); ++c) {
-        if (g.colWidth(c) <= 30)
-            continue;
-        const int px = g.colWidth(c) / 15;
-        total += px;
-        const int texts = widestTextOf(g, c) + 8;
-        if (c < given.size() && given.at(c) >= 0 && px > std::max(given.at(c) / 15 + 1, texts))
-            faults << QStringLiteral("column %1 %2 wide, given %3, its texts %4 px")
-                          .arg(c)
-                          .arg(g.colWidth(c))
-                          .arg(given.at(c))
-                          .arg(texts);
-        if (px > texts + 2 * 7)
-            spare << QString::number(c);
+    int widest = 0;
+    for (int r = g.fixedRows(); r < g.rows(); ++r) {
+        const QString text = g.textMatrix(r, c);
+        if (g.rowHeight(r) != 0 && isFigureText(text))
+            widest = std::max(widest, int(std::ceil(QFontMetricsF(g.fontAt(r, c)).horizontalAdvance(text))));
     }
-    if (total > g.viewport()->width() && !spare.isEmpty())
-        faults << QStringLiteral("%1 px of columns in %2, columns %3 wider than their texts")
-                      .arg(total)
-                      .arg(g.viewport()->width())
-                      .arg(spare.join(QLatin1Char(' ')));
-    return faults;
+    return widest;
 }
 
 // Whether a column shows the width it was given (twips, to `slack` twips of rounding), or one a
-// text made of it: wider as far as its widest text needs, or narrower down to it where a wider
-// report took the room.
+// figure the given width would cut made of it: as wide as the figure needs (3 px of the cell's
+// each side and its line).
 inline bool fromGivenWidth(const FlexGrid& g, int c, double given, double slack = 1)
 {
     const int shown = g.colWidth(c);
     if (std::abs(shown - given) <= slack)
         return true;
-    const int texts = widestTextOf(g, c) + 7;
-    return shown > given ? shown / 15 <= texts + 2 : shown / 15 >= texts - 2;
+    const int figure = widestFigureOf(g, c) + 7;
+    return figure > given / 15 && shown / 15 >= figure - 1 && shown / 15 <= figure + 1;
+}
+
+// What a report grid's layout does wrong against the widths it was given (twips, one a column;
+// a column given none, or hidden, is not looked at): a column not at its given width, but for a
+// figure it would cut; a figure cut.
+inline QStringList layoutFaults(const FlexGrid& g, const QList<int>& given)
+{
+    QStringList faults = cutFigures(g);
+    for (int c = 0; c < g.cols() && c < given.size(); ++c)
+        if (given.at(c) >= 0 && g.colWidth(c) > 30 && !fromGivenWidth(g, c, given.at(c)))
+            faults << QStringLiteral("column %1 %2 wide, given %3, its widest figure %4 px")
+                          .arg(c)
+                          .arg(g.colWidth(c))
+                          .arg(given.at(c))
+                          .arg(widestFigureOf(g, c));
+    return faults;
 }
 
 // The shown columns' widths together, in pixels.
