@@ -10,21 +10,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-// The buffered text of a ledger; empty when the buffer does not hold it.
-QString bufferedText(const QString& ledger)
-{
-    if (ledger.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
-        return {};
-    rstBFR_TB->moveFirst();
-    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
-        return {};
-    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
-}
-
-}
-
 SettlementVoucherForm::SettlementVoucherForm(MasterEntryConfig config, const QString& table, QWidget* parent)
     : CashVoucherForm(
         [&] {
@@ -79,7 +64,7 @@ void SettlementVoucherForm::beforeWriteMaster(SaveMode mode)
     const QString partySide = m_partyOnDebit ? QStringLiteral("Dr") : QStringLiteral("Cr");
     const QString cashSide = m_partyOnDebit ? QStringLiteral("Cr") : QStringLiteral("Dr");
     auto step = [this](const QString& ledger, const QString& grows) {
-        const QString text = bufferedText(ledger);
+        const QString text = BufferedBalanceText(ledger);
         if (!text.isEmpty())
             m_balanceSteps.append({ ledger, grows, text.right(2) });
     };
@@ -100,7 +85,7 @@ void SettlementVoucherForm::afterCommit(SaveMode mode)
     if (mode != SaveMode::Add)
         return;
     for (const BalanceStep& s : steps) {
-        const QString now = bufferedText(s.ledger);
+        const QString now = BufferedBalanceText(s.ledger);
         if (now.isEmpty())
             continue;
         const double balance = vb::roundPaise(BalanceValue(now));

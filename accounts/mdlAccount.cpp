@@ -178,3 +178,13 @@ bool AdjustNewCbal(const QString& ledgerName, double signedAmount)
     rstBFR_TB->setValue(QStringLiteral("NewCbal"), BalanceText(now + signedAmount));
     return true;
 }
+
+QString BufferedBalanceText(const QString& ledgerName)
+{
+    if (ledgerName.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
+        return {};
+    rstBFR_TB->moveFirst();
+    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledgerName))
+        return {};
+    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
+}

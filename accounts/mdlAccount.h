@@ -57,3 +57,5 @@ bool ReadsBalance(const QString& shown, double signedBalance);
 // Adds a debit (positive) or credit (negative) amount to a ledger's NewCbal in the balance
 // buffer; false when the buffer is not built or holds no such ledger.
 bool AdjustNewCbal(const QString& ledgerName, double signedAmount);
+// The buffered NewCbal text of a ledger; empty when the buffer is not built or lacks it.
+QString BufferedBalanceText(const QString& ledgerName);

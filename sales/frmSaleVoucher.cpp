@@ -1439,21 +1439,6 @@ bool frmSaleVoucher::validateBeforeKeyCheck()
     return true;
 }
 
-namespace {
-
-// The buffered text of a ledger; empty when the buffer does not hold it.
-QString bufferedBalance(const QString& ledger)
-{
-    if (ledger.isEmpty() || !rstBFR_TB || !rstBFR_TB->isOpen() || rstBFR_TB->recordCount() == 0)
-        return {};
-    rstBFR_TB->moveFirst();
-    if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), ledger))
-        return {};
-    return rstBFR_TB->value(QStringLiteral("NewCbal")).toString();
-}
-
-}
-
 void frmSaleVoucher::beforeWriteMaster(SaveMode mode)
 {
     VoucherEntryForm::beforeWriteMaster(mode);
@@ -1466,7 +1451,7 @@ void frmSaleVoucher::beforeWriteMaster(SaveMode mode)
     if (clsAccounts::GetReservedAccounts(0) != party)
         ledgers << clsAccounts::GetReservedAccounts(0);
     for (const QString& ledger : std::as_const(ledgers)) {
-        const QString text = bufferedBalance(ledger);
+        const QString text = BufferedBalanceText(ledger);
         if (!text.isEmpty())
             m_bufferSides.append({ ledger, text.right(2) });
     }
@@ -1481,7 +1466,7 @@ void frmSaleVoucher::afterCommit(SaveMode mode)
     if (mode != SaveMode::Add)
         return;
     for (const auto& [ledger, before] : sides) {
-        const QString now = bufferedBalance(ledger);
+        const QString now = BufferedBalanceText(ledger);
         if (now.isEmpty())
             continue;
         const double balance = vb::roundPaise(BalanceValue(now));

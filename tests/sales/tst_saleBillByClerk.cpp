@@ -119,6 +119,17 @@ class tst_SaleBillByClerk : public QObject {
         return sub ? qobject_cast<frmSaleVoucher*>(sub->widget()) : nullptr;
     }
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
+    // From the grid's first item cell: Brick A by its nick, 2000 of it, Enter on to the next line.
+    void typeFirstLine(FlexGrid* g)
+    {
+        key(Qt::Key_Return);
+        type(QStringLiteral("BA"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("2000"));
+        for (int i = 0; i < 4 && g->row() == 1; ++i)
+            key(Qt::Key_Return);
+    }
+
     // From the date box by Tab to the party, its nick name typed and the box left by Tab; the
     // controls the cursor visits from there up to the lines.
     QStringList walkFromTheParty(const QString& nick)
@@ -297,12 +308,7 @@ private slots:
         QVERIFY(form);
         walkFromTheParty(QStringLiteral("RT"));
         FlexGrid* g = form->fGrid_DSFOE;
-        key(Qt::Key_Return);
-        type(QStringLiteral("BA"));
-        key(Qt::Key_Return);
-        type(QStringLiteral("2000"));
-        for (int i = 0; i < 4 && g->row() == 1; ++i)
-            key(Qt::Key_Return);
+        typeFirstLine(g);
         QCOMPARE(g->row(), 2);
         QCOMPARE(focusName(), QStringLiteral("strItemName_DSFOE"));
         // The editor closed, the quantity cell of line 2 reached by the arrows and 300 typed.
@@ -518,12 +524,7 @@ private slots:
         QVERIFY(form);
         walkFromTheParty(QStringLiteral("RT"));
         FlexGrid* g = form->fGrid_DSFOE;
-        key(Qt::Key_Return);
-        type(QStringLiteral("BA"));
-        key(Qt::Key_Return);
-        type(QStringLiteral("2000"));
-        for (int i = 0; i < 4 && g->row() == 1; ++i)
-            key(Qt::Key_Return);
+        typeFirstLine(g);
         key(Qt::Key_Return);
         QCOMPARE(vb::val(form->numGrossAmount->text()), 10000.0);
         g->setTextMatrix(1, frmSaleVoucher::colItem, QString());
