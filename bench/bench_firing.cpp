@@ -81,9 +81,11 @@ void bareDay(db::Connection& cn, const QDate& day)
         marks << QStringLiteral("?");
         bills << r.value(1);
     }
-    cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN EXISTS (SELECT 1 FROM Jalai J WHERE "
-                              "J.numStockVoucherNo = Purchase.numPurchVoucherNo AND J.strStockStatus = 'Finished') "
-                              "THEN 'Yes' ELSE 'No' END WHERE numPurchVoucherNo IN (")
+    // A bill's batch follows the row that used it last.
+    cn.execute(QStringLiteral("UPDATE Purchase SET strStockFinished = CASE WHEN (SELECT J.strStockStatus FROM Jalai J "
+                              "WHERE J.numStockVoucherNo = Purchase.numPurchVoucherNo ORDER BY date(J.datDate) DESC, "
+                              "J.numVoucherNo DESC LIMIT 1) = 'Finished' THEN 'Yes' ELSE 'No' END WHERE "
+                              "numPurchVoucherNo IN (")
             + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
         bills);
     cn.commitTrans();
@@ -105,7 +107,7 @@ TEJORA_BENCH(firing_day, "firing-day",
         bench::showForm(form, 1100, 620);
         const auto ours = [&](bench::Run& run) {
             const int d = 100 + run.index;
-            // The day's first row now finishes its bill.
+            // The day's first row now finishes its bill, unless a later day used the bill after it.
             run.time([&] {
                 form.datDate->setText(dayOf(d).toString(QStringLiteral("dd-MM-yyyy")));
                 form.datDate_LostFocus();
@@ -114,12 +116,15 @@ TEJORA_BENCH(firing_day, "firing-day",
                 form.cmdSave_Click();
             });
             QStringList faults;
+            // The bill's mark: Yes when its last row (the latest date, then the highest number) is Finished.
             const auto stored = cn.rows(QStringLiteral("SELECT COUNT(*), MIN(numVoucherNo), (SELECT strStockFinished "
-                                                       "FROM Purchase WHERE numPurchVoucherNo = ?) FROM Jalai WHERE "
-                                                       "datDate = ?"),
-                { billOf(d, 0), dayOf(d).toString(Qt::ISODate) });
+                                                       "FROM Purchase WHERE numPurchVoucherNo = ?), (SELECT "
+                                                       "CASE WHEN strStockStatus = 'Finished' THEN 'Yes' ELSE 'No' END "
+                                                       "FROM Jalai WHERE numStockVoucherNo = ? ORDER BY date(datDate) "
+                                                       "DESC, numVoucherNo DESC LIMIT 1) FROM Jalai WHERE datDate = ?"),
+                { billOf(d, 0), billOf(d, 0), dayOf(d).toString(Qt::ISODate) });
             if (stored.value(0).value(0).toInt() != kRows || stored.value(0).value(1).toInt() != d * kRows + 1
-                || stored.value(0).value(2).toString() != QStringLiteral("Yes"))
+                || stored.value(0).value(2).toString() != stored.value(0).value(3).toString())
                 faults << QStringLiteral("stored day %1 differs").arg(d);
             for (const auto& shown : script.shown())
                 if (shown.text != QStringLiteral("Saved Successfully."))
