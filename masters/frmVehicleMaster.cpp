@@ -108,7 +108,10 @@ void VehicleMasterForm::buildUi()
         1, QStringLiteral("&1 Nick Name"), QStringLiteral("strNickName"), QStringLiteral("Nick Name"), 50);
     strType = addListField(2, master ? QStringLiteral("&2 Type *") : QStringLiteral("&2 Vechicle Type *"),
         QStringLiteral("strType"), master ? QStringLiteral("Type") : QStringLiteral("Vechicle Type"),
-        { QStringLiteral("Truck"), QStringLiteral("Tractor"), QStringLiteral("JCB"), QStringLiteral("Other") });
+        master ? QStringList { QStringLiteral("Truck"), QStringLiteral("Tractor"), QStringLiteral("JCB"),
+            QStringLiteral("Other") }
+               // The older form knows no JCB: such a vehicle shows no type here until one is chosen.
+               : QStringList { QStringLiteral("Truck"), QStringLiteral("Tractor"), QStringLiteral("Other") });
     strType->setCurrentIndex(0);
 
     strDriverName = newPikro(this, QStringLiteral("strDriverName"), QStringLiteral("Driver Name"));

@@ -321,6 +321,24 @@ private slots:
         QCOMPARE(storedRates(QStringLiteral("BOTH")), QStringList { "Bank|4|4" }); // still the vehicle master's
     }
 
+    // A JCB saved by the vehicle master shows no type in the older form, whose list has none, and
+    // saving it there asks for one.
+    void jcbShowsNoTypeInTheOlderForm()
+    {
+        fx->execute(QStringLiteral("INSERT INTO VehicleMaster (strVehicleNo, strType, strDriverName) VALUES ('J1', "
+                                   "'JCB', 'Ram Kumar')"));
+        ui::TestScript script;
+        auto f = openForm<frmAddVehicle>();
+        f->FindKeyFieldOfMaster(QStringLiteral("J1"));
+        QCOMPARE(f->strVehicleNo->text(), QStringLiteral("J1"));
+        QCOMPARE(f->strType->currentText(), QString());
+        f->cmdModify->click();
+        f->cmdModify->click(); // its caption now "&Save"
+        QCOMPARE(script.shownTexts(), QStringList { "Enter Vechicle Type" });
+        QCOMPARE(fx->scalar(QStringLiteral("SELECT strType FROM VehicleMaster WHERE strVehicleNo = 'J1'")).toString(),
+            QStringLiteral("JCB"));
+    }
+
     // The older form's reserved "Self" (the vehicle master changes it as any other vehicle).
     void selfCanBeSeenButNotChanged()
     {
@@ -373,7 +391,7 @@ private slots:
         QCOMPARE(fx->count(QStringLiteral("VehicleMaster")), 2);
     }
 
-    // The older form: driver required, four types, the owner kept where the vehicle master keeps
+    // The older form: driver required, three types, the owner kept where the vehicle master keeps
     // it, dates and the hired tick kept for the next vehicle.
     void olderFormStoresWhatTheMasterReads()
     {
@@ -381,7 +399,8 @@ private slots:
         auto f = openForm<frmAddVehicle>();
         QCOMPARE(f->objectName(), QStringLiteral("frmAddVehicle"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Add Vehicle"));
-        QCOMPARE(f->strType->count(), 4);
+        QCOMPARE(f->strType->count(), 3);
+        QCOMPARE(f->strType->itemText(2), QStringLiteral("Other"));
         QCOMPARE(f->lstSearch->count(), 4);
         QStringList hireCaptions;
         for (QWidget* box :
@@ -396,7 +415,7 @@ private slots:
         f->cmdSave->click();
         QCOMPARE(script.shownTexts(), QStringList { "Enter Driver Name" });
         typeInto(f->strDriverName, QStringLiteral("Ramu"));
-        f->strType->setCurrentText(QStringLiteral("JCB"));
+        f->strType->setCurrentText(QStringLiteral("Tractor"));
         f->datInsuranceDate->setText(QStringLiteral("01-04-2027"));
         f->chkThisVehicleisHired->setChecked(true);
         typeInto(f->strHiredVehicleLedger, QStringLiteral("ST"));
@@ -407,7 +426,7 @@ private slots:
         QCOMPARE(fx->scalar(QStringLiteral("SELECT strType || '|' || strDriverName || '|' || strHiredOwnerName FROM "
                                            "VehicleMaster WHERE strVehicleNo = 'V7'"))
                      .toString(),
-            QStringLiteral("JCB|Ram Kumar|Mohan"));
+            QStringLiteral("Tractor|Ram Kumar|Mohan"));
         QCOMPARE(storedRates(QStringLiteral("V7")), QStringList { "Bank|2|3" });
         QCOMPARE(f->datInsuranceDate->text(), QStringLiteral("01-04-2027"));
         QVERIFY(f->chkThisVehicleisHired->isChecked());
