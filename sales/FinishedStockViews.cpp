@@ -149,6 +149,7 @@ void ledgerSettings(ReportViewConfig& c, int keyColumn)
     c.rangeTotals = { { 4, QStringLiteral("txtPurchase"), QStringLiteral("Nikasi") },
         { 5, QStringLiteral("txtSale"), QStringLiteral("Sale") } };
     c.textPageEndsOpen = true;
+    c.print.textTitleCentred = true;
     // The "Select" dialog and the find box open 2000 twips down, centred across.
     c.filterCaption = QStringLiteral(" Select ");
     c.dialogTop = 2000;
@@ -180,9 +181,9 @@ ReportViewConfig frmViewPakkaStockLedger::config()
 frmViewPakkaStockLedger::frmViewPakkaStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, key, change of stock.
     : StockLedgerView(config(),
-          { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6,
-              QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ?"), 0 },
-          parent)
+        { 1, 6, { 0, 1, 2, -1, 3, 4, -2, 5 }, 3, 6,
+            QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ?"), 0 },
+        parent)
 {
 }
 
@@ -207,11 +208,11 @@ ReportViewConfig frmViewChakkeStockLedger::config()
 frmViewChakkeStockLedger::frmViewChakkeStockLedger(QWidget* parent)
     // Query columns: date, particulars, unit, nikasi, sale, rora waste, key, change of stock, adjusted.
     : StockLedgerView(config(),
-          { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8,
-              QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ? "
-                             "AND ifnull(strChakkaNo, '') = ?"),
-              0 },
-          parent)
+        { 2, 7, { 0, 1, 2, -1, 3, 4, 5, 8, -2, 6 }, 3, 8,
+            QStringLiteral("SELECT sum(ifnull(numOpeningQty, 0)) FROM FinishedItems_O_Bal WHERE strItemName = ? "
+                           "AND ifnull(strChakkaNo, '') = ?"),
+            0 },
+        parent)
 {
 }
 
@@ -370,8 +371,8 @@ ReportViewConfig frmViewChakkeWiseStkSmry_Old::config()
     c.query = QStringLiteral("ChakkeWiseStockSummary_Rpt");
     // The query needs a period: the financial year.
     c.setFixedFilter(FinancialYearFilter::factory());
-    c.formatString = QStringLiteral(
-        "<Item Name|<Chakka No|>Opening Quantity|>Nikasi|>Quantity Sold|>Rora Waste|>Balance");
+    c.formatString
+        = QStringLiteral("<Item Name|<Chakka No|>Opening Quantity|>Nikasi|>Quantity Sold|>Rora Waste|>Balance");
     c.widthFactors = { 0.301623616236162, 0.107011070110701, 0.119151291512915, 0.114391143911439, 0.119151291512915,
         0.11070110701107, 0.11070110701107 };
     const QString whole = QStringLiteral("0");

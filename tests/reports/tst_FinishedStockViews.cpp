@@ -274,7 +274,7 @@ private slots:
         view->lblOK_Click();
     }
 
-    // The text pages: the ledger's last page ends at its rule, with no form feed; the chakka
+    // The text pages: the ledger's title centred, its last page ending at its rule, with no form feed; the chakka
     // summary prints an item's name once for its run of chakkas.
     void textPages()
     {
@@ -282,7 +282,20 @@ private slots:
             QStringLiteral("31-03-2025"), QStringLiteral("Brick A"), QStringLiteral("2"));
         QVERIFY(ledger);
         QByteArray page = textPage(ledger);
-        QVERIFY(page.contains("Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025"));
+        const QByteArray title = "Stock Ledger of Chakka No.: 2, Item: Brick A From 01-04-2024 To 31-03-2025";
+        QVERIFY(page.contains(title));
+        // The title centred on the page: the page 3 wider than its dashed rule, the margin of 2, so
+        // 2 + (width - 2) / 2 - length / 2 blanks before it.
+        QByteArray titleLine, rule;
+        for (const QByteArray& line : page.split('\n')) {
+            if (titleLine.isEmpty() && line.contains(title))
+                titleLine = line;
+            if (rule.isEmpty() && line.trimmed().startsWith("-----"))
+                rule = line.trimmed();
+        }
+        QVERIFY(!rule.isEmpty());
+        const qsizetype width = rule.size() + 3;
+        QCOMPARE(titleLine.indexOf(title), 2 + (width - 2) / 2 - title.size() / 2);
         QVERIFY(page.endsWith("-\r\n"));
         QVERIFY(!page.contains('\f'));
 
