@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "sales/rptOrderBook.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,8 @@ DetailGridSetup linesSetup()
             { .field = kRate, .heading = QStringLiteral(">Committed Rate"), .format = money,
                 .width = 950 / 62.70,
                 .editor = C::NedoEditor, .editorName = numbers, .required = true },
-            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .width = 650 / 62.70,
+            { .field = QStringLiteral("numAmount"), .heading = QStringLiteral(">Amount"), .format = money,
+                .width = 650 / 62.70,
                 .widthTwips = 300,
                 .formula = QStringLiteral("<numQuantity> * <numCommittedRate> / <PerUnits>") },
             { .heading = QStringLiteral(">PerUnits") },
@@ -147,14 +149,47 @@ void frmBookOrders::buildUi()
 
     extraLayout()->addWidget(gridCaption);
     extraLayout()->addWidget(fGrid_DSFOE, 1);
-    auto* prints = new QHBoxLayout;
-    prints->addStretch(1);
-    prints->addWidget(cmdPrint);
-    prints->addWidget(cmdPreview);
-    extraLayout()->addLayout(prints);
+    arrangeButtonRows();
 
     connect(GI, &clsGridInputs::AddText, this, &frmBookOrders::GI_AddText, Qt::DirectConnection);
     connect(GI, &clsGridInputs::Change, this, &frmBookOrders::GI_Change);
+}
+
+// The navigation buttons head the window above a rule; the action buttons, the print pair among
+// them, make one row at its foot.
+void frmBookOrders::arrangeButtonRows()
+{
+    auto* outer = qobject_cast<QVBoxLayout*>(layout());
+    if (!outer)
+        return;
+    QList<QWidget*> navigation { cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster };
+    if (cmdList)
+        navigation.append(cmdList);
+    const QList<QWidget*> actions { cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrint, cmdPreview, cmdClear,
+        cmdReturn };
+    for (int i = outer->count() - 1; i >= 0; --i) {
+        auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(i)->layout());
+        if (!row)
+            continue;
+        for (QWidget* w : navigation + actions)
+            row->removeWidget(w);
+        if (row->count() == 0)
+            delete outer->takeAt(i);
+    }
+    auto* top = new QHBoxLayout;
+    for (QWidget* w : navigation)
+        top->addWidget(w);
+    top->addStretch(1);
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1(0)"));
+    rule->setFrameShape(QFrame::HLine);
+    outer->insertLayout(0, top);
+    outer->insertWidget(1, rule);
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* w : actions)
+        bottom->addWidget(w);
+    bottom->addStretch(1);
+    outer->addLayout(bottom);
 }
 
 void frmBookOrders::FillLookupLists()

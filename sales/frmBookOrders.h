@@ -51,6 +51,7 @@ protected:
 
 private:
     void buildUi();
+    void arrangeButtonRows();
     void GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel);
     void GI_Change();
     void strLedgerName_Change();

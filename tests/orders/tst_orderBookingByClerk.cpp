@@ -151,6 +151,44 @@ private slots:
         QCOMPARE(f->datDate->text(), QStringLiteral("10-05-2024"));
     }
 
+    // The navigation buttons head the window above the header fields; the action buttons, the
+    // print pair between Filter and Clear, make one row under the item grid.
+    void buttonRowsAtTheEdges_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("top");
+        QTest::newRow("navigation") << QStringList { "cmdFirst", "cmdNext", "cmdPrevious", "cmdLast",
+            "cmdFindKeyFieldOfMaster", "cmdList" }
+                                    << true;
+        QTest::newRow("actions") << QStringList { "cmdSave", "cmdModify", "cmdDelete", "cmdFilter", "cmdPrint",
+            "cmdPreview", "cmdClear", "cmdReturn" }
+                                 << false;
+    }
+    void buttonRowsAtTheEdges()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, top);
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        const int headerTop = f->numOrderNo->mapTo(f, QPoint(0, 0)).y();
+        const int gridBottom = f->fGrid_DSFOE->mapTo(f, QPoint(0, f->fGrid_DSFOE->height())).y();
+        int left = -1;
+        int y = -1;
+        for (const QString& name : buttons) {
+            auto* b = f->findChild<QPushButton*>(name);
+            QVERIFY2(b && b->isVisible(), qPrintable(name));
+            const QPoint at = b->mapTo(f, QPoint(0, 0));
+            if (top)
+                QVERIFY2(at.y() + b->height() <= headerTop, qPrintable(name));
+            else
+                QVERIFY2(at.y() >= gridBottom, qPrintable(name));
+            QVERIFY2(at.x() > left, qPrintable(name));
+            QVERIFY2(y < 0 || at.y() == y, qPrintable(name));
+            left = at.x();
+            y = at.y();
+        }
+    }
+
     // The stored order on view: a digit typed into the locked date is refused in words and the
     // date kept, Enter moves on, a key typed into the locked party list says nothing; Ctrl+F asks
     // for a number (1,024 reads 1024); Esc asks to close.
@@ -163,7 +201,10 @@ private slots:
         QCOMPARE(f->numOrderNo->text(), QStringLiteral("1"));
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
         QCOMPARE(f->cmdModify->text(), QStringLiteral("&Modify"));
+        // The stored figures of a line each read with two decimals.
         QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 2), QStringLiteral("500.00"));
+        QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 3), QStringLiteral("35.00"));
+        QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("175.00"));
 
         ui::TestScript script;
         QTest::mouseClick(f->datDate, Qt::LeftButton);
