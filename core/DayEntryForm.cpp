@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 DayEntryForm::DayEntryForm(DayEntryConfig config, QWidget* parent)
     : QWidget(parent)
@@ -152,6 +153,9 @@ void DayEntryForm::Form_Activate()
     } catch (...) {
         ShowErrorMessage(std::current_exception());
     }
+    const bool first = !std::exchange(m_activatedBefore, true);
+    if (m_config.presetDateOnce && !first)
+        return;
     // Only the box changes: the grids keep the day they hold, which the save goes by, and edits
     // made in them stay edits (leaving the box does not drop them).
     m_activating = true;
@@ -176,7 +180,7 @@ void DayEntryForm::datDate_LostFocus()
     if (m_loading || m_saving)
         return;
     // Edits are kept unless another date was typed into the box since the day was loaded.
-    if (m_dayEdited && (!m_boxTyped || !boxShowsAnotherDay()))
+    if (!m_config.leaveReloads && m_dayEdited && (!m_boxTyped || !boxShowsAnotherDay()))
         return;
     m_loading = true;
     if (datDate->text().trimmed().isEmpty()) {

@@ -19,9 +19,10 @@
 //     };
 //
 // The grids hold the day they were loaded for (loadedDate()); the date box may show another
-// date (an activation puts the working date there): a save then stops instead of writing the
-// rows under the box's date. Leaving the box loads its day, except that edits in the grids stay
-// until another date is typed into the box, and a line partly filled since the day was loaded
+// date (an activation puts the working date there, unless presetDateOnce): a save then stops
+// instead of writing the rows under the box's date. Leaving the box loads its day, except that
+// edits in the grids stay until another date is typed into the box (unless leaveReloads), and a
+// line partly filled since the day was loaded
 // is asked about first (No keeps it, with the grids' day back in the box); a grid entered while
 // Clear or a save left the grids empty, nothing typed since, loads the box's day as leaving the
 // box does. The save: the date,
@@ -65,6 +66,12 @@ struct DayEntryConfig {
     // The grids (objectNames) whose open cell Esc hides before it asks to close; an open cell of
     // any other grid does not stop the question. Empty: every grid's.
     QStringList escHidesCellOf;
+    // Leaving the date box loads its day again even when the date was not changed, dropping the
+    // complete lines typed since (a partly filled one is still asked about).
+    bool leaveReloads = false;
+    // The working date goes into the box at the first activation only: later ones leave the box
+    // on the day the grids hold.
+    bool presetDateOnce = false;
 };
 
 // A grid whose lines the save checks: wholly empty lines are passed over, partly filled ones
@@ -182,6 +189,7 @@ private:
     bool m_linesTyped = false; // a cell of the day's grids committed since the day was loaded
     bool m_dayCleared = false;
     bool m_activating = false;
+    bool m_activatedBefore = false;
     bool m_atFront = false; // the form's frame is the work area's current one since its activation
     bool m_leftForDialog = false; // a window of its own left for a modal dialog
     QPointer<QMdiArea> m_watchedArea;

@@ -1,6 +1,5 @@
 #include "masters/VehicleRates.h"
 
-#include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/LookupList.h"
 #include "platform/db/Connection.h"
@@ -57,11 +56,6 @@ void dress(DetailGrid* grid)
 {
     if (Pikro* list = grid->pikro(kLocationEditor))
         list->setSpaceSensitive(true);
-    if (Nedo* rate = grid->nedo(kRateEditor)) {
-        // A rate is a number: "12abc" is never taken in as 12.
-        rate->setDataType(Nedo::dtNumberDecimal);
-        rate->setAlignment(1);
-    }
 }
 
 void fillLocations(DetailGrid* grid)

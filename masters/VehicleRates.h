@@ -30,8 +30,9 @@ class Connection;
 namespace VehicleRates {
 
 // fGrid_DSFOE "Location Name | Carrier Rate | Loading Rate": the location chosen from the list
-// strMittiLocationName_DSFOE (a location once per vehicle), both rates typed in the decimal
-// editor nedoGrdSrc_DSFOE; Enter in an empty location below the first line leaves the grid.
+// strMittiLocationName_DSFOE (a location once per vehicle), both rates typed in the text editor
+// nedoGrdSrc_DSFOE, which takes any text: a rate is stored as the number its text begins with
+// (0 for none); Enter in an empty location below the first line leaves the grid.
 DetailGridSetup gridSetup();
 // The editors dressed once the grid is made.
 void dress(DetailGrid* grid);

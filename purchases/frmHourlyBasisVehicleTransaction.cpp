@@ -72,7 +72,9 @@ frmHourlyBasisVehicleTransaction::frmHourlyBasisVehicleTransaction(QWidget* pare
             .saveLock = false,
             // Open to every user: the save asks no entry right.
             .checkRights = false,
-            .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") } },
+            .escHidesCellOf = { QStringLiteral("fGrid_DSFOE") },
+            .leaveReloads = true,
+            .presetDateOnce = true },
         parent)
 {
     // A fixed border with the close button only, as the master forms.
@@ -316,15 +318,10 @@ void frmHourlyBasisVehicleTransaction::GI_AddText(int& Row, int& Col, QString& T
     Q_UNUSED(Cancel);
     FlexGrid* g = fGrid_DSFOE;
     if (Col == cVehicle) {
-        if (Text.isEmpty()) {
-            // The reading was the cleared vehicle's: the next vehicle chosen brings its own.
-            g->setTextMatrix(Row, cOldReading, QString());
-        } else {
+        if (!Text.isEmpty()) {
             const int list = strVehicleName->row();
-            // Another vehicle in a filled row: the old reading was the other vehicle's meter.
-            const bool changed = !cell(Row, cVehicle).isEmpty() && cell(Row, cVehicle) != Text;
-            if (changed)
-                g->setTextMatrix(Row, cOldReading, QString());
+            // Another vehicle in a filled row takes its rate and ledger only: the readings, hours
+            // and amount typed stay as the clerk left them.
             if (cell(Row, cOldReading).isEmpty()) {
                 const int last = LastNewReading(Text, Row);
                 g->setTextMatrix(
@@ -336,10 +333,6 @@ void frmHourlyBasisVehicleTransaction::GI_AddText(int& Row, int& Col, QString& T
                 g->setTextMatrix(Row, cRemarks, kNA);
             g->setTextMatrix(Row, cHourRate, vb::format(vb::val(strVehicleName->textMatrix(list, 2)), QStringLiteral("0.00")));
             g->setTextMatrix(Row, cLedger, strVehicleName->textMatrix(list, 1));
-            if (changed && !cell(Row, cNewReading).isEmpty()) {
-                g->setTextMatrix(Row, cTotalHr, hoursFromReadings(cell(Row, cNewReading), cell(Row, cOldReading)));
-                g->setTextMatrix(Row, cAmount, amountOf(cell(Row, cTotalHr), cell(Row, cHourRate)));
-            }
         }
     } else if (Col == cNewReading) {
         g->setTextMatrix(Row, cTotalHr, hoursFromReadings(Text, cell(Row, cOldReading)));

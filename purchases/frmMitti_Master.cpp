@@ -11,8 +11,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString kVehicle = QStringLiteral("strVehicleNo");
@@ -73,14 +71,6 @@ DetailGridSetup linesSetup()
             { .field = kLoading, .heading = QStringLiteral("<LoadingCharges"), .required = true },
         } });
 }
-
-// A challan number is a number: "57A" is not taken for 57.
-bool challanIsNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*\\d+(\\.\\d+)?\\s*$"));
-    return number.match(text).hasMatch();
-}
-
 }
 
 frmMitti_Master::frmMitti_Master(QWidget* parent)
@@ -152,19 +142,9 @@ void frmMitti_Master::strLocationFrom_LostFocus()
     const QString location = strLocationFrom->text();
     if (location.isEmpty() || location.compare(m_vehiclesOf, Qt::CaseInsensitive) == 0)
         return;
-    if (hasLines()) {
-        if (ui::MsgBox::show(QStringLiteral("The lines entered are for the vehicles of %1. Remove them and take the "
-                                            "vehicles of %2?")
-                                 .arg(m_vehiclesOf, location),
-                vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Confirm"))
-            != vbYes) {
-            strLocationFrom->setLimitToList(false);
-            strLocationFrom->setText(m_vehiclesOf);
-            strLocationFrom->setLimitToList(true);
-            return;
-        }
+    // The lines carry the old location's vehicles and rates: they go with it.
+    if (hasLines())
         lines->format();
-    }
     loadVehicles(location);
 }
 
@@ -182,9 +162,6 @@ void frmMitti_Master::GI_AddText(int& Row, int& Col, QString& Text, bool& Cancel
             Row, lines->col(carrier ? kCarrier : kLoading), list->textMatrix(list->row(), carrier ? 1 : 2));
         if (carrier && fGrid_DSFOE->textMatrix(Row, lines->col(kRemarks)).isEmpty())
             fGrid_DSFOE->setTextMatrix(Row, lines->col(kRemarks), QStringLiteral("NA"));
-    } else if (Col == lines->col(kChallan) && !Text.isEmpty() && !challanIsNumber(Text)) {
-        ui::MsgBox::show(QStringLiteral("Challan No must be a number."), vbOKOnly, QStringLiteral("Error!"));
-        Cancel = true;
     }
 }
 
@@ -223,15 +200,8 @@ bool frmMitti_Master::validateBeforeKeyCheck()
     if (!firstLineTyped())
         return false;
     const int first = fGrid_DSFOE->fixedRows();
-    for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
-        if (!challanIsNumber(lines->cellText(r, kChallan))) {
-            ui::MsgBox::show(QStringLiteral("Challan No must be a number."), vbOKOnly, QStringLiteral("Error!"));
-            fGrid_DSFOE->setRow(r);
-            fGrid_DSFOE->setCol(lines->col(kChallan));
-            fGrid_DSFOE->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+    // The challan is stored as the number it begins with (57A as 57).
+    for (int r = first; r < fGrid_DSFOE->rows(); ++r)
         remarksOrNA(r, kRemarks);
-    }
     return true;
 }

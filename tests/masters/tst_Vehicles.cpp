@@ -147,7 +147,7 @@ private slots:
         Nedo* rate = f->rates->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
         QVERIFY(location->isVisible());
         typeInto(location, QStringLiteral("Can"));
-        typeInto(rate, QStringLiteral("12abc.5")); // letters are never taken into a rate
+        typeInto(rate, QStringLiteral("12.5"));
         typeInto(rate, QStringLiteral("7"));
         QCOMPARE(g->row(), 2);
         typeInto(location, QString()); // an empty location on the second line ends the grid entry
@@ -454,6 +454,36 @@ private slots:
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(fx->count(QStringLiteral("Mitti_Vehicle")), 1);
         QCOMPARE(storedRates(QStringLiteral("M1")), QStringList { "Bank|2|3" });
+    }
+
+    // The rate cells take any text; a rate is stored as the number its text begins with, 0
+    // when it begins with none, and shown so when the vehicle is shown again.
+    void mittiRatesTypedAsText()
+    {
+        ui::TestScript script;
+        auto f = openForm<frmMitti_Vehicle>();
+        typeInto(f->strVehicleNo, QStringLiteral("M1"));
+        typeInto(f->strOwnerName, QStringLiteral("Owner"));
+        typeInto(f->strCompanyName, QStringLiteral("Shyam"));
+        typeInto(f->strVehicleType, QStringLiteral("Dumper"));
+        FlexGrid* g = f->rates->grid();
+        g->setFocus(Qt::OtherFocusReason);
+        g->setRow(1);
+        g->setCol(0);
+        QTest::keyClick(g, Qt::Key_Return);
+        QApplication::processEvents();
+        Pikro* location = f->rates->pikro(QStringLiteral("strMittiLocationName_DSFOE"));
+        Nedo* rate = f->rates->nedo(QStringLiteral("nedoGrdSrc_DSFOE"));
+        typeInto(location, QStringLiteral("Bank"));
+        typeInto(rate, QStringLiteral("Abc"));
+        typeInto(rate, QStringLiteral("12 Per Load"));
+        typeInto(location, QString());
+        QCOMPARE(gridLines(f->rates).first(), QStringLiteral("Bank|Abc|12 Per Load"));
+        f->cmdSave->click();
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join('|')));
+        QCOMPARE(storedRates(QStringLiteral("M1")), QStringList { "Bank|0|12" });
+        f->FindKeyFieldOfMaster(QStringLiteral("M1"));
+        QCOMPARE(gridLines(f->rates), QStringList { "Bank|0.00|12.00" });
     }
 
     void screenshotWithRates()

@@ -241,6 +241,86 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    // A line typed in the day loaded, then the date box entered and left on the same date: the
+    // carrying day keeps the line; the hourly work loads the day again, asking first about the
+    // partly filled line (Yes lets it go).
+    void leavingTheBoxOnTheSameDate_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("carrying keeps the line") << "mnuKachiDhuhai" << 2 << "Kalu" << "" << "Kalu";
+        QTest::newRow("hourly vehicles load the day again")
+            << "mnuHourlyBasisVehicleTran" << 6 << "Changed"
+            << "Row 1 is incomplete (Vehicle No is empty) and has not been saved. Leave it and show 06/12/2026?"
+            << "";
+    }
+    void leavingTheBoxOnTheSameDate()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, asked);
+        QFETCH(QString, after);
+        DayEntryForm* form = run(command);
+        QVERIFY(form);
+        testsupport::typeInto(form->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        FlexGrid* g = grid(form);
+        QVERIFY(g);
+        testsupport::startGrid(g, 1, col);
+        QVERIFY(QApplication::focusWidget() != g);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(g->textMatrix(1, col), typed);
+        clsGridInputs::of(g)->HideControls();
+        BoxAnswers boxes(w.get(), QMessageBox::Yes);
+        testsupport::boxOf(form->datDate)->setFocus(Qt::OtherFocusReason);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        if (!asked.isEmpty())
+            activationBack();
+        QCOMPARE(boxes.texts, asked.isEmpty() ? QStringList() : QStringList { asked });
+        QCOMPARE(form->datDate->text(), QStringLiteral("06-12-2026"));
+        QCOMPARE(form->loadedDate(), QDate(2026, 12, 6));
+        QCOMPARE(g->textMatrix(1, col), after);
+    }
+
+    // Each form on coming back from another window of the work area: the carrying and firing
+    // days put the working date into the box (the grids keep the day they hold, which a save
+    // goes by); the hourly work leaves the box on the day its grids hold.
+    void comingBackFromAnotherWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("carrying") << "mnuKachiDhuhai" << "mnuJalaiVoucher" << "19-12-2026";
+        QTest::newRow("firing") << "mnuJalaiVoucher" << "mnuKachiDhuhai" << "19-12-2026";
+        QTest::newRow("hourly vehicles") << "mnuHourlyBasisVehicleTran" << "mnuKachiDhuhai" << "06-12-2026";
+    }
+    void comingBackFromAnotherWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, other);
+        QFETCH(QString, box);
+        DayEntryForm* form = run(command);
+        QVERIFY(form);
+        QCOMPARE(form->datDate->text(), QStringLiteral("19-12-2026"));
+        testsupport::typeInto(form->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        QCOMPARE(form->loadedDate(), QDate(2026, 12, 6));
+        DayEntryForm* away = run(other);
+        QVERIFY(away && away != form);
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QVERIFY(frame);
+        w->mdiArea->setActiveSubWindow(frame);
+        settle();
+        QCOMPARE(form->datDate->text(), box);
+        QCOMPARE(form->loadedDate(), QDate(2026, 12, 6));
+    }
+
     // Back in a form from another window of the work area the box shows the working date again;
     // a box answered in the window in front leaves the one behind as it is.
     void comingBackPutsTheWorkingDate()

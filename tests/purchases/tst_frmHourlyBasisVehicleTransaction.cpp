@@ -173,16 +173,17 @@ private slots:
         typeInto(form->strVehicleName, QStringLiteral("JCB 2"));
         QCOMPARE(cell(2, F::cLedger), QStringLiteral("Sharma Hire"));
         QCOMPARE(cell(2, F::cOldReading), QStringLiteral("100"));
-        // Another vehicle in a filled row: rate and ledger replaced, and the meter reading is the
-        // new vehicle's, the hours and amount worked out again from it.
+        // Another vehicle in a filled row: rate and ledger replaced; the old reading, hours and
+        // amount stay as they were (not the Tractor's 1240 nor 4.5 h at 200).
         startGrid(form->fGrid_DSFOE, 1, F::cVehicle);
         typeInto(form->strVehicleName, QStringLiteral("Tractor"));
         QCOMPARE(cell(1, F::cVehicle), QStringLiteral("Tractor"));
         QCOMPARE(cell(1, F::cHourRate), QStringLiteral("200.00"));
         QCOMPARE(cell(1, F::cLedger), QStringLiteral("NA"));
-        QCOMPARE(cell(1, F::cOldReading), QStringLiteral("1240"));
-        QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("10"));
-        QCOMPARE(cell(1, F::cAmount), QStringLiteral("2000"));
+        QCOMPARE(cell(1, F::cOldReading), QStringLiteral("1245.5"));
+        QCOMPARE(cell(1, F::cNewReading), QStringLiteral("1250"));
+        QCOMPARE(cell(1, F::cTotalHr), QStringLiteral("4.5"));
+        QCOMPARE(cell(1, F::cAmount), QStringLiteral("1575"));
         QCOMPARE(cell(1, F::cVno), QStringLiteral("0"));
     }
 
@@ -344,6 +345,27 @@ private slots:
         form->cmbType->setCurrentIndex(0);
         QVERIFY(form->fGrid_DSFOE->isVisible());
         QCOMPARE(cell(2, F::cVno), QStringLiteral("7"));
+    }
+
+    // Leaving the date box on the same date loads it again: a stored row's remarks changed and
+    // not saved go back to the stored ones, without a question.
+    void leavingTheDateLoadsItAgain()
+    {
+        addWork(7, kDay, QStringLiteral("JCB 1"), 1245.5, 1250, 1575);
+        open();
+        loadDay(kDay);
+        QCOMPARE(cell(1, F::cRemarks), QStringLiteral("NA"));
+        startGrid(form->fGrid_DSFOE, 1, F::cRemarks);
+        typeInto(form->strRemarks_DSFOE, QStringLiteral("Changed"));
+        QCOMPARE(cell(1, F::cRemarks), QStringLiteral("Changed"));
+        form->GI->HideControls();
+        boxOf(form->datDate)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(boxes(), QStringList());
+        QCOMPARE(form->fGrid_DSFOE->rows(), 2);
+        QCOMPARE(cell(1, F::cVehicle), QStringLiteral("JCB 1"));
+        QCOMPARE(cell(1, F::cRemarks), QStringLiteral("NA"));
     }
 
     // ----------------------------------------------------------------------------------- saving

@@ -68,7 +68,7 @@ private slots:
     }
 
     // A load typed in the grid takes the carrying vehicle's rate and the loading vehicle's rate
-    // at the location; a challan that is no number is refused, not cut to its number.
+    // at the location; a challan is taken as typed and stored as the number it begins with.
     void loadsWithTheirCharges()
     {
         open();
@@ -82,9 +82,8 @@ private slots:
         typeInto(form->nedoGrdSrcTime_DSFOE, QStringLiteral("10 Am"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("300"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("57A"));
-        QCOMPARE(script->shownTexts(), QStringList { "Challan No must be a number." });
-        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 4), QString());
-        typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("57"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 4), QStringLiteral("57A"));
         typeInto(form->strUnloadedLocation_DSFOE, QStringLiteral("Ground 1"));
         typeInto(form->strloadedby_DSFOE, QStringLiteral("JCB 7"));
         QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 9), QStringLiteral("120"));
@@ -124,26 +123,32 @@ private slots:
         QCOMPARE(form->numVoucherNo->text(), QStringLiteral("4"));
     }
 
-    // Another location with lines typed asks first: No keeps both, Yes empties the lines and
-    // brings the other location's vehicles.
-    void changedLocationAsks_data()
+    // Another location with lines typed empties the lines without a question and brings its
+    // own vehicles; the box left on the same location keeps them.
+    void changedLocationEmptiesTheLines_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(vbYes);
-        QTest::newRow("no") << int(vbNo);
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("firstVehicle");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("another location") << "Khet B" << "" << 2;
+        QTest::newRow("the same location") << "Khet A" << "PB 01" << 2;
     }
-    void changedLocationAsks()
+    void changedLocationEmptiesTheLines()
     {
-        QFETCH(int, answer);
+        QFETCH(QString, location);
+        QFETCH(QString, firstVehicle);
+        QFETCH(int, rows);
         open();
         typeInto(form->strLocationFrom, QStringLiteral("Khet A"));
         putRows(form->fGrid_DSFOE, { kLoad });
-        script->answer(answer);
-        typeInto(form->strLocationFrom, QStringLiteral("Khet B"));
-        QCOMPARE(script->shown().size(), 1);
-        QCOMPARE(form->vehiclesLocation(), answer == vbYes ? QStringLiteral("Khet B") : QStringLiteral("Khet A"));
-        QCOMPARE(form->strLocationFrom->text(), answer == vbYes ? QStringLiteral("Khet B") : QStringLiteral("Khet A"));
-        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 0), answer == vbYes ? QString() : QStringLiteral("PB 01"));
+        typeInto(form->strLocationFrom, location);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(form->vehiclesLocation(), location);
+        QCOMPARE(form->strLocationFrom->text(), location);
+        QCOMPARE(form->fGrid_DSFOE->rows(), rows);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 0), firstVehicle);
+        QCOMPARE(form->strMittiVehicleNo_DSFOE->text(), QString());
+        QCOMPARE(form->strloadedby_DSFOE->text(), QString());
     }
 
     void incompleteLinesAsk_data()
