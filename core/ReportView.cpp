@@ -1710,9 +1710,11 @@ void ReportView::ResetCellColours()
             fGrid->setCellFontBold(bold);
         }
     }
-    blnEnterCellOn = was;
+    // Back on the cell without the cell handler: stepping from the last row painted would enter
+    // the row at column 0 and band it there, whichever column the cursor comes back to.
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(c, fGrid->cols() - 1));
+    blnEnterCellOn = was;
 }
 
 bool ReportView::currentBand(int row, int& first, int& last, quint32& colour) const
@@ -1959,9 +1961,11 @@ void ReportView::fGrid_DblClick()
     if (keyColumn < 0 || keyColumn >= fGrid->cols())
         return;
     if (drill.kind == DrillTarget::Kind::EntryForm) {
+        if (r < fGrid->fixedRows())
+            return;
         // The separator and total rows carry no key above 0.
         const double key = leadingNumber(fGrid->textMatrix(r, keyColumn));
-        if (key <= 0)
+        if (key <= 0 && !drill.everyKeyGoes)
             return;
         QWidget* form = ui::FormRegistry::open(drill.form);
         showForm(form);
@@ -2072,12 +2076,36 @@ void ReportView::cmdFindNext_Click()
 void ReportView::cmdClearBookmarks_Click()
 {
     blnHighlightRow = true;
-    m_bandRow = -1; // the band goes with the marks; the next entry puts it back
+    m_bandRow = -1; // the band goes with the marks and comes back on the cursor's row
     if (fGrid->rows() == fGrid->fixedRows())
         return;
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
+    const bool textOnly = m_config.bookmarksClearTextOnly;
+    {
+        // Every data cell takes the grid's own colours, those a view painted straight on the grid
+        // too (a balance row's grey); fonts stay. The reset then paints the looks the view keeps.
+        const CursorKept kept(*fGrid, blnEnterCellOn);
+        fGrid->setRow(fGrid->fixedRows());
+        fGrid->setCol(0);
+        fGrid->setRowSel(fGrid->rows() - 1);
+        fGrid->setColSel(fGrid->cols() - 1);
+        if (!textOnly)
+            fGrid->setCellBackColor(fGrid->backColor());
+        fGrid->setCellForeColor(fGrid->foreColor());
+    }
+    if (textOnly) {
+        for (auto it = m_rowLooks.cbegin(); it != m_rowLooks.cend(); ++it)
+            m_paintedRows.insert(it.key());
+        for (auto it = m_cellLooks.cbegin(); it != m_cellLooks.cend(); ++it)
+            m_paintedRows.insert(it.key());
+    } else {
+        for (int row = fGrid->fixedRows(); row < fGrid->rows(); ++row)
+            m_paintedRows.insert(row);
+    }
     ResetCellColours();
+    // The cursor's row wears the band again, as entering its cell paints it.
+    fGrid_EnterCell();
     fGrid->setVisible(wasVisible);
 }
 

@@ -46,6 +46,9 @@ struct DrillTarget {
     // Report view: the key is a day, which becomes both dates of the target's period (its other
     // boxes stay as the user left them); a row whose key is no date leads nowhere.
     bool keyIsDay = false;
+    // Entry form: every data row sends its leading number, 0 when the key begins with none (off:
+    // only a number above 0 goes, as the separator and total rows carry none).
+    bool everyKeyGoes = false;
 
     static DrillTarget entryForm(const QString& form, int keyColumn) { return make(Kind::EntryForm, form, keyColumn); }
     static DrillTarget dayForm(const QString& form, int dateColumn) { return make(Kind::DayForm, form, dateColumn); }
@@ -344,6 +347,9 @@ struct ReportViewConfig {
     // The current row is marked by this text colour alone, the rows' back colours left as they
     // are; 0: the band above.
     quint32 rowMarkFore = 0;
+    // Clear Bookmarks gives the data cells the grid's text colour alone: back colours stay, a
+    // found cell's blue too, until the next build. Off: the grid's back and text colours both.
+    bool bookmarksClearTextOnly = false;
     // The look of the total row that totalRows adds (plain: as the window).
     RowLook totalRowLook;
     // A sub-total row after each run of equal values in this column (sumColumns summed; the

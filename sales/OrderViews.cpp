@@ -63,6 +63,9 @@ ReportViewConfig frmViewPayment_Reminder::config()
         { QStringLiteral("Sale"), DrillTarget::entryForm(QStringLiteral("frmSaleVoucher"), 0) },
         { QStringLiteral("Receipts"), DrillTarget::entryForm(QStringLiteral("frmReceiptVoucher"), 0) },
     };
+    // A voucher number that begins with none goes as 0, and the voucher form says it is not found.
+    for (DrillTarget& target : c.drillDown.choices)
+        target.everyKeyGoes = true;
     return c;
 }
 

@@ -106,6 +106,7 @@ ReportViewConfig frmViewPerchaPart1::config()
     c.buttons = ReportViewConfig::standardButtons(false);
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdPreview"); });
     c.rowMarkFore = 0x0000FF;
+    c.bookmarksClearTextOnly = true;
     c.columnsMove = false;
     // Every format starts on the sheet's first cell; a rebuild by Auto Refresh then goes back to
     // the row the clerk was on.

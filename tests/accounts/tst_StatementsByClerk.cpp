@@ -752,6 +752,50 @@ private slots:
         QCOMPARE(shownColour(v->fGrid, first, frmAC_ViewTrialBalance::cCredit), band);
     }
 
+    // Find First takes every band away with the marks: the group block banded before the find,
+    // with the cursor gone on to the ledger's name, is left in the window's colours.
+    void trialBalanceFindFirstLeavesNoBandBehind()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        FlexGrid* g = v->fGrid;
+        const QColor band(0xE2, 0xF9, 0xD5); // &HD5F9E2
+        // The first group of two ledgers or more, with a row after it.
+        int first = g->fixedRows(), last = first;
+        for (; first < g->rows(); first = last + 1) {
+            last = first;
+            while (last + 1 < g->rows() && g->textMatrix(last + 1, 0) == g->textMatrix(first, 0))
+                ++last;
+            if (last > first && last + 1 < g->rows())
+                break;
+        }
+        QVERIFY2(last > first && last + 1 < g->rows(), "no group of two ledgers");
+        testsupport::clickCell(g, first, frmAC_ViewTrialBalance::cGroup);
+        // On to the ledger's name: the block stays banded.
+        key(Qt::Key_Right);
+        for (int r = first; r <= last; ++r)
+            QCOMPARE(shownColour(g, r, frmAC_ViewTrialBalance::cCredit), band);
+
+        const QString ledger = g->textMatrix(last + 1, frmAC_ViewTrialBalance::cLedger);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        while (v->lstFind->currentIndex() < frmAC_ViewTrialBalance::cLedger)
+            key(Qt::Key_Down);
+        QCOMPARE(v->lstFind->currentText(), g->textMatrix(0, frmAC_ViewTrialBalance::cLedger));
+        QTest::mouseClick(v->txtFind, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->txtFind));
+        QTest::keyClicks(v->txtFind, ledger);
+        QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton, {}, v->cmdFindFirst->rect().center());
+        testsupport::settle();
+        QCOMPARE(g->row(), last + 1);
+        for (int r = first; r <= last; ++r)
+            QVERIFY2(shownColour(g, r, frmAC_ViewTrialBalance::cCredit) != band, qPrintable(QString::number(r)));
+    }
+
     // The balance sheet's row under the cursor is painted rose with black text across both sides;
     // the row left gets its columns' colours back.
     void balanceSheetRowBand()

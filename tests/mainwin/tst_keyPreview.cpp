@@ -42,6 +42,8 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -538,6 +540,65 @@ private slots:
         }
         qInfo().noquote() << swept.size() << "views with the button:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.size() >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Clear Bookmarks in each loaded view a menu item opens: a colour painted straight on the
+    // grid's cells, as a view paints its own rows, goes from every data cell; a view that keeps
+    // its back colours loses the text colour alone.
+    void clearBookmarksTakesEveryPaintAway()
+    {
+        constexpr quint32 odd = 0x123456;
+        QStringList faults, swept;
+        for (const QString& command : windowCommands()) {
+            ui::TestScript script;
+            auto* view = qobject_cast<ReportView*>(company.openByMenu(command));
+            if (view)
+                load(view);
+            if (!view || !view->cmdClearBookmarks || !view->cmdClearBookmarks->isVisible()
+                || view->fGrid->rows() <= view->fGrid->fixedRows()) {
+                testsupport::unloadForms(true);
+                continue;
+            }
+            FlexGrid* g = view->fGrid;
+            const auto withCellHandlerOff = [&](const std::function<void()>& work) {
+                const bool was = view->blnEnterCellOn;
+                view->blnEnterCellOn = false;
+                const int r = g->row(), c = g->col();
+                work();
+                g->setRow(r);
+                g->setCol(c);
+                view->blnEnterCellOn = was;
+            };
+            withCellHandlerOff([&] {
+                g->setFillStyle(FlexGrid::FillRepeat);
+                g->setRow(g->fixedRows());
+                g->setCol(0);
+                g->setRowSel(g->rows() - 1);
+                g->setColSel(g->cols() - 1);
+                g->setCellBackColor(odd);
+                g->setCellForeColor(odd);
+            });
+            QTest::mouseClick(view->cmdClearBookmarks, Qt::LeftButton);
+            settle();
+            const bool textOnly = view->config().bookmarksClearTextOnly;
+            int kept = 0;
+            withCellHandlerOff([&] {
+                for (int r = g->fixedRows(); r < qMin(g->rows(), g->fixedRows() + 200); ++r)
+                    for (int c = 0; c < g->cols(); ++c) {
+                        g->setRow(r);
+                        g->setCol(c);
+                        kept += g->cellForeColor() == odd || (!textOnly && g->cellBackColor() == odd);
+                    }
+            });
+            if (kept > 0)
+                faults
+                    << QStringLiteral("%1 (%2): %3 cells kept the colour").arg(command, view->objectName()).arg(kept);
+            swept << view->objectName();
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "views with rows:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -28,6 +28,7 @@
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -280,6 +281,43 @@ private slots:
         QCOMPARE(g->colWidth(7), seven);
     }
 
+    // A sale's Voucher No goes to the bill form as its leading number, halves to even, 0 when it
+    // begins with none. The stored query only gives whole numbers, so the shown cell is set.
+    void paymentReminderSaleNumberAsItsLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number") << "abc"
+                                   << "Bill No 0 not found.";
+        QTest::newRow("half to even") << "12.5"
+                                      << "Bill No 12 not found.";
+    }
+    void paymentReminderSaleNumberAsItsLeadingNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        ReportView* v = paymentReminder();
+        QVERIFY(v);
+        QApplication::setActiveWindow(main); // the print preview before took it
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+        testsupport::settle();
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->textMatrix(1, 7), QStringLiteral("Sale"));
+        const QString was = g->textMatrix(1, 0);
+        g->setTextMatrix(1, 0, number);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(1, 2).center());
+        testsupport::settle();
+        QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        script->answer(vbOK);
+        key(Qt::Key_Return);
+        g->setTextMatrix(1, 0, was);
+        auto* bills = qobject_cast<frmSaleVoucher*>(ui::FormRegistry::find(QStringLiteral("frmSaleVoucher")));
+        QVERIFY(bills && bills->isVisible());
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Find Bill No"));
+        QVERIFY(ui::FormRegistry::unload(bills));
+    }
+
     // The register opens with its party dialog over an empty grid of 50 columns; Filter closes and
     // reopens it with the focus in the party box, Find takes its place, Esc closes one box at a
     // time; OK by Enter without a party is refused, with a party fills the register.
@@ -415,6 +453,41 @@ private slots:
         QCOMPARE(g->textMatrix(3, 6), QStringLiteral("Overall Balance"));
         QCOMPARE(g->textMatrix(3, 7), QStringLiteral("0"));
         QCOMPARE(g->textMatrix(3, 8), QStringLiteral("0"));
+    }
+
+    // Clear Bookmarks gives every data cell the grid's own colours: the grey of the two balance
+    // rows goes, their bold 10-point font stays.
+    void orderRegisterClearBookmarksDropsTheGrey()
+    {
+        ReportView* v = activeView();
+        QVERIFY(v && v->objectName() == QLatin1String("frmViewOrderRegister"));
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->textMatrix(2, 6), QStringLiteral("Balance"));
+        QCOMPARE(g->textMatrix(3, 6), QStringLiteral("Overall Balance"));
+        QCOMPARE(testsupport::cellBackColour(g, v->blnEnterCellOn, 2, 7), quint32(0xE0E0E0));
+        // The cursor's row takes the band again: it stands above the balances.
+        testsupport::clickCell(g, 1, 3);
+        testsupport::settle();
+        QCOMPARE(g->row(), 1);
+        click(v->cmdClearBookmarks);
+        for (int r : { 2, 3 })
+            for (int c : { 0, 6, 7 }) {
+                const QString at = QStringLiteral("row %1, column %2").arg(r).arg(c);
+                const quint32 back = testsupport::cellBackColour(g, v->blnEnterCellOn, r, c);
+                QVERIFY2(back == g->backColor(), qPrintable(at));
+                const bool was = v->blnEnterCellOn;
+                v->blnEnterCellOn = false;
+                const int kr = g->row(), kc = g->col();
+                g->setRow(r);
+                g->setCol(c);
+                const bool bold = g->cellFontBold();
+                const float size = g->cellFontSize();
+                g->setRow(kr);
+                g->setCol(kc);
+                v->blnEnterCellOn = was;
+                QVERIFY2(bold, qPrintable(at));
+                QVERIFY2(size == 10.0f, qPrintable(at));
+            }
     }
 };
 
