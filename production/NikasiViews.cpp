@@ -139,8 +139,8 @@ void NikasiCrossTabView::addPercentRows(int totalRow)
 {
     FlexGrid& g = *fGrid;
     QSet<QString> marked;
-    std::unique_ptr<db::Recordset> items
-        = objADO->MakeRecordSet(QStringLiteral("SELECT strItemName FROM FinishedItems_Master WHERE chkAddNikasiPer <> 0"));
+    std::unique_ptr<db::Recordset> items = objADO->MakeRecordSet(
+        QStringLiteral("SELECT strItemName FROM FinishedItems_Master WHERE chkAddNikasiPer <> 0"));
     if (items && items->isOpen() && items->recordCount() > 0)
         for (items->moveFirst(); !items->eof(); items->moveNext())
             marked.insert(items->fieldText(0).toUpper());
@@ -217,8 +217,8 @@ ReportViewConfig crossTabView(const QString& formName, const QString& title)
 
 frmViewChakkeWiseNikasiRegister::frmViewChakkeWiseNikasiRegister(QWidget* parent)
     : NikasiCrossTabView(config(),
-          { { QStringLiteral("Date"), QStringLiteral("Voucher No"), QStringLiteral("Item Name") }, -1, {}, 3, false, 1 },
-          parent)
+        { { QStringLiteral("Date"), QStringLiteral("Voucher No"), QStringLiteral("Item Name") }, -1, {}, 3, false, 1 },
+        parent)
 {
 }
 
@@ -232,8 +232,7 @@ ReportViewConfig frmViewChakkeWiseNikasiRegister::config()
 }
 
 frmViewCrosstabNikasiRegister::frmViewCrosstabNikasiRegister(QWidget* parent)
-    : NikasiCrossTabView(
-          config(), { { QStringLiteral("Date") }, 1, QStringLiteral("Total Nikasi"), 1, true }, parent)
+    : NikasiCrossTabView(config(), { { QStringLiteral("Date") }, 1, QStringLiteral("Total Nikasi"), 1, true }, parent)
 {
 }
 
@@ -257,9 +256,11 @@ ReportViewConfig frmViewCrosstabNikasiAgentWise::config()
         = crossTabView(QStringLiteral("frmViewCrosstabNikasiAgentWise"), QStringLiteral("Crosstab Nikasi Agent Wise"));
     c.loadedTitle = QStringLiteral("Crosstab Nikasi ");
     c.query = QStringLiteral("NikasiAgentWise_CrossTab");
-    // No agent is no refusal: the view then shows no day.
-    c.filter = PeriodNameFilter::factory({ QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
-        QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true, true });
+    // No agent is no refusal: the view then shows no day. Fil&ter opens on the start date.
+    PeriodNameFilter::NameList agents { QStringLiteral("strAgent"), QStringLiteral("Agent"), {},
+        QStringLiteral("NikasiAgentList"), QStringLiteral(" For Agent : "), true, true };
+    agents.periodFirst = true;
+    c.filter = PeriodNameFilter::factory(agents);
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewChakkeWiseNikasiRegister"), 0);
     c.filterSize = { 5970, 2280 };
     return c;

@@ -24,6 +24,7 @@
 #include "production/frmNikasi.h"
 #include "sales/frmSaleVoucher.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -193,6 +194,11 @@ private slots:
         QCOMPARE(gridRow(g, 2), QStringList(3, kRule));
         QCOMPARE(gridRow(g, 3), (QStringList { "Total", "500", "300" }));
         QCOMPARE(g->rows(), 4);
+        // Fil&ter shows the filter again on its start date.
+        click(view->cmdFilter);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        click(view->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+        testsupport::clickCell(g, 3, 0);
         toRow(view, 3);
         key(Qt::Key_Return);
         QCOMPARE(active(), view);
