@@ -422,6 +422,7 @@ void frmAc_CreateLedger::buildUi()
     optionsRow->addStretch();
     optionsRow->addWidget(cmdOptions);
     extraLayout()->addLayout(optionsRow);
+    addOwnButton(cmdOptions);
     frameOptions = new QFrame(this);
     frameOptions->setObjectName(QStringLiteral("frameOptions"));
     frameOptions->setAutoFillBackground(true);

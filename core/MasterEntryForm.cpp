@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,7 +125,12 @@ void MasterEntryForm::buildUi()
         fGrid->setSelectionMode(1); // whole rows
         fGrid->setMinimumHeight(120);
         outer->addWidget(fGrid, 1);
-        connect(fGrid, &FlexGrid::dblClick, this, [this] { openListedRecord(fGrid->row()); });
+        connect(fGrid, &FlexGrid::dblClick, this, [this] {
+            // The heading row opens nothing, though its click made the first row current.
+            if (const int r = fGrid->mouseRow(); r >= 0 && r < fGrid->fixedRows())
+                return;
+            openListedRecord(fGrid->row());
+        });
     }
 
     auto* line = new QFrame(this);
@@ -213,6 +219,34 @@ QLabel* MasterEntryForm::makeCaption(int captionIndex, const QString& captionTex
     auto* label = new QLabel(captionText, this);
     label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(captionIndex));
     return label;
+}
+
+// A caption's access key whose box is disabled moves on to the next box in tab order that can
+// take the focus (a label alone would leave the focus where it was).
+bool MasterEntryForm::focusPastDisabledBuddy(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label || !isAncestorOf(label) || !label->buddy() || label->buddy()->isEnabled())
+        return false;
+    auto* se = static_cast<QShortcutEvent*>(event);
+    if (se->isAmbiguous())
+        return false;
+    QWidget* buddy = label->buddy();
+    for (QWidget* w = buddy->nextInFocusChain(); w && w != buddy; w = w->nextInFocusChain()) {
+        if (w->window() != window() || !isAncestorOf(w) || buddy->isAncestorOf(w))
+            continue;
+        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MasterEntryForm::addOwnButton(QWidget* button)
+{
+    m_ownButtons.append(button);
+    chainTabOrder(m_entryMode == EntryMode::Modify);
 }
 
 QLabel* MasterEntryForm::addFieldRow(int captionIndex, const QString& captionText, QWidget* control, int columnSpan)
@@ -534,7 +568,7 @@ void MasterEntryForm::chainTabOrder(bool modifyMode)
     else
         order << cmdSave << cmdModify;
     order << cmdDelete << cmdFilter << cmdClear << cmdReturn << cmdFirst << cmdNext << cmdPrevious << cmdLast
-          << cmdFindKeyFieldOfMaster;
+          << cmdFindKeyFieldOfMaster << m_ownButtons;
     if (cmdList)
         order << cmdList;
     for (int i = 1; i < order.size(); ++i)
@@ -1024,10 +1058,19 @@ void MasterEntryForm::cmdApplyFilter_Click()
 bool MasterEntryForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The list's widths are parts of the grid's width: they follow it.
-    if (fGrid && watched == fGrid && event->type() == QEvent::Resize) {
-        sizeRecordList();
+    if (fGrid && watched == fGrid && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        if (event->type() == QEvent::Resize)
+            sizeRecordList();
+        // Filled before it had its size, the list scrolls only now that it can tell what is in view.
+        if (m_listScrollPending && fGrid->isVisible()) {
+            m_listScrollPending = false;
+            if (fGrid->row() >= fGrid->fixedRows() && !fGrid->rowIsVisible(fGrid->row()))
+                fGrid->setTopRow(fGrid->row());
+        }
         return QWidget::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::Shortcut && focusPastDisabledBuddy(watched, event))
+        return true;
     if (event->type() == QEvent::KeyRelease)
         m_seenKeyEvent = nullptr;
     if (event->type() != QEvent::KeyPress || m_unloaded)
@@ -1492,6 +1535,7 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
     db::Connection& cn = objADO->CmnConection();
     bool saved = false;
     const QString shownKeyText = strKeyValue;
+    const int listedRow = listedRowOf(blnRecordShown ? shownKeyText : QString());
     const QVariant oldKey = shownKey();
     QVariant newKey = oldKey;
     m_movedOn.clear();
@@ -1577,11 +1621,10 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             ledgers += BalanceRefresh::ledgersOf(source, newKey.toString());
         BalanceRefresh::refreshAfterCommit(ledgers);
         QPointer<MasterEntryForm> self(this);
-        objADO->RunAfterCommit([self, mode] {
+        objADO->RunAfterCommit([self, mode, listedRow] {
             if (!self)
                 return;
-            if (self->fGrid)
-                self->FillRecordList();
+            self->followSaveInList(mode, listedRow);
             // The number the record was saved under, before anything the form does with it.
             if (!self->m_movedOn.isEmpty()) {
                 const QString moved = self->m_movedOn.join(QLatin1Char('\n'));
@@ -1867,8 +1910,10 @@ void MasterEntryForm::FillRecordList()
         clsADO::LockType::Optimistic, db::Command::Text, clsADO::CursorLocation::Server);
     fGrid->setRedraw(false);
     fGrid->setRows(fGrid->fixedRows());
-    if (rst)
+    if (rst) {
+        m_listFields = rst->fieldNames();
         objADO->PopulateGrid(rst.get(), *fGrid, true, false);
+    }
     if (m_listFiltered) {
         if (db::Recordset* master = masterRecordset()) {
             db::Recordset matching = master->clone();
@@ -1943,8 +1988,57 @@ void MasterEntryForm::highlightListedRecord()
     fGrid->setRow(row);
     fGrid->setCol(0);
     fGrid->setColSel(fGrid->cols() - 1);
-    if (!fGrid->rowIsVisible(row))
+    if (!fGrid->isVisible())
+        m_listScrollPending = true;
+    else if (!fGrid->rowIsVisible(row))
         fGrid->setTopRow(row);
+}
+
+int MasterEntryForm::listedRowOf(const QString& key) const
+{
+    if (!fGrid || key.isEmpty())
+        return -1;
+    for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r)
+        if (rowKeyEquals(fGrid->textMatrix(r, 0), key))
+            return r;
+    return -1;
+}
+
+// After a save the list changes by the one row, made of the boxes' texts as they show them; the
+// rest of the list stays as it was filled.
+void MasterEntryForm::followSaveInList(SaveMode mode, int listedRow)
+{
+    if (!fGrid)
+        return;
+    const int fixed = fGrid->fixedRows();
+    if (mode == SaveMode::Delete) {
+        if (listedRow < fixed || listedRow >= fGrid->rows())
+            return;
+        if (fGrid->rows() - fixed > 1) {
+            fGrid->removeItem(listedRow);
+        } else {
+            fGrid->setRows(fixed);
+            formatRecordList();
+        }
+        return;
+    }
+    QStringList texts;
+    for (const QString& name : std::as_const(m_listFields)) {
+        const QWidget* box = findChild<QWidget*>(name);
+        texts << (box ? controlText(box) : QString());
+    }
+    if (mode == SaveMode::Modify) {
+        if (listedRow < fixed || listedRow >= fGrid->rows())
+            return;
+        for (int c = 0; c < int(texts.size()) && c < fGrid->cols(); ++c)
+            fGrid->setTextMatrix(listedRow, c, texts.at(c));
+        return;
+    }
+    // The blank row of an empty list takes the first record rather than staying above it.
+    if (fGrid->rows() == fixed + 1 && fGrid->textMatrix(fixed, 0).trimmed().isEmpty())
+        fGrid->setRows(fixed);
+    fGrid->addItem(texts.join(QLatin1Char('\t')));
+    highlightListedRecord();
 }
 
 void MasterEntryForm::openListedRecord(int row)

@@ -312,6 +312,8 @@ protected:
     QWidget* sideBySide(const QList<QWidget*>& controls);
     // A label named lblCaptions(index) without a row of its own.
     QLabel* makeCaption(int captionIndex, const QString& captionText);
+    // A button of the window's own, in the tab order after Find and before List, in every mode.
+    void addOwnButton(QWidget* button);
     // A Nedo named name inside parent, with the properties of a new box (and the data type given).
     static Nedo* newNedo(QWidget* parent, const QString& name, int dataType = -1);
     // A look-up list named name inside parent: new properties, blanks significant in its search,
@@ -479,12 +481,18 @@ private:
     void formatRecordList();
     void sizeRecordList();
     void openListedRecord(int row);
+    int listedRowOf(const QString& key) const;
+    void followSaveInList(SaveMode mode, int listedRow);
+    bool focusPastDisabledBuddy(QObject* watched, QEvent* event);
 
     MasterEntryConfig m_config;
     QGridLayout* m_fields = nullptr;
     QVBoxLayout* m_extra = nullptr;
     int m_fieldRow = 0;
     QList<QWidget*> m_tabFields;
+    QList<QWidget*> m_ownButtons;
+    QStringList m_listFields; // the record list's columns: the boxes a saved row is made of
+    bool m_listScrollPending = false; // the current row to scroll into view once the list is laid out
     db::FilterExpression m_masterFilter; // the filter frame's filter, kept to put it back
     bool m_masterFiltered = false;
     // The record list shows only the records of the filter applied last, until the form is

@@ -4,6 +4,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/TextPagePrinter.h"
 #include "platform/print/TextPreviewWindow.h"
+#include "platform/runtime/VbFiles.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 
@@ -299,7 +300,9 @@ QVariant clsZarelsReporting::GetFit2WidthText(const QString &ColText, qint16 Tex
 
 void clsZarelsReporting::ShowReport(int Action, int osSettings, const QString &FilePath)
 {
-    const QString file = FilePath.isEmpty() ? m_path : FilePath;
+    // The page was written where the file layer found the name, whatever its letter case there.
+    const QString asked = FilePath.isEmpty() ? m_path : FilePath;
+    const QString file = vb::resolvePath(asked);
     if (!m_file)
         throw vb::Error(91, QStringLiteral("clsZarelsReporting"));
     m_file->close();
@@ -312,7 +315,7 @@ void clsZarelsReporting::ShowReport(int Action, int osSettings, const QString &F
     // interpreter's TYPE command; no program folder is asked for and nothing typed is run.
     TextPrintResult result;
     if (Action == 1 || osSettings == 2) {
-        if (!TextPreviewWindow::show(file, QFileInfo(file).fileName()))
+        if (!TextPreviewWindow::show(file, QFileInfo(asked).fileName()))
             result = { false, 53, QStringLiteral("File not found") };
     } else {
         result = TextPagePrinter::print(file, PrinterName.isEmpty() ? Printers::defaultPrinter() : PrinterName);

@@ -10,6 +10,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DetailGrid.h"
+#include "core/MasterEntryForm.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
+#include "tests/clerk/WindowFaults.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/Pictures.h"
@@ -1481,6 +1483,67 @@ private slots:
             unloadAll();
         }
         QVERIFY(views > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry form on the entry frame: a caption's access key whose box is disabled takes the
+    // focus to the next control in tab order that can take it, as when the box is enabled.
+    void captionKeysOfDisabledBoxesMoveOn()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w, QSize(1366, 768)));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        int swept = 0;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool entryFrame = qobject_cast<MasterEntryForm*>(alone) != nullptr;
+            unloadAll();
+            if (!entryFrame)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            QVERIFY2(win, qPrintable(command));
+            QMap<QChar, int> keyUses;
+            for (QWidget* c : win->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                    text = b->text();
+                if (c->isVisibleTo(win) && !windowfaults::accessKeyOf(text).isNull())
+                    ++keyUses[windowfaults::accessKeyOf(text)];
+            }
+            for (QLabel* l : win->findChildren<QLabel*>()) {
+                QWidget* box = l->buddy();
+                const QChar k = windowfaults::accessKeyOf(l->text());
+                if (!box || box->isEnabled() || !l->isVisibleTo(win) || k.isNull() || keyUses.value(k) != 1
+                    || !(k.isDigit() || (k >= QLatin1Char('a') && k <= QLatin1Char('z'))))
+                    continue;
+                QWidget* next = nullptr;
+                for (QWidget* c = box->nextInFocusChain(); c && c != box && !next; c = c->nextInFocusChain())
+                    if (win->isAncestorOf(c) && !box->isAncestorOf(c) && c->isEnabled() && c->isVisible()
+                        && (c->focusPolicy() & Qt::TabFocus))
+                        next = c;
+                if (!next)
+                    continue;
+                ++swept;
+                const Qt::Key key
+                    = k.isDigit() ? Qt::Key(Qt::Key_0 + k.digitValue()) : Qt::Key(Qt::Key_A + (k.unicode() - 'a'));
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+                settle();
+                QWidget* focus = focusedControl();
+                if (!focus || (focus != next && !next->isAncestorOf(focus) && next->focusProxy() != focus))
+                    faults << QStringLiteral("%1: Alt+%2 (\"%3\") left the focus in %4, not %5")
+                                  .arg(command, QString(k.toUpper()), windowfaults::plain(l->text()),
+                                      focus ? focus->objectName() : QStringLiteral("nothing"), next->objectName());
+                script.clearRecords();
+            }
+            unloadAll();
+        }
+        QVERIFY(swept > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

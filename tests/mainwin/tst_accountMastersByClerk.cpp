@@ -203,6 +203,29 @@ private slots:
         home.reset();
     }
 
+    // Tab passes the buttons' row from Find to Options and then to List, in a new entry and with
+    // a ledger on show.
+    void optionsBeforeListInTabOrder()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        for (QPushButton* shown : { static_cast<QPushButton*>(nullptr), form->cmdFirst }) {
+            if (shown)
+                click(shown);
+            form->cmdFindKeyFieldOfMaster->setFocus(Qt::TabFocusReason);
+            settle();
+            QCOMPARE(focusName(), QStringLiteral("cmdFindKeyFieldOfMaster"));
+            key(Qt::Key_Tab);
+            QCOMPARE(focusName(), QStringLiteral("cmdOptions"));
+            key(Qt::Key_Tab);
+            QCOMPARE(focusName(), QStringLiteral("cmdList"));
+        }
+        QCOMPARE(form->cmdSave->text(), QStringLiteral("&New"));
+        QVERIFY(script.shownTexts().isEmpty());
+    }
+
     // A new carrier typed by keys from where the window puts the focus: Enter stays on an empty
     // name and an empty group; the carrier's fields follow the group; Save with no rate asks for
     // the rates and puts the focus in their grid.
@@ -458,8 +481,8 @@ private slots:
         logInAsMasterKeeper();
         QWidget* form = openByMenu("mnuCreateLedger");
         QVERIFY(form);
-        for (const char* name :
-            { "numSalaryPerMonth", "lblSalary", "numDailyWageRate", "lblDailyWage", "strContracterName", "lblCaptions(12)" }) {
+        for (const char* name : { "numSalaryPerMonth", "lblSalary", "numDailyWageRate", "lblDailyWage",
+                 "strContracterName", "lblCaptions(12)" }) {
             QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(w && !w->isVisibleTo(form), name);
         }

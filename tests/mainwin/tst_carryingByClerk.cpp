@@ -82,6 +82,15 @@ void press(QPushButton* button)
 
 db::Connection& company() { return objADO->CmnConection(); }
 
+// A mouse double click in the middle of a grid cell, after the click that comes first.
+void doubleClickCell(FlexGrid* g, int r, int c)
+{
+    testsupport::clickCell(g, r, c);
+    settle();
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(r, c).center());
+    settle();
+}
+
 const QDate kStoredDay(2026, 12, 5);
 
 }
@@ -834,11 +843,71 @@ private slots:
             (QList<QVariantList> { { 8LL, QStringLiteral("2026-12-16"), QStringLiteral("Bhatta Road"),
                 QStringLiteral("Ramu"), QStringLiteral("Kalu"), QStringLiteral("Kothi"), 1060.0, 2.5, 27.0, 1033.0,
                 100.0, 1000.0, 103.3, 103.3, 265.0, 265.0 } }));
+        // The new row is made of the boxes' texts: the date as the date box shows it, the tiles
+        // as their box shows no tiles, empty.
         QCOMPARE(form->fGrid->rows(), 3);
-        QCOMPARE(form->fGrid->textMatrix(2, 0), QStringLiteral("8"));
+        QStringList added;
+        for (int c = 0; c < form->fGrid->cols(); ++c)
+            added << form->fGrid->textMatrix(2, c);
+        QCOMPARE(added, (QStringList { "8", "16-12-2026", "Bhatta Road", "Kalu", "1033", "", "Ramu", "Kothi" }));
         QCOMPARE(form->fGrid->row(), 2);
         QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("9"));
         QCOMPARE(focusName(), QStringLiteral("datDate"));
+    }
+
+    // A caption's access key whose box is disabled moves on to the next box that takes the focus.
+    void accessKeysOfCaptions_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("&4, its box enabled") << int(Qt::Key_4) << "numTotalBriksBeforeKat";
+        QTest::newRow("&6 over the bricks' kat quantity") << int(Qt::Key_6) << "numTotalTilesBeforeKat";
+        QTest::newRow("&9 over the tiles' kat quantity") << int(Qt::Key_9) << "strCarrierName";
+    }
+    void accessKeysOfCaptions()
+    {
+        QFETCH(int, keyCode);
+        QFETCH(QString, target);
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        QVERIFY(!form->numBrikKatQty->isEnabled() && !form->numTileKatQty->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key(keyCode), Qt::AltModifier);
+        QCOMPARE(focusName(), target);
+    }
+
+    // Three vouchers fit in the list: it opens on the last row, selected whole, the first rows in
+    // view. A double click on a row shows its voucher; on the heading it does nothing.
+    void theListOfVouchers()
+    {
+        for (int number : { 8, 9 })
+            company().execute(
+                QStringLiteral(
+                    "INSERT INTO KachiDhuhai (numDhuhaiVno, datDate, strCarrierName, strLocationName, strPatherName, "
+                    "strRawStorageLocationID, numTotalBriksBeforeKat, numTotalBriks, numD_Rate, numD_RatePerItems, "
+                    "numBrik_P_Rate, numBrik_P_RatePerItems, numTile_P_Rate, numTile_P_RatePerItems) VALUES (?, "
+                    "'2026-12-06', 'Kalu', 'Bhatta Road', 'Ramu', 'Kothi', 500, 500, 100, 1000, 250, 1000, 300, 1000)"),
+                { number });
+        frmKachiDhuhai* form = open();
+        QVERIFY(form);
+        FlexGrid* list = form->fGrid;
+        QCOMPARE(list->rows(), 4);
+        QCOMPARE(list->row(), 3);
+        QCOMPARE(list->colSel(), 7);
+        QCOMPARE(list->topRow(), 1);
+        QVERIFY(list->rowIsVisible(1));
+
+        doubleClickCell(list, 0, 1);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("10"));
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&Save"));
+        doubleClickCell(list, 2, 1);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        QCOMPARE(list->row(), 2);
+        QCOMPARE(button(form, "cmdSave")->text(), QStringLiteral("&New"));
+        // On show, the heading leaves the voucher shown.
+        doubleClickCell(list, 0, 1);
+        QCOMPARE(shown(form->numDhuhaiVno), QStringLiteral("8"));
+        QVERIFY(script->shownTexts().isEmpty());
     }
 
     // Find by Ctrl+F: the number asked for, a number no voucher has refused in words, one stored

@@ -11,6 +11,7 @@
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QStandardPaths>
@@ -525,6 +526,36 @@ private slots:
         QCOMPARE(m_lp->input(), QByteArray("Day book\r\n"));
         ledger->close();
         daybook->close();
+    }
+
+    // A page asked for as LGR.txt where LGR.TXT stands already goes into that file, and the
+    // preview shows it from there: no second file, no message.
+    void previewFindsThePageWhateverTheLetterCase()
+    {
+        ui::TestScript script;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            QFile old(folder.filePath(QStringLiteral("LGR.TXT")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("An older page\r\n");
+        }
+        {
+            clsZarelsReporting rpt;
+            rpt.setReportNameAndPath(folder.filePath(QStringLiteral("LGR.txt")));
+            rpt.WriteLine(QStringLiteral("Receipt of Ram Lal"));
+            rpt.ShowReport(1, 0);
+        }
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "LGR.TXT" });
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("LGR.TXT"))), QByteArray("Receipt of Ram Lal\r\n"));
+        TextPreviewWindow* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TextPreviewWindow*>(w); p && p->isVisible())
+                if (p->displayedText() == QLatin1String("Receipt of Ram Lal"))
+                    shown = p;
+        QVERIFY(shown);
+        shown->close();
     }
 
     // The file goes to lp as one argument however it is named: no shell reads it.

@@ -169,8 +169,12 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(form->strNote->text(), QStringLiteral("Third"));
         QCOMPARE(list->row(), 1);
-        list->setRow(3);
-        emit list->dblClick();
+        // A double click on a row shows it; on the heading row it shows nothing.
+        testsupport::clickCell(list, 3, 1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(3, 1).center());
+        QCOMPARE(form->strNote->text(), QStringLiteral("Eighth"));
+        testsupport::clickCell(list, 0, 1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(0, 1).center());
         QCOMPARE(form->strNote->text(), QStringLiteral("Eighth"));
     }
 

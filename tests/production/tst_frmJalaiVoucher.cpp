@@ -146,6 +146,36 @@ private slots:
                 QStringLiteral("Yard"), QStringLiteral("Finished"), 5 }));
     }
 
+    // A save changes the list by its one row, made of the boxes' texts: a new voucher's row is
+    // added under the stored ones (its date and lines as the boxes show them, "4.00" in the number
+    // box), a modified one's row rewritten.
+    void theListFollowsEachSaveByItsRow()
+    {
+        f->execute(QStringLiteral("INSERT INTO Jalai (numVoucherNo, datDate, numTotalLinesJalied, strRemarks) VALUES "
+                                  "(1, '2026-05-10', 3, 'Day')"));
+        open();
+        auto row = [this](int r) {
+            QStringList cells;
+            for (int c = 0; c < form->fGrid->cols(); ++c)
+                cells << form->fGrid->textMatrix(r, c);
+            return cells.join(QLatin1Char('|'));
+        };
+        enter(QStringLiteral("4"), QStringLiteral("Night"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(form->fGrid->rows(), 3);
+        QCOMPARE(row(2), QStringLiteral("2|12-05-2026|4.00|Night"));
+        QCOMPARE(form->fGrid->row(), 2);
+        form->FindKeyFieldOfMaster(1);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        form->strRemarks->setText(QStringLiteral("Late Day"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(form->fGrid->rows(), 3);
+        QCOMPARE(row(1).section(QLatin1Char('|'), 3), QStringLiteral("Late Day"));
+        QCOMPARE(row(2), QStringLiteral("2|12-05-2026|4.00|Night"));
+    }
+
     // The voucher list: its own headings and widths (680, 1200, 1630 and 4470 of 8400 parts of the
     // grid's width), one blank row under them without vouchers; a filter narrows it to the
     // matching vouchers and Clear shows every voucher again.

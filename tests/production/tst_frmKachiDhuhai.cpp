@@ -398,7 +398,8 @@ private slots:
             QApplication::processEvents();
             QTest::keyClick(list, Qt::Key_Return);
         } else {
-            emit list->dblClick();
+            testsupport::clickCell(list, 3, 1);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(3, 1).center());
         }
         QApplication::processEvents();
         QCOMPARE(form->numDhuhaiVno->text(), QStringLiteral("9"));
