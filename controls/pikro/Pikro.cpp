@@ -253,7 +253,8 @@ bool Pikro::gridCutByWindow(const QRect& local) const
 {
     const QRect whole(mapToGlobal(local.topLeft()), local.size());
     QRect shown = whole;
-    for (const QWidget* a = parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget())
+    // The control itself too: a list made wider while it is down reaches past the control.
+    for (const QWidget* a = this; a; a = a->isWindow() ? nullptr : a->parentWidget())
         shown &= QRect(a->mapToGlobal(QPoint(0, 0)), a->size());
     return shown != whole;
 }

@@ -298,7 +298,8 @@ private slots:
         QTest::newRow("stopped by the screen's side") << screenRight + 1 - 600 << true;
     }
     // A list wider than the room its window leaves beside the box drops whole, past the window's
-    // side; the screen's side stops it, the list then standing further left.
+    // side; the screen's side stops it, the list then standing further left. A row is taken there
+    // by a click as anywhere.
     void wideListStandsPastItsWindow()
     {
         QFETCH(int, formLeft);
@@ -333,6 +334,30 @@ private slots:
         h.key(Qt::Key_F4);
         QVERIFY(h.grid->isVisible());
         QCOMPARE(QRect(h.grid->mapToGlobal(QPoint(0, 0)), h.grid->size()), shown);
+        // A click on a row there takes it, and the box keeps the focus.
+        QTest::qWait(10);
+        QTest::mouseClick(h.grid->viewport(), Qt::LeftButton, {}, h.grid->cellRect(2, 0).center());
+        QApplication::processEvents();
+        QCOMPARE(h.pikro->text(), QStringLiteral("Store Yard Number Two"));
+        QVERIFY(!h.pikro->listIsOpen());
+        QVERIFY(h.box->hasFocus());
+    }
+
+    // A host widening the list while it is down (as the box takes the focus from a click on the
+    // list button) sees it whole at its new width.
+    void listMadeWiderWhileDownShowsWhole()
+    {
+        PikroHost h;
+        h.pikro->setSizeTwips(1500, 315);
+        h.fill({ "Kiln", "Store Yard Number Two" });
+        h.pikro->setListWidth(1500);
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(h.pikro->listIsOpen());
+        h.pikro->setListWidth(4000);
+        QApplication::processEvents();
+        QVERIFY(h.grid->isVisible());
+        QCOMPARE(h.grid->width(), ui::twips::toPixels(4000));
+        QCOMPARE(h.grid->visibleRegion().boundingRect(), h.grid->rect());
     }
 
     // A form laying its controls out again while the list is down gives the control its closed
