@@ -145,18 +145,11 @@ MasterEntryConfig ledgerConfig()
     return c;
 }
 
-// The village list drops wider than its box, its nick names in the first column, as far as the
-// frames around the box leave room to its right: the list drops inside the window, and one wider
-// than the room left would be cut at the window's side.
-void dressVillageList(Pikro* list, QWidget* form)
+// The village list drops wider than its box, its nick names in the first column; where the
+// window leaves too little room beside the box the list stands over the window's side.
+void dressVillageList(Pikro* list)
 {
-    const int left = list->mapTo(form, QPoint(0, 0)).x();
-    int right = form->width();
-    for (QWidget* a = list->parentWidget(); a && a != form; a = a->parentWidget())
-        right = std::min(right, a->mapTo(form, QPoint(a->width(), 0)).x());
-    const int room = int(ui::twips::fromPixels(right - left));
-    const int width = room > 0 ? std::min(4000, room) : 4000;
-    list->setListWidth(width); // never narrower than the box itself
+    list->setListWidth(4000); // never narrower than the box itself
     list->setColWidth(0, list->listWidth() - 350);
 }
 
@@ -460,7 +453,7 @@ void frmAc_CreateLedger::buildUi()
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
     });
-    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage, this); });
+    connect(strVillage, &Pikro::gotFocus, this, [this] { dressVillageList(strVillage); });
     connect(cmdOptions, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptions_Click);
     connect(cmdOptOK, &QPushButton::clicked, this, &frmAc_CreateLedger::cmdOptOK_Click);
     connect(chkCityCompulsory, &QCheckBox::clicked, this, [this](bool on) {
@@ -592,7 +585,7 @@ void frmAc_CreateLedger::FillLookupLists()
         QStringLiteral("SELECT strNickName,strAreaName,numDistance, numFreightRate, strFreightBase FROM Src_Village "
                        "ORDER BY strNickName"),
         { .dataCol = 1, .clearMissing = false });
-    dressVillageList(strVillage, this);
+    dressVillageList(strVillage);
 }
 
 bool frmAc_CreateLedger::event(QEvent* e)

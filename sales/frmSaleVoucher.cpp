@@ -1082,11 +1082,11 @@ void frmSaleVoucher::FillLookupLists()
 
 void frmSaleVoucher::layOutList(Pikro* list, int listWidth, int col0)
 {
-    // The list drops as wide as its box: the control shows no list wider than itself (one wider
-    // would be cut at the box's side). Column 0 keeps the room the list gives beside it.
+    // A width below 0 is the box's own; the list is never narrower than its box, and column 0
+    // keeps the room the list gives beside it.
     const int box = int(ui::twips::fromPixels(list->width()));
     const int spare = listWidth < 0 ? -col0 : listWidth - col0;
-    list->setListWidth(box);
+    list->setListWidth(listWidth < 0 ? box : listWidth);
     list->setColWidth(0, std::max(0, list->listWidth() - spare));
 }
 

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,8 @@ void Pikro::buildUi()
     // The box keeps the focus, so the list's current row shows as marked: it is what Enter takes
     // and where Up and Down move from.
     m_grid->setMarksCurrentCell(true);
+    // Tab passes the open list by: a click on it still gives the box the focus.
+    m_grid->setFocusPolicy(Qt::ClickFocus);
     m_grid->setBackColorSel(m_backColorSel);
     m_grid->hide();
     connect(m_grid, &FlexGrid::click, this, &Pikro::click);
@@ -205,11 +208,63 @@ void Pikro::applyGeometry()
     m_box->setGeometry(toPixels(m_boxRect));
     m_button->setGeometry(toPixels(m_buttonRect));
     m_button->setVisible(m_buttonVisible);
-    m_grid->setGeometry(toPixels(m_gridRect));
-    m_grid->setVisible(m_gridVisible);
+    placeGrid();
     m_tip->setGeometry(toPixels(m_tipRect));
     m_tip->setVisible(m_tipVisible);
     m_tip->raise();
+}
+
+// A dropped list the window's sides would cut stands over them as a window of its own, within
+// the screen; one that fits, and a list kept open, stay a part of the control.
+void Pikro::placeGrid()
+{
+    const QRect local = toPixels(m_gridRect);
+    const bool standsOver = m_gridVisible && !m_keepListOpen && isVisible() && gridCutByWindow(local);
+    if (standsOver != m_grid->isWindow() && (m_gridVisible || m_grid->isWindow())) {
+        m_grid->hide();
+        m_grid->setParent(
+            this, standsOver ? Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus : Qt::Widget);
+        m_grid->setAttribute(Qt::WA_ShowWithoutActivating, standsOver);
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = standsOver ? window() : nullptr;
+        if (m_watchedWindow)
+            m_watchedWindow->installEventFilter(this);
+    }
+    if (m_grid->isWindow()) {
+        QRect shown(mapToGlobal(local.topLeft()), local.size());
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            if (shown.right() > area.right())
+                shown.moveRight(area.right());
+            if (shown.left() < area.left())
+                shown.moveLeft(area.left());
+        }
+        m_grid->setGeometry(shown);
+    } else {
+        m_grid->setGeometry(local);
+    }
+    m_grid->setVisible(m_gridVisible && (!m_grid->isWindow() || isVisible()));
+    if (m_grid->isWindow() && m_gridVisible)
+        m_grid->raise();
+}
+
+bool Pikro::gridCutByWindow(const QRect& local) const
+{
+    const QRect whole(mapToGlobal(local.topLeft()), local.size());
+    QRect shown = whole;
+    // The control itself too: a list made wider while it is down reaches past the control.
+    for (const QWidget* a = this; a; a = a->isWindow() ? nullptr : a->parentWidget())
+        shown &= QRect(a->mapToGlobal(QPoint(0, 0)), a->size());
+    return shown != whole;
+}
+
+void Pikro::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A list standing as a window of its own goes with the control.
+    if (m_grid->isWindow())
+        m_grid->hide();
 }
 
 void Pikro::resizeTo(int width, int height)
@@ -834,6 +889,23 @@ void Pikro::setGridSelColor(quint32 colour)
 
 bool Pikro::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_watchedWindow && watched != this) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            placeGrid();
+            break;
+        case QEvent::WindowDeactivate:
+            // Not over another program's windows: shown again when its own window comes back.
+            if (m_grid->isWindow())
+                m_grid->hide();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched == m_box) {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -1216,7 +1288,10 @@ void Pikro::moveSelection(const QString& direction, bool page)
     m_box->setToolTip(m_toolTip);
 }
 
-bool Pikro::isInside(QWidget* w) const { return w && (w == this || isAncestorOf(w) || w == m_menu); }
+bool Pikro::isInside(QWidget* w) const
+{
+    return w && (w == this || isAncestorOf(w) || w == m_grid || m_grid->isAncestorOf(w) || w == m_menu);
+}
 
 void Pikro::focusInEvent(QFocusEvent* event)
 {

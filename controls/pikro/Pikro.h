@@ -441,10 +441,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildUi();
     void applyGeometry();
+    void placeGrid();
+    bool gridCutByWindow(const QRect& local) const;
     void resizeTo(int width, int height); // the control's own size changes
     void userControlResize();
     void applyKeepListOpen(int height);
@@ -503,6 +506,7 @@ private:
     // Inner parts.
     QLineEdit* m_box = nullptr;
     FlexGrid* m_grid = nullptr;
+    QPointer<QWidget> m_watchedWindow; // the window a list standing over its sides follows
     QToolButton* m_button = nullptr;
     QLabel* m_frame = nullptr;
     QLabel* m_tip = nullptr;

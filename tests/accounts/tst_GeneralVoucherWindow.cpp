@@ -219,6 +219,34 @@ private slots:
         QCOMPARE(narrations(), ready);
     }
 
+    // A narration none of the ready ones begins with drops their list; Enter and Tab still move
+    // on from the box, the narration kept as typed.
+    void freeNarrationMovesOn_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Tab") << Qt::Key_Tab;
+    }
+    void freeNarrationMovesOn()
+    {
+        QFETCH(Qt::Key, key);
+        frmAc_Voucher* form = openVoucher();
+        QVERIFY(form);
+        QTest::mouseClick(boxOf(form->strNaration), Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(form->strNaration->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tea"));
+        testsupport::settle();
+        QVERIFY(form->strNaration->listIsOpen());
+        QTest::keyClick(QApplication::focusWidget(), key);
+        testsupport::settle();
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(!form->strNaration->isAncestorOf(QApplication::focusWidget()),
+            qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY(!form->strNaration->listIsOpen());
+        QCOMPARE(form->strNaration->text(), QStringLiteral("Tea"));
+    }
+
     // The title and the colours follow the type list's search as the clerk types: "Pa" finds
     // Payment, whose name the title carries and whose colour the window takes at once.
     void titleFollowsTheSearch()

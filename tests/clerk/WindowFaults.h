@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -300,8 +301,9 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
     return faults;
 }
 
-// A dropped look-up list as its control promises it: as wide as its ListWidth, between the
-// window's sides (how far it drops below the window is another matter).
+// A dropped look-up list as its control promises it: as wide as its ListWidth, and shown whole:
+// between the window's sides, or standing over them within the screen (how far it drops below
+// the window is another matter).
 inline QStringList droppedListFaults(Pikro* p, QWidget* form)
 {
     QStringList faults;
@@ -313,6 +315,12 @@ inline QStringList droppedListFaults(Pikro* p, QWidget* form)
                       .arg(p->listWidth())
                       .arg(wide);
     const QRect whole = globalRect(p->grid());
+    if (p->grid()->isWindow()) {
+        const QRect area = p->grid()->screen()->availableGeometry();
+        if (whole.left() < area.left() || whole.right() > area.right())
+            faults << p->objectName() + QStringLiteral(" list cut at the screen's side");
+        return faults;
+    }
     int left = whole.left(), right = whole.right();
     for (QWidget* a = p->grid()->parentWidget(); a && a != form->parentWidget(); a = a->parentWidget()) {
         left = qMax(left, globalRect(a).left());

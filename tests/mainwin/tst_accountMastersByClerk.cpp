@@ -708,8 +708,8 @@ private slots:
     }
 
     // The group list drops as wide as its box stands once the group's fields show, its height
-    // 2000 twips on its focus, its names 350 twips narrower; the village list as wide as 4000
-    // twips where the window leaves room.
+    // 2000 twips on its focus, its names 350 twips narrower; the village list 4000 twips wide with
+    // its nick names 3650, dropped whole (past the window's side where it leaves too little room).
     void listsDressedOnTheirFocus()
     {
         logInAsMasterKeeper();
@@ -733,12 +733,13 @@ private slots:
         QCOMPARE(group->colWidth(0), width - 350);
         click(testsupport::boxOf(form->strVillage));
         QCOMPARE(focusName(), QStringLiteral("strVillage"));
-        // At most 4000 twips, as far as the window leaves room beside the box; the nick names
-        // 350 twips narrower.
         Pikro* village = form->strVillage;
-        QVERIFY(village->listWidth() <= 4000);
-        QVERIFY(village->listWidth() >= int(ui::twips::fromPixels(village->width())));
-        QCOMPARE(village->colWidth(0), village->listWidth() - 350);
+        QCOMPARE(village->listWidth(), 4000);
+        QCOMPARE(village->colWidth(0), 3650);
+        key(Qt::Key_F4);
+        QVERIFY(village->grid()->isVisible());
+        QCOMPARE(village->grid()->width(), ui::twips::toPixels(4000));
+        QCOMPARE(village->grid()->visibleRegion().boundingRect(), village->grid()->rect());
     }
 
     // The account group master: Show In on "TA" and no side chosen at its opening; "BS" puts the

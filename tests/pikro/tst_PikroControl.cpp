@@ -5,6 +5,9 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -284,6 +287,77 @@ private slots:
         QCOMPARE(h.pikro->partGeometry("fGrid").width(), 1500);
         QCOMPARE(h.pikro->colWidth(0), 1200);
         QCOMPARE(h.pikro->widthTwips(), 1500);
+    }
+
+    void wideListStandsPastItsWindow_data()
+    {
+        QTest::addColumn<int>("formLeft");
+        QTest::addColumn<bool>("atScreenSide");
+        const int screenRight = QGuiApplication::primaryScreen()->availableGeometry().right();
+        QTest::newRow("past the window's side") << 0 << false;
+        QTest::newRow("stopped by the screen's side") << screenRight + 1 - 600 << true;
+    }
+    // A list wider than the room its window leaves beside the box drops whole, past the window's
+    // side; the screen's side stops it, the list then standing further left. A row is taken there
+    // by a click as anywhere.
+    void wideListStandsPastItsWindow()
+    {
+        QFETCH(int, formLeft);
+        QFETCH(bool, atScreenSide);
+        PikroHost h;
+        h.form->move(formLeft, 0);
+        h.pikro->setSizeTwips(1500, 315);
+        h.pikro->move(600 - 10 - ui::twips::toPixels(1500), 10);
+        h.fill({ "Kiln", "Store Yard Number Two" });
+        h.pikro->setListWidth(4000);
+        QApplication::processEvents();
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QApplication::processEvents();
+        QVERIFY(h.pikro->listIsOpen());
+        QVERIFY(h.grid->isVisible());
+        QCOMPARE(h.grid->width(), ui::twips::toPixels(4000));
+        const QRect shown(h.grid->mapToGlobal(QPoint(0, 0)), h.grid->size());
+        // The box ends 10 px before the form's right side; the list drops from the box's left, or
+        // ends at the screen's right side.
+        const int screenRight = QGuiApplication::primaryScreen()->availableGeometry().right();
+        QCOMPARE(shown.left(),
+            atScreenSide ? screenRight + 1 - ui::twips::toPixels(4000)
+                         : h.form->mapToGlobal(QPoint(600 - 10 - ui::twips::toPixels(1500), 0)).x());
+        if (!atScreenSide)
+            QVERIFY(shown.right() > h.form->mapToGlobal(QPoint(h.form->width(), 0)).x());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown));
+        // Nothing of it hidden by the window's sides.
+        QCOMPARE(h.grid->visibleRegion().boundingRect(), h.grid->rect());
+        // Closed, it goes; dropped again, it stands as before.
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(!h.grid->isVisible());
+        h.key(Qt::Key_F4);
+        QVERIFY(h.grid->isVisible());
+        QCOMPARE(QRect(h.grid->mapToGlobal(QPoint(0, 0)), h.grid->size()), shown);
+        // A click on a row there takes it, and the box keeps the focus.
+        QTest::qWait(10);
+        QTest::mouseClick(h.grid->viewport(), Qt::LeftButton, {}, h.grid->cellRect(2, 0).center());
+        QApplication::processEvents();
+        QCOMPARE(h.pikro->text(), QStringLiteral("Store Yard Number Two"));
+        QVERIFY(!h.pikro->listIsOpen());
+        QVERIFY(h.box->hasFocus());
+    }
+
+    // A host widening the list while it is down (as the box takes the focus from a click on the
+    // list button) sees it whole at its new width.
+    void listMadeWiderWhileDownShowsWhole()
+    {
+        PikroHost h;
+        h.pikro->setSizeTwips(1500, 315);
+        h.fill({ "Kiln", "Store Yard Number Two" });
+        h.pikro->setListWidth(1500);
+        h.pikro->findChild<QToolButton*>(QStringLiteral("cmdShowList"))->click();
+        QVERIFY(h.pikro->listIsOpen());
+        h.pikro->setListWidth(4000);
+        QApplication::processEvents();
+        QVERIFY(h.grid->isVisible());
+        QCOMPARE(h.grid->width(), ui::twips::toPixels(4000));
+        QCOMPARE(h.grid->visibleRegion().boundingRect(), h.grid->rect());
     }
 
     // A form laying its controls out again while the list is down gives the control its closed

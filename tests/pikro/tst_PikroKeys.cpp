@@ -312,6 +312,30 @@ private slots:
         QVERIFY(h.next->hasFocus());
     }
 
+    void freeTextLeavesWithItsListOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+    }
+    // A free text no entry begins with drops the list; Enter (AutoTab) and Tab still move on, the
+    // text kept as typed and the list closed.
+    void freeTextLeavesWithItsListOpen()
+    {
+        QFETCH(QString, how);
+        PikroHost h;
+        fillItems(h);
+        h.pikro->setLimitToList(false);
+        h.pikro->setAutoTab(true);
+        h.type("tea");
+        QVERIFY(h.pikro->listIsOpen());
+        leaveBy(h, how);
+        QApplication::processEvents();
+        QVERIFY(h.next->hasFocus());
+        QCOMPARE(h.pikro->text(), QStringLiteral("tea"));
+        QVERIFY(!h.pikro->listIsOpen());
+    }
+
     void keyDownChangedByHost()
     {
         PikroHost h;

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -647,7 +648,8 @@ private slots:
 
     // With chakka-wise stock, moving into a brick line's quantity opens the pick-up titled with
     // the item; chakkas picked by keys (C1 1500 with 20 rora waste, C2 500) make the line's
-    // quantity 2000 and the bill's chakka rows; the rora waste is not billed.
+    // quantity 2000 and the bill's chakka rows; the rora waste is not billed; a chakka the list
+    // lacks ("9") is taken back silently.
     void chakkasPickedByKeys()
     {
         blnUseChakka = true;
@@ -664,8 +666,9 @@ private slots:
         QPoint placed;
         int dialogWidth = 0;
         int listHeight = 0;
+        QString unlistedLeft = QStringLiteral("not typed");
         // The dialog is modal: it is driven from inside its own loop.
-        QTimer::singleShot(0, this, [&seen, &placed, &dialogWidth, &listHeight] {
+        QTimer::singleShot(0, this, [&seen, &placed, &dialogWidth, &listHeight, &unlistedLeft] {
             QTRY_VERIFY(QApplication::activeModalWidget());
             QWidget* dialog = QApplication::activeModalWidget();
             seen << dialog->windowTitle();
@@ -675,6 +678,10 @@ private slots:
             if (auto* list = dialog->findChild<Pikro*>(QStringLiteral("strChakkaNo_DSFOE")))
                 listHeight = list->listHeight() + 1785 % list->rowHeight(list->fixedRows());
             QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
+            // A chakka the list lacks is taken back without a word.
+            type(QStringLiteral("9"));
+            if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                unlistedLeft = box->text();
             for (const char* t : { "C1", "1500", "20", "C2", "500", "0" }) {
                 type(QLatin1String(t));
                 key(Qt::Key_Return);
@@ -688,6 +695,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(seen, QStringList({ "Brick A", "cmdChakkaInputOK" }));
+        QCOMPARE(unlistedLeft, QString());
         // At the voucher's top right: the top of its window, the right edge of its inside.
         auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
         QVERIFY(sub);

@@ -759,9 +759,10 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // Each look-up list is laid out as it takes the focus, as wide as its box: the name 300 twips
-    // narrower than the list in the agent's (4000 with 3700), 350 in the city's, village's and
-    // item's (4000 with 3650) and in the party's, vehicle's and driver's.
+    // Each look-up list is laid out as it takes the focus: the agent's 4000 twips wide with its
+    // names 3700, the city's, village's and item's 4000 with 3650, the party's, vehicle's and
+    // driver's as wide as the box with the names 350 narrower; dropped, it shows whole, past the
+    // window's side where the window leaves too little room.
     void listsLaidOutOnFocus_data()
     {
         QTest::addColumn<QString>("box");
@@ -804,13 +805,20 @@ private slots:
             settle();
         }
         QCOMPARE(focusName(), box);
-        // As wide as the box: the control drops no list wider than itself.
+        // Never narrower than the box.
         const int own = int(ui::twips::fromPixels(list->width()));
-        QVERIFY2(qAbs(list->listWidth() - own) <= 15,
-            qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(own)));
+        const int wide = std::max(listWidth, own);
+        QVERIFY2(qAbs(list->listWidth() - wide) <= 15,
+            qPrintable(QStringLiteral("%1 for %2").arg(list->listWidth()).arg(wide)));
         const int name = list->listWidth() - (nameWidth < 0 ? -nameWidth : listWidth - nameWidth);
         QVERIFY2(qAbs(list->colWidth(0) - name) <= 15,
             qPrintable(QStringLiteral("%1 for %2").arg(list->colWidth(0)).arg(name)));
+        if (!list->listIsOpen())
+            key(Qt::Key_F4);
+        settle();
+        QVERIFY(list->grid()->isVisible());
+        QCOMPARE(list->grid()->width(), ui::twips::toPixels(list->listWidth()));
+        QCOMPARE(list->grid()->visibleRegion().boundingRect(), list->grid()->rect());
     }
 
     // Vehicle "Self": the driver box is passed over, captioned without its star, and may be
