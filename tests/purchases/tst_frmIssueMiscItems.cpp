@@ -108,6 +108,17 @@ private slots:
                 { 2, 1, QStringLiteral("Sancha"), 12.0, QStringLiteral("2026-12-10"), QStringLiteral("NA") },
                 { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn") } }));
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
+        // Shown again, the issue dates read as the short date, and saved so they stay the same days.
+        form->FindKeyFieldOfMaster(2);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 3), QStringLiteral("10/12/2026"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(2, 3), QStringLiteral("11/12/2026"));
+        script->clearRecords();
+        form->cmdModify_Click();
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(datIssueDate, ' ') FROM (SELECT datIssueDate FROM "
+                                       "AccessoryIssueDetail ORDER BY numSrNo)")),
+            QStringLiteral("2026-12-10 2026-12-11"));
         // A changed number that another voucher has is refused.
         script->clearRecords();
         form->FindKeyFieldOfMaster(2);

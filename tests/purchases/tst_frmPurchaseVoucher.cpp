@@ -197,39 +197,80 @@ private slots:
         QCOMPARE(vb::val(form->numRounding->text()), -0.5);
     }
 
-    // Computed amounts are kept at full precision, each step reading the last one's whole
-    // value, and stored so, while the boxes show two decimals: 5 % of 10,000.10 is 500.005, the
-    // bill 10,500.105, its rounding -0.105 and the bill then 10,500.
-    void amountsAtFullPrecision()
+    // Computed amounts count at paise, each step reading the last one's amount: 5 % of 10,000.10
+    // is 500.005 -> 500.01, the bill 10,500.11, its rounding -0.11 and the bill then 10,500;
+    // 5.13 % of 10,370 is 531.981 -> 531.98, the bill 10,901.98, rounding -0.98, bill 10,901.
+    void amountsCountAtPaise_data()
     {
+        QTest::addColumn<QString>("gross");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("billBeforeRounding");
+        QTest::addColumn<QString>("storedAmounts");
+        QTest::newRow("half a paisa") << "10000.10" << "5" << "500.01" << "10,500.11" << "500.01|-0.11|10500.0";
+        QTest::newRow("a tenth of a paisa") << "10370" << "5.13" << "531.98" << "10,901.98" << "531.98|-0.98|10901.0";
+    }
+    void amountsCountAtPaise()
+    {
+        QFETCH(QString, gross);
+        QFETCH(QString, rate);
+        QFETCH(QString, tax);
+        QFETCH(QString, billBeforeRounding);
+        QFETCH(QString, storedAmounts);
         open();
-        enterBill(QStringLiteral("JC"), { { "Coal", "1", "Ton", "10000.10", "10000.10" } }, QStringLiteral("VAT"));
-        form->numTaxRate->setText(QStringLiteral("5"));
+        enterBill(QStringLiteral("JC"), { { "Coal", "1", "Ton", gross, gross } }, QStringLiteral("VAT"));
+        form->numTaxRate->setText(rate);
         form->CalculateBillAmounts();
-        QCOMPARE(form->numTaxAmount->GetFormattedText(), QStringLiteral("500.01"));
-        QCOMPARE(qRound64(vb::val(form->numBillAmount->property("Text").toString()) * 1000), 10500105LL);
+        QCOMPARE(form->numTaxAmount->property("Text").toString(), tax);
+        QCOMPARE(form->numBillAmount->GetFormattedText(), billBeforeRounding);
         focusOn(form->numRounding);
-        QCOMPARE(form->numBillAmount->GetFormattedText(), QStringLiteral("10,500.00"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
-        QCOMPARE(stored(QStringLiteral("SELECT round(numTaxAmount * 1000) || '|' || round(numRounding * 1000) || '|' "
-                                       "|| round(numBillAmount * 1000) FROM Purchase")),
-            QStringLiteral("500005.0|-105.0|10500000.0"));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT numTaxAmount || '|' || numRounding || '|' || numBillAmount FROM Purchase")),
+            storedAmounts);
+    }
+
+    // The supplier is found by its nick name in any letter case, whatever the names' case order.
+    void supplierFoundByNickName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("supplier");
+        QTest::newRow("ss") << "ss" << "Sharma Sinha";
+        QTest::newRow("Sag") << "Sag" << "Sagar Stores";
+        QTest::newRow("SA") << "SA" << "Shyam Agencies";
+    }
+    void supplierFoundByNickName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, supplier);
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                  "VALUES ('Shyam Agencies', 'SA', 'Sundry Creditors'), ('Sharma Sinha', 'SS', "
+                                  "'Sundry Creditors'), ('Sagar Stores', 'Sagar', 'Sundry Creditors')"));
+        open();
+        typeInto(form->strSupplierName, typed, Qt::Key_Tab);
+        QCOMPARE(form->strSupplierName->text(), supplier);
     }
 
     // Freight from its rate on the quantity or the gross amount; typed by hand it stays.
+    // The bases open with no entry chosen, which counts as the gross amount.
     void freightAndChallanFromRates()
     {
         open();
+        QCOMPARE(form->strFreightCalcBase->currentText(), QString());
+        QCOMPARE(form->strOCRateBase->currentText(), QString());
         putRows(form->fGrid_DSFOE,
             { { "1", "Coal", "100", "Ton", "60", "6000.00" }, { "2", "Coal", "50", "Ton", "80", "4000.00" } });
         form->GI_Change();
         QCOMPARE(form->numTotalGrossAmt->text(), QStringLiteral("10000.00"));
         typeInto(form->numFreightRate, QStringLiteral("2"), Qt::Key_Tab);
-        QCOMPARE(form->numFreight->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
         QCOMPARE(form->numFreight->focusPolicy(), Qt::ClickFocus);
+        choose(form->strFreightCalcBase, QStringLiteral("Quantity"));
+        QCOMPARE(form->numFreight->text(), QStringLiteral("300.00"));
         choose(form->strFreightCalcBase, QStringLiteral("Amount"));
         QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
+        choose(form->strOCRateBase, QStringLiteral("Quantity"));
         typeInto(form->numOCRate, QStringLiteral("1"), Qt::Key_Tab);
         QCOMPARE(form->numOCAmount->text(), QStringLiteral("150.00"));
         // Typed by hand, the freight no longer follows the rate until the form is cleared.
