@@ -603,7 +603,8 @@ void DetailGrid::readFieldSizes()
         m_fieldSizes << (c.field.isEmpty() || isNumberField(c.field) ? 0 : declared.value(c.field.toLower()));
 }
 
-// The editor over a text column takes no more than the field holds.
+// The editor over a text column takes no more than the field holds, nor more than its form
+// allows it. The form's limit is read once: an editor shared by columns of other sizes keeps it.
 void DetailGrid::editorShown()
 {
     if (!m_sizesRead)
@@ -612,8 +613,14 @@ void DetailGrid::editorShown()
     if (c < 0 || c >= m_setup.columns.size())
         return;
     if (auto* box = nedo(m_setup.columns[c].editorName)) {
+        static const char* const kOwnLimit = "detailGridOwnMaxLength";
+        QVariant own = box->property(kOwnLimit);
+        if (!own.isValid()) {
+            own = box->maxLength();
+            box->setProperty(kOwnLimit, own);
+        }
         const int size = m_fieldSizes.value(c);
-        if (size > 0)
-            box->setMaxLength(size);
+        const int limit = own.toInt();
+        box->setMaxLength(size > 0 && (limit <= 0 || size < limit) ? size : limit);
     }
 }

@@ -79,9 +79,9 @@ private slots:
         QCOMPARE(form->datDate->property("Tag").toString(), QStringLiteral("Entry Date"));
     }
 
-    // Lines typed in the grid: a remark entered empty starts as "NA"; each line keeps its own
-    // issue date; more than is available is accepted; the voucher is numbered as the table
-    // stands when it is saved.
+    // Lines typed in the grid: a remark entered empty starts as "NA" and holds at most ten
+    // characters as typed; each line keeps its own issue date; more than is available is accepted;
+    // the voucher is numbered as the table stands when it is saved.
     void savesTheLines()
     {
         open();
@@ -96,7 +96,8 @@ private slots:
         typeInto(form->strAccessoryName_DSFOE, QStringLiteral("Tarpal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("2"));
         typeInto(form->datDate_DSFOE, QStringLiteral("11-12-2026"));
-        typeInto(form->strText_DSFOE, QStringLiteral("Torn"));
+        typeInto(form->strText_DSFOE, QStringLiteral("torn edges!"));
+        script->clearRecords(); // the box's word on the key it refused
         other.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES (1, "
                                      "'2026-12-01', 'Babu Pather')"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
@@ -106,7 +107,7 @@ private slots:
                                         "strRemarks FROM AccessoryIssueDetail ORDER BY numSrNo")),
             (QList<QVariantList> {
                 { 2, 1, QStringLiteral("Sancha"), 12.0, QStringLiteral("2026-12-10"), QStringLiteral("NA") },
-                { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn") } }));
+                { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn Edges") } }));
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
         // Shown again, the issue dates read as the short date, and saved so they stay the same days.
         form->FindKeyFieldOfMaster(2);
