@@ -218,6 +218,7 @@ void frmPurchaseVoucher::buildUi()
 
     strFreightCalcBase = choiceList(this, QStringLiteral("strFreightCalcBase"), QStringLiteral("Freight Base"),
         { QStringLiteral("Quantity"), QStringLiteral("Amount") });
+    strFreightCalcBase->setCurrentIndex(0);
     numFreightRate = amountBox(QStringLiteral("numFreightRate"));
     strFreightType = choiceList(this, QStringLiteral("strFreightType"), QStringLiteral("Freight Type"),
         { QStringLiteral("Included"), QStringLiteral("Excluded") });
@@ -249,6 +250,7 @@ void frmPurchaseVoucher::buildUi()
 
     strOCRateBase = choiceList(this, QStringLiteral("strOCRateBase"), QStringLiteral("Challan Base"),
         { QStringLiteral("Quantity"), QStringLiteral("Amount") });
+    strOCRateBase->setCurrentIndex(0);
     numOCRate = amountBox(QStringLiteral("numOCRate"));
     numOCAmount = amountBox(QStringLiteral("numOCAmount"));
     caption(9, QStringLiteral("&7 Challan Expenses"))->setBuddy(strOCRateBase);

@@ -253,24 +253,18 @@ private slots:
     }
 
     // Freight from its rate on the quantity or the gross amount; typed by hand it stays.
-    // The bases open with no entry chosen, which counts as the gross amount.
     void freightAndChallanFromRates()
     {
         open();
-        QCOMPARE(form->strFreightCalcBase->currentText(), QString());
-        QCOMPARE(form->strOCRateBase->currentText(), QString());
         putRows(form->fGrid_DSFOE,
             { { "1", "Coal", "100", "Ton", "60", "6000.00" }, { "2", "Coal", "50", "Ton", "80", "4000.00" } });
         form->GI_Change();
         QCOMPARE(form->numTotalGrossAmt->text(), QStringLiteral("10000.00"));
         typeInto(form->numFreightRate, QStringLiteral("2"), Qt::Key_Tab);
-        QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
-        QCOMPARE(form->numFreight->focusPolicy(), Qt::ClickFocus);
-        choose(form->strFreightCalcBase, QStringLiteral("Quantity"));
         QCOMPARE(form->numFreight->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->numFreight->focusPolicy(), Qt::ClickFocus);
         choose(form->strFreightCalcBase, QStringLiteral("Amount"));
         QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
-        choose(form->strOCRateBase, QStringLiteral("Quantity"));
         typeInto(form->numOCRate, QStringLiteral("1"), Qt::Key_Tab);
         QCOMPARE(form->numOCAmount->text(), QStringLiteral("150.00"));
         // Typed by hand, the freight no longer follows the rate until the form is cleared.
