@@ -454,19 +454,23 @@ bool DetailGrid::prepareForSave()
     const int first = m_grid->fixedRows();
     QList<int> incomplete;
     int firstGap = -1;
+    bool anyComplete = false;
     for (int r = first; r < m_grid->rows(); ++r) {
         if (lineEmpty(r))
             continue;
+        bool complete = true;
         for (int c = 0; c < m_setup.columns.size(); ++c) {
             if (m_setup.columns[c].required && cellEmpty(r, c)) {
                 if (incomplete.isEmpty())
                     firstGap = c;
                 incomplete << r;
+                complete = false;
                 break;
             }
         }
+        anyComplete = anyComplete || complete;
     }
-    if (!incomplete.isEmpty()) {
+    if (!incomplete.isEmpty() && (anyComplete || !m_setup.linesRequired)) {
         QList<int> numbers;
         for (int r : std::as_const(incomplete))
             numbers << r - first + 1;
@@ -603,7 +607,8 @@ void DetailGrid::readFieldSizes()
         m_fieldSizes << (c.field.isEmpty() || isNumberField(c.field) ? 0 : declared.value(c.field.toLower()));
 }
 
-// The editor over a text column takes no more than the field holds.
+// The editor over a text column takes no more than the field holds, nor more than its form
+// allows it. The form's limit is read once: an editor shared by columns of other sizes keeps it.
 void DetailGrid::editorShown()
 {
     if (!m_sizesRead)
@@ -612,8 +617,14 @@ void DetailGrid::editorShown()
     if (c < 0 || c >= m_setup.columns.size())
         return;
     if (auto* box = nedo(m_setup.columns[c].editorName)) {
+        static const char* const kOwnLimit = "detailGridOwnMaxLength";
+        QVariant own = box->property(kOwnLimit);
+        if (!own.isValid()) {
+            own = box->maxLength();
+            box->setProperty(kOwnLimit, own);
+        }
         const int size = m_fieldSizes.value(c);
-        if (size > 0)
-            box->setMaxLength(size);
+        const int limit = own.toInt();
+        box->setMaxLength(size > 0 && (limit <= 0 || size < limit) ? size : limit);
     }
 }

@@ -26,6 +26,7 @@ DetailGridSetup lineGridSetup(DetailGridSetup setup)
 {
     setup.name = QStringLiteral("fGrid_DSFOE");
     setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
+    setup.linesRequired = true;
     return setup;
 }
 

@@ -43,7 +43,7 @@ DetailGridSetup linesSetup()
                 .format = QStringLiteral("#0.00"), .width = 11.6626794258373, .editor = C::NedoEditor,
                 .editorName = QStringLiteral("nedoGrdSrc_DSFOE"), .required = true },
             { .field = QStringLiteral("datIssueDate"), .heading = QStringLiteral("<Issue Date"),
-                .format = QStringLiteral("dd-MM-yyyy"), .width = 12.5598086124402, .editor = C::NedoEditor,
+                .format = QStringLiteral("dd/MM/yyyy"), .width = 12.5598086124402, .editor = C::NedoEditor,
                 .editorName = QStringLiteral("datDate_DSFOE"), .required = true },
             { .field = kRemarks, .heading = QStringLiteral("<Remarks"), .width = 32.7950558213716,
                 .editor = C::NedoEditor, .editorName = QStringLiteral("strText_DSFOE") },
@@ -95,10 +95,11 @@ QWidget* frmIssueMiscItems::keyFocusTarget() const { return datDate; }
 
 void frmIssueMiscItems::FillLookupLists()
 {
-    FillLookupList(
-        strLedgerName, QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName"));
+    FillLookupList(strLedgerName,
+        QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName COLLATE UPPERCODE"));
     FillLookupList(strAccessoryName_DSFOE,
-        QStringLiteral("SELECT DISTINCT strAccessoryName FROM AccessoryMaster ORDER BY strAccessoryName"),
+        QStringLiteral(
+            "SELECT DISTINCT strAccessoryName FROM AccessoryMaster ORDER BY strAccessoryName COLLATE UPPERCODE"),
         { .focusWhenCleared = false });
 }
 

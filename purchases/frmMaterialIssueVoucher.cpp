@@ -150,8 +150,9 @@ void frmMaterialIssueVoucher::rateFollowsType(int row)
 
 void frmMaterialIssueVoucher::computeAmount(int row)
 {
-    fGrid_DSFOE->setTextMatrix(
-        row, lines->col(kAmount), vb::cstr(lines->cellValue(row, kQty) * lines->cellValue(row, kRate)));
+    // Money counts at paise: 3 x 0.333 is stored as 1.
+    const double amount = vb::roundPaise(lines->cellValue(row, kQty) * lines->cellValue(row, kRate));
+    fGrid_DSFOE->setTextMatrix(row, lines->col(kAmount), vb::cstr(amount));
 }
 
 void frmMaterialIssueVoucher::GI_AddText(int& Row, int& Col, QString& /*Text*/, bool& /*Cancel*/)
@@ -189,14 +190,16 @@ void frmMaterialIssueVoucher::strItemNameOther_DSFOE_KeyPress(int& KeyAscii)
 void frmMaterialIssueVoucher::FillLookupLists()
 {
     FillLookupList(strIssuedTo,
-        QStringLiteral("SELECT strNickName, strLedgerName FROM Src_LedgerMaster ORDER BY strNickName"),
+        QStringLiteral(
+            "SELECT strNickName, strLedgerName FROM Src_LedgerMaster ORDER BY strNickName COLLATE UPPERCODE"),
         { .dataCol = 1 });
     FillLookupList(strVehicleNo,
-        QStringLiteral("SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName"),
+        QStringLiteral(
+            "SELECT DISTINCT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE UPPERCODE"),
         { .dataCol = 1, .focusWhenCleared = false });
     FillLookupList(strItemNameOther_DSFOE,
         QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther, strUOM FROM Src_ItemNameOther ORDER BY "
-                       "strNickName"),
+                       "strNickName COLLATE UPPERCODE"),
         { .dataCol = 1, .focusWhenCleared = false });
     FillLookupList(strVchType_DSFOE,
         QStringLiteral("SELECT 'Issue' AS strVchType UNION ALL SELECT 'Sale' UNION ALL SELECT 'Return'"),

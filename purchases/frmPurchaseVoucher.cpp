@@ -393,9 +393,11 @@ QWidget* frmPurchaseVoucher::keyFocusTarget() const { return strBillNo; }
 // The amount a box stands for: a computed one at full precision (AmountBox).
 double frmPurchaseVoucher::amount(const Nedo* box) const { return vb::val(box->property("Text").toString()); }
 
-// A box already showing the amount is left alone: setting it lays its text out again.
+// A box already showing the amount is left alone: setting it lays its text out again. Money is
+// kept at paise, so the stored tax, rounding and bill balance as the ledgers count them.
 void frmPurchaseVoucher::setAmount(Nedo* box, double value)
 {
+    value = vb::roundPaise(value);
     const QString shown = box->property("Text").toString();
     if (!shown.trimmed().isEmpty() && vb::val(shown) == value)
         return;
@@ -555,20 +557,21 @@ void frmPurchaseVoucher::FillLookupLists()
 {
     FillLookupList(strSupplierName,
         QStringLiteral("SELECT strNickName, strLedgerName FROM Src_LedgerMaster WHERE strSecondaryGroupName IN "
-                       "('Sundry Debtors', 'Cash in Hand', 'Bank Accounts', 'Sundry Creditors') ORDER BY strNickName"),
+                       "('Sundry Debtors', 'Cash in Hand', 'Bank Accounts', 'Sundry Creditors') ORDER BY strNickName "
+                       "COLLATE UPPERCODE"),
         { .dataCol = 1 });
     FillLookupList(strItemNameOther_DSFOE,
         QStringLiteral("SELECT DISTINCT strNickName, strItemNameOther, strUOM FROM Src_ItemNameOther ORDER BY "
-                       "strNickName"),
+                       "strNickName COLLATE UPPERCODE"),
         { .dataCol = 1, .focusWhenCleared = false });
     const QString agents
         = QStringLiteral("SELECT strNickName, strLedgerName, numLabourRate, numPerItems FROM Src_LedgerMaster WHERE "
-                         "strSecondaryGroupName = 'Agent Other Labour' ORDER BY strNickName");
+                         "strSecondaryGroupName = 'Agent Other Labour' ORDER BY strNickName COLLATE UPPERCODE");
     FillLookupList(strLoadingBy, agents, { .dataCol = 1 });
     FillLookupList(strUnloadingBy, agents, { .dataCol = 1 });
     FillLookupList(strUnloadLocation,
         QStringLiteral("SELECT strLocationName FROM LocationMaster WHERE strLocationFor IN ('Jalai Stock', "
-                       "'Miscellaneous') ORDER BY strLocationName"));
+                       "'Miscellaneous') ORDER BY strLocationName COLLATE UPPERCODE"));
 }
 
 void frmPurchaseVoucher::DisplayRecord()

@@ -13,6 +13,7 @@
 #include "core/MasterEntryForm.h"
 #include "core/ReportView.h"
 #include "core/SchemaManager.h"
+#include "core/clsGridInputs.h"
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
@@ -1702,6 +1703,66 @@ private slots:
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists").arg(faults.size())));
+    }
+
+    // Every line grid's text editor, shown over each of its columns, takes no more characters
+    // than its window allows it (nor than the column's field holds).
+    void gridEditorsKeepTheirWindowsLimit()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        int editors = 0;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone) || alone->findChildren<DetailGrid*>().isEmpty();
+            QHash<QString, int> own; // the window's own limit of each editor, as it was made
+            for (DetailGrid* g : alone->findChildren<DetailGrid*>())
+                for (const DetailColumn& c : g->setup().columns)
+                    if (Nedo* box = g->nedo(c.editorName))
+                        own.insert(c.editorName, box->maxLength());
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win) {
+                unloadAll();
+                continue;
+            }
+            for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
+                if (g->locked() || !g->grid()->isVisible())
+                    continue;
+                g->ensureLine();
+                swept << command;
+                const QList<DetailColumn>& columns = g->setup().columns;
+                for (int c = 0; c < columns.size(); ++c) {
+                    Nedo* box = g->nedo(columns[c].editorName);
+                    const int limit = own.value(columns[c].editorName);
+                    if (!box || limit <= 0)
+                        continue;
+                    ++editors;
+                    g->inputs()->OpenCell(g->grid()->fixedRows(), c);
+                    if (box->maxLength() <= 0 || box->maxLength() > limit)
+                        faults << QStringLiteral("%1 (%2): %3 over column %4 takes %5, its window allows %6")
+                                      .arg(command, win->objectName(), box->objectName())
+                                      .arg(c)
+                                      .arg(box->maxLength())
+                                      .arg(limit);
+                    g->hideEditor();
+                }
+            }
+            unloadAll();
+        }
+        swept.removeDuplicates();
+        qInfo().noquote() << editors << "editors of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY(editors > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 editors").arg(faults.size())));
     }
 
     // Over every text box of every window the mouse shows the text pointer, the I-beam.

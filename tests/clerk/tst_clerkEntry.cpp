@@ -312,8 +312,8 @@ private slots:
         QVERIFY(script.shownTexts().isEmpty());
     }
 
-    // "Row N is incomplete" names the empty cell; No leaves the clerk in that cell, its box open
-    // with the focus, as the picture shows.
+    // "Row N is incomplete" beside a complete line names the empty cell; No leaves the clerk in
+    // that cell, its box open with the focus, as the picture shows.
     void incompleteRowOpensTheEmptyCell()
     {
         mdiMain w;
@@ -323,17 +323,23 @@ private slots:
         QVERIFY(form);
         auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return);
-        type(QStringLiteral("CL"));
-        key(Qt::Key_Return);
-        type(QStringLiteral("10"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Escape); // the rate left empty
+        for (const bool complete : { true, false }) {
+            type(QStringLiteral("CL"));
+            key(Qt::Key_Return);
+            type(QStringLiteral("10"));
+            key(Qt::Key_Return);
+            if (complete) {
+                type(QStringLiteral("5500"));
+                key(Qt::Key_Return);
+            }
+        }
+        key(Qt::Key_Escape); // the second line's rate left empty
         script.answer(vbNo);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
         settle();
         QCOMPARE(script.shownTexts(),
-            QStringList { "Row 1 is incomplete (Rate is empty) and will not be saved. Save the other rows?" });
-        QCOMPARE(grid->row(), 1);
+            QStringList { "Row 2 is incomplete (Rate is empty) and will not be saved. Save the other rows?" });
+        QCOMPARE(grid->row(), 2);
         QCOMPARE(grid->col(), 4);
         auto* rate = form->findChild<Nedo*>(QStringLiteral("nedoGrdSrc_DSFOE"));
         QVERIFY(rate && rate->isVisible());

@@ -79,9 +79,9 @@ private slots:
         QCOMPARE(form->datDate->property("Tag").toString(), QStringLiteral("Entry Date"));
     }
 
-    // Lines typed in the grid: a remark entered empty starts as "NA"; each line keeps its own
-    // issue date; more than is available is accepted; the voucher is numbered as the table
-    // stands when it is saved.
+    // Lines typed in the grid: a remark entered empty starts as "NA" and holds at most ten
+    // characters as typed; each line keeps its own issue date; more than is available is accepted;
+    // the voucher is numbered as the table stands when it is saved.
     void savesTheLines()
     {
         open();
@@ -96,7 +96,8 @@ private slots:
         typeInto(form->strAccessoryName_DSFOE, QStringLiteral("Tarpal"));
         typeInto(form->nedoGrdSrc_DSFOE, QStringLiteral("2"));
         typeInto(form->datDate_DSFOE, QStringLiteral("11-12-2026"));
-        typeInto(form->strText_DSFOE, QStringLiteral("Torn"));
+        typeInto(form->strText_DSFOE, QStringLiteral("torn edges!"));
+        script->clearRecords(); // the box's word on the key it refused
         other.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES (1, "
                                      "'2026-12-01', 'Babu Pather')"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
@@ -106,8 +107,19 @@ private slots:
                                         "strRemarks FROM AccessoryIssueDetail ORDER BY numSrNo")),
             (QList<QVariantList> {
                 { 2, 1, QStringLiteral("Sancha"), 12.0, QStringLiteral("2026-12-10"), QStringLiteral("NA") },
-                { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn") } }));
+                { 2, 2, QStringLiteral("Tarpal"), 2.0, QStringLiteral("2026-12-11"), QStringLiteral("Torn Edges") } }));
         QCOMPARE(form->numEntryNo->text(), QStringLiteral("3"));
+        // Shown again, the issue dates read as the short date, and saved so they stay the same days.
+        form->FindKeyFieldOfMaster(2);
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 3), QStringLiteral("10/12/2026"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(2, 3), QStringLiteral("11/12/2026"));
+        script->clearRecords();
+        form->cmdModify_Click();
+        form->cmdModify_Click();
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(datIssueDate, ' ') FROM (SELECT datIssueDate FROM "
+                                       "AccessoryIssueDetail ORDER BY numSrNo)")),
+            QStringLiteral("2026-12-10 2026-12-11"));
         // A changed number that another voucher has is refused.
         script->clearRecords();
         form->FindKeyFieldOfMaster(2);
@@ -199,11 +211,12 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->row(), 2);
         script->clearRecords();
         form->fGrid_DSFOE->removeItem(1);
-        script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
-                QStringLiteral("Incomplete Details.") }));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Details.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
+        QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssue")).toInt(), 0);
     }
 };

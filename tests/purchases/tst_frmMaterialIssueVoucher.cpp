@@ -123,6 +123,49 @@ private slots:
         QCOMPARE(form->numSalVno->text(), QStringLiteral("1"));
     }
 
+    // A sale line's amount counts at paise: 3 x 0.333 = 0.999 is stored as 1.
+    void saleAmountCountsAtPaise()
+    {
+        open();
+        typeInto(form->strIssuedTo, QStringLiteral("KL"));
+        putRows(form->fGrid_DSFOE, { { "1", "Sale", "Coal", "3", "Ton", "", "", "NA" } });
+        startGrid(form->fGrid_DSFOE, 1, 5);
+        typeInto(form->nedoRateGrdSrc_DSFOE, QStringLiteral("0.333"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(1, 6), QStringLiteral("1"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(f->rows(QStringLiteral("SELECT numRate, numAmount FROM Issues_Details")),
+            (QList<QVariantList> { { 0.333, 1.0 } }));
+    }
+
+    // The party is found by its nick name in any letter case among names that differ only in
+    // case order: "SS" is Sharma Sinha, not Shyam Agent or Salary A/c.
+    void partyFoundByNickName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("SS") << "SS" << "Sharma Sinha";
+        QTest::newRow("ss") << "ss" << "Sharma Sinha";
+        QTest::newRow("SA") << "SA" << "Shyam Agent";
+        QTest::newRow("Sal") << "Sal" << "Salary A/c";
+    }
+    void partyFoundByNickName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, party);
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                  "VALUES ('Shyam Agent', 'SA', 'Sundry Debtors'), ('Sharma Sinha', 'SS', "
+                                  "'Sundry Debtors'), ('Salary A/c', 'Salary A/c', 'Indirect Expenses'), ('Cash', "
+                                  "'Cash', 'Cash in Hand'), ('CT', 'CT', 'Sundry Debtors')"));
+        open();
+        typeInto(form->strIssuedTo, typed, Qt::Key_Tab);
+        QCOMPARE(form->strIssuedTo->text(), party);
+        putRows(form->fGrid_DSFOE, { { "1", "Issue", "Coal", "2", "Ton", "0", "0", "NA" } });
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(QStringLiteral("SELECT strIssuedTo FROM Issues_Master")), party);
+    }
+
     // A diesel line shows the vehicle and its meter; it needs the vehicle. Without diesel the
     // vehicle and the meter reading are both left out.
     void dieselLine()
@@ -193,14 +236,15 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Details")).toInt(), answer == vbYes ? 1 : 0);
         if (answer == vbNo) {
             QCOMPARE(form->fGrid_DSFOE->row(), 2);
-            // Only incomplete lines: after the question, the form's own message.
+            // Only incomplete lines: no question, there is nothing else to save; the form refuses.
             script->clearRecords();
             form->fGrid_DSFOE->removeItem(1);
-            script->answer(vbYes);
             QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-            QCOMPARE(script->shownTexts(),
-                (QStringList { QStringLiteral("Row 1 is incomplete (Rate is empty) and will not be saved. Save the other rows?"),
-                    QStringLiteral("Incomplete Details.") }));
+            QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Details.") });
+            QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+            QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
+            QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
             QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Issues_Master")).toInt(), 0);
         }
     }

@@ -197,24 +197,59 @@ private slots:
         QCOMPARE(vb::val(form->numRounding->text()), -0.5);
     }
 
-    // Computed amounts are kept at full precision, each step reading the last one's whole
-    // value, and stored so, while the boxes show two decimals: 5 % of 10,000.10 is 500.005, the
-    // bill 10,500.105, its rounding -0.105 and the bill then 10,500.
-    void amountsAtFullPrecision()
+    // Computed amounts count at paise, each step reading the last one's amount: 5 % of 10,000.10
+    // is 500.005 -> 500.01, the bill 10,500.11, its rounding -0.11 and the bill then 10,500;
+    // 5.13 % of 10,370 is 531.981 -> 531.98, the bill 10,901.98, rounding -0.98, bill 10,901.
+    void amountsCountAtPaise_data()
     {
+        QTest::addColumn<QString>("gross");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("billBeforeRounding");
+        QTest::addColumn<QString>("storedAmounts");
+        QTest::newRow("half a paisa") << "10000.10" << "5" << "500.01" << "10,500.11" << "500.01|-0.11|10500.0";
+        QTest::newRow("a tenth of a paisa") << "10370" << "5.13" << "531.98" << "10,901.98" << "531.98|-0.98|10901.0";
+    }
+    void amountsCountAtPaise()
+    {
+        QFETCH(QString, gross);
+        QFETCH(QString, rate);
+        QFETCH(QString, tax);
+        QFETCH(QString, billBeforeRounding);
+        QFETCH(QString, storedAmounts);
         open();
-        enterBill(QStringLiteral("JC"), { { "Coal", "1", "Ton", "10000.10", "10000.10" } }, QStringLiteral("VAT"));
-        form->numTaxRate->setText(QStringLiteral("5"));
+        enterBill(QStringLiteral("JC"), { { "Coal", "1", "Ton", gross, gross } }, QStringLiteral("VAT"));
+        form->numTaxRate->setText(rate);
         form->CalculateBillAmounts();
-        QCOMPARE(form->numTaxAmount->GetFormattedText(), QStringLiteral("500.01"));
-        QCOMPARE(qRound64(vb::val(form->numBillAmount->property("Text").toString()) * 1000), 10500105LL);
+        QCOMPARE(form->numTaxAmount->property("Text").toString(), tax);
+        QCOMPARE(form->numBillAmount->GetFormattedText(), billBeforeRounding);
         focusOn(form->numRounding);
-        QCOMPARE(form->numBillAmount->GetFormattedText(), QStringLiteral("10,500.00"));
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
-        QCOMPARE(stored(QStringLiteral("SELECT round(numTaxAmount * 1000) || '|' || round(numRounding * 1000) || '|' "
-                                       "|| round(numBillAmount * 1000) FROM Purchase")),
-            QStringLiteral("500005.0|-105.0|10500000.0"));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT numTaxAmount || '|' || numRounding || '|' || numBillAmount FROM Purchase")),
+            storedAmounts);
+    }
+
+    // The supplier is found by its nick name in any letter case, whatever the names' case order.
+    void supplierFoundByNickName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("supplier");
+        QTest::newRow("ss") << "ss" << "Sharma Sinha";
+        QTest::newRow("Sag") << "Sag" << "Sagar Stores";
+        QTest::newRow("SA") << "SA" << "Shyam Agencies";
+    }
+    void supplierFoundByNickName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, supplier);
+        f->execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) "
+                                  "VALUES ('Shyam Agencies', 'SA', 'Sundry Creditors'), ('Sharma Sinha', 'SS', "
+                                  "'Sundry Creditors'), ('Sagar Stores', 'Sagar', 'Sundry Creditors')"));
+        open();
+        typeInto(form->strSupplierName, typed, Qt::Key_Tab);
+        QCOMPARE(form->strSupplierName->text(), supplier);
     }
 
     // Freight from its rate on the quantity or the gross amount; typed by hand it stays.
@@ -400,14 +435,15 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
         QCOMPARE(form->fGrid_DSFOE->row(), 2);
         QCOMPARE(form->fGrid_DSFOE->rows(), 3);
-        // Only the incomplete line: the question, then the form's message.
+        // Only the incomplete line: no question, there is nothing else to save; the form refuses.
         script->clearRecords();
         form->fGrid_DSFOE->removeItem(1);
-        script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(),
-            (QStringList { QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
-                QStringLiteral("Incomplete Item Details.") }));
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Item Details.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
+        QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
 
