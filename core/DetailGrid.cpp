@@ -454,23 +454,19 @@ bool DetailGrid::prepareForSave()
     const int first = m_grid->fixedRows();
     QList<int> incomplete;
     int firstGap = -1;
-    bool anyComplete = false;
     for (int r = first; r < m_grid->rows(); ++r) {
         if (lineEmpty(r))
             continue;
-        bool complete = true;
         for (int c = 0; c < m_setup.columns.size(); ++c) {
             if (m_setup.columns[c].required && cellEmpty(r, c)) {
                 if (incomplete.isEmpty())
                     firstGap = c;
                 incomplete << r;
-                complete = false;
                 break;
             }
         }
-        anyComplete = anyComplete || complete;
     }
-    if (!incomplete.isEmpty() && (anyComplete || !m_setup.linesRequired)) {
+    if (!incomplete.isEmpty()) {
         QList<int> numbers;
         for (int r : std::as_const(incomplete))
             numbers << r - first + 1;

@@ -101,9 +101,6 @@ struct DetailGridSetup {
     // Leaving so also drops the wholly empty lines (the grid keeps one); partly filled lines stay
     // for the save's question.
     bool leavingDropsEmptyLines = false;
-    // A record needs a complete line: when none was typed the incomplete ones go without the
-    // question (there is nothing else to save) and the form refuses the save in its own words.
-    bool linesRequired = false;
     // The form deletes and writes the stored lines itself (in writeDetails), e.g. lines shared by
     // two masters; the template still loads them and refuses a save over lines changed meanwhile.
     bool formWritesLines = false;
@@ -153,9 +150,8 @@ public:
     bool lineEmpty(int row) const;
     // Removes the wholly empty lines, keeping one line when all are empty.
     void dropEmptyLines();
-    // Empty lines dropped; incomplete lines asked about (Yes: dropped; without a complete line
-    // and with linesRequired dropped unasked); numbers too large for their fields refused. False:
-    // the save stops.
+    // Empty lines dropped; incomplete lines asked about (Yes: dropped); numbers too large for their
+    // fields refused. False: the save stops.
     bool prepareForSave();
     // Throws DbError RowGone when the stored lines differ from those shown (nothing shown: no test).
     void checkUnchanged() const;

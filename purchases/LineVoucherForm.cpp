@@ -26,7 +26,6 @@ DetailGridSetup lineGridSetup(DetailGridSetup setup)
 {
     setup.name = QStringLiteral("fGrid_DSFOE");
     setup.emptyKeyEnter = DetailGridSetup::EnterLeavesBelowFirstLine;
-    setup.linesRequired = true;
     return setup;
 }
 

@@ -211,12 +211,11 @@ private slots:
         QCOMPARE(form->fGrid_DSFOE->row(), 2);
         script->clearRecords();
         form->fGrid_DSFOE->removeItem(1);
+        script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Details.") });
-        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
-        QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
-        QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
+        QCOMPARE(script->shownTexts(),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Issue Date is empty) and will not be saved. Save the other rows?"),
+                QStringLiteral("Incomplete Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM AccessoryIssue")).toInt(), 0);
     }
 };

@@ -174,12 +174,11 @@ private slots:
             return;
         script->clearRecords();
         form->fGrid_DSFOE->removeItem(1);
+        script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Details.") });
-        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
-        QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
-        QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
+        QCOMPARE(script->shownTexts(),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Time is empty) and will not be saved. Save the other rows?"),
+                QStringLiteral("Incomplete Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Mitti_Master")).toInt(), 0);
     }
 };

@@ -435,15 +435,14 @@ private slots:
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
         QCOMPARE(form->fGrid_DSFOE->row(), 2);
         QCOMPARE(form->fGrid_DSFOE->rows(), 3);
-        // Only the incomplete line: no question, there is nothing else to save; the form refuses.
+        // Only the incomplete line: the question, then the form's message.
         script->clearRecords();
         form->fGrid_DSFOE->removeItem(1);
+        script->answer(vbYes);
         QTest::mouseClick(form->cmdSave, Qt::LeftButton);
-        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Incomplete Item Details.") });
-        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
-        QCOMPARE(form->fGrid_DSFOE->rows(), form->fGrid_DSFOE->fixedRows() + 1);
-        QVERIFY(form->lines->lineEmpty(form->fGrid_DSFOE->fixedRows()));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
+        QCOMPARE(script->shownTexts(),
+            (QStringList { QStringLiteral("Row 1 is incomplete (Quantity is empty) and will not be saved. Save the other rows?"),
+                QStringLiteral("Incomplete Item Details.") }));
         QCOMPARE(f->scalar(QStringLiteral("SELECT count(*) FROM Purchase")).toInt(), 0);
     }
 
