@@ -715,28 +715,11 @@ void frmAc_Voucher::arrangeButtonRows()
     auto* outer = qobject_cast<QVBoxLayout*>(layout());
     if (!outer)
         return;
-    const QList<QWidget*> navigation { cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster };
-    const QList<QWidget*> actions { cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrintReceipt, cmdPreview, cmdClear,
-        cmdReturn, chkPrintAsSaved };
-    for (int i = outer->count() - 1; i >= 0; --i) {
-        auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(i)->layout());
-        if (!row)
-            continue;
-        for (QWidget* w : navigation + actions)
-            row->removeWidget(w);
-        if (row->count() == 0)
-            delete outer->takeAt(i);
-    }
     // At the top left, beside the type box.
-    auto* top = new QHBoxLayout;
-    for (QWidget* w : navigation)
-        top->addWidget(w);
-    top->addStretch(1);
-    m_header->addLayout(top, 0, 0, Qt::AlignTop);
-    auto* bottom = new QHBoxLayout;
-    for (QWidget* w : actions)
-        bottom->addWidget(w);
-    bottom->addStretch(1);
+    m_header->addLayout(
+        takeButtonsIntoRow({ cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster }), 0, 0, Qt::AlignTop);
+    QHBoxLayout* bottom = takeButtonsIntoRow({ cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrintReceipt, cmdPreview,
+        cmdClear, cmdReturn, chkPrintAsSaved });
     bottom->addWidget(cmdShowDetails);
     bottom->addWidget(cmdRenumber);
     outer->addLayout(bottom);

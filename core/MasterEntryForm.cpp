@@ -2061,3 +2061,23 @@ void MasterEntryForm::freeLockKeyOnly()
         // Nothing reads the key here: a failed write must not stop the save's end or the close.
     }
 }
+
+QHBoxLayout* MasterEntryForm::takeButtonsIntoRow(const QList<QWidget*>& buttons)
+{
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout())) {
+        for (int i = outer->count() - 1; i >= 0; --i) {
+            auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(i)->layout());
+            if (!row)
+                continue;
+            for (QWidget* w : buttons)
+                row->removeWidget(w);
+            if (row->count() == 0)
+                delete outer->takeAt(i);
+        }
+    }
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : buttons)
+        row->addWidget(w);
+    row->addStretch(1);
+    return row;
+}

@@ -85,6 +85,7 @@ class Pikro;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -284,6 +285,9 @@ public:
     void FillRecordListWalkingRecords();
 
 protected:
+    // The given buttons taken out of the window's button rows (a row left empty goes) and laid in
+    // one new row, in their order, a stretch after them; the caller places the row.
+    QHBoxLayout* takeButtonsIntoRow(const QList<QWidget*>& buttons);
     // The search frame's criteria: no quote and not "*" alone, a field chosen; else its message.
     bool searchCriteriaAccepted();
     // The recordset a search narrows once its criteria are accepted; nullptr: no search.

@@ -165,30 +165,14 @@ void frmBookOrders::arrangeButtonRows()
     QList<QWidget*> navigation { cmdFirst, cmdNext, cmdPrevious, cmdLast, cmdFindKeyFieldOfMaster };
     if (cmdList)
         navigation.append(cmdList);
-    const QList<QWidget*> actions { cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrint, cmdPreview, cmdClear,
-        cmdReturn };
-    for (int i = outer->count() - 1; i >= 0; --i) {
-        auto* row = qobject_cast<QHBoxLayout*>(outer->itemAt(i)->layout());
-        if (!row)
-            continue;
-        for (QWidget* w : navigation + actions)
-            row->removeWidget(w);
-        if (row->count() == 0)
-            delete outer->takeAt(i);
-    }
-    auto* top = new QHBoxLayout;
-    for (QWidget* w : navigation)
-        top->addWidget(w);
-    top->addStretch(1);
+    QHBoxLayout* top = takeButtonsIntoRow(navigation);
+    QHBoxLayout* bottom
+        = takeButtonsIntoRow({ cmdSave, cmdModify, cmdDelete, cmdFilter, cmdPrint, cmdPreview, cmdClear, cmdReturn });
     auto* rule = new QFrame(this);
     rule->setObjectName(QStringLiteral("Line1(0)"));
     rule->setFrameShape(QFrame::HLine);
     outer->insertLayout(0, top);
     outer->insertWidget(1, rule);
-    auto* bottom = new QHBoxLayout;
-    for (QWidget* w : actions)
-        bottom->addWidget(w);
-    bottom->addStretch(1);
     outer->addLayout(bottom);
 }
 
