@@ -18,6 +18,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/VbColor.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -106,21 +107,7 @@ bool tabTo(QWidget* control)
     return within(QApplication::focusWidget(), control);
 }
 
-// The menu commands whose item opens a window, in the tree's order.
-QStringList windowCommands()
-{
-    CommandRegistry& reg = CommandRegistry::instance();
-    QStringList commands;
-    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-        const QString name = QString::fromLatin1(r.name);
-        const QString form = QString::fromLatin1(r.form);
-        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
-            continue;
-        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
-            commands << name;
-    }
-    return commands;
-}
+using clerksteps::windowCommands;
 
 // The controls of a window the focus stops at, in tab order.
 QList<QWidget*> focusStops(QWidget* form)

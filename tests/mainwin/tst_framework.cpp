@@ -25,6 +25,7 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 #include "production/frmRecordPathai.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/output/SheetReader.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
@@ -80,21 +81,7 @@ QString focusName()
     return w ? w->objectName() : QStringLiteral("nothing");
 }
 
-// The menu commands whose item opens a window, in the tree's order.
-QStringList windowCommands()
-{
-    CommandRegistry& reg = CommandRegistry::instance();
-    QStringList commands;
-    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-        const QString name = QString::fromLatin1(r.name);
-        const QString form = QString::fromLatin1(r.form);
-        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
-            continue;
-        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
-            commands << name;
-    }
-    return commands;
-}
+using clerksteps::windowCommands;
 
 // The window a menu item puts in front; a dialog it asks with first is cancelled.
 QWidget* openByMenu(mdiMain& main, const QString& command)

@@ -34,6 +34,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -90,21 +91,7 @@ void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     settle();
 }
 
-// The menu commands whose item opens a window, in the tree's order.
-QStringList windowCommands()
-{
-    CommandRegistry& reg = CommandRegistry::instance();
-    QStringList commands;
-    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-        const QString name = QString::fromLatin1(r.name);
-        const QString form = QString::fromLatin1(r.form);
-        if (r.kind != 'I' || form.isEmpty() || commands.contains(name) || !reg.isBuilt(name))
-            continue;
-        if (reg.factory(name) || ui::FormRegistry::isRegistered(form))
-            commands << name;
-    }
-    return commands;
-}
+using clerksteps::windowCommands;
 
 // The commands that open a window, those whose window only their command names included.
 QStringList everyWindowCommand()
