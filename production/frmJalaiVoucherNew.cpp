@@ -43,7 +43,9 @@ frmJalaiVoucherNew::frmJalaiVoucherNew(QWidget* parent)
         // Open to every user: the day asks no entry right.
         { .formName = QStringLiteral("frmJalaiVoucherNew"),
             .caption = QStringLiteral("Jalai Voucher"),
-            .checkRights = false },
+            .checkRights = false,
+            // Leaving the date box always shows the day as stored.
+            .leaveReloads = true },
         parent)
 {
     buildUi();

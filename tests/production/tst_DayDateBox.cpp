@@ -242,8 +242,8 @@ private slots:
     }
 
     // A line typed in the day loaded, then the date box entered and left on the same date: the
-    // carrying day keeps the line; the hourly work loads the day again, asking first about the
-    // partly filled line (Yes lets it go).
+    // carrying day keeps the line; the firing day and the hourly work load the day again, asking
+    // first about the partly filled line (Yes lets it go).
     void leavingTheBoxOnTheSameDate_data()
     {
         QTest::addColumn<QString>("command");
@@ -252,6 +252,10 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("after");
         QTest::newRow("carrying keeps the line") << "mnuKachiDhuhai" << 2 << "Kalu" << "" << "Kalu";
+        QTest::newRow("firing loads the day again")
+            << "mnuJalaiVoucher" << 6 << "Changed"
+            << "Row 1 is incomplete (Line/Pawa Type is empty) and has not been saved. Leave it and show 06/12/2026?"
+            << "";
         QTest::newRow("hourly vehicles load the day again")
             << "mnuHourlyBasisVehicleTran" << 6 << "Changed"
             << "Row 1 is incomplete (Vehicle No is empty) and has not been saved. Leave it and show 06/12/2026?"
