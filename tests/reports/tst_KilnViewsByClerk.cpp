@@ -647,19 +647,26 @@ private slots:
     // "Do Not Show Chakka with Zero Stock", unticked when the summary opens, ticked by Space where
     // the focus comes after the end date. Brick Z: chakka 1 opens with 5 and sells 5 in the year
     // (balance nil, shown either way), chakka 2 opens with 5 adjusted away before the year (every
-    // figure nil), and so does Brick Y's only chakka 1. Unticked, both nil pairs show 0.00 and
-    // Brick Y has no Total row; ticked, they are left out with Brick Y's name.
+    // figure nil), and so does Brick Y's only chakka 1. Brick X: chakka 1 opens with 0 and never
+    // moves (every figure nil); chakka 2 has no opening, 10 added before the year and 10 taken
+    // away in it (opening 10.00, adjustment -10.00, balance nil: shown either way). Unticked, the
+    // nil pairs show 0.00 and Brick Y has no Total row; ticked, they are left out with Brick Y's name.
     void zeroChakkaByKeys_data()
     {
         QTest::addColumn<bool>("tick");
         QTest::addColumn<QStringList>("listed");
         QTest::newRow("unticked") << false
-                                  << QStringList { "Brick Y 1 0.00 0.00 0.00 0.00 0.00 0.00",
+                                  << QStringList { "Brick X 1 0.00 0.00 0.00 0.00 0.00 0.00",
+                                         "Brick X 2 10.00 0.00 0.00 0.00 -10.00 0.00",
+                                         "Total  10.00 0.00 0.00 0.00 -10.00 0.00",
+                                         "Brick Y 1 0.00 0.00 0.00 0.00 0.00 0.00",
                                          "Brick Z 1 5.00 0.00 5.00 0.00 0.00 0.00",
                                          "Brick Z 2 0.00 0.00 0.00 0.00 0.00 0.00",
                                          "Total  5.00 0.00 5.00 0.00 0.00 0.00" };
         QTest::newRow("ticked") << true
-                                << QStringList { "Brick Z 1 5.00 0.00 5.00 0.00 0.00 0.00",
+                                << QStringList { "Brick X 2 10.00 0.00 0.00 0.00 -10.00 0.00",
+                                       "Total  10.00 0.00 0.00 0.00 -10.00 0.00",
+                                       "Brick Z 1 5.00 0.00 5.00 0.00 0.00 0.00",
                                        "Total  5.00 0.00 5.00 0.00 0.00 0.00" };
     }
     void zeroChakkaByKeys()
@@ -669,20 +676,21 @@ private slots:
         db::Connection& cn = objADO->CmnConection();
         const auto run = [&cn](const char* sql) { cn.execute(QLatin1String(sql)); };
         run("INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory, strUoM) VALUES "
-            "('Brick Y', 'BY', 'Brik', 'Nos'), ('Brick Z', 'BZ', 'Brik', 'Nos')");
+            "('Brick X', 'BX', 'Brik', 'Nos'), ('Brick Y', 'BY', 'Brik', 'Nos'), ('Brick Z', 'BZ', 'Brik', 'Nos')");
         run("INSERT INTO FinishedItems_O_Bal (strItemName, strChakkaNo, numOpeningQty) VALUES "
-            "('Brick Y', '1', 5), ('Brick Z', '1', 5), ('Brick Z', '2', 5)");
+            "('Brick X', '1', 0), ('Brick Y', '1', 5), ('Brick Z', '1', 5), ('Brick Z', '2', 5)");
         run("INSERT INTO StockAdjustment (numVoucherNo, strItemName, strChakkarNo, strAdjType, numQty, datDate) "
-            "VALUES (903, 'Brick Z', '2', 'Minus', 5, '2024-03-20'), (904, 'Brick Y', '1', 'Minus', 5, '2024-03-21')");
+            "VALUES (903, 'Brick Z', '2', 'Minus', 5, '2024-03-20'), (904, 'Brick Y', '1', 'Minus', 5, '2024-03-21'), "
+            "(905, 'Brick X', '2', 'Plus', 10, '2024-03-22'), (906, 'Brick X', '2', 'Minus', 10, '2024-06-01')");
         run("INSERT INTO InvoiceMaster (numSaleVoucherNo, datDate) VALUES (9901, '2024-08-01')");
         run("INSERT INTO Invoice_Chakka_Details (numSaleVoucherNo, strItemName, strChakkaNo, numQuantity, "
             "numRoraWaste) VALUES (9901, 'Brick Z', '1', 5, 0)");
         const auto away = qScopeGuard([&run] {
             run("DELETE FROM Invoice_Chakka_Details WHERE numSaleVoucherNo = 9901");
             run("DELETE FROM InvoiceMaster WHERE numSaleVoucherNo = 9901");
-            run("DELETE FROM StockAdjustment WHERE numVoucherNo IN (903, 904)");
-            run("DELETE FROM FinishedItems_O_Bal WHERE strItemName IN ('Brick Y', 'Brick Z')");
-            run("DELETE FROM FinishedItems_Master WHERE strItemName IN ('Brick Y', 'Brick Z')");
+            run("DELETE FROM StockAdjustment WHERE numVoucherNo IN (903, 904, 905, 906)");
+            run("DELETE FROM FinishedItems_O_Bal WHERE strItemName IN ('Brick X', 'Brick Y', 'Brick Z')");
+            run("DELETE FROM FinishedItems_Master WHERE strItemName IN ('Brick X', 'Brick Y', 'Brick Z')");
         });
         ReportView* view = open(QStringLiteral("mnuChakkeWiseStkSmry"));
         QVERIFY(view);
@@ -705,14 +713,16 @@ private slots:
         bool ours = false;
         for (int r = g->fixedRows(); r < g->rows(); ++r) {
             const QString item = g->textMatrix(r, 0);
-            ours = item.startsWith(QLatin1String("Brick Y")) || item.startsWith(QLatin1String("Brick Z"))
-                || (ours && item == QLatin1String("Total"));
+            ours = item.startsWith(QLatin1String("Brick X")) || item.startsWith(QLatin1String("Brick Y"))
+                || item.startsWith(QLatin1String("Brick Z")) || (ours && item == QLatin1String("Total"));
             if (ours)
                 shown << gridRow(g, r).join(QLatin1Char(' '));
         }
         QCOMPARE(shown.join(QLatin1Char('|')), listed.join(QLatin1Char('|')));
+        // The season's grand total with Brick Z's opening 5 and sale 5, Brick X's opening 10 and
+        // adjustment -10.
         QCOMPARE(gridRow(g, g->rows() - 1),
-            (QStringList { "Grand Total", "", "5.00", "3800.00", "6505.00", "0.00", "-600.00", "-3300.00" }));
+            (QStringList { "Grand Total", "", "15.00", "3800.00", "6505.00", "0.00", "-610.00", "-3300.00" }));
     }
 
     // A kept setting of another length than the grid: the columns it names take its widths (a 0

@@ -726,7 +726,9 @@ private slots:
             env->scalar(QStringLiteral("SELECT numOpeningStock FROM ItemMaster WHERE strItemNameOther = 'Slack Coal'"))
                 .toDouble(),
             10.0);
-        QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal|C1|9"));
+        // The bill line of the closed year names Awwal under no chakka, with no quantity of its
+        // own: that pair's balance is nil and it is carried as 0, as every row of the summary.
+        QCOMPARE(env->dump(QStringLiteral("FinishedItems_O_Bal")), QStringLiteral("Awwal||0\nAwwal|C1|9"));
     }
 
     // --- Update of opening balances from the previous year's archive.

@@ -2,8 +2,8 @@
 -- Each item and chakka with an opening or a movement up to the end date: the opening of the year,
 -- what was unloaded, sold and written off as rora waste in the period, and the balance at the
 -- end date (every movement up to it, adjustments included), which the year-end close carries.
--- Only items of the finished-item master (the closing can carry nothing else), and no pair whose
--- every figure is nil.
+-- Only items of the finished-item master (the closing can carry nothing else); a pair whose
+-- figures all came to nothing is listed too (the view leaves it out when asked).
 WITH Period AS (SELECT date(:datStartDate) AS datFrom, date(:datEndDate, '+1 day') AS datTo),
 Moves AS (
     SELECT M.strItemName AS strItemName, M.strChakkaNo AS strChakkaNo,
@@ -23,6 +23,4 @@ FROM (SELECT strItemName, strChakkaNo FROM Openings UNION SELECT strItemName, st
 LEFT JOIN Openings AS O ON O.strItemName = P.strItemName AND O.strChakkaNo = P.strChakkaNo
 LEFT JOIN Moves AS V ON V.strItemName = P.strItemName AND V.strChakkaNo = P.strChakkaNo
 WHERE P.strItemName IN (SELECT strItemName FROM FinishedItems_Master)
-    AND NOT (ifnull(O.q, 0) = 0 AND ifnull(V.nikasi, 0) = 0 AND ifnull(V.sale, 0) = 0 AND ifnull(V.rora, 0) = 0
-        AND ifnull(V.net, 0) = 0)
 ORDER BY P.strItemName, P.strChakkaNo
