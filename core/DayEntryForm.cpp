@@ -376,21 +376,18 @@ void DayEntryForm::cmdSave_Click()
     for (const DayLines& l : lines)
         if (l.inputs)
             l.inputs->HideControls();
-    // A day without one complete line where it needs one is refused at once: asking first whether
-    // to save the other rows would offer rows there are none of.
+    // Partly filled lines are asked about first, also where no complete line stands beside them;
+    // a day left without one complete line where it needs one is then refused.
+    if (!askAboutIncompleteLines(lines))
+        return;
     for (const DayLines& l : lines) {
-        bool complete = false;
-        for (int r = l.grid->fixedRows(); r < l.grid->rows() && !complete; ++r)
-            complete = !l.empty(r) && l.firstGap(r) < 0;
-        if (l.needsOne && !complete) {
+        if (l.needsOne && m_rowsToSave.value(l.grid).isEmpty()) {
             m_rowsToSave.clear();
             ui::MsgBox::show(QStringLiteral("Some rows are not complete."), vbCritical, QStringLiteral("Error!"));
             l.grid->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    if (!askAboutIncompleteLines(lines))
-        return;
     if (!validateDay()) {
         m_rowsToSave.clear();
         return;

@@ -27,6 +27,7 @@
 // Clear or a save left the grids empty, nothing typed since, loads the box's day as leaving the
 // box does. The save: the date,
 // the day's rows, the user's rights, a line partly filled asked about ("Row N is incomplete …"),
+// even with no complete line beside it, a grid then left without the complete line it needs refused,
 // the form's checks, then the save lock "IN_SESSION_<formName>" and one transaction around
 // writeDay; any error rolls the whole day back and leaves the grids as typed. The stored day is read when the day is loaded and again
 // under the lock before writeDay: when another user changed it meanwhile (rows added, changed,

@@ -812,7 +812,7 @@ private slots:
     void dateBoxKeepsTheTypedDateAfterABox_data() { addScreenRows(); }
 
     // The date typed into the date-wise carrying form stays in its box whatever message box the
-    // clerk answers there (Esc answered No, a day of one partly filled line refused): each box
+    // clerk answers there (Esc answered No, a day of one partly filled line kept by No): each box
     // hands the activation back to the main window, which brings the form nothing new. Real
     // boxes: under a window manager the main window is made active again by it, offscreen by the
     // test.
@@ -869,12 +869,13 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
-        answerWith(QMessageBox::Ok);
+        answerWith(QMessageBox::No);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
         backInTheMainWindow();
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
-        QCOMPARE(told.at(1), QStringLiteral("Some rows are not complete."));
+        QCOMPARE(told.at(1),
+            QStringLiteral("Row 1 is incomplete (Location Name is empty) and will not be saved. Save the other rows?"));
         QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
     }

@@ -526,23 +526,26 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("rights");
-        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("focus");
         QTest::newRow("no date") << "" << QStringList {} << "all"
-                                 << "Enter Date."
+                                 << QStringList { "Enter Date." }
                                  << "Error!" << int(vbCritical) << "datDate";
         QTest::newRow("no complete line") << "06/12/2026" << QStringList {} << "all"
-                                          << "Some rows are not complete."
+                                          << QStringList { "Some rows are not complete." }
                                           << "Error!" << int(vbCritical) << "fGrid_DSFOE";
-        // A day whose one line is partly typed: told at once, with no question about other rows.
-        QTest::newRow("only a partly typed line") << "06/12/2026" << QStringList { "Kalu", "Bhatta", "RM" } << "all"
-                                                  << "Some rows are not complete."
-                                                  << "Error!" << int(vbCritical) << "fGrid_DSFOE";
+        // A day whose one line is partly typed: the line is asked about as beside complete ones;
+        // Yes leaves no complete line, which is refused.
+        QTest::newRow("only a partly typed line")
+            << "06/12/2026" << QStringList { "Kalu", "Bhatta", "RM" } << "all"
+            << QStringList { "Row 1 is incomplete (Briks is empty) and will not be saved. Save the other rows?",
+                   "Some rows are not complete." }
+            << "Error!" << int(vbCritical) << "fGrid_DSFOE";
         // The day asks no entry right: a clerk without any saves the day shown.
         QTest::newRow("no entry right") << "05/12/2026" << QStringList {} << "none"
-                                        << "Saved Successfully."
+                                        << QStringList { "Saved Successfully." }
                                         << "Information!" << int(vbInformation) << "datDate";
     }
     void saveRefusals()
@@ -550,7 +553,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QStringList, typed);
         QFETCH(QString, rights);
-        QFETCH(QString, told);
+        QFETCH(QStringList, told);
         QFETCH(QString, title);
         QFETCH(int, icon);
         QFETCH(QString, focus);
@@ -569,8 +572,10 @@ private slots:
             key(Qt::Key_Escape);
         }
         const int stored = company().scalar(QStringLiteral("SELECT count(*) FROM KachiDhuhai")).toInt();
+        if (!typed.isEmpty())
+            script->answer(vbYes);
         press(form->cmdSave);
-        QCOMPARE(script->shownTexts(), QStringList { told });
+        QCOMPARE(script->shownTexts(), told);
         QCOMPARE(script->shown().last().title, title);
         QCOMPARE(script->shown().last().icon, icon);
         QCOMPARE(focusName(), focus);

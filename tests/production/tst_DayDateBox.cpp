@@ -133,9 +133,9 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("carrying, a day of one partly filled line refused")
+        QTest::newRow("carrying, a day of one partly filled line asked about")
             << "mnuKachiDhuhai"
-            << "partial line" << int(QMessageBox::Ok) << "Some rows are not complete.";
+            << "partial line" << int(QMessageBox::No) << "Row 1 is incomplete (Location Name is empty)";
         QTest::newRow("carrying, Esc not closing")
             << "mnuKachiDhuhai"
             << "escape" << int(QMessageBox::No) << "Do you want to close this form?";
@@ -291,6 +291,52 @@ private slots:
         QCOMPARE(form->datDate->text(), QStringLiteral("06-12-2026"));
         QCOMPARE(form->loadedDate(), QDate(2026, 12, 6));
         QCOMPARE(g->textMatrix(1, col), after);
+    }
+
+    // Save with one partly filled line and no complete one, in each date-wise form: the line is
+    // asked about as beside complete lines; Yes leaves no complete line, which is refused. The
+    // line stays in the grid and nothing is stored.
+    void aPartlyFilledLineAloneIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("carrying") << "mnuKachiDhuhai" << "KachiDhuhai" << 2 << "Kalu" << "Location Name";
+        QTest::newRow("firing") << "mnuJalaiVoucher" << "Jalai" << 6 << "Changed" << "Line/Pawa Type";
+        QTest::newRow("hourly vehicles") << "mnuHourlyBasisVehicleTran" << "HourBaseVehicleDetail" << 6 << "Changed"
+                                         << "Vehicle No";
+    }
+    void aPartlyFilledLineAloneIsAskedAbout()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, empty);
+        DayEntryForm* form = run(command);
+        QVERIFY(form);
+        testsupport::typeInto(form->datDate, QStringLiteral("06-12-2026"), Qt::Key_Tab);
+        FlexGrid* g = grid(form);
+        QVERIFY(g);
+        testsupport::startGrid(g, 1, col);
+        QVERIFY(QApplication::focusWidget() != g);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(g->textMatrix(1, col), typed);
+        BoxAnswers boxes(w.get(), QMessageBox::Yes);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        settle();
+        activationBack();
+        settle();
+        QCOMPARE(boxes.texts,
+            (QStringList { QStringLiteral("Row 1 is incomplete (%1 is empty) and will not be saved. Save the other rows?")
+                               .arg(empty),
+                QStringLiteral("Some rows are not complete.") }));
+        QCOMPARE(g->textMatrix(1, col), typed);
+        QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
     }
 
     // Each form on coming back from another window of the work area: the carrying and firing

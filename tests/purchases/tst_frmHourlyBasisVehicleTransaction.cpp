@@ -575,6 +575,42 @@ private slots:
         }
     }
 
+    // Only a partly filled row: it is asked about first, as beside complete rows; Yes lets it go
+    // and leaves no complete row (the form's message), No puts the cursor on it. Either way the
+    // date's rows stay.
+    void onlyAPartlyFilledRowAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("told");
+        const QString asked = QStringLiteral("Row 1 is incomplete (Remarks is empty) and will not be saved. Save the other rows?");
+        QTest::newRow("yes") << int(vbYes) << QStringList { asked, "Some rows are not complete." };
+        QTest::newRow("no") << int(vbNo) << QStringList { asked };
+    }
+    void onlyAPartlyFilledRowAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, told);
+        addWork(5, kDay, QStringLiteral("Tractor"), 10, 12, 400);
+        open();
+        loadDay(kDay);
+        QStringList partial = workRow("JCB 1", 1245.5, 1250, 350);
+        partial[F::cRemarks].clear();
+        putRows(form->fGrid_DSFOE, { partial });
+        script->answer(answer);
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QCOMPARE(boxes(), told);
+        QCOMPARE(script->shown().last().title, answer == vbYes ? QStringLiteral("Error!") : QStringLiteral("Confirm"));
+        QCOMPARE(numbers(), QStringLiteral("5:Tractor"));
+        QCOMPARE(rowOf(form->fGrid_DSFOE, 1).at(F::cVehicle), QStringLiteral("JCB 1"));
+        if (answer == vbNo) {
+            QCOMPARE(form->fGrid_DSFOE->row(), 1);
+            QCOMPARE(form->fGrid_DSFOE->col(), int(F::cRemarks));
+            QVERIFY(form->GI->IC_R_Visible);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->fGrid_DSFOE));
+        }
+    }
+
     // No complete row: the form's message, and the date's rows stay.
     void noCompleteRow()
     {
