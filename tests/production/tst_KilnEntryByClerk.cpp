@@ -918,6 +918,67 @@ private slots:
         QCOMPARE(form->numNikasiVno->text(), QStringLiteral("1"));
         QCOMPARE(form->fgLabourDet_DSFOE->textMatrix(1, 4), QStringLiteral("135"));
     }
+
+    // A heap typed by keys with its chakka and no quantity, the cell closed by Esc, then Save: the
+    // heap is asked about, alone or beside a complete one. Yes beside 800 in chakka 13 saves that
+    // heap; Yes alone leaves no complete heap, which is refused in the form's words; No writes
+    // nothing and opens the heap's empty quantity.
+    void aPartlyTypedHeapIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("heaps");
+        const QString asked = QStringLiteral("Row %1 is incomplete (Qty Heaped Up is empty) and will not be saved. "
+                                             "Save the other rows?");
+        QTest::newRow("beside a complete heap, yes") << true << int(vbYes) << QStringList { asked.arg(2) } << "13 800";
+        QTest::newRow("beside a complete heap, no") << true << int(vbNo) << QStringList { asked.arg(2) } << "";
+        QTest::newRow("alone, yes") << false << int(vbYes)
+                                    << QStringList { asked.arg(1), "Incomplete Nikasi Detail." } << "";
+        QTest::newRow("alone, no") << false << int(vbNo) << QStringList { asked.arg(1) } << "";
+    }
+    void aPartlyTypedHeapIsAskedAbout()
+    {
+        QFETCH(bool, beside);
+        QFETCH(int, answer);
+        QFETCH(QStringList, told);
+        QFETCH(QString, heaps);
+        company().execute(QStringLiteral("DELETE FROM Nikasi"));
+        company().execute(QStringLiteral("DELETE FROM NikasiDetails"));
+        auto* form = openByCommand<frmNikasi>(*main, "mnuNikasi");
+        QVERIFY(form);
+        QCOMPARE(focusName(), QStringLiteral("datDate"));
+        key(Qt::Key_Return);
+        typeEnter(QStringLiteral("1st"));
+        typeEnter(QStringLiteral("Gh"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        key(Qt::Key_Return);
+        if (beside) {
+            typeEnter(QStringLiteral("13"));
+            typeEnter(QStringLiteral("800"));
+        }
+        typeEnter(QStringLiteral("14"));
+        key(Qt::Key_Escape);
+        const int row = beside ? 2 : 1;
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(row, 1), QStringLiteral("14"));
+        QCOMPARE(form->fGrid_DSFOE->textMatrix(row, 2), QString());
+        script->answer(answer);
+        press(form->cmdSave);
+        QCOMPARE(script->shownTexts(), told);
+        QCOMPARE(scalar(QStringLiteral("SELECT ifnull(group_concat(strChakkaNo || ' ' || CAST(numQtyHeapedUp AS "
+                                       "INTEGER), ', '), '') FROM NikasiDetails"))
+                     .toString(),
+            heaps);
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM Nikasi")).toInt(), heaps.isEmpty() ? 0 : 1);
+        if (answer == vbNo) {
+            QCOMPARE(focusName(), QStringLiteral("nedoGrdSrc_DSFOE"));
+            QCOMPARE(form->fGrid_DSFOE->row(), row);
+            QCOMPARE(form->fGrid_DSFOE->col(), 2);
+        } else if (!beside) {
+            QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+            QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        }
+    }
 };
 
 TEJORA_TEST(tst_UnloadingByClerk)
