@@ -946,17 +946,17 @@ private slots:
     }
 
     // The labour list's range from Gopal to the Total row adds the Total once more: 500 + 670 +
-    // 1170 = 2,340.00; Esc closes the totals first, emptied, and asks nothing.
+    // 0 (Shyam) + 1170 = 2,340.00; Esc closes the totals first, emptied, and asks nothing.
     void labourListRangeTotal()
     {
         ReportView* view = open(QStringLiteral("mnuAgentWiseLabourList"));
         QVERIFY(view);
         loadRamesh(view);
         FlexGrid* g = view->fGrid;
-        QCOMPARE(g->rows(), 5);
+        QCOMPARE(g->rows(), 6);
         testsupport::clickCell(g, 1, 0);
         QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
-        testsupport::clickCell(g, 4, 0, Qt::ControlModifier);
+        testsupport::clickCell(g, 5, 0, Qt::ControlModifier);
         QTest::keyRelease(g, Qt::Key_Control, Qt::NoModifier);
         auto* labour = view->findChild<QLineEdit*>(QStringLiteral("txtTotalLabour"));
         QVERIFY(labour && view->frameTotals->isVisible());

@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("rows");
         QTest::newRow("pather register") << "frmViewPatherRegister" << 3;
-        QTest::newRow("agent-wise labour list") << "frmViewAgentWiseLabourList" << 2;
+        QTest::newRow("agent-wise labour list") << "frmViewAgentWiseLabourList" << 3; // Shyam moulded, paid nothing yet
     }
     void periodOutsideTheYearIsTaken()
     {

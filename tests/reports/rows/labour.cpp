@@ -8,12 +8,14 @@ using viewrows::Rows;
 TEJORA_VIEW_ROWS(labourRows)
 {
     // Labour credited to Ramesh Agent's pathers: Ram Lal 620 on carried items (05-04) and 50 on
-    // waste (22-04), Gopal 500 on carried items (22-04); Shyam's moulding was never carried.
+    // waste (22-04), Gopal 500 on carried items (22-04); Shyam moulded but none of it was carried:
+    // he worked under the agent and earned nothing yet.
     viewrows::row("agent-wise labour list, season", "frmViewAgentWiseLabourList", "season",
         { "01-04-2024", "31-05-2024", "Ramesh Agent" },
         "Agent Wise Labour List of Ramesh Agent From 01-04-2024 To 31-05-2024",
         { " Labourer Name ", " Address ", " City ", " Phone ", " State ", " Total Labour" },
-        Rows { { "Gopal Pather", "", "", "", "", "500" }, { "Ram Lal Pather", "", "", "", "", "670" } },
+        Rows { { "Gopal Pather", "", "", "", "", "500" }, { "Ram Lal Pather", "", "", "", "", "670" },
+            { "Shyam Pather", "", "", "", "", "0" } },
         { "Total", "", "", "", "", "1170.00" });
 
     // Moulded: Gopal 1200/300, Ram Lal 1000+900 / 200+100, Shyam 800+1000 / 0. Carried: Gopal 1000/0
