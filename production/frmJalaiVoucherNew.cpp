@@ -44,8 +44,11 @@ frmJalaiVoucherNew::frmJalaiVoucherNew(QWidget* parent)
         { .formName = QStringLiteral("frmJalaiVoucherNew"),
             .caption = QStringLiteral("Jalai Voucher"),
             .checkRights = false,
-            // Leaving the date box always shows the day as stored.
-            .leaveReloads = true },
+            // Leaving the date box always shows the day as stored; so a later activation leaves
+            // the box on the day the grid holds, else leaving it would load the working date's day
+            // in place of the lines typed.
+            .leaveReloads = true,
+            .presetDateOnce = true },
         parent)
 {
     buildUi();

@@ -339,16 +339,17 @@ private slots:
         QCOMPARE(objADO->CmnConection().scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt(), 0);
     }
 
-    // Each form on coming back from another window of the work area: the carrying and firing
-    // days put the working date into the box (the grids keep the day they hold, which a save
-    // goes by); the hourly work leaves the box on the day its grids hold.
+    // Each form on coming back from another window of the work area: the carrying day puts the
+    // working date into the box (the grids keep the day they hold, which a save goes by); the
+    // firing day and the hourly work, whose box reloads whenever it is left, leave it on the day
+    // their grids hold, so leaving it never loads another day in place of the lines typed.
     void comingBackFromAnotherWindow_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("box");
         QTest::newRow("carrying") << "mnuKachiDhuhai" << "mnuJalaiVoucher" << "19-12-2026";
-        QTest::newRow("firing") << "mnuJalaiVoucher" << "mnuKachiDhuhai" << "19-12-2026";
+        QTest::newRow("firing") << "mnuJalaiVoucher" << "mnuKachiDhuhai" << "06-12-2026";
         QTest::newRow("hourly vehicles") << "mnuHourlyBasisVehicleTran" << "mnuKachiDhuhai" << "06-12-2026";
     }
     void comingBackFromAnotherWindow()
