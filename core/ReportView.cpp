@@ -2165,14 +2165,17 @@ void ReportView::fGrid_KeyPress(int& keyAscii)
 
 // ---------------------------------------------------------------- range totals
 
-void ReportView::fGrid_MouseDown(int button, int)
+void ReportView::fGrid_MouseDown(int button, int shift)
 {
     // While every row is shown a right click marks or unmarks the row under the mouse.
     if (cmdShowSelected && button == 2 && fGrid->mouseRow() >= fGrid->fixedRows()
         && cmdShowSelected->text() == QLatin1String("&Highlighted"))
         toggleRowMark(fGrid->mouseRow());
+    // The range starts at the row clicked, with Shift held too (the grid then only stretches its
+    // selection to that row and keeps its current row).
     if (!blnCtrlDown)
-        lngRangeStartRow = fGrid->row();
+        lngRangeStartRow = (shift & vbShiftMask) && fGrid->mouseRow() >= fGrid->fixedRows() ? fGrid->mouseRow()
+                                                                                               : fGrid->row();
     fGrid->setTag(QString());
     if (fGrid->mouseRow() != 0 || !m_config.columnsMove)
         return;
