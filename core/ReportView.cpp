@@ -2564,14 +2564,6 @@ void ReportView::writeBandLine(clsZarelsReporting& rpt)
     rpt.NewLine();
 }
 
-void ReportView::tickShownColumnsWithoutSetting()
-{
-    if (!strColSetting.isEmpty() || !lstCols)
-        return;
-    for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-        lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
-}
-
 void ReportView::breakTextPageWhenFull(clsZarelsReporting& rpt, int& page)
 {
     if (rpt.LineCounter < rpt.PageLength - rpt.BottomMargin() - 2)
