@@ -2338,11 +2338,12 @@ void ReportView::applyColumnChoice(bool byUser)
         fGrid->setColWidth(i, ticked ? item->data(Qt::UserRole).toInt() : 0);
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
     }
-    // Columns kept out of the chooser's reach keep the widths they stand at, and the kept widths
-    // of columns a load has yet to bring (a view's columns of its data) stay for that load.
+    // Columns kept out of the chooser's reach keep the widths they stand at. The format's own OK
+    // keeps the widths of columns a load has yet to bring (a view's columns of its data) for that
+    // load; the clerk's OK keeps one piece a column of the grid, and pieces beyond go.
     for (int i = int(parts.size()); i < fGrid->cols(); ++i)
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
-    for (int i = int(parts.size()); i < before.size(); ++i)
+    for (int i = int(parts.size()); !byUser && i < before.size(); ++i)
         parts << before.at(i);
     strColSetting = parts.join(QLatin1Char(','));
     for (int c : m_config.hiddenByChooser)

@@ -221,9 +221,10 @@ class tst_StoredWidths : public QObject {
                 faults << QStringLiteral("%1, %2, closed: kept %3").arg(name, what, GetOption(key));
         }
         // The chooser's way: the hidden column ticked and OK pressed gives it 1500 twips, kept at
-        // once (the party ledger asks first) and shown so at the next opening.
+        // once (the party ledger asks first), one piece a column whatever pieces beyond the
+        // columns the setting had, and shown so at the next opening.
         if (chooserWidths && !hides.contains(1) && first.value(1) > 0) {
-            SaveOption(key, settingOf(kept));
+            SaveOption(key, settingOf(kept) + QStringLiteral(",%1-777,%2-888").arg(cols).arg(cols + 1));
             view = open();
             if (!view)
                 return { key + QStringLiteral(": not opened again") };
@@ -250,6 +251,14 @@ class tst_StoredWidths : public QObject {
             QList<int> ticked = shownAs(kept);
             ticked[1] = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
             note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
+            const QStringList pieces = GetOption(key).split(QLatin1Char(','));
+            QStringList differ;
+            for (int c = 0; c < std::max(int(pieces.size()), cols); ++c)
+                if (!hides.contains(c) && pieces.value(c) != QStringLiteral("%1-%2").arg(c).arg(ticked.value(c, -1)))
+                    differ << QStringLiteral("piece %1 \"%2\"").arg(c).arg(pieces.value(c));
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, column 1 ticked in the chooser, kept: %2")
+                              .arg(name, differ.join(QLatin1String(", ")));
             close(view);
             view = open();
             if (!view)
