@@ -2174,8 +2174,8 @@ void ReportView::fGrid_MouseDown(int button, int shift)
     // The range starts at the row clicked, with Shift held too (the grid then only stretches its
     // selection to that row and keeps its current row).
     if (!blnCtrlDown)
-        lngRangeStartRow = (shift & vbShiftMask) && fGrid->mouseRow() >= fGrid->fixedRows() ? fGrid->mouseRow()
-                                                                                               : fGrid->row();
+        lngRangeStartRow
+            = (shift & vbShiftMask) && fGrid->mouseRow() >= fGrid->fixedRows() ? fGrid->mouseRow() : fGrid->row();
     fGrid->setTag(QString());
     if (fGrid->mouseRow() != 0 || !m_config.columnsMove)
         return;

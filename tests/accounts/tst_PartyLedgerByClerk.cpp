@@ -236,8 +236,7 @@ private slots:
                                  << true;
         // The separator adds nothing, the total row its own figures.
         QTest::newRow("separator and total")
-            << 9 << -1 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" }
-            << false;
+            << 9 << -1 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" } << false;
         // Rows 6 to 8, as upwards, not 3 to 8.
         QTest::newRow("Ctrl and Shift move the start")
             << 3 << 6 << 8 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" } << true;
