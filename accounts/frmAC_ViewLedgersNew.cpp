@@ -709,7 +709,6 @@ void frmAC_ViewLedgersNew::FormatReportGrid()
     if (!m_built)
         return;
     formatGridOfColumns(kCols);
-    tickShownColumnsWithoutSetting();
 }
 
 // ---------------------------------------------------------------- drill-down

@@ -287,7 +287,6 @@ void frmViewPartyLedger::FormatReportGrid()
     // Widths kept from an earlier statement stand as kept, wider figures of this one cut: they
     // are the clerk's to widen.
     formatGridOfColumns(kCols);
-    tickShownColumnsWithoutSetting();
 }
 
 void frmViewPartyLedger::fGrid_DblClick()

@@ -198,6 +198,10 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         top += 450;
     }
     top = PeriodFilter::build(frame, top, width);
+    if (!m_setup.gridCaption.isEmpty()) {
+        reportui::label(frame, QStringLiteral("lblfgCondition"), m_setup.gridCaption, 180, top, 1200, 255);
+        top += 285;
+    }
 
     fgCondition = new FlexGrid(frame);
     fgCondition->setObjectName(QStringLiteral("fgCondition"));

@@ -97,6 +97,8 @@ public:
         // list reads the distinct values of the criterion's tableField in this table. The title
         // names each condition as " <caption>: <value>," after the period.
         QString equalityTable {};
+        // The label over the condition grid, at its left edge; empty: none.
+        QString gridCaption {};
     };
 
     explicit ConditionFilter(Setup setup);

@@ -2165,14 +2165,17 @@ void ReportView::fGrid_KeyPress(int& keyAscii)
 
 // ---------------------------------------------------------------- range totals
 
-void ReportView::fGrid_MouseDown(int button, int)
+void ReportView::fGrid_MouseDown(int button, int shift)
 {
     // While every row is shown a right click marks or unmarks the row under the mouse.
     if (cmdShowSelected && button == 2 && fGrid->mouseRow() >= fGrid->fixedRows()
         && cmdShowSelected->text() == QLatin1String("&Highlighted"))
         toggleRowMark(fGrid->mouseRow());
+    // The range starts at the row clicked, with Shift held too (the grid then only stretches its
+    // selection to that row and keeps its current row).
     if (!blnCtrlDown)
-        lngRangeStartRow = fGrid->row();
+        lngRangeStartRow
+            = (shift & vbShiftMask) && fGrid->mouseRow() >= fGrid->fixedRows() ? fGrid->mouseRow() : fGrid->row();
     fGrid->setTag(QString());
     if (fGrid->mouseRow() != 0 || !m_config.columnsMove)
         return;
@@ -2335,11 +2338,12 @@ void ReportView::applyColumnChoice(bool byUser)
         fGrid->setColWidth(i, ticked ? item->data(Qt::UserRole).toInt() : 0);
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
     }
-    // Columns kept out of the chooser's reach keep the widths they stand at, and the kept widths
-    // of columns a load has yet to bring (a view's columns of its data) stay for that load.
+    // Columns kept out of the chooser's reach keep the widths they stand at. The format's own OK
+    // keeps the widths of columns a load has yet to bring (a view's columns of its data) for that
+    // load; the clerk's OK keeps one piece a column of the grid, and pieces beyond go.
     for (int i = int(parts.size()); i < fGrid->cols(); ++i)
         parts << QStringLiteral("%1-%2").arg(i).arg(fGrid->colWidth(i));
-    for (int i = int(parts.size()); i < before.size(); ++i)
+    for (int i = int(parts.size()); !byUser && i < before.size(); ++i)
         parts << before.at(i);
     strColSetting = parts.join(QLatin1Char(','));
     for (int c : m_config.hiddenByChooser)
@@ -2559,14 +2563,6 @@ void ReportView::writeBandLine(clsZarelsReporting& rpt)
         at += width;
     }
     rpt.NewLine();
-}
-
-void ReportView::tickShownColumnsWithoutSetting()
-{
-    if (!strColSetting.isEmpty() || !lstCols)
-        return;
-    for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-        lstCols->item(i)->setCheckState(fGrid->colWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
 }
 
 void ReportView::breakTextPageWhenFull(clsZarelsReporting& rpt, int& page)

@@ -225,8 +225,6 @@ protected:
     static void widenCaptionColumn(QWidget* frame, QWidget* body);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
-    // With no column setting kept yet, the chooser shows the columns in view ticked.
-    void tickShownColumnsWithoutSetting();
     virtual void PrintGridToCommonReport(bool Preview);
     // Whether the prints' address line names the district ("<address>, Distt. <district>").
     bool addressNamesDistrict() const;

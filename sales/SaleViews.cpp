@@ -54,7 +54,8 @@ ReportViewConfig frmViewSaleRegister::config()
     c.filter = ConditionFilter::factory({ .criteria = saleRegisterCriteria(),
         .source = QStringLiteral("Sale_Register"),
         .listsForEveryTextField = true,
-        .equalityTable = QStringLiteral("InvoiceMaster") });
+        .equalityTable = QStringLiteral("InvoiceMaster"),
+        .gridCaption = QStringLiteral("Make Filter") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     // The pane shows the period's item summary, whatever the conditions.
     c.refreshesSummaryPane = true;

@@ -645,22 +645,66 @@ private slots:
 
     // A column ticked without a width shows 1500 twips wide and is kept at once, with no question
     // and no report caption.
+    // With no setting kept the chooser opens with nothing ticked, and OK then changes nothing
+    // and stays open. Particulars and Details ticked by key and OK pressed: they keep the
+    // widths they were laid out at (2745 and 2010, the default widths of two text columns),
+    // every other column is hidden, and the setting is kept at once without a question. At the
+    // next load the setting's columns are ticked, and a column it hides, ticked, comes back at
+    // the width its heading gives it.
     void columnChooser()
     {
         LedgerViewsEnv env;
         ui::TestScript script;
         V* view = openView();
         load(view, QStringLiteral("Cash"));
-        view->cmdColumns_Click();
-        view->lstCols->item(V::cDetails)->setCheckState(Qt::Unchecked);
+        QList<int> widths;
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            widths << view->fGrid->colWidth(c);
+        QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+        QCOMPARE(view->lstCols->count(), 11);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
         QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
-        QCOMPARE(view->fGrid->colWidth(V::cDetails), 0);
-        view->cmdColumns_Click();
-        view->lstCols->item(V::cDetails)->setCheckState(Qt::Checked);
-        view->lstCols->item(V::cDetails)->setData(Qt::UserRole, 0);
+        QVERIFY(view->frameCols->isVisible());
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), widths.at(c));
+        QVERIFY(!env.hasOption(QStringLiteral("ColSet_frmAC_ViewLedgersNew")));
+
+        view->lstCols->setFocus();
+        QTest::keyClick(view->lstCols, Qt::Key_Home);
+        for (int c = 0; c <= V::cDetails; ++c) {
+            if (c == V::cDetails - 1 || c == V::cDetails)
+                QTest::keyClick(view->lstCols, Qt::Key_Space);
+            if (c < V::cDetails)
+                QTest::keyClick(view->lstCols, Qt::Key_Down);
+        }
         QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
-        QCOMPARE(view->fGrid->colWidth(V::cDetails), 1500);
-        QVERIFY(env.option(QStringLiteral("ColSet_frmAC_ViewLedgersNew")).contains(QLatin1String("4-1500")));
+        QVERIFY(!view->frameCols->isVisible());
+        const QString kept = QStringLiteral("0-0,1-0,2-0,3-2745,4-2010,5-0,6-0,7-0,8-0,9-0,10-0");
+        QCOMPARE(env.option(QStringLiteral("ColSet_frmAC_ViewLedgersNew")), kept);
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), c == V::cDetails - 1 ? 2745 : c == V::cDetails ? 2010 : 0);
+
+        load(view, QStringLiteral("Cash"));
+        QCOMPARE(view->fGrid->colWidth(V::cNaration), 0);
+        QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+        QCOMPARE(view->lstCols->item(V::cDetails)->checkState(), Qt::Checked);
+        QCOMPARE(view->lstCols->item(V::cNaration)->checkState(), Qt::Unchecked);
+        QTest::keyClick(view->lstCols, Qt::Key_Home);
+        for (int c = 0; c < V::cNaration; ++c)
+            QTest::keyClick(view->lstCols, Qt::Key_Down);
+        QTest::keyClick(view->lstCols, Qt::Key_Space);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        // A kept setting leaves the widths the format string gives; ticked, the column takes that.
+        FlexGrid headings;
+        headings.setFont(view->fGrid->font());
+        headings.setCols(view->fGrid->cols());
+        headings.setFormatString(view->fGrid->formatString());
+        const int naration = headings.colWidth(V::cNaration);
+        QVERIFY(naration > 0);
+        QCOMPARE(view->fGrid->colWidth(V::cNaration), naration);
+        QCOMPARE(env.option(QStringLiteral("ColSet_frmAC_ViewLedgersNew")),
+            QStringLiteral("0-0,1-0,2-0,3-2745,4-2010,5-0,6-%1,7-0,8-0,9-0,10-0").arg(naration));
         QVERIFY(!env.hasOption(QStringLiteral("RptCap_frmAC_ViewLedgersNew")));
         QCOMPARE(script.shownTexts(), QStringList());
     }

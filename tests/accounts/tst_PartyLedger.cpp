@@ -659,6 +659,11 @@ private slots:
 
     // Variant B widths with the question at OK; the caption is never kept; every close keeps
     // 24 widths; the always hidden columns stay hidden whatever the setting says.
+    // With no setting kept the chooser opens with nothing ticked; OK then changes nothing, asks
+    // nothing and stays open. Date and GP No ticked by key: OK asks whether to keep the setting
+    // and, answered No, shows the two at the widths they were laid out at and hides the rest,
+    // keeping nothing. The next fill lays the grid out by that setting under the caption typed;
+    // Bill No, hidden by it, ticked comes back 1500 wide and is kept on Yes, the caption not.
     void columns()
     {
         PartyEnv env;
@@ -666,21 +671,48 @@ private slots:
         ui::TestScript script;
         P* view = openView();
         load(view, QStringLiteral("Gupta Builders"));
-        view->cmdColumns_Click();
-        view->lstCols->item(P::cGPNo)->setCheckState(Qt::Unchecked);
+        QList<int> widths;
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            widths << view->fGrid->colWidth(c);
+        QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+        QCOMPARE(view->lstCols->count(), 24);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            QCOMPARE(view->lstCols->item(i)->checkState(), Qt::Unchecked);
+        QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(script.shownTexts(), QStringList());
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), widths.at(c));
+
+        view->lstCols->setFocus();
+        QTest::keyClick(view->lstCols, Qt::Key_Home);
+        QTest::keyClick(view->lstCols, Qt::Key_Space);
+        for (int c = 0; c < P::cGPNo; ++c)
+            QTest::keyClick(view->lstCols, Qt::Key_Down);
+        QTest::keyClick(view->lstCols, Qt::Key_Space);
         view->txtReportCaption->setText(QStringLiteral("Statement"));
         script.answer(vbNo);
         QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
         QCOMPARE(script.shownTexts(), QStringList { "Do you want to make new setting Permanent?" });
-        QCOMPARE(view->fGrid->colWidth(P::cGPNo), 0);
+        QVERIFY(!view->frameCols->isVisible());
+        for (int c = 0; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), c == P::cDate || c == P::cGPNo ? widths.at(c) : 0);
         QVERIFY(!env.hasOption(QStringLiteral("ColSet_frmViewPartyLedger")));
-        view->cmdColumns_Click();
-        view->lstCols->item(P::cGPNo)->setCheckState(Qt::Checked);
-        view->lstCols->item(P::cGPNo)->setData(Qt::UserRole, 0);
+
+        load(view, QStringLiteral("Gupta Builders"));
+        QVERIFY(view->windowTitle().startsWith(QLatin1String("Statement of ")));
+        QCOMPARE(view->fGrid->colWidth(P::cBillNo), 0);
+        QCOMPARE(view->fGrid->colWidth(P::cGPNo), widths.at(P::cGPNo));
+        QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+        QCOMPARE(view->lstCols->item(P::cGPNo)->checkState(), Qt::Checked);
+        QCOMPARE(view->lstCols->item(P::cBillNo)->checkState(), Qt::Unchecked);
+        QTest::keyClick(view->lstCols, Qt::Key_Home);
+        QTest::keyClick(view->lstCols, Qt::Key_Down);
+        QTest::keyClick(view->lstCols, Qt::Key_Space);
         script.answer(vbYes);
         QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
-        QCOMPARE(view->fGrid->colWidth(P::cGPNo), 1500);
-        QVERIFY(env.option(QStringLiteral("ColSet_frmViewPartyLedger")).contains(QLatin1String("3-1500")));
+        QCOMPARE(view->fGrid->colWidth(P::cBillNo), 1500);
+        QVERIFY(env.option(QStringLiteral("ColSet_frmViewPartyLedger")).contains(QLatin1String(",1-1500,")));
         QVERIFY(!env.hasOption(QStringLiteral("RptCap_frmViewPartyLedger")));
 
         QVERIFY(view->close());

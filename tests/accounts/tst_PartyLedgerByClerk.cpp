@@ -218,26 +218,33 @@ private slots:
     }
 
     // A row clicked, then Ctrl held down on the grid and another row clicked: the five sums over
-    // the rows between, both included, in either direction, whatever the rows hold.
+    // the rows between, both included, in either direction, whatever the rows hold. A click with
+    // Shift and then Ctrl held arms no range: it moves the range's start to the row it clicks.
     void rangeTotalsByTheMouse_data()
     {
         QTest::addColumn<int>("from");
+        QTest::addColumn<int>("shifted"); // clicked with Shift and Ctrl held after `from`; -1: none
         QTest::addColumn<int>("to");
         QTest::addColumn<QStringList>("sums"); // quantity, amount, freight, debit, credit
         QTest::addColumn<bool>("byOK"); // closed by its OK label, else by Esc
         // 12000 Dr; the line 2000, 11200, 1200 and 11200 Dr; the cash 5000 Cr.
-        QTest::newRow("downwards") << 3 << 5
+        QTest::newRow("downwards") << 3 << -1 << 5
                                    << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,200.00", "5,000.00" }
                                    << false;
         // 3000 Cr, 250 Dr, 3200 Cr.
-        QTest::newRow("upwards") << 8 << 6 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" } << true;
+        QTest::newRow("upwards") << 8 << -1 << 6 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" }
+                                 << true;
         // The separator adds nothing, the total row its own figures.
         QTest::newRow("separator and total")
-            << 9 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" } << false;
+            << 9 << -1 << 10 << QStringList { "2,000.00", "11,200.00", "1,200.00", "23,450.00", "15,200.00" } << false;
+        // Rows 6 to 8, as upwards, not 3 to 8.
+        QTest::newRow("Ctrl and Shift move the start")
+            << 3 << 6 << 8 << QStringList { "0.00", "0.00", "0.00", "250.00", "6,200.00" } << true;
     }
     void rangeTotalsByTheMouse()
     {
         QFETCH(int, from);
+        QFETCH(int, shifted);
         QFETCH(int, to);
         QFETCH(QStringList, sums);
         QFETCH(bool, byOK);
@@ -247,6 +254,16 @@ private slots:
         testsupport::settle();
         QVERIFY(!v->frameTotals->isVisible());
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
+        if (shifted >= 0) {
+            const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, both);
+            testsupport::clickCell(v->fGrid, shifted, frmViewPartyLedger::cDate, both);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ShiftModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+            testsupport::settle();
+            QVERIFY(!v->frameTotals->isVisible());
+        }
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
         testsupport::clickCell(v->fGrid, to, frmViewPartyLedger::cDate, Qt::ControlModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);

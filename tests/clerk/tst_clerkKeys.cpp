@@ -1,7 +1,8 @@
 // Where the clerk's keys go in the real main window: a run of Enter through a sale bill stops
 // short of saving it, the bill's window keeps to the work area as lines are typed, a filter shows
-// where the focus is and keeps it (after a message shown for real too), a view's own buttons are
-// reached by Tab and Shift+Tab, a text page chosen to be previewed first is previewed.
+// where the focus is and keeps it (after a message shown for real too), the sale register's filter
+// names its condition grid, a view's own buttons are reached by Tab and Shift+Tab, a text page
+// chosen to be previewed first is previewed.
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -28,6 +29,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -231,6 +233,41 @@ private slots:
                          .arg(screenSize().height()),
                      { { QStringLiteral("paramLedgerID") }, { QStringLiteral("cmdOK") } }, view),
             QString());
+    }
+
+    // The sale register opens with its filter up: "Make Filter" names the condition grid, over
+    // the grid at its left edge, under the period's boxes, in the filter's own label font. Kept
+    // for review (clerk-sale-register-filter-<size>.png).
+    void saleRegisterFilterNamesItsConditions()
+    {
+        mdiMain w;
+        QVERIFY(showMain(w));
+        ui::TestScript script;
+        auto* view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
+        QVERIFY(view);
+        QVERIFY(view->frameFilter->isVisible());
+        QLabel* caption = nullptr;
+        for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Make Filter"))
+                caption = l;
+        QVERIFY2(caption && caption->isVisible(), "no \"Make Filter\" in the filter");
+        auto* grid = view->frameFilter->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
+        auto* start = view->frameFilter->findChild<QLabel*>(QStringLiteral("lbldatStartDate"));
+        QVERIFY(grid && start && view->datEndDate);
+        QCOMPARE(caption->x(), grid->x());
+        QVERIFY(caption->geometry().bottom() < grid->y());
+        QVERIFY(caption->y() > view->datEndDate->geometry().bottom());
+        QCOMPARE(caption->font(), start->font());
+        QCOMPARE(testsupport::keepPicture(&w,
+                     QStringLiteral("clerk-sale-register-filter-%1x%2.png")
+                         .arg(screenSize().width())
+                         .arg(screenSize().height()),
+                     { { caption->objectName(), QStringLiteral("Make Filter") }, { QStringLiteral("lbldatEndDate") },
+                         { QStringLiteral("fgCondition") }, { QStringLiteral("cmdRemoveFilter") },
+                         { QStringLiteral("cmdOK") }, { QStringLiteral("cmdCancel") } },
+                     view),
+            QString());
+        QVERIFY(script.shownTexts().isEmpty());
     }
 
     // "No Data Found." and then Cancel leave the focus in the view: Alt+R is its Return.

@@ -52,6 +52,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -710,6 +711,34 @@ private:
         return swept;
     }
 
+    // The totals a clerk gets from a click on row `from` (with the keys `fromKeys` held, pressed
+    // in turn from Shift), then Ctrl held and row `to` clicked; the totals dialog is closed again.
+    static QStringList rangeTotals(ReportView* view, int from, int to, Qt::KeyboardModifiers fromKeys = {})
+    {
+        FlexGrid* g = view->fGrid;
+        testsupport::clickCell(g, from, 0);
+        if (fromKeys) {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, fromKeys);
+            testsupport::clickCell(g, to, 0, fromKeys);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::ShiftModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::NoModifier);
+            settle();
+        }
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        testsupport::clickCell(g, to, 0, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+        settle();
+        QStringList totals;
+        if (!view->frameTotals->isVisible())
+            return { QStringLiteral("no totals") };
+        for (QLineEdit* box : view->frameTotals->findChildren<QLineEdit*>())
+            totals << box->text();
+        QTest::mouseClick(view->lblOK, Qt::LeftButton);
+        settle();
+        return totals;
+    }
+
     // The pointer moved over a control of the view, as the window system moves it.
     static void pointOver(QWidget* w) { mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton); }
 
@@ -799,8 +828,10 @@ private slots:
 
     // Each view with range totals, loaded, a row clicked and the next Ctrl-clicked: the totals
     // dialog's OK label shows window colours; under the pointer it is blue with white text, over
-    // the dialog's title it stays so, over the dialog's body it turns back to window colours;
-    // clicked, the dialog goes and, shown again, the label is light grey. Each view whose
+    // the dialog's title it stays so, over the dialog's body it turns to the window's back with
+    // black text; clicked, the dialog goes and, shown again, the label is light grey with black
+    // text. A click with Ctrl and Shift held arms no range and starts one at the row clicked:
+    // a Ctrl-click on that row then totals it alone. Each view whose
     // headings move, a heading pressed and dropped on the next column's heading: the column moves
     // there with its cells.
     void totalsOkLabelAndHeadingDragInEveryView()
@@ -823,7 +854,7 @@ private slots:
             settle();
             return view->frameTotals->isVisible();
         };
-        QStringList faults, totalled, moved;
+        QStringList faults, totalled, moved, startTold;
         const QStringList swept = everyView([&](ReportView* view) {
             ui::TestScript script;
             const QString name = view->objectName();
@@ -831,6 +862,7 @@ private slots:
             FlexGrid* g = view->fGrid;
             if (g->rows() < g->fixedRows() + 2 || g->colWidth(0) <= 30)
                 return;
+            const int first = g->fixedRows(), second = g->fixedRows() + 1;
             if (!view->config().rangeTotals.isEmpty()) {
                 if (!totalsByClicks(view)) {
                     faults << name + QStringLiteral(": a Ctrl-click shows no totals");
@@ -845,18 +877,37 @@ private slots:
                         pointOver(title);
                     seen << shown(ok).name();
                     pointOver(view->frameTotals->findChild<QLabel*>(QStringLiteral("lblTotals")));
-                    seen << shown(ok).name();
+                    seen << shown(ok).name() + QLatin1Char('/') + ok->palette().color(QPalette::WindowText).name();
                     QTest::mouseClick(ok, Qt::LeftButton);
                     settle();
                     seen << (view->frameTotals->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
                     if (totalsByClicks(view))
-                        seen << shown(ok).name();
+                        seen << shown(ok).name() + QLatin1Char('/') + ok->palette().color(QPalette::WindowText).name();
                     const QStringList expected { window.name(), QStringLiteral("#0000ff/#ffffff"),
-                        QStringLiteral("#0000ff"), window.name(), QStringLiteral("hidden"), QStringLiteral("#e0e0e0") };
+                        QStringLiteral("#0000ff"), window.name() + QStringLiteral("/#000000"), QStringLiteral("hidden"),
+                        QStringLiteral("#e0e0e0/#000000") };
                     if (seen != expected)
                         faults << QStringLiteral("%1: the OK label %2").arg(name, seen.join(QLatin1String(", ")));
                     if (view->frameTotals->isVisible())
                         QTest::mouseClick(ok, Qt::LeftButton);
+                    // Shift held with Ctrl arms no range: the click moves the start to the row
+                    // clicked, and a Ctrl-click on that row then totals it alone. The trial
+                    // balance's every click starts its range at the first data row.
+                    if (name != QLatin1String("frmAC_ViewTrialBalance")) {
+                        const QStringList alone = rangeTotals(view, second, second);
+                        const QStringList both = rangeTotals(view, first, second);
+                        const QStringList afterShift
+                            = rangeTotals(view, first, second, Qt::ControlModifier | Qt::ShiftModifier);
+                        if (afterShift != alone)
+                            faults << QStringLiteral("%1: a Ctrl+Shift click on row %2 after a click on row %3, then a "
+                                                     "Ctrl-click on row %2: totals %4, not those of row %2 alone, %5")
+                                          .arg(name)
+                                          .arg(second)
+                                          .arg(first)
+                                          .arg(afterShift.join(QLatin1Char('/')), alone.join(QLatin1Char('/')));
+                        else if (both != alone)
+                            startTold << name;
+                    }
                 }
             }
             if (!view->config().columnsMove || g->cols() < 2 || g->colWidth(1) <= 30)
@@ -895,10 +946,12 @@ private slots:
             else
                 moved << name;
         });
-        qInfo().noquote() << totalled.size() << "views with range totals," << moved.size() << "moved a column";
+        qInfo().noquote() << totalled.size() << "views with range totals," << moved.size() << "moved a column,"
+                          << startTold.size() << "told the range's start by its first row's figures";
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY(swept.size() >= 90);
         QVERIFY(totalled.size() >= 55);
+        QVERIFY(startTold.size() >= 40);
         QVERIFY(moved.size() >= 60);
     }
 

@@ -221,9 +221,10 @@ class tst_StoredWidths : public QObject {
                 faults << QStringLiteral("%1, %2, closed: kept %3").arg(name, what, GetOption(key));
         }
         // The chooser's way: the hidden column ticked and OK pressed gives it 1500 twips, kept at
-        // once (the party ledger asks first) and shown so at the next opening.
+        // once (the party ledger asks first), one piece a column whatever pieces beyond the
+        // columns the setting had, and shown so at the next opening.
         if (chooserWidths && !hides.contains(1) && first.value(1) > 0) {
-            SaveOption(key, settingOf(kept));
+            SaveOption(key, settingOf(kept) + QStringLiteral(",%1-777,%2-888").arg(cols).arg(cols + 1));
             view = open();
             if (!view)
                 return { key + QStringLiteral(": not opened again") };
@@ -250,6 +251,14 @@ class tst_StoredWidths : public QObject {
             QList<int> ticked = shownAs(kept);
             ticked[1] = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
             note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
+            const QStringList pieces = GetOption(key).split(QLatin1Char(','));
+            QStringList differ;
+            for (int c = 0; c < std::max(int(pieces.size()), cols); ++c)
+                if (!hides.contains(c) && pieces.value(c) != QStringLiteral("%1-%2").arg(c).arg(ticked.value(c, -1)))
+                    differ << QStringLiteral("piece %1 \"%2\"").arg(c).arg(pieces.value(c));
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, column 1 ticked in the chooser, kept: %2")
+                              .arg(name, differ.join(QLatin1String(", ")));
             close(view);
             view = open();
             if (!view)
@@ -517,6 +526,90 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(covered.size() >= 5);
+    }
+
+    // Every view with a column chooser, opened and loaded with no setting kept: "&Columns..."
+    // shows the list with no column ticked, the focus on it; its OK with nothing ticked asks
+    // nothing, keeps nothing, leaves the chooser open and every column at its width; Cancel
+    // closes it.
+    void chooserWithoutSettingTicksNothing()
+    {
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, covered, seen;
+        auto check = [&](ReportView* view, const QString& key) {
+            if (!view || !view->lstCols || !view->cmdColumns || !view->cmdColumns->isVisible())
+                return;
+            const QString name = view->objectName();
+            covered << name;
+            const QList<int> widths = widthsOf(view->fGrid);
+            QTest::mouseClick(view->cmdColumns, Qt::LeftButton);
+            settle();
+            QStringList ticked;
+            for (int i = 0; i < view->lstCols->count(); ++i)
+                if (view->lstCols->item(i)->checkState() != Qt::Unchecked)
+                    ticked << view->lstCols->item(i)->text();
+            if (view->lstCols->count() == 0 || !ticked.isEmpty())
+                faults << QStringLiteral("%1: %2 entries, ticked: %3")
+                              .arg(name)
+                              .arg(view->lstCols->count())
+                              .arg(ticked.join(QLatin1String(", ")));
+            if (QApplication::focusWidget() != view->lstCols)
+                faults << name + QStringLiteral(": Columns leaves the focus off the list");
+            const int asked = int(script.shownTexts().size());
+            QTest::mouseClick(view->cmdColOK, Qt::LeftButton);
+            settle();
+            if (!view->frameCols->isVisible() || widthsOf(view->fGrid) != widths
+                || int(script.shownTexts().size()) != asked || !GetOption(key).isEmpty())
+                faults << QStringLiteral("%1: OK with nothing ticked: chooser %2, widths %3 for %4, asked %5, kept "
+                                         "\"%6\"")
+                              .arg(name,
+                                  view->frameCols->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
+                                  settingOf(widthsOf(view->fGrid)), settingOf(widths))
+                              .arg(int(script.shownTexts().size()) - asked)
+                              .arg(GetOption(key));
+            QTest::mouseClick(view->cmdColCancle, Qt::LeftButton);
+            settle();
+            if (view->frameCols->isVisible())
+                faults << name + QStringLiteral(": Cancel leaves the chooser open");
+        };
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString command = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command)
+                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
+                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            seen << form;
+            const QString key = QStringLiteral("ColSet_") + form;
+            const QString kept = GetOption(key);
+            SaveOption(key, QString());
+            check(openLoaded(command), key);
+            testsupport::unloadForms();
+            SaveOption(key, kept);
+        }
+        for (const QString& form : ui::FormRegistry::registeredNames()) {
+            if (seen.contains(form, Qt::CaseInsensitive))
+                continue;
+            auto* look = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+            const bool chooser = look && look->lstCols;
+            testsupport::unloadForms();
+            if (!chooser)
+                continue;
+            const QString key = QStringLiteral("ColSet_") + form;
+            const QString kept = GetOption(key);
+            SaveOption(key, QString());
+            check(openByName(form), key);
+            testsupport::unloadForms();
+            SaveOption(key, kept);
+        }
+        qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(covered.contains(QStringLiteral("frmViewPartyLedger")));
+        QVERIFY(covered.contains(QStringLiteral("frmAC_ViewLedgersNew")));
+        QVERIFY(covered.size() >= 40);
     }
 
     // A view made but never shown (as a look at a window's kind makes it) has a grid never laid
