@@ -1214,7 +1214,7 @@ void Pikro::completeEntry()
     m_refused = false;
     m_searchEnabled = false;
     // A stored value the list does not hold stays as shown unless a row was chosen from the list;
-    // an empty box a refused text left stays empty.
+    // an empty box a refused text or the window left stays empty.
     const bool keepStored = showsStoredText() && !m_listIsOpen;
     const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
     if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {
@@ -1821,14 +1821,27 @@ void Pikro::setText(const QString& text)
 {
     // The host putting back the text the box shows (its lists refilled as the window comes back)
     // leaves what the clerk typed and the list took back standing.
-    if (text != m_box->text()) {
+    const bool changes = text != m_box->text();
+    if (changes) {
         m_refused = false;
         m_keepEmpty = false;
     }
     m_typingKey = false;
-    const QScopedValueRollback<bool> host(m_hostWriting, true);
-    m_box->setText(text);
+    {
+        const QScopedValueRollback<bool> host(m_hostWriting, true);
+        m_box->setText(text);
+    }
+    keepEmptiedByHost(changes);
     markChanged("Text");
+}
+
+// A box its window emptied (a form cleared for a new entry, often while the box has the focus)
+// stays empty when it is left, not the list's first entry: only entering it again, a key or a
+// choice from the list gives completion back.
+void Pikro::keepEmptiedByHost(bool changed)
+{
+    if (changed && m_box->text().isEmpty())
+        m_keepEmpty = true;
 }
 
 void Pikro::showStoredText(const QString& text)
@@ -1842,13 +1855,15 @@ void Pikro::showStoredText(const QString& text)
     m_storedText = text;
     m_refused = false;
     m_keepEmpty = false;
-    if (m_box->text() == text) {
+    const bool changes = m_box->text() != text;
+    if (!changes) {
         seekEntry();
         showFoundRow();
     } else {
         const QScopedValueRollback<bool> host(m_hostWriting, true);
         m_box->setText(text);
     }
+    keepEmptiedByHost(changes);
     m_limitToList = limited;
     m_showTip = tip;
     m_showList = list;
