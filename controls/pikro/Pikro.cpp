@@ -672,9 +672,30 @@ void Pikro::seekEntry()
         seekLinear();
     } else {
         seekBinary(kNoUpperBound);
+        if (!m_entryFound)
+            seekOutOfOrder();
     }
     if (!m_entryFound)
         seekSecondCol();
+}
+
+// A list whose rows stand otherwise than the binary search compares them (a host's query sorted
+// another way, a column activated from the menu, whose sort heeds letter case) hides rows from
+// it: what it missed is looked for row by row, so the entry is found whatever the list's order.
+void Pikro::seekOutOfOrder()
+{
+    if (m_box->text().isEmpty())
+        return;
+    const QString key = comparisonKey(m_box->text());
+    const int cols = m_grid->cols();
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        if (comparisonKey(cellAt(r * cols + m_searchCol)).startsWith(key)) {
+            m_grid->setRow(r);
+            m_entryFound = true;
+            showFoundRow();
+            return;
+        }
+    }
 }
 
 // A name typed in a list of nick names: the first row whose name begins with the text.
@@ -735,10 +756,12 @@ QString Pikro::comparisonKey(const QString& cell) const
 }
 
 // The binary search compares texts upper-cased, by character code, with blanks removed when
-// SpaceSensitive is False. A host's look-up query filling an stString list must order its rows
-// the same way: ORDER BY <search column> COLLATE UPPERCODE (the collation platform/db registers
-// on every connection), over REPLACE(<search column>, ' ', '') when SpaceSensitive is False.
-// Plain NOCASE or binary order misplaces texts that mix cases or hold "_", "[", "^" and the like.
+// SpaceSensitive is False. A host's look-up query filling an stString list orders its rows the
+// same way, so that a keystroke costs a few comparisons: ORDER BY <search column> COLLATE
+// UPPERCODE (the collation platform/db registers on every connection), over REPLACE(<search
+// column>, ' ', '') when SpaceSensitive is False. Rows in another order (plain NOCASE or binary
+// order misplaces texts that mix cases or hold "_", "[", "^" and the like) are still found, by
+// the row-by-row look of seekOutOfOrder.
 int Pikro::seekBinary(int upper)
 {
     const int rows = m_grid->rows();
@@ -763,8 +786,13 @@ int Pikro::seekBinary(int upper)
             break;
         }
         const QString prefix = prefixOf(middle);
-        if (prefix == key && middle > m_grid->fixedRows() && prefixOf(middle - 1) == key)
-            middle = seekBinary(middle - 1); // back to the first row of the block
+        if (prefix == key && middle > m_grid->fixedRows() && prefixOf(middle - 1) == key) {
+            // Back to the first row of the block; in a list out of order the search above may
+            // miss even the row just above, and this row still stands.
+            const int first = seekBinary(middle - 1);
+            if (first >= m_grid->fixedRows() && prefixOf(first) == key)
+                middle = first;
+        }
         const int cmp = key.compare(prefix);
         if (cmp > 0) {
             lower = middle + 1;

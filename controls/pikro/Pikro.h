@@ -488,6 +488,7 @@ private:
     // whatever the host then does with Enter (some forms keep Enter in an empty box).
     void tellRefusedSoon();
     void seekSecondCol();
+    void seekOutOfOrder();
     void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
     void userControlExitFocus(bool gridActive);
