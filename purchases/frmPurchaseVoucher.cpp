@@ -218,7 +218,6 @@ void frmPurchaseVoucher::buildUi()
 
     strFreightCalcBase = choiceList(this, QStringLiteral("strFreightCalcBase"), QStringLiteral("Freight Base"),
         { QStringLiteral("Quantity"), QStringLiteral("Amount") });
-    strFreightCalcBase->setCurrentIndex(0);
     numFreightRate = amountBox(QStringLiteral("numFreightRate"));
     strFreightType = choiceList(this, QStringLiteral("strFreightType"), QStringLiteral("Freight Type"),
         { QStringLiteral("Included"), QStringLiteral("Excluded") });
@@ -250,7 +249,6 @@ void frmPurchaseVoucher::buildUi()
 
     strOCRateBase = choiceList(this, QStringLiteral("strOCRateBase"), QStringLiteral("Challan Base"),
         { QStringLiteral("Quantity"), QStringLiteral("Amount") });
-    strOCRateBase->setCurrentIndex(0);
     numOCRate = amountBox(QStringLiteral("numOCRate"));
     numOCAmount = amountBox(QStringLiteral("numOCAmount"));
     caption(9, QStringLiteral("&7 Challan Expenses"))->setBuddy(strOCRateBase);
@@ -586,6 +584,8 @@ void frmPurchaseVoucher::ClearEntryFields()
     LineVoucherForm::ClearEntryFields();
     FreightTypedByHand = false;
     OCAmountTypedByHand = false;
+    // The window opens with neither base chosen (a rate then counts on the gross amount, and the
+    // bill stores no base, as it was worked); each bill typed after it starts on Quantity.
     strFreightCalcBase->setCurrentIndex(0);
     strOCRateBase->setCurrentIndex(0);
     numFreight->setFocusPolicy(Qt::StrongFocus);
@@ -600,10 +600,6 @@ bool frmPurchaseVoucher::validateBeforeKeyCheck()
     if (!firstLineTyped(QStringLiteral("Incomplete Item Details.")))
         return false;
     const int first = fGrid_DSFOE->fixedRows();
-    if (strFreightCalcBase->currentIndex() < 0)
-        strFreightCalcBase->setCurrentIndex(0);
-    if (strOCRateBase->currentIndex() < 0)
-        strOCRateBase->setCurrentIndex(0);
     QStringList parts;
     for (int r = first; r < fGrid_DSFOE->rows(); ++r) {
         if (lines->lineEmpty(r))

@@ -672,9 +672,30 @@ void Pikro::seekEntry()
         seekLinear();
     } else {
         seekBinary(kNoUpperBound);
+        if (!m_entryFound)
+            seekOutOfOrder();
     }
     if (!m_entryFound)
         seekSecondCol();
+}
+
+// A list whose rows stand otherwise than the binary search compares them (a host's query sorted
+// another way, a column activated from the menu, whose sort heeds letter case) hides rows from
+// it: what it missed is looked for row by row, so the entry is found whatever the list's order.
+void Pikro::seekOutOfOrder()
+{
+    if (m_box->text().isEmpty())
+        return;
+    const QString key = comparisonKey(m_box->text());
+    const int cols = m_grid->cols();
+    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
+        if (comparisonKey(cellAt(r * cols + m_searchCol)).startsWith(key)) {
+            m_grid->setRow(r);
+            m_entryFound = true;
+            showFoundRow();
+            return;
+        }
+    }
 }
 
 // A name typed in a list of nick names: the first row whose name begins with the text.
@@ -735,10 +756,12 @@ QString Pikro::comparisonKey(const QString& cell) const
 }
 
 // The binary search compares texts upper-cased, by character code, with blanks removed when
-// SpaceSensitive is False. A host's look-up query filling an stString list must order its rows
-// the same way: ORDER BY <search column> COLLATE UPPERCODE (the collation platform/db registers
-// on every connection), over REPLACE(<search column>, ' ', '') when SpaceSensitive is False.
-// Plain NOCASE or binary order misplaces texts that mix cases or hold "_", "[", "^" and the like.
+// SpaceSensitive is False. A host's look-up query filling an stString list orders its rows the
+// same way, so that a keystroke costs a few comparisons: ORDER BY <search column> COLLATE
+// UPPERCODE (the collation platform/db registers on every connection), over REPLACE(<search
+// column>, ' ', '') when SpaceSensitive is False. Rows in another order (plain NOCASE or binary
+// order misplaces texts that mix cases or hold "_", "[", "^" and the like) are still found, by
+// the row-by-row look of seekOutOfOrder.
 int Pikro::seekBinary(int upper)
 {
     const int rows = m_grid->rows();
@@ -763,8 +786,13 @@ int Pikro::seekBinary(int upper)
             break;
         }
         const QString prefix = prefixOf(middle);
-        if (prefix == key && middle > m_grid->fixedRows() && prefixOf(middle - 1) == key)
-            middle = seekBinary(middle - 1); // back to the first row of the block
+        if (prefix == key && middle > m_grid->fixedRows() && prefixOf(middle - 1) == key) {
+            // Back to the first row of the block; in a list out of order the search above may
+            // miss even the row just above, and this row still stands.
+            const int first = seekBinary(middle - 1);
+            if (first >= m_grid->fixedRows() && prefixOf(first) == key)
+                middle = first;
+        }
         const int cmp = key.compare(prefix);
         if (cmp > 0) {
             lower = middle + 1;
@@ -1214,7 +1242,7 @@ void Pikro::completeEntry()
     m_refused = false;
     m_searchEnabled = false;
     // A stored value the list does not hold stays as shown unless a row was chosen from the list;
-    // an empty box a refused text left stays empty.
+    // an empty box a refused text or the window left stays empty.
     const bool keepStored = showsStoredText() && !m_listIsOpen;
     const bool keepEmpty = m_keepEmpty && m_box->text().isEmpty() && !m_listIsOpen;
     if (m_grid->rows() > m_grid->fixedRows() && !keepStored && !keepEmpty) {
@@ -1821,14 +1849,27 @@ void Pikro::setText(const QString& text)
 {
     // The host putting back the text the box shows (its lists refilled as the window comes back)
     // leaves what the clerk typed and the list took back standing.
-    if (text != m_box->text()) {
+    const bool changes = text != m_box->text();
+    if (changes) {
         m_refused = false;
         m_keepEmpty = false;
     }
     m_typingKey = false;
-    const QScopedValueRollback<bool> host(m_hostWriting, true);
-    m_box->setText(text);
+    {
+        const QScopedValueRollback<bool> host(m_hostWriting, true);
+        m_box->setText(text);
+    }
+    keepEmptiedByHost(changes);
     markChanged("Text");
+}
+
+// A box its window emptied (a form cleared for a new entry, often while the box has the focus)
+// stays empty when it is left, not the list's first entry: only entering it again, a key or a
+// choice from the list gives completion back.
+void Pikro::keepEmptiedByHost(bool changed)
+{
+    if (changed && m_box->text().isEmpty())
+        m_keepEmpty = true;
 }
 
 void Pikro::showStoredText(const QString& text)
@@ -1842,13 +1883,15 @@ void Pikro::showStoredText(const QString& text)
     m_storedText = text;
     m_refused = false;
     m_keepEmpty = false;
-    if (m_box->text() == text) {
+    const bool changes = m_box->text() != text;
+    if (!changes) {
         seekEntry();
         showFoundRow();
     } else {
         const QScopedValueRollback<bool> host(m_hostWriting, true);
         m_box->setText(text);
     }
+    keepEmptiedByHost(changes);
     m_limitToList = limited;
     m_showTip = tip;
     m_showList = list;

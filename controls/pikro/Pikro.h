@@ -344,6 +344,7 @@ public:
     // the list keeps it until the clerk types or chooses another.
     void showStoredText(const QString& text);
     bool showsStoredText() const;
+    void keepEmptiedByHost(bool changed);
     QString textArray(int index) const override;
     void setTextArray(int index, const QString& text) override;
     void setTextArrayRange(int first, const QStringList& texts) override;
@@ -487,6 +488,7 @@ private:
     // whatever the host then does with Enter (some forms keep Enter in an empty box).
     void tellRefusedSoon();
     void seekSecondCol();
+    void seekOutOfOrder();
     void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
     void userControlExitFocus(bool gridActive);
@@ -584,6 +586,6 @@ private:
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
     bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
-    // An empty box a refused text left stays empty when the box is left.
+    // An empty box a refused text or the window left stays empty when the box is left.
     bool m_keepEmpty = false;
 };

@@ -1426,6 +1426,26 @@ class tst_clerkEveryForm : public QObject {
 
     static QMdiSubWindow* frameOf(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
 
+    // One row in each master a look-up list reads, where the fresh company has none.
+    static void oneOfEachMaster()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        for (const char* sql :
+            { "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES ('Ramesh Agent', "
+              "'RA', 'Agent Pathers'), ('Lal Labour', 'LL', 'Agent Other Labour'), ('Kalu', 'KL', 'Carrier'), "
+              "('Amar', 'AM', 'Pather'), ('Ram Traders', 'RT', 'Sundry Debtors')",
+                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Ground 1', 'Pather'), ('Kothi', "
+                "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock'), ('Store', 'Stock')",
+                "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
+                "INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')",
+                "INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('Brick A', 'BA', "
+                "'Brik')",
+                "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
+                "INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')",
+                "INSERT INTO Village (strAreaName) VALUES ('Rampur')" })
+            cn.execute(QLatin1String(sql));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1637,26 +1657,166 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 windows").arg(faults.size())));
     }
 
+    // Every window with a save lock, its look-up lists holding an entry each and the clerk in the
+    // last of them: a click on its notice (left up by a save that gave up) clears the window for a
+    // new entry, and no list its window emptied is filled in again, then or when the clerk moves on.
+    void noticeClearsTheListsForGood()
+    {
+        oneOfEachMaster();
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = !qobject_cast<MasterEntryForm*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            auto* win = qobject_cast<MasterEntryForm*>(reg.lastOpened());
+            auto* notice = win ? win->findChild<QPushButton*>(QStringLiteral("cmdMessage")) : nullptr;
+            if (!win || !notice || !win->config().saveLock) {
+                unloadAll();
+                continue;
+            }
+            QList<Pikro*> lists;
+            for (Pikro* p : win->findChildren<Pikro*>())
+                if (p->isVisible() && p->isEnabled() && !p->locked() && p->limitToList()
+                    && p->rows() > p->fixedRows() && !p->objectName().endsWith(QLatin1String("_DSFOE")))
+                    lists << p;
+            if (lists.isEmpty()) {
+                unloadAll();
+                continue;
+            }
+            swept << command;
+            for (Pikro* p : std::as_const(lists)) {
+                auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+                box->setFocus(Qt::TabFocusReason);
+                settle();
+                type(p->textMatrix(p->fixedRows(), p->searchCol()));
+            }
+            // What each list shows from the click on: emptied, then filled again, is the fault.
+            QHash<Pikro*, QStringList> shown;
+            QList<QMetaObject::Connection> watches;
+            for (Pikro* p : std::as_const(lists))
+                watches << connect(p->findChild<QLineEdit*>(QStringLiteral("txtSearch")), &QLineEdit::textChanged, p,
+                    [&shown, p](const QString& t) { shown[p] << t; });
+            notice->setText(QStringLiteral("Saving..."));
+            notice->show();
+            notice->raise();
+            QTest::mouseClick(notice, Qt::LeftButton);
+            settle();
+            key(Qt::Key_Tab);
+            for (const auto& c : std::as_const(watches))
+                disconnect(c);
+            for (Pikro* p : std::as_const(lists)) {
+                const QStringList& texts = shown.value(p);
+                const qsizetype emptied = texts.indexOf(QString());
+                if (emptied >= 0 && !p->text().isEmpty())
+                    faults << QStringLiteral("%1 (%2): %3 emptied, then shows \"%4\"")
+                                  .arg(command, win->objectName(), p->objectName(), p->text());
+            }
+            unloadAll();
+        }
+        qInfo().noquote() << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.contains(QStringLiteral("mnuOrderBook")));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists").arg(faults.size())));
+    }
+
+    // Every look-up list of every window searched by its binary search, its rows turned round so
+    // that they stand against the search's order: each entry's search text typed into its box finds
+    // a row that begins with it. Each master holds two rows, an early and a late name.
+    void listsFindTheirEntriesWhateverTheOrder()
+    {
+        oneOfEachMaster();
+        db::Connection& cn = objADO->CmnConection();
+        for (const char* sql :
+            { "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES ('Zorawar Agent', "
+              "'ZA', 'Agent Pathers'), ('Zile Labour', 'ZL', 'Agent Other Labour'), ('Zakir', 'ZK', 'Carrier'), "
+              "('Zoya', 'ZY', 'Pather'), ('Zenith Traders', 'ZT', 'Sundry Debtors')",
+                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Zone 2', 'Pather'), ('Zeera', "
+                "'Kachi Bharai'), ('Zinc Yard', 'Jalai Stock'), ('Zila Store', 'Stock')",
+                "INSERT INTO Mitti_Location (strLocationName) VALUES ('Zamin B')",
+                "INSERT INTO Material_Type (strMaterialType) VALUES ('Zinc')",
+                "INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('Zebra Brick', 'ZB', "
+                "'Brik')",
+                "INSERT INTO PawaMaster (strPawaName) VALUES ('Zig Zag')",
+                "INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('ZZ 99', 'ZZ')",
+                "INSERT INTO Village (strAreaName) VALUES ('Zirakpur')" })
+            cn.execute(QLatin1String(sql));
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, swept;
+        int lists = 0;
+        const auto searchKey = [](const QString& t) { return t.toUpper().remove(QLatin1Char(' ')); };
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win) {
+                unloadAll();
+                continue;
+            }
+            for (Pikro* p : win->findChildren<Pikro*>()) {
+                auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+                const int first = p->fixedRows();
+                if (!p->isVisible() || !p->isEnabled() || p->locked() || p->searchType() != Pikro::stString
+                    || p->rows() - first < 2 || !box)
+                    continue;
+                ++lists;
+                if (!swept.contains(command))
+                    swept << command;
+                for (int a = first, b = p->rows() - 1; a < b; ++a, --b)
+                    for (int c = 0; c < p->cols(); ++c) {
+                        const QString t = p->textMatrix(a, c);
+                        p->setTextMatrix(a, c, p->textMatrix(b, c));
+                        p->setTextMatrix(b, c, t);
+                    }
+                for (int r = first; r < p->rows(); ++r) {
+                    const QString wanted = p->textMatrix(r, p->searchCol());
+                    if (wanted.trimmed().isEmpty())
+                        continue;
+                    box->setFocus(Qt::TabFocusReason);
+                    settle();
+                    box->selectAll();
+                    type(wanted);
+                    // A text the list does not find is taken back under the limit to the list.
+                    const QString at = p->textMatrix(p->row(), p->searchCol());
+                    if (searchKey(box->text()) != searchKey(wanted) || !p->entryFound()
+                        || !searchKey(at).startsWith(searchKey(wanted)))
+                        faults << QStringLiteral("%1 (%2): %3 typed \"%4\" finds \"%5\"")
+                                      .arg(command, win->objectName(), p->objectName(), wanted,
+                                          p->entryFound() ? at : QStringLiteral("nothing"));
+                    script.clearRecords();
+                }
+            }
+            unloadAll();
+        }
+        qInfo().noquote() << lists << "lists of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.contains(QStringLiteral("mnuPurchase")));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 lists").arg(faults.size())));
+    }
+
     // Every look-up list of every window, as its window opens and comes to the front: no empty row
     // stands after its entries, so a list of one entry holds that one row (and shows it), and an
     // empty list keeps its one empty row. The masters hold one row each where the fresh company has none.
     void lookupListsHoldNoSpareRow()
     {
-        db::Connection& cn = objADO->CmnConection();
-        for (const char* sql :
-            { "INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName) VALUES ('Ramesh Agent', "
-              "'RA', 'Agent Pathers'), ('Lal Labour', 'LL', 'Agent Other Labour'), ('Kalu', 'KL', 'Carrier'), "
-              "('Amar', 'AM', 'Pather'), ('Ram Traders', 'RT', 'Sundry Debtors')",
-                "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Ground 1', 'Pather'), ('Kothi', "
-                "'Kachi Bharai'), ('Coal Yard', 'Jalai Stock'), ('Store', 'Stock')",
-                "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
-                "INSERT INTO Material_Type (strMaterialType) VALUES ('Clay')",
-                "INSERT INTO FinishedItems_Master (strItemName, strNickName, strCategory) VALUES ('Brick A', 'BA', "
-                "'Brik')",
-                "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
-                "INSERT INTO VehicleMaster (strVehicleNo, strNickName) VALUES ('PB 01', 'PB')",
-                "INSERT INTO Village (strAreaName) VALUES ('Rampur')" })
-            cn.execute(QLatin1String(sql));
+        oneOfEachMaster();
         mdiMain w;
         QVERIFY(showMain(w));
         CommandRegistry& reg = CommandRegistry::instance();

@@ -482,8 +482,11 @@ private slots:
         QCOMPARE(enter(QStringLiteral("50")), QStringLiteral("strItemNameOther_DSFOE"));
         QCOMPARE(keyText(form, QStringLiteral("numTotalGrossAmt")), QStringLiteral("5000.00"));
         QCOMPARE(enter(QString()), QStringLiteral("strFreightCalcBase"));
-        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("strFreightCalcBase"))->currentText(),
-            QStringLiteral("Quantity"));
+        // The window as it opens chooses no base; Down chooses the first, Quantity.
+        auto* freightBase = form->findChild<QComboBox*>(QStringLiteral("strFreightCalcBase"));
+        QCOMPARE(freightBase->currentText(), QString());
+        key(Qt::Key_Down);
+        QCOMPARE(freightBase->currentText(), QStringLiteral("Quantity"));
         QCOMPARE(enter(QString()), QStringLiteral("numFreightRate"));
         QCOMPARE(enter(QStringLiteral("2")), QStringLiteral("strFreightType"));
         key(Qt::Key_Down);
@@ -496,6 +499,9 @@ private slots:
         QCOMPARE(enter(QString()), QStringLiteral("strUnloadingBy"));
         QCOMPARE(enter(QString()), QStringLiteral("numUnLoadingAmt"));
         QCOMPARE(enter(QString()), QStringLiteral("strOCRateBase"));
+        key(Qt::Key_Down);
+        QCOMPARE(
+            form->findChild<QComboBox*>(QStringLiteral("strOCRateBase"))->currentText(), QStringLiteral("Quantity"));
         QCOMPARE(enter(QString()), QStringLiteral("numOCRate"));
         QCOMPARE(enter(QStringLiteral(".1")), QStringLiteral("numOtherCharges"));
         QCOMPARE(keyText(form, QStringLiteral("numOCAmount")), QStringLiteral("10.00"));

@@ -73,6 +73,43 @@ private slots:
     void cleanup() { testsupport::closeOpenedWindows(main); }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir); }
 
+    // A save that finds another user saving gives up and leaves its notice up; a click on it frees
+    // the lock and clears the form for a new order: the party typed is discarded and stays so when
+    // the clerk moves on, not filled in again by its list.
+    void messageButtonDiscardsTheEntry()
+    {
+        frmBookOrders* f = openByMenu();
+        QVERIFY(f);
+        type(QStringLiteral("Ram T"));
+        for (int i = 0; i < 6; ++i)
+            key(Qt::Key_Return);
+        type(QStringLiteral("Hund"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("500"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("35"));
+        key(Qt::Key_Return);
+        QCOMPARE(f->strLedgerName->text(), QStringLiteral("Ram Traders"));
+        SaveLock theirs(QStringLiteral("frmBookOrders"));
+        QVERIFY(theirs.tryTake());
+        ui::TestScript script;
+        QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Unable to Save the Record.") });
+        QVERIFY(f->cmdMessage->isVisible());
+        QTest::mouseClick(f->cmdMessage, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(!f->cmdMessage->isVisible());
+        QCOMPARE(GetOption(QStringLiteral("IN_SESSION_frmBookOrders"), true), QStringLiteral("No"));
+        QCOMPARE(f->strLedgerName->text(), QString());
+        QCOMPARE(f->strLedgerAddress->text(), QString());
+        QCOMPARE(f->fGrid_DSFOE->rows(), 2);
+        QCOMPARE(f->fGrid_DSFOE->textMatrix(1, 1), QString());
+        key(Qt::Key_Tab);
+        QCOMPARE(f->strLedgerName->text(), QString());
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM OrderMaster")), QStringLiteral("0"));
+    }
+
     // No order stored yet: the navigation says so and leaves a new order; Find says none is
     // entered.
     void noOrderStoredYet()

@@ -177,6 +177,35 @@ private slots:
         QTEST(h.pikro->text(), "expected");
     }
 
+    // A box its window empties while the clerk is in it (a form cleared for a new entry) stays
+    // empty when left, whether by Enter, Tab or the focus going elsewhere; entered again and left,
+    // it takes the current entry as an empty box does.
+    void boxEmptiedByItsWindowStaysEmpty_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("focus exit") << "exit";
+    }
+    void boxEmptiedByItsWindowStaysEmpty()
+    {
+        QFETCH(QString, how);
+        PikroHost h;
+        fillItems(h);
+        h.type("gam");
+        QCOMPARE(h.pikro->row(), 4);
+        h.pikro->setText(QString());
+        QVERIFY(h.box->hasFocus());
+        leaveBy(h, how);
+        QCOMPARE(h.pikro->text(), QString());
+        if (h.box->hasFocus())
+            h.leave();
+        QCOMPARE(h.pikro->text(), QString());
+        h.type(QString());
+        h.leave();
+        QCOMPARE(h.pikro->text(), QString("A1"));
+    }
+
     void downOpensThenMoves()
     {
         PikroHost h;

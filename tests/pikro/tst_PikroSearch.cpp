@@ -65,6 +65,41 @@ private slots:
         QTEST(h.pikro->row(), "row");
     }
 
+    // Rows in another order than the search compares them are found all the same: the list of a
+    // query sorted otherwise, or by a column activated from the menu (whose sort heeds case).
+    void stringSearchWhateverTheOrder_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        const QStringList descending { "Zeta", "SS Bricks", "Ram", "Cash", "Bank" };
+        QTest::newRow("descending, ss") << descending << "ss" << 2;
+        QTest::newRow("descending, ca") << descending << "ca" << 4;
+        QTest::newRow("descending, z") << descending << "z" << 1;
+        QTest::newRow("descending, bx") << descending << "bx" << -1;
+        const QStringList caseSensitive { "RAM", "Sohan", "bank", "ss bricks" };
+        QTest::newRow("case-sensitive order, ss") << caseSensitive << "ss" << 4;
+        QTest::newRow("case-sensitive order, ba") << caseSensitive << "ba" << 3;
+        // SSA in the middle and SSB above it: the step back to the block's first row looks among
+        // the rows above, finds none there and keeps SSA, not the heading.
+        QTest::newRow("block split, ss") << QStringList { "Zed", "SSB", "SSA", "Tom", "Uma" } << "ss" << 3;
+    }
+    void stringSearchWhateverTheOrder()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        PikroHost h;
+        h.pikro->setLimitToList(false);
+        h.fill(rows);
+        h.type(typed);
+        QCOMPARE(h.pikro->entryFound(), row > 0);
+        if (row > 0) {
+            QCOMPARE(h.pikro->row(), row);
+            QCOMPARE(h.pikro->textMatrix(row, 0), rows.at(row - 1));
+        }
+    }
+
     void spaceSensitive_data()
     {
         QTest::addColumn<bool>("spaceSensitive");

@@ -253,18 +253,24 @@ private slots:
     }
 
     // Freight from its rate on the quantity or the gross amount; typed by hand it stays.
+    // The bases open with no entry chosen, which counts as the gross amount.
     void freightAndChallanFromRates()
     {
         open();
+        QCOMPARE(form->strFreightCalcBase->currentText(), QString());
+        QCOMPARE(form->strOCRateBase->currentText(), QString());
         putRows(form->fGrid_DSFOE,
             { { "1", "Coal", "100", "Ton", "60", "6000.00" }, { "2", "Coal", "50", "Ton", "80", "4000.00" } });
         form->GI_Change();
         QCOMPARE(form->numTotalGrossAmt->text(), QStringLiteral("10000.00"));
         typeInto(form->numFreightRate, QStringLiteral("2"), Qt::Key_Tab);
-        QCOMPARE(form->numFreight->text(), QStringLiteral("300.00"));
+        QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
         QCOMPARE(form->numFreight->focusPolicy(), Qt::ClickFocus);
+        choose(form->strFreightCalcBase, QStringLiteral("Quantity"));
+        QCOMPARE(form->numFreight->text(), QStringLiteral("300.00"));
         choose(form->strFreightCalcBase, QStringLiteral("Amount"));
         QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
+        choose(form->strOCRateBase, QStringLiteral("Quantity"));
         typeInto(form->numOCRate, QStringLiteral("1"), Qt::Key_Tab);
         QCOMPARE(form->numOCAmount->text(), QStringLiteral("150.00"));
         // Typed by hand, the freight no longer follows the rate until the form is cleared.
@@ -274,6 +280,41 @@ private slots:
         form->cmdClear_Click();
         QVERIFY(!form->FreightTypedByHand);
         QCOMPARE(form->strFreightCalcBase->currentText(), QStringLiteral("Quantity"));
+    }
+
+    // A bill typed in the window as it opens, neither base chosen: the rates count on the gross
+    // amount (lines 100 and 50 Ton, gross 6000 + 4000 = 10000; freight 2% = 200, challan 1% =
+    // 100), the bill stores no base, shows none again, and saved again after Modify its challan
+    // is worked on the gross once more (100, not 1 x 150 Ton). The next bill starts on Quantity.
+    void unchosenBasesCountOnTheGross()
+    {
+        open();
+        QCOMPARE(form->strFreightCalcBase->currentIndex(), -1);
+        QCOMPARE(form->strOCRateBase->currentIndex(), -1);
+        enterBill(QStringLiteral("JC"),
+            { { "Coal", "100", "Ton", "60", "6000.00" }, { "Coal", "50", "Ton", "80", "4000.00" } });
+        typeInto(form->numFreightRate, QStringLiteral("2"), Qt::Key_Tab);
+        typeInto(form->numOCRate, QStringLiteral("1"), Qt::Key_Tab);
+        QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
+        QCOMPARE(form->numOCAmount->text(), QStringLiteral("100.00"));
+        QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        // Freight "Included": sub-total 10000 + 100 = 10100, no tax.
+        const QString bill = QStringLiteral(
+            "SELECT ifnull(strFreightCalcBase, '') || '|' || ifnull(strOCRateBase, '') || '|' || numFreight || '|' "
+            "|| numOCAmount || '|' || numBillAmount FROM Purchase");
+        QCOMPARE(stored(bill), QStringLiteral("||200.0|100.0|10100.0"));
+        QCOMPARE(form->strFreightCalcBase->currentText(), QStringLiteral("Quantity"));
+        QCOMPARE(form->strOCRateBase->currentText(), QStringLiteral("Quantity"));
+        QTest::mouseClick(form->cmdFirst, Qt::LeftButton);
+        QCOMPARE(form->numPurchVoucherNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->strFreightCalcBase->currentIndex(), -1);
+        QCOMPARE(form->strOCRateBase->currentIndex(), -1);
+        QCOMPARE(form->numFreight->text(), QStringLiteral("200.00"));
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QTest::mouseClick(form->cmdModify, Qt::LeftButton);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join('|')));
+        QCOMPARE(stored(bill), QStringLiteral("||200.0|100.0|10100.0"));
     }
 
     // Lines typed in the grid: the unit comes with the stock head, quantity × rate gives the

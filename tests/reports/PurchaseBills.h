@@ -26,6 +26,7 @@ inline void saveThreeLineBill()
             { "3", "Coal", "1", "Ton", "5500", "5500.00" } });
     form->GI_Change();
     SeasonFixture::choose(form->strFreightType, QStringLiteral("Excluded"));
+    SeasonFixture::choose(form->strFreightCalcBase, QStringLiteral("Quantity"));
     form->numFreightRate->setText(QStringLiteral("100"));
     form->CalculateFreight();
     form->numDiscount->setText(QStringLiteral("500"));

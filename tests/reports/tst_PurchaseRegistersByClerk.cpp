@@ -129,8 +129,9 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         QCOMPARE(view->windowTitle(), QStringLiteral("Purchase Register Summarized From 01-04-2024 To 31-05-2024"));
         const QList<QStringList> expected {
-            { "08/04/2024", "1", "JC-1", "Jain Coal Co", "55000", "Included", "Quantity", "0", "Quantity", "0", "0",
-                "0", "0", "NA", "0", "0", "55000", "" },
+            // JC-1 was typed with neither base chosen: it stores none.
+            { "08/04/2024", "1", "JC-1", "Jain Coal Co", "55000", "Included", "", "0", "", "0", "0", "0", "0", "NA",
+                "0", "0", "55000", "" },
             QStringList(18, kSeparator),
             { "Total", "", "", "", "55000.00", "", "", "0.00", "", "", "0.00", "0.00", "0.00", "", "", "0.00",
                 "55000.00", "" },

@@ -95,7 +95,8 @@ TEJORA_VIEW_ROWS(accessoryRows)
         " Discount ", " Tax Type ", " Tax Rate ", " Tax Amount ", " Loading Amount ", " Unloading Amount ",
         " Bill Amount ", " Gross Purchase ", " Sr No ", " Item Name ", " Quantity ", " Unit ", " Rate ",
         " Gross Amount" };
-    const QStringList jc1 = { "08/04/2024", "1", "JC-1", "Jain Coal Co", "", "55000", "Quantity", "Included", "0",
+    // JC-1 was typed with no freight base chosen: it stores none.
+    const QStringList jc1 = { "08/04/2024", "1", "JC-1", "Jain Coal Co", "", "55000", "", "Included", "0",
         "0", "0", "NA", "0", "0", "0", "0", "55000", "55000", "1", "Coal", "10", "Ton", "5500", "55000" };
     auto allInOneTotal = [](const QString& amount, const QString& quantity) {
         return QStringList { "Total", "", "", "", "", amount, "", "", "0.00", "0.00", "0.00", "", "", "0.00",

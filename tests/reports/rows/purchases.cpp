@@ -20,9 +20,10 @@ const QStringList dateWiseHeadings { " Bill Date ", " Voucher No ", " Bill No ",
     " Freight Type ", " Freight Calc Base ", " Freight ", " Challan Base ", " Challan Rate ", " Challan Amount ",
     " Other Charges ", " Discount ", " Tax Type ", " Tax Rate ", " Tax Amount ", " Bill Amount ", " Naration" };
 
-// JC-1: Coal 10 Ton at 5500, freight included, no tax, no charges: gross and bill 55000.
-const QStringList jc1 { "08/04/2024", "1", "JC-1", "Jain Coal Co", "55000", "Included", "Quantity", "0", "Quantity",
-    "0", "0", "0", "0", "NA", "0", "0", "55000", "" };
+// JC-1: Coal 10 Ton at 5500, freight included, no tax, no charges: gross and bill 55000. Typed
+// in the window as it opens, it has no freight or challan base chosen and stores none.
+const QStringList jc1 { "08/04/2024", "1", "JC-1", "Jain Coal Co", "55000", "Included", "", "0", "", "0", "0", "0",
+    "0", "NA", "0", "0", "55000", "" };
 const QStringList jc1Totals { "Total", "", "", "", "55000.00", "", "", "0.00", "", "", "0.00", "0.00", "0.00", "", "",
     "0.00", "55000.00", "" };
 
@@ -61,8 +62,8 @@ TEJORA_VIEW_ROWS(purchaseRows)
             " Gross Amount ", " Total Gross Amt ", " Freight Type ", " Freight Calc Base ", " Freight ",
             " Challan Base ", " Challan Rate ", " Challan Amount ", " Other Charges ", " Discount ", " Tax Type ",
             " Tax Rate ", " Tax Amount ", " Bill Amount ", " Naration ", " Filter Voucher" },
-        Rows { { "08/04/2024", "1", "JC-1", "1", "Coal", "10", "Ton", "5500", "55000", "55000", "Included", "Quantity",
-            "0", "Quantity", "0", "0", "0", "0", "NA", "0", "0", "55000", "", "1" } },
+        Rows { { "08/04/2024", "1", "JC-1", "1", "Coal", "10", "Ton", "5500", "55000", "55000", "Included", "", "0",
+            "", "0", "0", "0", "0", "NA", "0", "0", "55000", "", "1" } },
         { "Total", "", "", "", "", "10.00", "", "", "55000.00", "55000.00", "", "", "0.00", "", "", "0.00", "0.00",
             "0.00", "", "", "0.00", "55000.00", "", "" },
         {}, {}, { "1", "frmPurchaseVoucher", "1" });
