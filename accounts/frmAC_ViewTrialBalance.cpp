@@ -79,6 +79,8 @@ ReportViewConfig frmAC_ViewTrialBalance::config()
     c.filterCaption = QStringLiteral(" Select ");
     // The filter and the find box stand 2000 twips from the top, centred across.
     c.dialogTop = 2000;
+    // Into a group's block the cursor lands on its last row going down, its first going up.
+    c.bandLandsByDirection = true;
     return c;
 }
 

@@ -46,6 +46,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <cmath>
 #include <limits>
@@ -388,7 +389,8 @@ void ReportView::buildUi()
             runGuarded([this] { Form_Activate(); });
     });
 
-    connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(); });
+    connect(fGrid, &FlexGrid::leaveCell, this, [this] { fGrid_LeaveCell(); });
+    connect(fGrid, &FlexGrid::enterCell, this, [this] { fGrid_EnterCell(true); });
     connect(
         fGrid, &FlexGrid::keyPress, this, [this](int& k) { fGrid_KeyPress(k); }, Qt::DirectConnection);
     connect(fGrid, &FlexGrid::dblClick, this, [this] { fGrid_DblClick(); });
@@ -2050,7 +2052,11 @@ void ReportView::cmdFindFirst_Click()
     if (!ValidateFind())
         return;
     cmdClearBookmarks_Click();
-    findGuarded(*fGrid, 0, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    {
+        const auto searching = qScopeGuard([this] { m_findColumn = -1; });
+        m_findColumn = lstFind->currentData().toInt();
+        findGuarded(*fGrid, 0, m_findColumn, txtFind->text(), chkFindWholeWord->isChecked());
+    }
     m_paintedRows.insert(fGrid->row());
     // The grid's enter-cell notice came before the hit was painted; paint the row around it again.
     if (fGrid->colWidth(lstFind->currentData().toInt()) > 0) {
@@ -2066,8 +2072,13 @@ void ReportView::cmdFindNext_Click()
 {
     if (!ValidateFind())
         return;
-    blnEnterCellOn = false;
-    findGuarded(*fGrid, 1, lstFind->currentData().toInt(), txtFind->text(), chkFindWholeWord->isChecked());
+    // The search's moves repaint nothing; a view landing the band by the way keeps its landing.
+    blnEnterCellOn = m_config.bandLandsByDirection;
+    {
+        const auto searching = qScopeGuard([this] { m_findColumn = -1; });
+        m_findColumn = lstFind->currentData().toInt();
+        findGuarded(*fGrid, 1, m_findColumn, txtFind->text(), chkFindWholeWord->isChecked());
+    }
     m_paintedRows.insert(fGrid->row());
     gridFunctions().MoveObjOutOfCurCol(*fGrid, *frameFind);
     blnEnterCellOn = true;
@@ -2109,12 +2120,23 @@ void ReportView::cmdClearBookmarks_Click()
     fGrid->setVisible(wasVisible);
 }
 
-void ReportView::fGrid_EnterCell()
+void ReportView::fGrid_LeaveCell()
+{
+    if (blnEnterCellOn)
+        lngLeftRow = fGrid->row();
+}
+
+void ReportView::fGrid_EnterCell(bool moved)
 {
     if (!blnEnterCellOn || !m_config.currentRowBand || !inBlockColumns())
         return;
     // A heading row is never banded: the colour reset passes over the heading rows.
     if (fGrid->row() < fGrid->fixedRows())
+        return;
+    // Landing by the way the cursor came needs a way: a move from another row. A find lands
+    // only on a hit in this column: one in another column keeps the row it found.
+    const bool landing = m_config.bandLandsByDirection && (m_findColumn < 0 || m_findColumn == fGrid->col());
+    if (landing && (!moved || fGrid->row() == lngLeftRow))
         return;
     if (m_config.bandStaysOnTheRow && fGrid->row() == m_bandRow)
         return;
@@ -2124,9 +2146,27 @@ void ReportView::fGrid_EnterCell()
         fGrid->setRedraw(false);
         const int c = fGrid->col();
         fGrid->setFillStyle(FlexGrid::FillRepeat);
-        const int r = fGrid->row();
+        int r = fGrid->row();
         int first = r, last = r;
         quint32 colour = kRowHighlight;
+        if (landing && currentBand(r, first, last, colour)) {
+            const bool down = r > lngLeftRow;
+            // Read in the first column, as the band is painted from there.
+            const auto banded = [&](int row) {
+                fGrid->setRow(row);
+                fGrid->setCol(0);
+                const bool on = fGrid->cellBackColor() == colour;
+                fGrid->setCol(c);
+                return on;
+            };
+            // The block banded before is passed over, to the block beyond it.
+            while (banded(r) && (down ? r < fGrid->rows() - 1 : r > fGrid->fixedRows()))
+                r += down ? 1 : -1;
+            currentBand(r, first, last, colour);
+            r = down ? last : first;
+            fGrid->setRow(r);
+            m_bandRow = r;
+        }
         if (blnHighlightRow && currentBand(r, first, last, colour)) {
             ResetCellColours();
             for (int row = first; row <= last; ++row) {
@@ -2141,9 +2181,11 @@ void ReportView::fGrid_EnterCell()
                 }
                 m_paintedRows.insert(row);
             }
-            fGrid->setRow(r);
         }
+        fGrid->setRow(r);
         fGrid->setCol(c);
+        if (landing)
+            fGrid->scrollCellIntoView(r, c);
         fGrid->setRedraw(true);
     } catch (...) {
         fGrid->setRedraw(true);

@@ -119,6 +119,7 @@ public:
     // State that tests and drivers look at.
     int lngSeenTransactionNo = -1;
     bool blnEnterCellOn = true;
+    int lngLeftRow = -1; // the grid row last left while the cell handler is on
     bool blnHighlightRow = true;
     int lngKeptRow = 0;
     bool blnCtrlDown = false;
@@ -296,7 +297,10 @@ private:
     void Form_Resize();
     void autoRefreshCheck();
     bool ValidateFind();
-    void fGrid_EnterCell();
+    // `moved`: the grid's own notice of a cursor move (after fGrid_LeaveCell); false when the
+    // frame repaints the band where the cursor stands.
+    void fGrid_EnterCell(bool moved = false);
+    void fGrid_LeaveCell();
     void fGrid_KeyPress(int& keyAscii);
     void fGrid_MouseDown(int button, int shift);
     void fGrid_MouseUp();
@@ -313,6 +317,7 @@ private:
     int m_hintCounter = 0;
     QSet<int> m_paintedRows; // rows holding colours other than the window's
     int m_bandRow = -1; // the row the current-row band was last put on (bandStaysOnTheRow)
+    int m_findColumn = -1; // the column a find searches, while it searches
     QHash<int, ReportViewConfig::RowLook> m_rowLooks;
     struct CellLook {
         int first = 0;

@@ -379,6 +379,12 @@ struct ReportViewConfig {
     // Entering another column of the row the band stands on repaints nothing, so a find's mark
     // on that row stays; off: every entry repaints the band.
     bool bandStaysOnTheRow = false;
+    // The band lands by the way the cursor came, told by the row it left: moving down into a
+    // block the cursor stands on the block's last row, moving up on its first, the rows of the
+    // block banded before passed over; entering the row left (from another column) changes
+    // nothing, and the band is painted only by such moves (Clear Bookmarks and a find's hit
+    // paint none of their own). Off: the band is painted around the cell entered.
+    bool bandLandsByDirection = false;
     // Band captions over the headings: the grid gets two fixed rows (bands above, headings
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.

@@ -741,6 +741,9 @@ private slots:
         while (last + 1 < v->fGrid->rows() && v->fGrid->textMatrix(last + 1, 0) == v->fGrid->textMatrix(first, 0))
             ++last;
         QVERIFY(last + 2 < v->fGrid->rows());
+        // Into the group's first row from below (the cursor stands there after the load, where a
+        // click of its own cell is no move).
+        testsupport::clickCell(v->fGrid, last + 1, frmAC_ViewTrialBalance::cLedger);
         testsupport::clickCell(v->fGrid, first, frmAC_ViewTrialBalance::cGroup);
         QCOMPARE(shownColour(v->fGrid, last, frmAC_ViewTrialBalance::cCredit), band);
         key(Qt::Key_Right);
@@ -750,6 +753,126 @@ private slots:
         QVERIFY(shownColour(v->fGrid, last + 2, frmAC_ViewTrialBalance::cCredit) != band);
         QVERIFY(shownColour(v->fGrid, last + 1, frmAC_ViewTrialBalance::cCredit) != band);
         QCOMPARE(shownColour(v->fGrid, first, frmAC_ViewTrialBalance::cCredit), band);
+    }
+
+    // Moving into a group's block in the group column: going down the cursor stands on the block's
+    // last row, going up on its first, the rows of the block banded before passed over; from
+    // another column into the same row nothing moves and nothing is painted. A find landing in
+    // the group column lands the same way; after Find Next the band stays where it stood; a hit
+    // in another column keeps its row. A step is an arrow key, "find:<text>" Find First in the
+    // Group column ("ledger:<text>" in the Ledger Name column), "next" Find Next and "grid" a
+    // click on the cursor's cell (the focus back in the grid); each expectation is the cursor's
+    // row/column and the rows painted &HD5F9E2.
+    void trialBalanceLandsByTheWayItMoves_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        // The closing balances of the 31st of May (as in trialBalanceByKeys), by group and ledger:
+        //  1 Bank Accounts      2 Capital Account    3-4 Carrier        5 Cash in Hand
+        //  6 Direct Expenses    7 Direct Income      8-9 Indirect Exp.  10-12 Pather
+        //  13 Purchase Accounts 14 Sale Accounts     15 Sundry Creditors 16-17 Sundry Debtors
+        // Down from the first row: each press lands on the next block's last row, to 17.
+        const QStringList downs(11, QStringLiteral("Down"));
+        const QStringList landed { "2/0 2-2", "4/0 3-4", "5/0 5-5", "6/0 6-6", "7/0 7-7", "9/0 8-9", "12/0 10-12",
+            "13/0 13-13", "14/0 14-14", "15/0 15-15", "17/0 16-17" };
+        QTest::newRow("down") << downs << landed;
+        // From 17 up: 16 is banded already and passed over to Sundry Creditors; Pather entered at
+        // 12 puts the cursor on 10.
+        const QStringList upLanded { "15/0 15-15", "14/0 14-14", "13/0 13-13", "10/0 10-12", "8/0 8-9" };
+        QTest::newRow("up") << downs + QStringList(5, QStringLiteral("Up")) << landed + upLanded;
+        // On Pather's last row (12): Up enters 11 and 10, both banded, and goes on into Indirect
+        // Expenses, landing on its first row; Down from there passes 9 and lands on Pather's last.
+        QTest::newRow("within a block") << downs.mid(0, 7) + QStringList { "Up", "Down" }
+                                        << landed.mid(0, 7) + QStringList { "8/0 8-9", "12/0 10-12" };
+        // Down the ledger column to Sohan Carrier (4), then Left: the row is the row left, so the
+        // band stays on Capital Account; Up then enters Carrier at 3, its first row.
+        QTest::newRow("from another column") << QStringList { "Down", "Right", "Down", "Down", "Left",
+            "Up" } << QStringList { "2/0 2-2", "2/1 2-2", "3/1 2-2", "4/1 2-2", "4/0 2-2", "3/0 3-4" };
+        // "Sundry" first matches Sundry Creditors (15, one row); Find Next from 16 lands on Sundry
+        // Debtors' last row without painting (the find switched the band off); Up then enters 16,
+        // the block's first row, still painting nothing.
+        QTest::newRow("find down") << QStringList { "find:Sundry", "next", "grid", "Up" }
+                                   << QStringList { "15/0 15-15", "17/0 15-15", "17/0 15-15", "16/0 15-15" };
+        // A find in the ledger column from the group column shows the ledger it found (Mohan
+        // Carrier, the first of two), its group banded.
+        QTest::newRow("find in the ledger column")
+            << QStringList { "ledger:Mohan Carrier" } << QStringList { "3/1 3-4" };
+        // On Sundry Debtors' last row a find of its own group lands on its first row; one of
+        // Carrier from there on Carrier's first.
+        QTest::newRow("find up") << downs + QStringList { "find:Sundry Debtors", "find:Carrier" }
+                                 << landed + QStringList { "16/0 16-17", "3/0 3-4" };
+    }
+    void trialBalanceLandsByTheWayItMoves()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        testsupport::typeText(v->pikroOptions, QStringLiteral("May 2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        QStringList groups;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            groups << g->textMatrix(r, frmAC_ViewTrialBalance::cGroup);
+        QCOMPARE(groups.join(QLatin1Char('|')),
+            QStringLiteral("Bank Accounts|Capital Account|Carrier|Carrier|Cash in Hand|Direct Expenses|Direct Income|"
+                           "Indirect Expenses|Indirect Expenses|Pather|Pather|Pather|Purchase Accounts|"
+                           "Sale Accounts|Sundry Creditors|Sundry Debtors|Sundry Debtors"));
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), 0);
+        // Where the cursor stands and which rows wear the band ("first-last"; "-" none, "?" not
+        // one run).
+        const auto seen = [&] {
+            QList<int> banded;
+            for (int r = g->fixedRows(); r < g->rows(); ++r)
+                if (testsupport::cellBackColour(g, v->blnEnterCellOn, r, frmAC_ViewTrialBalance::cCredit) == 0xD5F9E2)
+                    banded << r;
+            QString band = QStringLiteral("-");
+            if (!banded.isEmpty())
+                band = banded.last() - banded.first() + 1 == banded.size()
+                    ? QStringLiteral("%1-%2").arg(banded.first()).arg(banded.last())
+                    : QStringLiteral("?");
+            return QStringLiteral("%1/%2 %3").arg(g->row()).arg(g->col()).arg(band);
+        };
+        ui::TestScript script;
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString& step = steps.at(i);
+            if (step.startsWith(QLatin1String("find:")) || step.startsWith(QLatin1String("ledger:"))) {
+                const int column = step.startsWith(QLatin1String("find:")) ? frmAC_ViewTrialBalance::cGroup
+                                                                           : frmAC_ViewTrialBalance::cLedger;
+                // The find box stays up between finds, on the column chosen first.
+                if (!v->frameFind->isVisible()) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+                    testsupport::settle();
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+                    while (v->lstFind->currentIndex() < column)
+                        key(Qt::Key_Down);
+                }
+                QCOMPARE(v->lstFind->currentText(), g->textMatrix(0, column));
+                QTest::mouseClick(v->txtFind, Qt::LeftButton);
+                testsupport::settle();
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->txtFind));
+                QTest::keyClick(v->txtFind, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(v->txtFind, step.mid(step.indexOf(QLatin1Char(':')) + 1));
+                QTest::mouseClick(v->cmdFindFirst, Qt::LeftButton, {}, v->cmdFindFirst->rect().center());
+            } else if (step == QLatin1String("next")) {
+                QTest::mouseClick(v->cmdFindNext, Qt::LeftButton, {}, v->cmdFindNext->rect().center());
+            } else if (step == QLatin1String("grid")) {
+                testsupport::clickCell(g, g->row(), g->col());
+            } else {
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+                const QHash<QString, Qt::Key> keys { { "Down", Qt::Key_Down }, { "Up", Qt::Key_Up },
+                    { "Left", Qt::Key_Left }, { "Right", Qt::Key_Right } };
+                QVERIFY2(keys.contains(step), qPrintable(step));
+                QTest::keyClick(QApplication::focusWidget(), keys.value(step));
+            }
+            testsupport::settle();
+            QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(QStringLiteral("%1: %2").arg(i + 1).arg(seen()),
+                QStringLiteral("%1: %2").arg(i + 1).arg(expected.at(i)));
+        }
     }
 
     // Find First takes every band away with the marks: the group block banded before the find,
