@@ -268,7 +268,6 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         });
     });
     GI->setGrid(fgCondition);
-    FillCriteriaList();
     top += 2895 + 60;
 
     cmdRemoveFilter = reportui::button(frame, "cmdRemoveFilter", QStringLiteral("Remove Filter"), 1365, 345);
@@ -277,9 +276,13 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
     return top;
 }
 
-// The grid's columns are its shares of the width it shows at, so they wait for the view's
-// controls to be enlarged.
-void ConditionFilter::controlsEnlarged() { FormatConditionGrid(); }
+// The grid's columns are its shares of the width it shows at, and the criteria list keeps the
+// sizes it is given, so both wait for the view's controls to be enlarged.
+void ConditionFilter::controlsEnlarged()
+{
+    FormatConditionGrid();
+    FillCriteriaList();
+}
 
 void ConditionFilter::FormatConditionGrid()
 {

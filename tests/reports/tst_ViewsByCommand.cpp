@@ -2053,7 +2053,8 @@ private slots:
     // Every view with a condition grid, opened by its command (by name where no menu item opens
     // it): each column is its share of the grid's width as shown (the controls enlarged first),
     // in whole twips, at opening and after Remove Filter alike, never widened to its heading. An
-    // equality grid gives Filter On a quarter and Filter Value three quarters less 400 twips.
+    // equality grid gives Filter On a quarter and Filter Value three quarters less 400 twips. The
+    // criteria list, filled after the enlarging too, keeps the sizes it is given.
     void conditionGridColumnsAreTheirShares()
     {
         const double shares[] = { 0.263056092843327, 0, 0.117988394584139, 0.468085106382979, 0.0851063829787234 };
@@ -2078,6 +2079,11 @@ private slots:
             auto* host = dynamic_cast<ConditionFilter*>(view->filter());
             QVERIFY2(host, qPrintable(row.formName));
             FlexGrid* grid = host->fgCondition;
+            // The criteria list as it is filled, after the enlarging: 4000 wide, its captions 1700.
+            if (host->strCriteria->listWidth() != 4000 || host->strCriteria->colWidth(0) != 1700)
+                faults << QStringLiteral("%1 criteria list %2, captions %3")
+                              .arg(row.formName, QString::number(host->strCriteria->listWidth()),
+                                  QString::number(host->strCriteria->colWidth(0)));
             const double width = ui::twips::fromPixels(grid->width());
             QStringList want;
             if (grid->cols() == 4)
