@@ -27,6 +27,8 @@ public:
     // Builds the boxes into the frame from top (twips) down, in a frame body of width twips;
     // returns the top below them.
     virtual int build(QFrame* frame, int top, int width) = 0;
+    // Once the view has enlarged its controls: what is sized from the boxes' shown widths.
+    virtual void controlsEnlarged() { }
     // Defaults once the view is loaded (the financial year's dates, shown in the boxes).
     virtual void setDefaults() { }
     // Look-up lists, refilled at the view's activation with Auto Refresh.

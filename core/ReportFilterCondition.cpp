@@ -272,14 +272,20 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
         });
     });
     GI->setGrid(fgCondition);
-    FormatConditionGrid();
-    FillCriteriaList();
     top += 2895 + 60;
 
     cmdRemoveFilter = reportui::button(frame, "cmdRemoveFilter", QStringLiteral("Remove Filter"), 1365, 345);
     cmdRemoveFilter->move(px(180), px(top));
     QObject::connect(cmdRemoveFilter, &QPushButton::clicked, frame, [this] { cmdRemoveFilter_Click(); });
     return top;
+}
+
+// The grid's columns are its shares of the width it shows at, and the criteria list keeps the
+// sizes it is given, so both wait for the view's controls to be enlarged.
+void ConditionFilter::controlsEnlarged()
+{
+    FormatConditionGrid();
+    FillCriteriaList();
 }
 
 void ConditionFilter::FormatConditionGrid()
@@ -296,6 +302,7 @@ void ConditionFilter::FormatConditionGrid()
         fgCondition->setColWidth(colField, 0);
         fgCondition->setColWidth(colTableField, 0);
         fgCondition->setColWidth(colValue, int(std::lround(width * 75 / 100 - 400)));
+        fgCondition->setColWidthGiven(-1, true);
         return;
     }
     fgCondition->setFormatString(QStringLiteral("< Filter On |< Field Name|< Comparison |<  Filter Value |< And/Or"));
@@ -306,8 +313,11 @@ void ConditionFilter::FormatConditionGrid()
     fgCondition->setCol(colCaption);
     const double width = ui::twips::fromPixels(fgCondition->width());
     const double shares[] = { 0.263056092843327, 0, 0.117988394584139, 0.468085106382979, 0.0851063829787234 };
+    // Shares of the grid's width in whole twips, shown as given: a heading wider than its
+    // column (Comparison, And/Or) is cut rather than taking room from the values.
     for (int c = 0; c < 5; ++c)
-        fgCondition->setColWidth(c, int(width * shares[c]));
+        fgCondition->setColWidth(c, int(std::lround(width * shares[c])));
+    fgCondition->setColWidthGiven(-1, true);
 }
 
 void ConditionFilter::FillCriteriaList()

@@ -104,6 +104,7 @@ public:
     explicit ConditionFilter(Setup setup);
 
     int build(QFrame* frame, int top, int width) override;
+    void controlsEnlarged() override;
     void fillLists() override;
     bool isComplete() const override;
     bool validate(const Refuse& refuse) override;

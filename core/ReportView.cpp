@@ -577,6 +577,7 @@ void ReportView::buildColsFrame()
 void ReportView::Form_Load()
 {
     EnlargeFormControls(this, true);
+    m_filter->controlsEnlarged();
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
     QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
     row << chkOrientation << chkAutoRefresh;

@@ -214,6 +214,51 @@ private slots:
         QCOMPARE(total(book, kBookDebit), 0.0);
     }
 
+    // A period with receipts but no sale bill shows its own receipts, never the last period's
+    // bills under the new period's title.
+    void periodOfReceiptsAloneShowsThem()
+    {
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("01-04-2024"), QStringLiteral("15-05-2024"));
+        QCOMPARE(book->fGrid->rows(), 1 + 2 + 2); // bills 1 and 2, separator, Total
+        // 16-27 May: receipt 1 of 20 May alone (3000 from Ram Traders into Cash); the cash
+        // return of 28 May falls outside.
+        book->setFilterAndLoad(QStringLiteral("16-05-2024"), QStringLiteral("27-05-2024"));
+        QCOMPARE(book->windowTitle(), QStringLiteral("Sale Book From 16-05-2024 To 27-05-2024"));
+        QCOMPARE(book->fGrid->rows(), 1 + 1 + 2);
+        QCOMPARE(book->fGrid->textMatrix(1, 1), QStringLiteral("1RC"));
+        QCOMPARE(book->fGrid->textMatrix(1, 3), QStringLiteral("Cash"));
+        QCOMPARE(book->fGrid->textMatrix(1, 4), QStringLiteral("Ram Traders"));
+        QCOMPARE(book->fGrid->textMatrix(1, kBookCredit), QStringLiteral("3000.00"));
+        QCOMPARE(book->fGrid->textMatrix(3, 0), QStringLiteral("Total"));
+        QCOMPARE(book->fGrid->textMatrix(3, kBookDebit), QStringLiteral("0.00"));
+        QCOMPARE(book->fGrid->textMatrix(3, kBookCredit), QStringLiteral("3000.00"));
+    }
+
+    // A receipt numbered as the bill just before it ("3RC" after bill 3) is a receipt of its own:
+    // its amount shows and counts in the Total, as every receipt's does.
+    void receiptNumberedAsTheLastBillCounts()
+    {
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                           "strCrSideLgrID, strNaration) VALUES (3, ?, 'Cash', 700, ?, 'on account')"),
+            { QDate(2024, 6, 18), QStringLiteral("D'Souza Bros") });
+        // 16-20 June: bill 3 of 17 June (net 15300, no cash), then receipt 3 of 18 June (700).
+        ReportView* book
+            = load(QStringLiteral("frmViewSaleBook"), QStringLiteral("16-06-2024"), QStringLiteral("20-06-2024"));
+        const FlexGrid* g = book->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QCOMPARE(g->textMatrix(1, 1), QStringLiteral("3"));
+        QCOMPARE(g->textMatrix(2, 1), QStringLiteral("3RC"));
+        // A first line: freight amount and debit read nothing, the credit is the amount received.
+        QCOMPARE(QStringList({ g->textMatrix(2, 11), g->textMatrix(2, 12), g->textMatrix(2, 13) }),
+            QStringList({ "0.00", "0.00", "700.00" }));
+        // Total: debit the bill's 15300, credit its 0 and the receipt's 700.
+        QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(4, kBookDebit), QStringLiteral("15300.00"));
+        QCOMPARE(g->textMatrix(4, kBookCredit), QStringLiteral("700.00"));
+    }
+
     // A register that finds no bill says "No Data Found." and keeps the grid and title of its
     // last load; "%" is a character like any other, so no party's name holds it.
     void registerWithoutBillsKeepsItsGrid_data()

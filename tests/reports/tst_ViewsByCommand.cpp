@@ -2050,6 +2050,74 @@ private slots:
         QCOMPARE(grid->textMatrix(1, 3), QStringLiteral("Jain Coal Co"));
     }
 
+    // Every view with a condition grid, opened by its command (by name where no menu item opens
+    // it): each column is its share of the grid's width as shown (the controls enlarged first),
+    // in whole twips, at opening and after Remove Filter alike, never widened to its heading. An
+    // equality grid gives Filter On a quarter and Filter Value three quarters less 400 twips. The
+    // criteria list, filled after the enlarging too, keeps the sizes it is given.
+    void conditionGridColumnsAreTheirShares()
+    {
+        const double shares[] = { 0.263056092843327, 0, 0.117988394584139, 0.468085106382979, 0.0851063829787234 };
+        const QStringList commands = clerksteps::windowCommands();
+        QStringList faults, swept;
+        for (const WindowRow& row : AreaWindowRows()) {
+            if (!row.viewConfig || !row.create || swept.contains(row.formName))
+                continue;
+            const ReportViewConfig config = row.viewConfig();
+            if (!config.filter || !dynamic_cast<ConditionFilter*>(config.filter().get()))
+                continue;
+            const bool menu = commands.contains(row.command);
+            swept << row.formName;
+            ReportView* view = nullptr;
+            if (menu) {
+                view = open(row.command);
+            } else if ((view = qobject_cast<ReportView*>(ui::FormRegistry::open(row.formName)))) {
+                ReportView::showForm(view);
+                testsupport::settle();
+            }
+            QVERIFY2(view, qPrintable(row.formName));
+            auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+            QVERIFY2(host, qPrintable(row.formName));
+            FlexGrid* grid = host->fgCondition;
+            // The criteria list as it is filled, after the enlarging: 4000 wide, its captions 1700.
+            if (host->strCriteria->listWidth() != 4000 || host->strCriteria->colWidth(0) != 1700)
+                faults << QStringLiteral("%1 criteria list %2, captions %3")
+                              .arg(row.formName, QString::number(host->strCriteria->listWidth()),
+                                  QString::number(host->strCriteria->colWidth(0)));
+            const double width = ui::twips::fromPixels(grid->width());
+            QStringList want;
+            if (grid->cols() == 4)
+                want = { QString::number(std::lround(width / 4)), "0", "0",
+                    QString::number(std::lround(width * 3 / 4 - 400)) };
+            else
+                for (double share : shares)
+                    want << QString::number(std::lround(width * share));
+            for (const char* when : { "at opening", "after Remove Filter" }) {
+                if (QLatin1String(when) != QLatin1String("at opening"))
+                    click(host->cmdRemoveFilter);
+                QStringList got;
+                for (int c = 0; c < grid->cols(); ++c)
+                    got << QString::number(grid->colWidth(c));
+                if (got != want)
+                    faults << QStringLiteral("%1 %2 (grid %3): %4, not %5")
+                                  .arg(row.formName, QLatin1String(when), QString::number(width),
+                                      got.join(QLatin1Char(' ')), want.join(QLatin1Char(' ')));
+            }
+            // The date-wise carrying register's grid, 7755 twips as designed, shows at 615 pixels
+            // (7755 + 19 % = 9228, in whole pixels of 15 twips: 9225); its shares of that are
+            // 2426.7, 0, 1088.4, 4318.1 and 785.1.
+            if (row.formName == QLatin1String("frmViewDateWiseDhuhaiRegister2")) {
+                QCOMPARE(width, 9225.0);
+                QCOMPARE(want, QStringList({ "2427", "0", "1088", "4318", "785" }));
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << swept.size() << "condition grids:" << swept.join(QStringLiteral(", "));
+        QVERIFY(swept.size() >= 12);
+        QVERIFY(swept.contains(QStringLiteral("frmViewDateWiseDhuhaiRegister2")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // Every view whose name list a drill-down (or another window) writes into, handed an entry by
     // the text its list shows rather than by its value, as the shed summary hands on a nick name:
     // nothing is refused that the value is not refused, the box is not cut to another text, and
