@@ -991,6 +991,54 @@ private slots:
         QCOMPARE(rowsFrom(view->fGrid, 2), expected);
     }
 
+    // Both location views name each column in the find list and the column chooser by its two
+    // heading rows joined by a blank, ten entries; the ledger's voucher reference is in neither,
+    // and a chooser with every entry ticked keeps it hidden.
+    void locationViewsNameColumnsByBothHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ledger") << "mnuLocWiseRawStkLedger"
+                                << "Date ";
+        QTest::newRow("summary") << "mnuLocWiseRawStkSmry"
+                                 << "Location Name ";
+    }
+    void locationViewsNameColumnsByBothHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, first);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter->isVisible()) {
+            typeFilter(QStringLiteral("Field North"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+            click(view->cmdOK);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        }
+        const QStringList names { first, "Bricks Opening", "Bricks IN", "Bricks OUT", "Bricks Closing",
+            "Tiles Opening", "Tiles IN", "Tiles OUT", "Tiles Closing", "Grand Total " };
+        QStringList found, chooser;
+        for (int i = 0; i < view->lstFind->count(); ++i)
+            found << view->lstFind->itemText(i);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            chooser << view->lstCols->item(i)->text();
+        QCOMPARE(found, names);
+        QCOMPARE(chooser, names);
+
+        click(view->cmdColumns);
+        for (int i = 0; i < view->lstCols->count(); ++i) {
+            view->lstCols->setCurrentRow(i);
+            if (view->lstCols->item(i)->checkState() != Qt::Checked)
+                key(Qt::Key_Space);
+        }
+        script->answer(vbNo);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to make new setting Permanent?") });
+        for (int c = 0; c < 10; ++c)
+            QVERIFY2(view->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));
+        for (int c = 10; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), 0);
+    }
+
     // Esc with the location summary's column chooser open asks to close the view at once.
     void summaryEscWithTheChooserOpenAsks()
     {

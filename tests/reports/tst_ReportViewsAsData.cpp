@@ -411,11 +411,15 @@ private slots:
                                         : QStringLiteral("Challan");
             QCOMPARE(findList, expectedFind);
         } else if (view->config().columnNamesJoinHeadingRows && g->fixedRows() > 1) {
+            // Columns kept out of the chooser's reach (the ledger's hidden reference) are none to
+            // find in either.
+            const int reach = view->config().chooserColumns;
             QStringList plain, joined;
             for (int c = 0; c < g->cols(); ++c) {
                 const QString top = g->textMatrix(0, c), lower = g->textMatrix(1, c);
                 plain << (lower.isEmpty() ? top : lower);
-                joined << top + QLatin1Char(' ') + lower;
+                if (reach < 0 || c < reach)
+                    joined << top + QLatin1Char(' ') + lower;
             }
             QCOMPARE(plain, headings);
             QCOMPARE(findList, joined);
