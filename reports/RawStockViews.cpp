@@ -10,6 +10,8 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr quint32 kPink = 0xF5ECFD;
@@ -118,6 +120,7 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewLocWiseRawStockLedger"), 0);
     // The caption kept in the chooser is stored but heads nothing: the summary keeps its title.
     c.titleIgnoresReportCaption = true;
+    c.columnNamesJoinHeadingRows = true;
     c.print.landscapeAtOpen = true;
     bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
@@ -163,6 +166,10 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
         RT { 2, QStringLiteral("txtBalTotal"), QStringLiteral("Bal Total"), false, {}, { 6 }, { 3, 7 } },
     };
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
+    // The find list and the chooser name the ten columns the clerk reads, both heading rows
+    // joined; the reference stays hidden, whatever a setting kept before said of it.
+    c.chooserColumns = 10;
+    c.columnNamesJoinHeadingRows = true;
     // The columns keep the order the format gives them: a heading dragged moves nothing.
     c.columnsMove = false;
     c.drillDown.byKeyLetter = true;
@@ -179,6 +186,13 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     bothHeadingRowsPrinted(c, QStringLiteral(" "));
     firstCellKeepingReloadRow(c);
     return c;
+}
+
+void frmViewLocWiseRawStockLedger::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    while (lstFind->count() > ReportView::config().chooserColumns)
+        lstFind->removeItem(lstFind->count() - 1);
 }
 
 void frmViewLocWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& params)

@@ -34,6 +34,8 @@ protected:
     // The movements as the query gives them, then the bricks and tiles balances from the
     // location's stock before the period.
     void LoadRows(const QList<db::QueryParameter>& params) override;
+    // The voucher reference, read by the drill-down alone, is no column to find in.
+    void FormatReportGrid() override;
 };
 
 class frmViewRawStrLocWiseStkLedger : public ReportView {

@@ -8,6 +8,7 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "controls/pikro/Pikro.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
@@ -81,7 +82,14 @@ class tst_RawStockByClerk : public QObject {
     QString shown() const { return script->shownTexts().join(QLatin1Char('|')); }
 
 private slots:
-    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
+    // Field North, a moulding ground the clerk has since made a stock place, keeps its season's
+    // movements; Field South stays a moulding ground.
+    void initTestCase()
+    {
+        QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script));
+        objADO->CmnConection().execute(
+            QStringLiteral("UPDATE LocationMaster SET strLocationFor = 'Stock' WHERE strLocationName = 'Field North'"));
+    }
     // Each test starts from the views' design settings.
     void init()
     {
@@ -641,21 +649,35 @@ private slots:
         QCOMPARE(view->fGrid->rows(), 4);
     }
 
-    // The location list offers the stock places alone: a raw-storage shed typed there is not
-    // taken. Filter after a load brings the filter back with the focus on the location.
+    // The location list offers the stock places alone: a moulding ground or a raw-storage shed
+    // typed there is not taken. Filter after a load brings the filter back with the focus on the
+    // location.
+    void locationListHoldsTheStockPlaces_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("moulding ground") << "Field South";
+        QTest::newRow("raw-storage shed") << "Shed One";
+    }
     void locationListHoldsTheStockPlaces()
     {
+        QFETCH(QString, place);
         ReportView* view = open(QStringLiteral("mnuLocWiseRawStkLedger"));
         QVERIFY(view);
+        auto* list = view->findChild<Pikro*>(QStringLiteral("strLocation"));
+        QVERIFY(list);
+        QStringList offered;
+        for (int r = 0; r < list->rows(); ++r)
+            offered << list->textMatrix(r, 0);
+        QCOMPARE(offered, QStringList { QStringLiteral("Field North") });
         QCOMPARE(focusName(), QStringLiteral("strLocation"));
-        type(QStringLiteral("Shed One"));
+        type(place);
         QCOMPARE(script->shown().size(), 1);
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
         QCOMPARE(focusName(), QStringLiteral("strLocation"));
-        QCOMPARE(view->findChild<QWidget*>(QStringLiteral("strLocation"))->property("Text").toString(), QString());
+        QCOMPARE(list->property("Text").toString(), QString());
         script->clearRecords();
 
-        typeFilter(QStringLiteral("Field South"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        typeFilter(QStringLiteral("Field North"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         click(view->cmdOK);
         QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
         QVERIFY(!view->frameFilter->isVisible());
@@ -823,10 +845,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("ledgerTitle"); // empty: nothing opens
-        QTest::newRow("location row") << "mnuLocWiseRawStkSmry" << 3
-                                      << "Raw Stock Ledger of Location Field South From 01-04-2024 To 31-03-2025";
-        QTest::newRow("location separator") << "mnuLocWiseRawStkSmry" << 4 << "";
-        QTest::newRow("location total") << "mnuLocWiseRawStkSmry" << 5 << "";
+        // The summary hands the year over as its dates; the ledger's date boxes show them in
+        // their own form, and its title takes them as they stand there.
+        QTest::newRow("location row") << "mnuLocWiseRawStkSmry" << 2
+                                      << "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-03-2025";
+        QTest::newRow("location separator") << "mnuLocWiseRawStkSmry" << 3 << "";
+        QTest::newRow("location total") << "mnuLocWiseRawStkSmry" << 4 << "";
         QTest::newRow("shed row") << "mnuRawStroageLocationWiseStkSmry" << 1
                                   << "Raw Storage Location Wise Stock Ledger (Shed One From 01-04-2024 To 31-03-2025)";
         QTest::newRow("shed separator") << "mnuRawStroageLocationWiseStkSmry" << 3 << "";
@@ -949,6 +973,70 @@ private slots:
         QCOMPARE(view->txtReportCaption->text(), QStringLiteral("Raw Stock 2024-25"));
         QCOMPARE(view->windowTitle(), title);
         QCOMPARE(view->strReportTitle, title);
+    }
+
+    // The summary has one row per stock place: Field North over the year (moulded 3700 / 300;
+    // carried 1000 / 200 on 05-04, 800 / 100 on 03-06 and 1000 bricks on 05-06, 100 bricks
+    // wasted on 22-04: out 2900 / 300), the moulding ground Field South none; the total row
+    // is that one row.
+    void locationSummaryHoldsTheStockPlaces()
+    {
+        ReportView* view = open(QStringLiteral("mnuLocWiseRawStkSmry"));
+        QVERIFY(view);
+        const QList<QStringList> expected {
+            { "Field North", "0", "3700", "2900", "800", "0", "300", "300", "0", "800" },
+            QStringList(10, kSeparator),
+            { "Total", "0", "3700", "2900", "800", "0", "300", "300", "0", "800" },
+        };
+        QCOMPARE(rowsFrom(view->fGrid, 2), expected);
+    }
+
+    // Both location views name each column in the find list and the column chooser by its two
+    // heading rows joined by a blank, ten entries; the ledger's voucher reference is in neither,
+    // and a chooser with every entry ticked keeps it hidden.
+    void locationViewsNameColumnsByBothHeadingRows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ledger") << "mnuLocWiseRawStkLedger"
+                                << "Date ";
+        QTest::newRow("summary") << "mnuLocWiseRawStkSmry"
+                                 << "Location Name ";
+    }
+    void locationViewsNameColumnsByBothHeadingRows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, first);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        if (view->frameFilter->isVisible()) {
+            typeFilter(QStringLiteral("Field North"), QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+            click(view->cmdOK);
+            QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        }
+        const QStringList names { first, "Bricks Opening", "Bricks IN", "Bricks OUT", "Bricks Closing",
+            "Tiles Opening", "Tiles IN", "Tiles OUT", "Tiles Closing", "Grand Total " };
+        QStringList found, chooser;
+        for (int i = 0; i < view->lstFind->count(); ++i)
+            found << view->lstFind->itemText(i);
+        for (int i = 0; i < view->lstCols->count(); ++i)
+            chooser << view->lstCols->item(i)->text();
+        QCOMPARE(found, names);
+        QCOMPARE(chooser, names);
+
+        click(view->cmdColumns);
+        for (int i = 0; i < view->lstCols->count(); ++i) {
+            view->lstCols->setCurrentRow(i);
+            if (view->lstCols->item(i)->checkState() != Qt::Checked)
+                key(Qt::Key_Space);
+        }
+        script->answer(vbNo);
+        click(view->cmdColOK);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Do you want to make new setting Permanent?") });
+        for (int c = 0; c < 10; ++c)
+            QVERIFY2(view->fGrid->colWidth(c) > 0, qPrintable(QString::number(c)));
+        for (int c = 10; c < view->fGrid->cols(); ++c)
+            QCOMPARE(view->fGrid->colWidth(c), 0);
     }
 
     // Esc with the location summary's column chooser open asks to close the view at once.

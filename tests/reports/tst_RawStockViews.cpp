@@ -5,10 +5,12 @@
 
 #include "core/CompanyHeading.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
 #include "core/rptCommon.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -71,12 +73,16 @@ class tst_RawStockViews : public QObject {
     }
 
 private slots:
+    // Both moulding grounds have since been made stock places by the clerk: they keep their
+    // season's movements, and every raw brick not in a shed lies at a stock place.
     void init()
     {
         fx.start();
         WindowRow::registerForms(reportsWindows());
         WindowRow::registerForms(productionWindows());
         testsupport::SeasonFixture::build();
+        objADO->CmnConection().execute(QStringLiteral(
+            "UPDATE LocationMaster SET strLocationFor = 'Stock' WHERE strLocationName IN ('Field North', 'Field South')"));
     }
     void cleanup() { fx.finish(); }
 

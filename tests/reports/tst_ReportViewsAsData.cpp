@@ -7,7 +7,9 @@
 
 #include "accounts/AccountsWindows.h"
 #include "core/ReportFilterCondition.h"
+#include "core/clsADO.h"
 #include "core/mdlLocal.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
@@ -70,6 +72,12 @@ class tst_ReportViewsAsData : public QObject {
             fx.seedMoulding();
         else if (name == QLatin1String("season"))
             testsupport::SeasonFixture::build();
+        // The season with both moulding grounds since made stock places: they keep their movements.
+        else if (name == QLatin1String("season, grounds made stock places")) {
+            testsupport::SeasonFixture::build();
+            objADO->CmnConection().execute(QStringLiteral("UPDATE LocationMaster SET strLocationFor = 'Stock' "
+                                                          "WHERE strLocationName IN ('Field North', 'Field South')"));
+        }
         else
             QFAIL(qPrintable(QStringLiteral("no fixture named ") + name));
     }
@@ -403,11 +411,15 @@ private slots:
                                         : QStringLiteral("Challan");
             QCOMPARE(findList, expectedFind);
         } else if (view->config().columnNamesJoinHeadingRows && g->fixedRows() > 1) {
+            // Columns kept out of the chooser's reach (the ledger's hidden reference) are none to
+            // find in either.
+            const int reach = view->config().chooserColumns;
             QStringList plain, joined;
             for (int c = 0; c < g->cols(); ++c) {
                 const QString top = g->textMatrix(0, c), lower = g->textMatrix(1, c);
                 plain << (lower.isEmpty() ? top : lower);
-                joined << top + QLatin1Char(' ') + lower;
+                if (reach < 0 || c < reach)
+                    joined << top + QLatin1Char(' ') + lower;
             }
             QCOMPARE(plain, headings);
             QCOMPARE(findList, joined);

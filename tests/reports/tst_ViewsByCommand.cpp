@@ -152,7 +152,14 @@ class tst_ViewsByCommand : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script)); }
+    // Field North, a moulding ground the clerk has since made a stock place, is one the location
+    // ledger offers.
+    void initTestCase()
+    {
+        QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script));
+        objADO->CmnConection().execute(
+            QStringLiteral("UPDATE LocationMaster SET strLocationFor = 'Stock' WHERE strLocationName = 'Field North'"));
+    }
     void cleanup()
     {
         testsupport::unloadForms(true);

@@ -1,6 +1,6 @@
 -- params: datStartDate, datEndDate
--- One row per location of the ledger's list: bricks opening, in, out, closing; tiles opening, in,
--- out, closing; and both closings together.
+-- One row per stock location, as the ledger's list holds them: bricks opening, in, out, closing;
+-- tiles opening, in, out, closing; and both closings together.
 SELECT s.strLocationName, s.numOpnBricks, s.numBriksIn, s.numBriksOut,
     s.numOpnBricks + s.numBriksIn - s.numBriksOut AS numClsBricks, s.numOpnTiles, s.numTilesIn, s.numTilesOut,
     s.numOpnTiles + s.numTilesIn - s.numTilesOut AS numClsTiles,
@@ -17,6 +17,6 @@ FROM (SELECT l.strLocationName,
       FROM LocationMaster AS l
       LEFT JOIN RawStkLocMovements AS m
           ON m.strLocationName = l.strLocationName AND m.datDate < date(:datEndDate, '+1 day')
-      WHERE l.strLocationFor IN ('Pather', 'Stock')
+      WHERE l.strLocationFor = 'Stock'
       GROUP BY l.strLocationName, l.numOpeningRawBriks, l.numOpeningRawTiles) AS s
 ORDER BY s.strLocationName

@@ -1,6 +1,6 @@
 -- params:
--- The locations that hold raw stock of their own: the moulding grounds and the stock locations.
+-- The stock locations: the moulding grounds have ledgers of their own, by pather.
 SELECT strLocationName, strLocationName AS strLocationID
 FROM LocationMaster
-WHERE strLocationFor IN ('Pather', 'Stock')
+WHERE strLocationFor = 'Stock'
 ORDER BY strLocationName

@@ -1,5 +1,6 @@
-// Raw stock by moulding ground and by raw-storage shed on the season company (figures from the
-// table in SeasonFixture.h; no location holds an opening stock).
+// Raw stock by stock place and by raw-storage shed on the season company (figures from the
+// table in SeasonFixture.h; no location holds an opening stock). The location views run with the
+// season's moulding grounds made stock places, their movements kept.
 
 #include "../ViewRows.h"
 
@@ -8,7 +9,7 @@ using viewrows::Rows;
 TEJORA_VIEW_ROWS(rawStockRows)
 {
     // Field North: moulded 1800/200 (1P) and 1900/100 (3P), carried 1000/200 (1D), waste 100 (1K).
-    viewrows::row("raw stock ledger of a location", "frmViewLocWiseRawStockLedger", "season",
+    viewrows::row("raw stock ledger of a location", "frmViewLocWiseRawStockLedger", "season, grounds made stock places",
         { "01-04-2024", "31-05-2024", "Field North" },
         "Raw Stock Ledger of Location Field North From 01-04-2024 To 31-05-2024",
         { "Date", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total", "Ref" },
@@ -23,7 +24,7 @@ TEJORA_VIEW_ROWS(rawStockRows)
     // Shyam) carried on 03-06 and 05-06; Field South moulded 1200/300 (2P) and 1000/100 on 22-06
     // (4P: D'Souza 600/100, Gopal 400), carried 1000 bricks (2D) and 200/100 (4D): in 2200/400,
     // out 1200/100, closing 1000/300.
-    viewrows::row("raw stock summary by location", "frmViewLocWiseStkSmry", "season", {},
+    viewrows::row("raw stock summary by location", "frmViewLocWiseStkSmry", "season, grounds made stock places", {},
         "Location Wise Raw Stock Summary",
         { "Location Name", "Opening", "IN", "OUT", "Closing", "Opening", "IN", "OUT", "Closing", "Grand Total" },
         Rows { { "Field North", "0", "3700", "2900", "800", "0", "300", "300", "0", "800" },
