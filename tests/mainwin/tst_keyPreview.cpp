@@ -172,6 +172,9 @@ struct KeysCompany {
         testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
+        // The location-wise raw stock views list stock places alone: one moulding ground is made one.
+        objADO->CmnConection().execute(
+            QStringLiteral("UPDATE LocationMaster SET strLocationFor = 'Stock' WHERE strLocationName = 'Field North'"));
         // The month lists of the month-wise views are the months of the year's dates.
         RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);
         testsupport::logInWithEveryRight();
