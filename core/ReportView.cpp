@@ -1678,8 +1678,8 @@ void ReportView::FormatReportGrid()
         cmdColOK_Click();
     }
     for (int c : m_config.hiddenAfterFormat)
-        if (c < fGrid->cols())
-            fGrid->setColWidth(c, 0);
+        if (const int col = c < 0 ? fGrid->cols() + c : c; col >= 0 && col < fGrid->cols())
+            fGrid->setColWidth(col, 0);
     if (m_config.formatGoesToFirstCell) {
         if (fGrid->rows() > fGrid->fixedRows())
             fGrid->setRow(fGrid->fixedRows());

@@ -402,7 +402,8 @@ struct ReportViewConfig {
     // instead of by widthFactors.
     bool autoFitWithoutSetting = false;
     // Columns set to width 0 at the end of every format, after the column setting and the
-    // chooser's ticks (figures kept for the prints' totals but not shown).
+    // chooser's ticks (figures kept for the prints' totals but not shown); below 0 counted back
+    // from the last column (-1), for a grid whose columns follow its data.
     QList<int> hiddenAfterFormat;
     // Columns the chooser's OK always hides, ticked or not (the setting keeps their ticked width).
     QList<int> hiddenByChooser;

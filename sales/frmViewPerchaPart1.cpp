@@ -112,6 +112,8 @@ ReportViewConfig frmViewPerchaPart1::config()
     // the row the clerk was on.
     c.formatGoesToFirstCell = true;
     c.reloadRowAfterFormat = true;
+    // The last column (the empty sheet's spare one, then the record's strMiscInfo) is never shown.
+    c.hiddenAfterFormat = { -1 };
     ReportViewConfig::RangeTotal clicked;
     clicked.column = -1;
     clicked.box = QStringLiteral("txtGrossAmount");
@@ -146,8 +148,8 @@ QString frmViewPerchaPart1::gridFormatString() const
     while (!m_built && heads.size() < kOpeningColumns - 2)
         heads << QString();
     heads << QStringLiteral(">Total Qty");
-    if (!m_built)
-        heads << QString();
+    // The sheet record's last field, never filled, closes the grid as a column of no width.
+    heads << (m_built ? QStringLiteral(">strMiscInfo") : QString());
     return heads.join(QLatin1Char('|'));
 }
 
@@ -162,21 +164,19 @@ void frmViewPerchaPart1::FormatReportGrid()
 void frmViewPerchaPart1::applyColumnWidths()
 {
     ReportView::applyColumnWidths();
-    if (settingGivesWidths())
-        return; // the user's own widths
-    // Every column its share of the grid's width, the items' and the total's 40/1160 each, as
-    // given: a long item name or heading does not widen its column, only a figure would.
-    const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
-    for (int c = FirstItem; c < fGrid->cols(); ++c) {
-        fGrid->setColWidth(c, narrow);
-        fGrid->setColWidthGiven(c, true);
+    if (!settingGivesWidths()) {
+        // Every column its share of the grid's width, the items' and the total's 40/1160 each, as
+        // given: a long item name or heading does not widen its column, only a figure would.
+        const int narrow = int(std::lround(ui::twips::fromPixels(fGrid->width()) * kNarrow));
+        for (int c = FirstItem; c < fGrid->cols(); ++c) {
+            fGrid->setColWidth(c, narrow);
+            fGrid->setColWidthGiven(c, true);
+        }
+        if (fGrid->cols() > ChChakkaNo) {
+            fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
+            fGrid->setColWidthGiven(ChChakkaNo, true);
+        }
     }
-    if (fGrid->cols() > ChChakkaNo) {
-        fGrid->setColWidth(ChChakkaNo, blnUseChakka ? narrow : 0);
-        fGrid->setColWidthGiven(ChChakkaNo, true);
-    }
-    if (!m_built && fGrid->cols() == kOpeningColumns)
-        fGrid->setColWidth(kOpeningColumns - 1, 0);
 }
 
 void frmViewPerchaPart1::FillReportGrid()
@@ -260,8 +260,8 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     m_items = items;
     m_built = true;
-    const int cols = FirstItem + int(items.size()) + 1;
-    const int totalQtyCol = cols - 1;
+    const int cols = FirstItem + int(items.size()) + 2; // the items, "Total Qty" and strMiscInfo
+    const int totalQtyCol = cols - 2;
     Sheet sheet(cols);
     int cashRow = 0, creditRow = 0, challanRow = 0;
     double totalCashSale = 0, totalCreditSale = 0;

@@ -170,7 +170,9 @@ class tst_StoredWidths : public QObject {
         const int cols = g->cols();
         // The columns a view hides after its setting is applied (figures read by its
         // drill-down or kept for its prints) show at 0 whatever the setting gives them.
-        const QList<int> hides = view->config().hiddenByChooser + view->config().hiddenAfterFormat;
+        QList<int> hides = view->config().hiddenByChooser;
+        for (int c : view->config().hiddenAfterFormat)
+            hides << (c < 0 ? cols + c : c);
         // A chooser that takes its widths from the setting; the format's own OK hides the columns
         // within its reach that a setting does not name.
         const bool chooserWidths = view->config().columnChooser == ReportViewConfig::ColumnChooser::VariantB;
@@ -445,7 +447,8 @@ private slots:
             for (int col = 0; col < g->cols(); ++col) {
                 const double share = col < c->widthFactors.size() ? c->widthFactors.at(col) : -1;
                 const bool hidden = g->colWidth(col) == 0
-                    && (share == 0 || c->hiddenAfterFormat.contains(col) || c->hiddenByChooser.contains(col));
+                    && (share == 0 || c->hiddenAfterFormat.contains(col)
+                        || c->hiddenAfterFormat.contains(col - g->cols()) || c->hiddenByChooser.contains(col));
                 given << (hidden                       ? -1
                         : c->fixedWidths.contains(col) ? c->fixedWidths.value(col)
                         : share < 0                    ? -1

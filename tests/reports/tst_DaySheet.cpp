@@ -9,6 +9,7 @@
 #include "accounts/frmAC_ViewLedgersNew.h"
 #include "controls/pikro/Pikro.h"
 #include "core/WindowTable.h"
+#include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -318,7 +319,7 @@ private slots:
     {
         QTest::addColumn<int>("first"); // data rows from the first
         QTest::addColumn<int>("last");
-        QTest::addColumn<int>("col"); // -1: the last column
+        QTest::addColumn<int>("col"); // below 0: counted back from the end
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("total");
         // April and May: cash 5000 and its total 5000; credit 6200 and 4400; challans 2000 and 500.
@@ -328,7 +329,7 @@ private slots:
                                                  << "10,600.00";
         QTest::newRow("one row") << 0 << 0 << 5 << "Total Credit Sale Amount"
                                  << "6,200.00";
-        QTest::newRow("challan quantities") << 0 << 1 << -1 << "Total Challan Total Qty"
+        QTest::newRow("challan quantities") << 0 << 1 << -2 << "Total Challan Total Qty"
                                             << "2,500.00";
     }
     void rangeTotalOfTheClickedColumn()
@@ -340,7 +341,7 @@ private slots:
         QFETCH(QString, total);
         frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
         FlexGrid* g = sheet->fGrid;
-        const int c = col < 0 ? g->cols() - 1 : col;
+        const int c = col < 0 ? g->cols() + col : col;
         const int top = g->fixedRows();
         testsupport::clickCell(g, top + first, c);
         QTest::keyPress(g, Qt::Key_Control, Qt::ControlModifier);
@@ -373,6 +374,29 @@ private slots:
         QCOMPARE(g->textMatrix(0, 0), QStringLiteral("Cash Sale"));
         QCOMPARE(g->textMatrix(0, 5), QStringLiteral("Credit Sale"));
         QCOMPARE(g->textMatrix(0, g->cols() - 1), QStringLiteral("Challan"));
+    }
+
+    // The sheet closes with "Total Qty" and the record's strMiscInfo, a column of no width even
+    // where the user's kept widths give it one.
+    void sheetClosesWithAHiddenColumn_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::newRow("no setting") << QString();
+        QTest::newRow("a kept width for every column") << QStringLiteral(
+            "0-500,1-500,2-500,3-500,4-500,5-500,6-500,7-500,8-500,9-500,10-500,11-500,12-500,13-500,14-500,15-500,16-500");
+    }
+    void sheetClosesWithAHiddenColumn()
+    {
+        QFETCH(QString, setting);
+        if (!setting.isEmpty())
+            SaveOption(QStringLiteral("ColSet_frmViewPerchaPart1"), setting);
+        frmViewPerchaPart1* sheet = daySheet(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"));
+        FlexGrid* g = sheet->fGrid;
+        QCOMPARE(g->textMatrix(1, g->cols() - 2), QStringLiteral("Total Qty"));
+        QCOMPARE(g->textMatrix(1, g->cols() - 1), QStringLiteral("strMiscInfo"));
+        QCOMPARE(g->textMatrix(0, g->cols() - 1), QStringLiteral("Challan"));
+        QCOMPARE(g->colWidth(g->cols() - 1), 0);
+        QVERIFY(g->colWidth(g->cols() - 2) > 0);
     }
 
     void printsOnOneA4Page_data()

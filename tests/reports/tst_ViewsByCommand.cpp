@@ -1551,8 +1551,9 @@ private slots:
         // Qty" is wider than 40 parts of this grid); only a figure the share would cut widens it.
         QList<int> shares { 29, 119, 60, 46, 126, 56, 37, 77, 129, 48, 0 };
         QVERIFY(g->cols() > frmViewPerchaPart1::FirstItem); // the total at least
-        while (shares.size() < g->cols())
+        while (shares.size() < g->cols() - 1)
             shares << 40;
+        shares << 0; // strMiscInfo, hidden
         const double perShare = ui::twips::fromPixels(g->width()) / 1160.0;
         QStringList off;
         for (int c = 0; c < shares.size(); ++c)
