@@ -258,11 +258,13 @@ private slots:
         QCOMPARE(page, expected);
     }
 
-    // A cash receipt stands under "Receipts" as a general receipt does; one that shares the day,
-    // the number and the narration with a general voucher of that type is still a voucher of
-    // its own: general voucher 8 (State Bank Dr 500 / Ram Traders Cr 500) and cash receipt 8
-    // (Cash Dr 300 / Sham & Co Cr 300), both of 22-05 "Cash sale": two vouchers, 800 each side.
-    void cashReceiptBesideGeneralReceipt()
+    // The cash vouchers stand under the company's types: a receivable (a party charged against
+    // an income ledger) under "Journal", a cash receipt under "Receipts" as a general receipt;
+    // one that shares the day, the number and the narration with a general voucher of its type
+    // is still a voucher of its own. On 22-05: receivable 9 (Sham & Co Dr 150 / Freight A/c Cr
+    // 150), general voucher 8 (State Bank Dr 500 / Ram Traders Cr 500) and cash receipt 8 (Cash
+    // Dr 300 / Sham & Co Cr 300), both "Cash sale": three vouchers, 950 each side.
+    void cashVouchersUnderCompanyTypes()
     {
         testsupport::SeasonFixture::voucher(8, QStringLiteral("Receipts"), QDate(2024, 5, 22),
             { "D:State Bank:500", "C:Ram Traders:500" }, QStringLiteral("Cash sale"));
@@ -270,17 +272,21 @@ private slots:
             QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
                            "strCrSideLgrID, strNaration, numDiscount) VALUES (8, '2024-05-22', 'Cash', 300, "
                            "'Sham & Co', 'Cash sale', 0)"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_Receivables (numRecvblVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                           "strCrSideLgrID, strNaration) VALUES (9, '2024-05-22', 'Sham & Co', 150, 'Freight A/c', "
+                           "'Unloading')"));
         frmDatesCommon* dlg = openFromMenu();
         QVERIFY(dlg);
         choosePeriod(dlg, QStringLiteral("Custom Dates"), QStringLiteral("22-05-2024"), QStringLiteral("22-05-2024"));
-        chooseTypes(dlg, { QStringLiteral("Receipts") });
+        chooseTypes(dlg, { QStringLiteral("Receipts"), QStringLiteral("Journal") });
         ui::TestScript script;
         script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("1"));
         click(dlg->cmdPreview);
         QCOMPARE(script.shownTexts(), QStringList());
         const QByteArray page = pageFile();
-        QCOMPARE(vouchersOf(page), (QStringList { "Rece Dr State Bank", "Rece Dr Cash" }));
-        QCOMPARE(totalsOf(page), QStringLiteral("800.00 800.00"));
+        QCOMPARE(vouchersOf(page), (QStringList { "Rece Dr State Bank", "Rece Dr Cash", "Jour Dr Sham & Co" }));
+        QCOMPARE(totalsOf(page), QStringLiteral("950.00 950.00"));
     }
 
     // Bad dates are refused before the print question, and nothing is printed.
