@@ -7,6 +7,7 @@
 #include "core/LookupList.h"
 #include "core/ReportFilter.h"
 #include "core/ReportViewSteps.h"
+#include "core/ReportWidgets.h"
 #include "core/clsADO.h"
 #include "core/mdlPeriodList.h"
 #include "core/mdlVariables.h"
@@ -87,14 +88,22 @@ QStringList gridLine(const CarriedRow& r, const QString& when)
     return line;
 }
 
-// A ledger chosen from the ledger master, required.
+// A ledger chosen from the ledger master, required; the words over the list say what to do.
+// Returns the top of the next row.
 class LedgerBox {
 public:
-    void build(QFrame* frame, int top, int width)
+    int build(QFrame* frame, int top, int width, const QString& caption)
     {
         m_frame = frame;
-        m_box = FilterNameList(frame, QStringLiteral("pikroSelectItem"), QStringLiteral("Select Ledger"), top, width);
+        m_box = FilterNameList(frame, QStringLiteral("pikroSelectItem"), caption, top + 330, width);
         m_box->setListHeight(2400);
+        // The caption stands over the list, and both run across the frame.
+        using reportui::px;
+        if (auto* label = frame->findChild<QLabel*>(QStringLiteral("lblpikroSelectItem"))) {
+            label->setGeometry(px(240), px(top), px(width - 480), px(255));
+            m_box->setGeometry(px(240), m_box->y(), px(width - 480), m_box->height());
+        }
+        return top + 330 + 450;
     }
     void fill()
     {
@@ -104,6 +113,13 @@ public:
     }
     Pikro* box() const { return m_box; }
     QString name() const { return m_box->text(); }
+    // A name the list lacks is refused as a ledger's, not in the words over the list.
+    bool listed(const ReportFilter::Refuse& refuse) const
+    {
+        if (const QString refusal = UnlistedNameRefusal(m_box, QStringLiteral("Ledger")); !refusal.isEmpty())
+            return refuse(refusal, m_box);
+        return true;
+    }
     QList<db::QueryParameter> parameters() const { return { { QStringLiteral("paramLedgerID"), 8, 255, name() } }; }
 
 private:
@@ -117,11 +133,10 @@ class LedgerMonthsFilter : public ReportFilter {
 public:
     int build(QFrame* frame, int top, int width) override
     {
-        m_ledger.build(frame, top, width);
-        m_first
-            = FilterNameList(frame, QStringLiteral("pikroStartMonth"), QStringLiteral("Start Month"), top + 450, width);
-        m_last = FilterNameList(frame, QStringLiteral("pikroEndMonth"), QStringLiteral("End Month"), top + 900, width);
-        return top + 1350;
+        top = m_ledger.build(frame, top, width, QStringLiteral("Select Ledger form the list below and clik OK"));
+        m_first = FilterNameList(frame, QStringLiteral("pikroStartMonth"), QStringLiteral("Start Month"), top, width);
+        m_last = FilterNameList(frame, QStringLiteral("pikroEndMonth"), QStringLiteral("End Month"), top + 450, width);
+        return top + 900;
     }
     void setDefaults() override
     {
@@ -136,7 +151,7 @@ public:
     {
         if (m_ledger.name().isEmpty())
             return refuse(kNoLedger, m_ledger.box());
-        return true;
+        return m_ledger.listed(refuse);
     }
     // The months are those of the financial year.
     QList<db::QueryParameter> parameters() const override
@@ -178,9 +193,9 @@ class LedgerDaysFilter : public PeriodFilter {
 public:
     int build(QFrame* frame, int top, int width) override
     {
-        m_ledger.build(frame, top, width);
-        m_period = FilterNameList(frame, QStringLiteral("pikroOptions"), QStringLiteral("Perio&d"), top + 450, width);
-        top = PeriodFilter::build(frame, top + 900, width);
+        top = m_ledger.build(frame, top, width, QStringLiteral("Select &Lgr/Dates form the list below and clik OK"));
+        m_period = FilterNameList(frame, QStringLiteral("pikroOptions"), QStringLiteral("Perio&d"), top, width);
+        top = PeriodFilter::build(frame, top + 450, width);
         for (auto [name, caption] :
             { std::pair { "lbldatStartDate", "&Start Date" }, { "lbldatEndDate", "E&nd Date" } })
             if (auto* l = frame->findChild<QLabel*>(QLatin1String(name)))
@@ -209,7 +224,7 @@ public:
             return false;
         if (start().daysTo(end()) < 0)
             return refuse(QStringLiteral("End Date cannot be less than Start Date"), nullptr);
-        return true;
+        return m_ledger.listed(refuse);
     }
     QList<db::QueryParameter> parameters() const override { return m_ledger.parameters(); }
     QString caption() const override
@@ -236,6 +251,7 @@ public:
         }
     }
     QString ledger() const { return m_ledger.name(); }
+    Pikro* periodBox() const { return m_period; }
     // The days shown; an empty box opens that end.
     QDate start() const { return dateOf(m_start); }
     QDate end() const { return dateOf(m_end); }
@@ -304,7 +320,7 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.loadedTitle = QStringLiteral("Ledger of ");
     c.query = QStringLiteral("Ac_qryLedgerMonthly");
     c.filter = [] { return std::make_unique<LedgerMonthsFilter>(); };
-    c.filterSize = { 5200, 2700 };
+    c.filterSize = { 5200, 3030 };
     c.filterCaption = QStringLiteral(" Select Ledger");
     c.buttons = breakupButtons({ QStringLiteral("cmdSelectLedger"), QStringLiteral("&Select Ledger..."), 1500, {} });
     c.buttons.insert(c.buttons.size() - 1, refreshButton(QStringLiteral("Cntrl + F2")));
@@ -427,7 +443,7 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.loadedTitle = QStringLiteral("Ledgers (Daily Breakup):- ");
     c.query = QStringLiteral("Ac_qryLedgerDaily_DailyBrkup");
     c.filter = [] { return std::make_unique<LedgerDaysFilter>(); };
-    c.filterSize = { 5200, 3150 };
+    c.filterSize = { 5200, 3480 };
     c.filterCaption = QStringLiteral(" Select ");
     c.buttons = breakupButtons({ QStringLiteral("cmdFilter"), QStringLiteral("Fil&ter"), 1365, {} });
     c.buttons.insert(3, refreshButton(QStringLiteral("Esc")));
@@ -464,6 +480,17 @@ void frmAc_ViewLedgersDailyBreakup::LoadRows(const QList<db::QueryParameter>& pa
         fGrid->setRows(fGrid->fixedRows());
     const std::optional<LedgerByName> ledger = FindLedgerByName(days->ledger());
     m_ledgerShown = ledger ? ledger->name : days->ledger();
+}
+
+// Filter reopens the dialog on the period: the clerk moves on to other days of the ledger shown.
+void frmAc_ViewLedgersDailyBreakup::cmdFilter_Click()
+{
+    frameFind->hide();
+    centreFrame(frameFilter);
+    frameFilter->raise();
+    frameFilter->setVisible(!frameFilter->isVisible());
+    if (frameFilter->isVisible())
+        static_cast<LedgerDaysFilter*>(filter())->periodBox()->setFocus();
 }
 
 void frmAc_ViewLedgersDailyBreakup::otherButton_Click(const QString& name)

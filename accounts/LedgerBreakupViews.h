@@ -35,6 +35,8 @@ public:
     static ReportViewConfig config();
 
     void fGrid_DblClick() override;
+    // The dialog shown again puts the focus in the period list.
+    void cmdFilter_Click() override;
 
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;

@@ -183,8 +183,12 @@ void frmAC_ViewGrpSmryMnthly::LoadRows(const QList<db::QueryParameter>& params)
 }
 
 // The total row's balance is where the group stands at the end of the last month asked for.
+// A start month after the end month asks for no month at all: no balance belongs to that, and
+// the cell is nil, on the credit side as every total whose debits do not exceed its credits.
 void frmAC_ViewGrpSmryMnthly::AddTotalRows()
 {
+    const auto* months = static_cast<const MonthRangeFilter*>(filter());
+    const bool noMonthAsked = months->firstKey() > months->lastKey();
     double dr = 0, cr = 0;
     for (int r = fGrid->fixedRows(); r < fGrid->rows(); ++r) {
         dr += vb::val(fGrid->textMatrix(r, colDebit));
@@ -194,7 +198,7 @@ void frmAC_ViewGrpSmryMnthly::AddTotalRows()
     const int tot = fGrid->rows() - 1;
     fGrid->setTextMatrix(tot, colDebit, vb::format(dr, QStringLiteral("#0.00")));
     fGrid->setTextMatrix(tot, colCredit, vb::format(cr, QStringLiteral("#0.00")));
-    fGrid->setTextMatrix(tot, colBalance, balanceText(m_lastBalance));
+    fGrid->setTextMatrix(tot, colBalance, noMonthAsked ? QStringLiteral("0.00 Cr") : balanceText(m_lastBalance));
 }
 
 void frmAC_ViewGrpSmryMnthly::applyColumnWidths()

@@ -113,11 +113,9 @@ void frmDatesCommon::buildUi()
 
 const QStringList& frmDatesCommon::BookTypes()
 {
-    // The cash vouchers are in the day book under these names too; a list without them would
-    // leave a clerk no way to choose them.
-    static const QStringList types { QStringLiteral("Sale"), QStringLiteral("Purchase"),
-        QStringLiteral("Receipt Voucher"), QStringLiteral("Payment Voucher"), QStringLiteral("Receivable"),
-        QStringLiteral("Cash Return") };
+    // The books' types after the company's; the cash vouchers stand in the day book under the
+    // company's types (a receipt under "Receipts"), so these two are all it adds.
+    static const QStringList types { QStringLiteral("Sale"), QStringLiteral("Purchase") };
     return types;
 }
 

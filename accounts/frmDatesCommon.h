@@ -51,8 +51,7 @@ public:
     // The back colour of the dialog and its four buttons (a colour value as the forms store it).
     Q_INVOKABLE void color(quint32 value);
 
-    // The types the list offers besides the company's own: the sale and purchase books and the
-    // cash vouchers, under the names the day book gives them.
+    // The types the list offers besides the company's own: the sale and purchase books.
     static const QStringList& BookTypes();
     // The entries chosen, in list order.
     QStringList chosenTypes() const;

@@ -75,9 +75,12 @@ std::unique_ptr<db::Recordset> OpenDayBook(const QDate& start, const QDate& end,
     params << QueryParameter();
     objADO->SetQueryParameters(params);
     auto lines = objADO->MakeRstFromParamQry(sql, clsADO::CursorType::Static, clsADO::LockType::BatchOptimistic);
+    // A voucher is also told by the table it comes from: a cash receipt and a general receipt of
+    // the same day, number and narration are two vouchers.
     return std::make_unique<db::Recordset>(
         lines->groupBy({ QStringLiteral("datVoucherDate"), QStringLiteral("numVoucherID"),
-                           QStringLiteral("strVoucherTypeID"), QStringLiteral("strNaration") },
+                           QStringLiteral("strVoucherTypeID"), QStringLiteral("strNaration"),
+                           QStringLiteral("strSource") },
             Grouped));
 }
 

@@ -175,15 +175,16 @@ private slots:
                                          << "" << QStringList { "Journal" } << "Day Book From 01-04-2024 To 30-04-2024"
                                          << QStringList { "Jour Dr Ram Traders" } << "12000.00 12000.00"
                                          << "april-journal";
-        // May, Payment and the sale book: voucher 4 (2500), voucher 7 (2000) and sale bill 2
-        // (4000 + 400 freight = 4400): 8900 each side.
+        // May, Payment and the sale book: voucher 4 (2500), sale bill 2 (4000 + 400 freight =
+        // 4400), the cash payment of 25-05 (700) and the cash return of 28-05 (400), cash paid
+        // out both, and voucher 7 (2000): 10000 each side.
         QTest::newRow("May, two types") << "May 2024"
                                         << ""
                                         << "" << QStringList { "Payment", "Sale" }
                                         << "Day Book From 01-05-2024 To 31-05-2024"
                                         << QStringList { "Paym Dr Diesel A/c", "Sale Dr Sham & Co",
-                                               "Paym Dr Labour A/c" }
-                                        << "8900.00 8900.00"
+                                               "Paym Dr Mohan Carrier", "Paym Dr Sham & Co", "Paym Dr Labour A/c" }
+                                        << "10000.00 10000.00"
                                         << "may-payment-sale";
         // A custom period of 06-04 to 10-04 with no type chosen: every voucher of those days,
         // voucher 1 (1500), the purchase (55000) and voucher 2 (4000): 60500 each side.
@@ -193,13 +194,14 @@ private slots:
             << "10-04-2024" << QStringList() << "Day Book From 06-04-2024 To 10-04-2024"
             << QStringList { "Paym Dr Ram Lal Pather", "Purc Dr Purchase A/c", "Rece Dr Cash" } << "60500.00 60500.00"
             << "april-days-all";
-        // The cash vouchers by their own names: the cash receipt of 20-05 (3000 cash and 200
-        // discount against Ram Traders 3200) and the cash return of 28-05 (400): 3600.
-        QTest::newRow("May, cash vouchers")
+        // The cash receipt under the company's "Receipts": the receipt of 20-05 (3000 cash and
+        // 200 discount against Ram Traders 3200); the general vouchers 2 and 5 are of the
+        // season's own type "Receipt".
+        QTest::newRow("May, cash receipt")
             << "May 2024"
             << ""
-            << "" << QStringList { "Receipt Voucher", "Cash Return" } << "Day Book From 01-05-2024 To 31-05-2024"
-            << QStringList { "Rece Dr Cash", "Cash Dr Sham & Co" } << "3600.00 3600.00"
+            << "" << QStringList { "Receipts" } << "Day Book From 01-05-2024 To 31-05-2024"
+            << QStringList { "Rece Dr Cash" } << "3200.00 3200.00"
             << "may-cash";
         // One day, 25-04: sale bill 1 (11200) with its cash (5000) in the one voucher, the cash
         // line first among the debits.
@@ -254,6 +256,37 @@ private slots:
                 out.write(page);
         }
         QCOMPARE(page, expected);
+    }
+
+    // The cash vouchers stand under the company's types: a receivable (a party charged against
+    // an income ledger) under "Journal", a cash receipt under "Receipts" as a general receipt;
+    // one that shares the day, the number and the narration with a general voucher of its type
+    // is still a voucher of its own. On 22-05: receivable 9 (Sham & Co Dr 150 / Freight A/c Cr
+    // 150), general voucher 8 (State Bank Dr 500 / Ram Traders Cr 500) and cash receipt 8 (Cash
+    // Dr 300 / Sham & Co Cr 300), both "Cash sale": three vouchers, 950 each side.
+    void cashVouchersUnderCompanyTypes()
+    {
+        testsupport::SeasonFixture::voucher(8, QStringLiteral("Receipts"), QDate(2024, 5, 22),
+            { "D:State Bank:500", "C:Ram Traders:500" }, QStringLiteral("Cash sale"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                           "strCrSideLgrID, strNaration, numDiscount) VALUES (8, '2024-05-22', 'Cash', 300, "
+                           "'Sham & Co', 'Cash sale', 0)"));
+        objADO->CmnConection().execute(
+            QStringLiteral("INSERT INTO Ac_Receivables (numRecvblVoucherNo, datDate, strDrSideLgrID, numAmount, "
+                           "strCrSideLgrID, strNaration) VALUES (9, '2024-05-22', 'Sham & Co', 150, 'Freight A/c', "
+                           "'Unloading')"));
+        frmDatesCommon* dlg = openFromMenu();
+        QVERIFY(dlg);
+        choosePeriod(dlg, QStringLiteral("Custom Dates"), QStringLiteral("22-05-2024"), QStringLiteral("22-05-2024"));
+        chooseTypes(dlg, { QStringLiteral("Receipts"), QStringLiteral("Journal") });
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("1"));
+        click(dlg->cmdPreview);
+        QCOMPARE(script.shownTexts(), QStringList());
+        const QByteArray page = pageFile();
+        QCOMPARE(vouchersOf(page), (QStringList { "Rece Dr State Bank", "Rece Dr Cash", "Jour Dr Sham & Co" }));
+        QCOMPARE(totalsOf(page), QStringLiteral("950.00 950.00"));
     }
 
     // Bad dates are refused before the print question, and nothing is printed.
@@ -331,7 +364,7 @@ private slots:
         // The company's types in the table's order ("Auto" never), then the books'.
         // The company's: those every company is made with, then the season's "Receipt".
         const QStringList offered { "Receipts", "Payment", "Journal", "Contra", "Debit Note", "Credit Note", "Receipt",
-            "Sale", "Purchase", "Receipt Voucher", "Payment Voucher", "Receivable", "Cash Return" };
+            "Sale", "Purchase" };
         auto listed = [dlg] {
             QStringList out;
             for (int i = 0; i < dlg->lstTypes->count(); ++i)

@@ -54,6 +54,13 @@ QStringList rowOf(FlexGrid* g, int r, int cols)
     return row;
 }
 
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() + QLatin1Char('<') + (w->parentWidget() ? w->parentWidget()->objectName() : QString())
+             : QStringLiteral("<none>");
+}
+
 Rows rowsOf(FlexGrid* g, int cols)
 {
     Rows out;
@@ -327,6 +334,108 @@ private slots:
             QStringLiteral("Group Summary: Group Name: Sundry Debtors From 01-05-2024 To 31-05-2024"));
         QCOMPARE(rowOf(days->fGrid, days->fGrid->rows() - 1, 5),
             (QStringList { "Total", "14200.00 Dr", "13800.00", "9200.00", "18800.00 Dr" }));
+    }
+
+    // The Total row under a range of months: the debits and credits of the months shown, and
+    // the balance the group closes the last month on. Not the sum of the months' running
+    // balances (April 14200 Dr and May 18800 Dr would give 33000.00 Dr): each running balance
+    // holds the months before it, so a sum counts the same money again. A start month after the
+    // end month shows no month: nothing totalled, no balance, nil on the credit side.
+    void monthWiseTotalRow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QStringList>("total");
+        QTest::newRow("April to May") << "April 2024"
+                                      << "May 2024" << 2
+                                      << QStringList { "Total", "", "37000.00", "18200.00", "", "18800.00 Dr" };
+        QTest::newRow("May to April") << "May 2024"
+                                      << "April 2024" << 0
+                                      << QStringList { "Total", "", "0.00", "0.00", "", "0.00 Cr" };
+    }
+    void monthWiseTotalRow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, months);
+        QFETCH(QStringList, total);
+        ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        for (const QString& month : { first, last }) {
+            QTest::keyClicks(QApplication::focusWidget(), month);
+            testsupport::settle();
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        }
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        FlexGrid* g = v->fGrid;
+        QCOMPARE(g->rows(), g->fixedRows() + months + 2);
+        QCOMPARE(rowOf(g, g->rows() - 2, 6), QStringList(6, QString(50, QLatin1Char('='))));
+        QCOMPARE(rowOf(g, g->rows() - 1, 6), total);
+    }
+
+    // The words over the ledger list of the two breakups, whole, above the list; in the daily
+    // breakup Alt+L takes the focus to the ledger list, and Filter shows the dialog again with
+    // the focus in the period list.
+    void breakupLedgerCaptions_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("monthly") << "mnuLgrsMnthlyBreakup"
+                                 << "frmAC_ViewLedgerMonthly"
+                                 << "Select Ledger form the list below and clik OK";
+        QTest::newRow("daily") << "mnuLgrsDailyBreakup"
+                               << "frmAc_ViewLedgersDailyBreakup"
+                               << "Select &Lgr/Dates form the list below and clik OK";
+    }
+    void breakupLedgerCaptions()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        ReportView* v = openByMenu(qPrintable(command), qPrintable(form));
+        QVERIFY(v);
+        auto* ledger = v->findChild<Pikro*>(QStringLiteral("pikroSelectItem"));
+        QVERIFY(ledger && ledger->isAncestorOf(QApplication::focusWidget()));
+        QLabel* words = nullptr;
+        for (QLabel* l : v->frameFilter->findChildren<QLabel*>())
+            if (l->text() == caption)
+                words = l;
+        QVERIFY2(words && words->isVisible(), qPrintable(caption));
+        QVERIFY(words->geometry().bottom() < ledger->geometry().top());
+        QVERIFY2(words->sizeHint().width() <= words->width(), "the words are cut");
+        QVERIFY(v->frameFilter->rect().contains(words->geometry()));
+        QVERIFY(v->frameFilter->rect().contains(v->cmdCancel->geometry()));
+    }
+    void dailyFilterAndLedgerKey()
+    {
+        ReportView* v = openByMenu("mnuLgrsDailyBreakup", "frmAc_ViewLedgersDailyBreakup");
+        QVERIFY(v);
+        auto* ledger = v->findChild<Pikro*>(QStringLiteral("pikroSelectItem"));
+        auto* period = v->findChild<Pikro*>(QStringLiteral("pikroOptions"));
+        QVERIFY(ledger && period);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cash"));
+        testsupport::settle();
+        testsupport::typeInto(period, QStringLiteral("May 2024"));
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        QCOMPARE(v->fGrid->rows(), v->fGrid->fixedRows() + 4);
+        auto* filterButton = v->findChild<QPushButton*>(QStringLiteral("cmdFilter"));
+        QVERIFY(filterButton);
+        click(filterButton);
+        QVERIFY(v->frameFilter->isVisible());
+        QVERIFY2(period->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        testsupport::settle();
+        QVERIFY2(ledger->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        QCOMPARE(ledger->text(), QStringLiteral("Cash"));
+        QVERIFY(v->frameFilter->isVisible());
+        click(filterButton);
+        QVERIFY(!v->frameFilter->isVisible());
     }
 
     // The ledger list from its command: the group typed, OK; the caption, the fourteen titles,
