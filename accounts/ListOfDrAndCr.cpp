@@ -5,14 +5,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/runtime/ReplacingFile.h"
+#include "platform/runtime/AnsiTextFile.h"
+#include "platform/runtime/VbError.h"
 #include "platform/runtime/vb.h"
 
 #include <QDir>
 #include <QProgressBar>
-
-#include <cerrno>
-#include <cstring>
 
 namespace drcrlist {
 
@@ -107,53 +105,58 @@ QString TitleSuffix(const Choice& choice)
 QString WriteMobilePage(
     const FlexGrid& grid, const QString& folder, const QDate& today, const std::function<void()>& rowWritten)
 {
-    QStringList lines;
-    // The page's own lines; a ledger's text is escaped, so a name with "&" or "<" reads as it is
-    // and cannot add markup of its own, and the encoding is declared for names beyond ASCII.
+    // A ledger's text is escaped, so a name with "&" or "<" reads as it is and cannot add markup
+    // or script of its own to the page the phone opens.
     auto cell = [](const QString& width, const QString& align, const QString& text) {
         return QStringLiteral("<td width=\"%1\" height=\"15\"> <p align=\"%2\">%3</td>")
             .arg(width, align, text.toHtmlEscaped());
     };
-    lines << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
-          << QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"en-us\">")
-          << QStringLiteral("<div align=\"left\">")
-          << QStringLiteral(
-                 "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-collapse: collapse\" "
-                 "bordercolor=\"#111111\" width=\"819\" height=\"30\" id=\"AutoNumber1\">")
-          << QStringLiteral("<tr>")
-          << QStringLiteral(
-                 "<td width=\"819\" height=\"30\" colspan=\"10\">List of Debtors and Creditors as on %1</td>")
-                 .arg(today.toString(QStringLiteral("dd/MM/yyyy")))
-          << QStringLiteral("</tr>") << QStringLiteral("<tr>");
-    const QList<std::pair<QString, QString>> heads { { QStringLiteral("10%"), QStringLiteral("Sr No") },
-        { QStringLiteral("70%"), QStringLiteral("Party Name") }, { QStringLiteral("10%"), QStringLiteral("Debit") },
-        { QStringLiteral("10%"), QStringLiteral("Credit") } };
-    for (const auto& [width, head] : heads)
-        lines << QStringLiteral("<td width=\"%1\" height=\"30\">").arg(width)
-              << QStringLiteral("<p align=\"center\"><b>%1</b></td>").arg(head);
-    lines << QStringLiteral("</tr>");
-    const int rows = grid.rows();
-    for (int r = grid.fixedRows(); r < rows; ++r) {
-        lines << QStringLiteral("<tr>");
-        lines << QStringLiteral("<td width=\"10%\" height=\"15\">%1</td>").arg(grid.textMatrix(r, 0).toHtmlEscaped());
-        lines << cell(
-            QStringLiteral("70%"), QStringLiteral("left"), grid.cols() > 1 ? grid.textMatrix(r, 1) : QString());
-        lines << cell(
-            QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 2 ? grid.textMatrix(r, 2) : QString());
-        lines << cell(
-            QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 3 ? grid.textMatrix(r, 3) : QString());
-        lines << QStringLiteral("</tr>");
-        if (rowWritten)
-            rowWritten();
+    // Written in the Windows code page, as the phone's page has always been read; the file is
+    // put in place whole when closed, and a link found at its name is replaced, never followed.
+    try {
+        vb::AnsiTextFile page;
+        page.create(QDir(folder).filePath(QStringLiteral("ListOfDrCr.htm")));
+        for (const QString& line :
+            { QStringLiteral("<meta http-equiv=\"Content-Language\" content=\"en-us\">"),
+                QStringLiteral("<div align=\"left\">"),
+                QStringLiteral(
+                    "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-collapse: collapse\" "
+                    "bordercolor=\"#111111\" width=\"819\" height=\"30\" id=\"AutoNumber1\">"),
+                QStringLiteral("<tr>"),
+                QStringLiteral(
+                    "<td width=\"819\" height=\"30\" colspan=\"10\">List of Debtors and Creditors as on %1</td>")
+                    .arg(today.toString(QStringLiteral("dd/MM/yyyy"))),
+                QStringLiteral("</tr>"), QStringLiteral("<tr>") })
+            page.writeLine(line);
+        const QList<std::pair<QString, QString>> heads { { QStringLiteral("10%"), QStringLiteral("Sr No") },
+            { QStringLiteral("70%"), QStringLiteral("Party Name") }, { QStringLiteral("10%"), QStringLiteral("Debit") },
+            { QStringLiteral("10%"), QStringLiteral("Credit") } };
+        for (const auto& [width, head] : heads) {
+            page.writeLine(QStringLiteral("<td width=\"%1\" height=\"30\">").arg(width));
+            page.writeLine(QStringLiteral("<p align=\"center\"><b>%1</b></td>").arg(head));
+        }
+        page.writeLine(QStringLiteral("</tr>"));
+        const int rows = grid.rows();
+        for (int r = grid.fixedRows(); r < rows; ++r) {
+            page.writeLine(QStringLiteral("<tr>"));
+            page.writeLine(
+                QStringLiteral("<td width=\"10%\" height=\"15\">%1</td>").arg(grid.textMatrix(r, 0).toHtmlEscaped()));
+            page.writeLine(cell(
+                QStringLiteral("70%"), QStringLiteral("left"), grid.cols() > 1 ? grid.textMatrix(r, 1) : QString()));
+            page.writeLine(cell(
+                QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 2 ? grid.textMatrix(r, 2) : QString()));
+            page.writeLine(cell(
+                QStringLiteral("10%"), QStringLiteral("right"), grid.cols() > 3 ? grid.textMatrix(r, 3) : QString()));
+            page.writeLine(QStringLiteral("</tr>"));
+            if (rowWritten)
+                rowWritten();
+        }
+        page.writeLine(QStringLiteral("</table>"));
+        page.writeLine(QStringLiteral("</div>"));
+        page.close();
+    } catch (const vb::Error& e) {
+        return e.description;
     }
-    lines << QStringLiteral("</table>") << QStringLiteral("</div>");
-
-    // A name of the program's own in a folder others may write: a link found there is replaced,
-    // never followed, and the page (the debtors and their balances) has the folder's rule.
-    const QString path = QDir(folder).filePath(QStringLiteral("ListOfDrCr.htm"));
-    const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    if (!vb::replaceFile(path, text))
-        return QString::fromLocal8Bit(std::strerror(errno));
     return {};
 }
 

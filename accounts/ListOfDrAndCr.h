@@ -54,9 +54,9 @@ QList<Row> ListRows(db::Connection& cn, const Choice& choice);
 QString TitleSuffix(const Choice& choice);
 
 // The first four columns of the grid's rows below its headings as ListOfDrCr.htm in folder,
-// every text escaped, written under a temporary name and put in place whole (a link at that
-// name is replaced, never followed); rowWritten runs after each row. Returns the error text,
-// empty when written.
+// every text escaped, in the Windows code page (a character it lacks written as "?"), under a
+// temporary name put in place whole (a link at that name is replaced, never followed);
+// rowWritten runs after each row. Returns the error text, empty when written.
 QString WriteMobilePage(
     const FlexGrid& grid, const QString& folder, const QDate& today, const std::function<void()>& rowWritten = {});
 

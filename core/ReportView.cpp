@@ -358,7 +358,7 @@ void ReportView::buildUi()
     const int headerRows = m_config.headerBands.isEmpty() ? 1 : 2;
     fGrid->setFixedRows(headerRows);
     fGrid->setRows(std::max(headerRows, m_config.rowsAtOpening));
-    fGrid->setCols(2);
+    fGrid->setCols(m_config.colsAtOpening);
     if (!m_config.summaries.isEmpty() && !m_config.summariesInGrid) {
         fgSummary = new FlexGrid(this);
         fgSummary->setObjectName(QStringLiteral("fgSummary"));

@@ -444,6 +444,8 @@ struct ReportViewConfig {
     // The grid's rows before the first load, its heading rows among them (the rest empty); 0: the
     // heading rows alone.
     int rowsAtOpening = 0;
+    // The grid's columns before the first load (a format string may add more).
+    int colsAtOpening = 2;
     // The "Auto Refresh" box stands in the button row from the opening, for a view whose filter
     // the clerk never confirms (autoRefreshBox on).
     bool autoRefreshBoxAtOpening = false;

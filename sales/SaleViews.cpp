@@ -280,6 +280,7 @@ ReportViewConfig frmViewAverageRate::config()
         = ReportViewConfig::firstGeneration(QStringLiteral("frmViewAverageRate"), QStringLiteral("Average Rate"));
     c.query = QStringLiteral("AverageRate");
     c.formatString = QStringLiteral("<Date|>Item Name|>Quantity|>Amount|>Rate Per 1000");
+    c.rowsAtOpening = 2; // the heading row and one empty row until the first load
     c.fitWidths = true;
     c.refreshesSummaryPane = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewTrackRates"), 0);
@@ -395,6 +396,7 @@ ReportViewConfig frmViewVehicleWiseSale::config()
             QStringLiteral(" of ") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantA;
     c.formatString = QStringLiteral("<Date|<numSvNo|<Party Name|<City|<Item Name|>Quantity|>Freight|>Amount");
+    c.colsAtOpening = 50; // the empty grid's; a load gives the query's columns
     c.widthFactors = { -1, 0 };
     c.fitWidths = true;
     c.sumColumns = { { 5, {} }, { 6, {} }, { 7, {} } };

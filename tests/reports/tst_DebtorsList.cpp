@@ -479,8 +479,9 @@ private slots:
         QCOMPARE(testsupport::keepPicture(view, QStringLiteral("frmViewListOfDrAndCr.png"), shown), QString());
     }
 
-    // The page for a phone: a party whose name holds markup comes out as text, the folder is
-    // kept; a missing folder is refused and forgotten, a cancel changes nothing.
+    // The page for a phone: a party whose name holds markup comes out as text (a ledger's name
+    // adds no markup or script to the page the phone opens), the folder is kept; a missing
+    // folder is refused and forgotten, a cancel changes nothing.
     void mobilePage_data()
     {
         QTest::addColumn<QString>("folder"); // "ok": a real folder, "missing", "" cancelled
@@ -526,7 +527,7 @@ private slots:
             return;
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
-        // The page line by line, CR LF after each: the encoding, the heading lines, six lines a
+        // The page line by line, CR LF after each: the heading lines, six lines a
         // grid row (the four parties, the odd one escaped and second by name, the separator and
         // the totals), the closing two; nothing else.
         QList<QByteArray> lines = text.split('\n');
@@ -537,7 +538,6 @@ private slots:
         }
         const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
         const QList<QByteArray> head {
-            R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)",
             R"(<meta http-equiv="Content-Language" content="en-us">)",
             R"(<div align="left">)",
             R"(<table border="1" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="819" height="30" id="AutoNumber1">)",
@@ -569,6 +569,31 @@ private slots:
         QCOMPARE(lines.mid(lines.size() - 14),
             row("", "", rule, rule) + row("", "", "18925.50", "55000.00")
                 + QList<QByteArray>({ "</table>", "</div>" }));
+    }
+
+    // The page is text in the Windows code page from its language line on, with no line before
+    // it: "é" and "€" are its single bytes 0xE9 and 0x80, a letter the code page lacks ("ā")
+    // comes out as "?".
+    void mobilePageInTheCodePage()
+    {
+        objADO->CmnConection().execute(
+            QStringLiteral(
+                "INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, strDrCr, "
+                "datDate) VALUES (?, 'Sundry Debtors', 40, 'Dr', ?)"),
+            { QStringLiteral("Caf\u00e9 \u20ac R\u0101j"), QDate(2024, 4, 1) });
+        QTemporaryDir dir;
+        ui::TestScript script;
+        frmViewListOfDrAndCr* view = build(QStringLiteral("01-04-2024"), QStringLiteral("31-05-2024"), false);
+        QVERIFY(view);
+        script.answerFile(dir.path());
+        QTest::mouseClick(view->cmdMobile, Qt::LeftButton);
+        QCOMPARE(script.shownTexts(), QStringList { "Exported Successfully." });
+        QFile page(dir.filePath(QStringLiteral("ListOfDrCr.htm")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray text = page.readAll();
+        QVERIFY(text.startsWith("<meta http-equiv=\"Content-Language\" content=\"en-us\">\r\n<div align=\"left\">\r\n"));
+        QVERIFY2(text.contains("<td width=\"70%\" height=\"15\"> <p align=\"left\">Caf\xE9 \x80 R?j</td>\r\n"),
+            text.mid(text.indexOf("Caf"), 20).toHex(' ').constData());
     }
 };
 

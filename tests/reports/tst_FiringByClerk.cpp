@@ -862,6 +862,42 @@ private slots:
         QCOMPARE(g->rows(), 1 + 1 + 2);
     }
 
+    // Before the first load the average rate's grid stands as designed, its heading row and one
+    // empty row; the vehicle-wise sale's empty grid has fifty columns, until a load gives it the
+    // query's eight (a period without the truck's bills: the rule across them, Total and 0 from
+    // the sixth column on).
+    void emptyGridsBeforeTheFirstLoad()
+    {
+        ReportView* rate = open(QStringLiteral("mnuAverageSaleRate"));
+        QVERIFY(rate);
+        QCOMPARE(rate->windowTitle(), QStringLiteral("Average Rate"));
+        QCOMPARE(rate->fGrid->fixedRows(), 1);
+        QCOMPARE(rate->fGrid->rows(), 2);
+        QCOMPARE(gridRow(rate->fGrid, 1), QStringList(rate->fGrid->cols(), QString()));
+
+        ReportView* view = open(QStringLiteral("mnuVehicleWiseSale"));
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("Vehicle Wise Sale"));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->cols(), 50);
+        QCOMPARE(g->rows(), g->fixedRows());
+        auto* vehicle = view->findChild<Pikro*>(QStringLiteral("strVehicle"));
+        QVERIFY(vehicle);
+        QString nick;
+        for (int r = 0; r < vehicle->rows(); ++r)
+            if (vehicle->textMatrix(r, 1) == QLatin1String("PB10 5678"))
+                nick = vehicle->textMatrix(r, 0);
+        QVERIFY(!nick.isEmpty());
+        QCOMPARE(focusName(), QStringLiteral("strVehicle"));
+        type(nick);
+        key(Qt::Key_Return);
+        typePeriod(view, QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(g->rows(), 1 + 2);
+        QCOMPARE(gridRow(g, 1), QStringList(8, kRule));
+        QCOMPARE(gridRow(g, 2), (QStringList { "Total", "", "", "", "", "0", "0", "0" }));
+    }
+
     // Without the right to view reports the sale-rate commands open nothing and say why.
     void refusedWithoutTheRight_data()
     {

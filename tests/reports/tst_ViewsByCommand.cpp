@@ -1574,8 +1574,8 @@ private slots:
         QCOMPARE(QPoint(g->col(), g->row()), QPoint(g->cols() - 1, last));
     }
 
-    // "Go Mobile" writes the page's own lines: the encoding, the two heading elements and the
-    // table, whose title spans ten columns; no page frame around them.
+    // "Go Mobile" writes the page's own lines: the two heading elements, the language line first,
+    // and the table, whose title spans ten columns; no page frame around them.
     void mobilePageHoldsItsOwnLines()
     {
         auto* list = qobject_cast<frmViewListOfDrAndCr*>(open(QStringLiteral("mnuListOfDrAndCr")));
@@ -1589,13 +1589,13 @@ private slots:
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
         const QList<QByteArray> lines = text.split('\n');
-        QCOMPARE(lines.value(1),
+        QCOMPARE(lines.value(0),
             QByteArray(R"(<meta http-equiv="Content-Language" content="en-us">)"
                        "\r"));
-        QCOMPARE(lines.value(2),
+        QCOMPARE(lines.value(1),
             QByteArray(R"(<div align="left">)"
                        "\r"));
-        QVERIFY(lines.value(5).startsWith(
+        QVERIFY(lines.value(4).startsWith(
             R"(<td width="819" height="30" colspan="10">List of Debtors and Creditors as on )"));
         QVERIFY(text.endsWith("</table>\r\n</div>\r\n"));
         QVERIFY(!text.contains("<html>") && !text.contains("<body>") && !text.contains("</p>"));
