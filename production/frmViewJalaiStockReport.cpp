@@ -13,6 +13,10 @@ namespace {
 const int kFirstLineType = 9;
 const int kTotalLines = 8;
 const int kVoucherNo = 7;
+// The result ends in a column of no lines after the line types: the column every load hides, so
+// that hiding it hides no line type.
+const char* const kEndField = "numEnd";
+const char* const kEndCaption = "End";
 
 }
 
@@ -82,7 +86,7 @@ QString frmViewJalaiStockReport::gridFormatString() const
     QString format = config().formatString;
     for (const QString& type : m_lineTypes)
         format += QStringLiteral("|> ") + type + QLatin1Char(' ');
-    return format;
+    return format + QStringLiteral("|> ") + QLatin1String(kEndCaption) + QLatin1Char(' ');
 }
 
 void frmViewJalaiStockReport::LoadRows(const QList<db::QueryParameter>& params)
@@ -100,6 +104,7 @@ void frmViewJalaiStockReport::LoadRows(const QList<db::QueryParameter>& params)
             + db::Connection::quoteIdentifier(lineField(i));
         typeValues << db::QueryParameter { QStringLiteral("strLineType"), 8, 255, m_lineTypes.at(i) };
     }
+    columns += QStringLiteral(", 0 AS ") + QLatin1String(kEndField);
     const QString condition = filter()->condition();
     const auto* host = dynamic_cast<const ConditionFilter*>(filter());
     const qsizetype conditionValues = condition.isEmpty() || !host ? 0 : host->MakeConditionClause().values.size();
@@ -132,4 +137,14 @@ void frmViewJalaiStockReport::AddTotalRows()
             sum += vb::val(fGrid->textMatrix(r, c));
         fGrid->setTextMatrix(total, c, vb::format(sum, QStringLiteral("#0.00")));
     }
+}
+
+void frmViewJalaiStockReport::FormatReportGrid()
+{
+    ReportView::FormatReportGrid();
+    // Every load hides the last column; only a kept width at its place shows it again.
+    const int last = fGrid->cols() - 1;
+    const bool kept = strColSetting.contains(QLatin1Char(',')) && strColSetting.split(QLatin1Char(',')).size() > last;
+    if (last > kTotalLines && !kept)
+        fGrid->setColWidth(last, 0);
 }
