@@ -1162,6 +1162,7 @@ void ReportView::FillReportGrid()
         ProgBar->repaint();
     }
     LoadRows(m_filter->parameters());
+    m_resultLoaded = true;
     if (m_loadFoundNoRows) {
         busy.reset();
         ui::MsgBox::show(QStringLiteral("No Data Found."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
@@ -1659,6 +1660,13 @@ void ReportView::FormatReportGrid()
                 fGrid->setMergeCol(c, true);
     }
     applyColumnWidths();
+    if (m_config.hidesLastColumn && m_resultLoaded && fGrid->cols() > 0) {
+        const int last = fGrid->cols() - 1;
+        const bool kept = settingGivesWidths() && strColSetting.contains(QLatin1Char(','))
+            && strColSetting.split(QLatin1Char(',')).size() > last;
+        if (!kept)
+            fGrid->setColWidth(last, 0);
+    }
     ResetCellColours();
     lstFind->clear();
     if (lstCols)

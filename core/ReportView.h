@@ -324,6 +324,7 @@ private:
     };
     QHash<int, QList<CellLook>> m_cellLooks;
     bool m_loadFoundNoRows = false;
+    bool m_resultLoaded = false; // the grid holds a result read by a load
     bool m_filterConfirmed = false;
     bool m_placed = false; // shown once: at its place in the work area
     void addSubTotalRows();

@@ -402,6 +402,9 @@ struct ReportViewConfig {
     // Columns set to width 0 at the end of every format, after the column setting and the
     // chooser's ticks (figures kept for the prints' totals but not shown).
     QList<int> hiddenAfterFormat;
+    // Every load hides the result's last column: only a kept setting with a width at its place
+    // shows it again.
+    bool hidesLastColumn = false;
     // Columns the chooser's OK always hides, ticked or not (the setting keeps their ticked width).
     QList<int> hiddenByChooser;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a

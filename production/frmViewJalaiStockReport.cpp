@@ -78,6 +78,7 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.chooserColumns = 9;
     // The lot's voucher number only keys the lot.
     c.hiddenAfterFormat = { kVoucherNo };
+    c.hidesLastColumn = true;
     return c;
 }
 
@@ -86,12 +87,16 @@ QString frmViewJalaiStockReport::gridFormatString() const
     QString format = config().formatString;
     for (const QString& type : m_lineTypes)
         format += QStringLiteral("|> ") + type + QLatin1Char(' ');
-    return format + QStringLiteral("|> ") + QLatin1String(kEndCaption) + QLatin1Char(' ');
+    // The end column comes with a result.
+    if (m_loaded)
+        format += QStringLiteral("|> ") + QLatin1String(kEndCaption) + QLatin1Char(' ');
+    return format;
 }
 
 void frmViewJalaiStockReport::LoadRows(const QList<db::QueryParameter>& params)
 {
     m_lineTypes = lineTypes();
+    m_loaded = true;
     // A column per line type, its name bound as a value; the condition's values follow them.
     QString columns;
     QList<db::QueryParameter> typeValues;
@@ -137,14 +142,4 @@ void frmViewJalaiStockReport::AddTotalRows()
             sum += vb::val(fGrid->textMatrix(r, c));
         fGrid->setTextMatrix(total, c, vb::format(sum, QStringLiteral("#0.00")));
     }
-}
-
-void frmViewJalaiStockReport::FormatReportGrid()
-{
-    ReportView::FormatReportGrid();
-    // Every load hides the last column; only a kept width at its place shows it again.
-    const int last = fGrid->cols() - 1;
-    const bool kept = strColSetting.contains(QLatin1Char(',')) && strColSetting.split(QLatin1Char(',')).size() > last;
-    if (last > kTotalLines && !kept)
-        fGrid->setColWidth(last, 0);
 }

@@ -23,8 +23,8 @@ protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
     QString gridFormatString() const override;
-    void FormatReportGrid() override;
 
 private:
     QStringList m_lineTypes;
+    bool m_loaded = false;
 };
