@@ -315,7 +315,13 @@ void ReportView::buildButtonRow()
             && (button.name == QLatin1String("cmdPrint") || button.name == QLatin1String("cmdPreview"));
         QPushButton* b
             = reportui::button(this, button.name, button.caption, button.width, 345, untipped ? QString() : button.tip);
-        m_buttonRow << b;
+        if (m_config.buttonsOutOfRow.contains(button.name)) {
+            const QPoint at = m_config.buttonsOutOfRow.value(button.name);
+            b->move(px(at.x()), px(at.y()));
+            m_buttonsOutOfRow << b;
+        } else {
+            m_buttonRow << b;
+        }
         if (QPushButton** slot = standard.value(button.name))
             *slot = b;
         else
@@ -580,6 +586,7 @@ void ReportView::Form_Load()
     m_filter->controlsEnlarged();
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
     QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
+    row << QList<QWidget*>(m_buttonsOutOfRow.begin(), m_buttonsOutOfRow.end());
     row << chkOrientation << chkAutoRefresh;
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
@@ -791,6 +798,10 @@ void ReportView::Form_Resize()
         rowHeight = cmdReturn->height();
     for (QWidget* w : std::as_const(checks))
         w->move(w->x(), (rowHeight - w->height()) / 2);
+    // A button kept out of the row stands over the grid, where it was designed, and under the
+    // floating frames.
+    for (QPushButton* b : std::as_const(m_buttonsOutOfRow))
+        fGrid->stackUnder(b);
     if (cmdColumns && frameCols) {
         frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + px(10));
         frameCols->raise();
@@ -1154,6 +1165,7 @@ void ReportView::FillReportGrid()
         ProgBar->repaint();
     }
     LoadRows(m_filter->parameters());
+    m_resultLoaded = true;
     if (m_loadFoundNoRows) {
         busy.reset();
         ui::MsgBox::show(QStringLiteral("No Data Found."), vbOKOnly | vbInformation, QStringLiteral("Information!"));
@@ -1651,6 +1663,13 @@ void ReportView::FormatReportGrid()
                 fGrid->setMergeCol(c, true);
     }
     applyColumnWidths();
+    if (m_config.hidesLastColumn && m_resultLoaded && fGrid->cols() > 0) {
+        const int last = fGrid->cols() - 1;
+        const bool kept = settingGivesWidths() && strColSetting.contains(QLatin1Char(','))
+            && strColSetting.split(QLatin1Char(',')).size() > last;
+        if (!kept)
+            fGrid->setColWidth(last, 0);
+    }
     ResetCellColours();
     lstFind->clear();
     if (lstCols)

@@ -311,6 +311,7 @@ private:
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;
     QList<QPushButton*> m_buttonRow;
+    QList<QPushButton*> m_buttonsOutOfRow; // the config's buttonsOutOfRow, at their design place
     QList<QWidget*> m_underGrid;
     QList<QWidget*> m_rowExtras; // a view's own controls after the row's check boxes
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;
@@ -326,6 +327,7 @@ private:
     };
     QHash<int, QList<CellLook>> m_cellLooks;
     bool m_loadFoundNoRows = false;
+    bool m_resultLoaded = false; // the grid holds a result read by a load
     bool m_filterConfirmed = false;
     bool m_placed = false; // shown once: at its place in the work area
     void addSubTotalRows();

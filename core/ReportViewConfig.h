@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -253,6 +254,9 @@ struct ReportViewConfig {
     // The filter part of the frame (empty: the period alone).
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
+    // Buttons of the row that the row leaves out, by name: made as the row's, they stand where the
+    // window was designed (left and top in twips, enlarged with every control) at every size.
+    QHash<QString, QPoint> buttonsOutOfRow;
     QString formatString;
     // Share of the grid width per column, shown as given (widened for a figure alone); 0 hides.
     QList<double> widthFactors;
@@ -405,6 +409,9 @@ struct ReportViewConfig {
     // chooser's ticks (figures kept for the prints' totals but not shown); below 0 counted back
     // from the last column (-1), for a grid whose columns follow its data.
     QList<int> hiddenAfterFormat;
+    // Every load hides the result's last column: only a kept setting with a width at its place
+    // shows it again.
+    bool hidesLastColumn = false;
     // Columns the chooser's OK always hides, ticked or not (the setting keeps their ticked width).
     QList<int> hiddenByChooser;
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a

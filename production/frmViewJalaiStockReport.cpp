@@ -13,6 +13,10 @@ namespace {
 const int kFirstLineType = 9;
 const int kTotalLines = 8;
 const int kVoucherNo = 7;
+// The result ends in a column of no lines after the line types: the column every load hides, so
+// that hiding it hides no line type.
+const char* const kEndField = "numEnd";
+const char* const kEndCaption = "End";
 
 }
 
@@ -74,6 +78,7 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.chooserColumns = 9;
     // The lot's voucher number only keys the lot.
     c.hiddenAfterFormat = { kVoucherNo };
+    c.hidesLastColumn = true;
     return c;
 }
 
@@ -82,12 +87,16 @@ QString frmViewJalaiStockReport::gridFormatString() const
     QString format = config().formatString;
     for (const QString& type : m_lineTypes)
         format += QStringLiteral("|> ") + type + QLatin1Char(' ');
+    // The end column comes with a result.
+    if (m_loaded)
+        format += QStringLiteral("|> ") + QLatin1String(kEndCaption) + QLatin1Char(' ');
     return format;
 }
 
 void frmViewJalaiStockReport::LoadRows(const QList<db::QueryParameter>& params)
 {
     m_lineTypes = lineTypes();
+    m_loaded = true;
     // A column per line type, its name bound as a value; the condition's values follow them.
     QString columns;
     QList<db::QueryParameter> typeValues;
@@ -100,6 +109,7 @@ void frmViewJalaiStockReport::LoadRows(const QList<db::QueryParameter>& params)
             + db::Connection::quoteIdentifier(lineField(i));
         typeValues << db::QueryParameter { QStringLiteral("strLineType"), 8, 255, m_lineTypes.at(i) };
     }
+    columns += QStringLiteral(", 0 AS ") + QLatin1String(kEndField);
     const QString condition = filter()->condition();
     const auto* host = dynamic_cast<const ConditionFilter*>(filter());
     const qsizetype conditionValues = condition.isEmpty() || !host ? 0 : host->MakeConditionClause().values.size();

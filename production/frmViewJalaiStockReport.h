@@ -1,7 +1,7 @@
 #pragma once
 // The fuel lots of one burn item that the firing of a period drew from, with the lines burned
-// from each in total and per line type (a column per line type of the company), narrowed by
-// condition rows that may name the line types.
+// from each in total and per line type (a column per line type of the company, then a hidden
+// end column of no lines), narrowed by condition rows that may name the line types.
 
 #include "core/ReportView.h"
 
@@ -26,4 +26,5 @@ protected:
 
 private:
     QStringList m_lineTypes;
+    bool m_loaded = false;
 };

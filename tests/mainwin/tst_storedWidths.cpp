@@ -297,7 +297,9 @@ class tst_StoredWidths : public QObject {
             QStringList differ;
             for (int c = 0; c < cols; ++c) {
                 const bool named = c < pieces.size() && (pieces.size() > 1 || chooserWidths);
-                const bool hidden = hides.contains(c) || (chooserWidths && c >= pieces.size() && c < reach);
+                // A view that hides its result's last column shows it only at a width kept for it.
+                const bool hidden = hides.contains(c) || (chooserWidths && c >= pieces.size() && c < reach)
+                    || (view->config().hidesLastColumn && c == cols - 1 && c >= pieces.size());
                 if (named || hidden) {
                     const int expected = hidden ? 0 : pieces.at(c);
                     if (shown.at(c) != expected)

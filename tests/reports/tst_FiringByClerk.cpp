@@ -18,11 +18,13 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DayEntryForm.h"
+#include "core/ReportFilterCondition.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "production/frmJalaiVoucher.h"
@@ -558,6 +560,36 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
+    // The summary's row leaves Columns out: Auto Fit follows Clear Bookmarks 10 twips on, and
+    // Columns stands where it was drawn, 4650 twips from the left and 735 down (310 and 49 pixels
+    // at 15 twips a pixel), enlarged by a 19th part across and a fifth down: 368 and 58. Its list
+    // opens under it. The detail keeps Columns in its row.
+    void coalSummaryColumnsAtTheirDesignPlace()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiCoalConsumptionSmry"));
+        QVERIFY(view);
+        QPushButton* columns = view->cmdColumns;
+        QVERIFY(columns);
+        QVERIFY(!view->buttonRow().contains(columns));
+        QCOMPARE(view->cmdAutoFit->x(), view->cmdClearBookmarks->x() + view->cmdClearBookmarks->width()
+                + ui::twips::toPixels(10));
+        const int left = ui::twips::toPixels(4650), top = ui::twips::toPixels(735);
+        QCOMPARE(left, 310);
+        QCOMPARE(top, 49);
+        QCOMPARE(columns->pos(), QPoint(368, 58));
+        click(view->cmdCancel);
+        QVERIFY(columns->isVisible());
+        click(columns);
+        QVERIFY(view->frameCols->isVisible());
+        QCOMPARE(view->frameCols->x(), 368);
+        QVERIFY(view->frameCols->y() > columns->y() + columns->height());
+
+        ReportView* detail = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
+        QVERIFY(detail);
+        QVERIFY(detail->buttonRow().contains(detail->cmdColumns));
+        QCOMPARE(detail->cmdColumns->y(), 0);
+    }
+
     // The approximate coal stock (no command opens it) sits centred in the work area again at
     // every activation, wherever it was moved.
     void approximateCoalStockCentredAtEachActivation()
@@ -609,8 +641,9 @@ private slots:
         QCOMPARE(g->rows(), 1 + 1 + 2);
         QCOMPARE(gridRow(g, 1),
             (QStringList { "02/06/2024", "09/06/2024", "Shed One,Shed Two", "Coal Yard", "10", "Finished",
-                "Purchase Bill JC-1", "1", "7", "7", "0" }));
-        QCOMPARE(gridRow(g, 3), (QStringList { "Total", "", "", "", "10.00", "", "", "", "7.00", "7.00", "0.00" }));
+                "Purchase Bill JC-1", "1", "7", "7", "0", "0" }));
+        QCOMPARE(gridRow(g, 3),
+            (QStringList { "Total", "", "", "", "10.00", "", "", "", "7.00", "7.00", "0.00", "0.00" }));
         QCOMPARE(g->colWidth(7), 0);
         for (int r : { 1, 2, 3 }) {
             toRow(view, r);
@@ -628,6 +661,91 @@ private slots:
         QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
         QCOMPARE(focusName(), QStringLiteral("strItem"));
         QCOMPARE(view->windowTitle(), QStringLiteral("Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024"));
+    }
+
+    // Every line type of the company has its column in sight, and Total Lines is what they add up
+    // to: the last column, which each load hides, is the end column after them, holding no lines. The
+    // diesel's opening lot burnt 2 Single lines (Single is the company's last line type):
+    // Double 0 + Single 2 = 2.
+    void fuelStockShowsEveryLineType()
+    {
+        ReportView* view = open(QStringLiteral("mnuJalaiStockReport"));
+        QVERIFY(view);
+        type(QStringLiteral("Deisel"));
+        key(Qt::Key_Return);
+        typePeriod(view, QStringLiteral("01-04-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        // Every load hides the last column.
+        QCOMPARE(g->colWidth(g->cols() - 1), 0);
+        QCOMPARE(g->cols(), 12);
+        QCOMPARE(g->textMatrix(0, 9).trimmed(), QStringLiteral("Double"));
+        QCOMPARE(g->textMatrix(0, 10).trimmed(), QStringLiteral("Single"));
+        QVERIFY(g->colWidth(9) > 0);
+        QVERIFY(g->colWidth(10) > 0);
+        QCOMPARE(g->textMatrix(1, 8), QStringLiteral("2"));
+        QCOMPARE(g->textMatrix(1, 9), QStringLiteral("0"));
+        QCOMPARE(g->textMatrix(1, 10), QStringLiteral("2"));
+        QCOMPARE(g->colWidth(11), 0);
+        QCOMPARE(g->textMatrix(1, 11), QStringLiteral("0"));
+        QCOMPARE(g->textMatrix(3, 8), QStringLiteral("2.00"));
+    }
+
+    // The line-type conditions are the company's own line types (Double and Single here, neither
+    // of them Adha nor Sawa 2 Pump), after the nine fixed criteria, and compare their counts as
+    // numbers: June's coal lot burnt 7 Double lines, under 10 and not over it (as texts "7" would
+    // sort over "10").
+    void fuelStockLineTypeConditionsByKeys_data()
+    {
+        QTest::addColumn<int>("downs"); // to the comparison: Like, =, >, <
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("lots");
+        QTest::newRow("under 10") << 4 << "Double  <  10" << 1;
+        QTest::newRow("over 10") << 3 << "Double  >  10" << 0;
+    }
+    void fuelStockLineTypeConditionsByKeys()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, where);
+        QFETCH(int, lots);
+        ReportView* view = open(QStringLiteral("mnuJalaiStockReport"));
+        QVERIFY(view);
+        auto* conditions = dynamic_cast<ConditionFilter*>(view->filter());
+        QVERIFY(conditions);
+        QStringList criteria;
+        for (int r = 0; r < conditions->strCriteria->rows(); ++r)
+            if (!conditions->strCriteria->textMatrix(r, 0).isEmpty())
+                criteria << conditions->strCriteria->textMatrix(r, 0);
+        QCOMPARE(criteria,
+            (QStringList { "Stock Start", "Finished Date", "Gher No", "Stock Location", "Weight", "stock Status",
+                "Stock Source", "Stock Voucher No", "Total Lines Burn", "Double", "Single" }));
+        type(QStringLiteral("Coal"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("01-06-2024"));
+        key(Qt::Key_Return);
+        type(QStringLiteral("15-06-2024"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("fgCondition"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        type(QStringLiteral("Double"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        type(QStringLiteral("10"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLogical"));
+        key(Qt::Key_Return);
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(view->windowTitle(),
+            QStringLiteral("Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024 Where ") + where);
+        QCOMPARE(view->fGrid->rows(), 1 + lots + 2);
+        if (lots)
+            QCOMPARE(view->fGrid->textMatrix(1, 9), QStringLiteral("7"));
     }
 
     // The text page of the register, previewed: the title of the last load, the right-aligned columns in two

@@ -337,8 +337,9 @@ private slots:
         QCOMPARE(w->txtQbalance->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
 
-    // Pictures of the pamayash detail and of the fuel stock report on the season, kept only when
-    // the grid shows its blocks and its line-type columns.
+    // Pictures of the pamayash detail, of the fuel stock report and of the coal consumption
+    // summary on the season, kept only when the grid shows its blocks, its line-type columns and
+    // its days.
     void pictures()
     {
         ReportView* pam = load(QStringLiteral("frmViewPamayashandBharaiDetail"), QStringLiteral("01-04-2024"),
@@ -361,6 +362,15 @@ private slots:
                      testsupport::buttonsOf(stock)
                          + QList<testsupport::Shown> { { "fGrid[1,0]", "02/06/2024" },
                              { "fGrid[1,6]", "Purchase Bill JC-1" }, { "fGrid[3,8]", "7.00" } }),
+            QString());
+        // The summary's Columns button stands over its grid, out of the button row.
+        ReportView* summary = load(QStringLiteral("frmViewJalaiCoalConsumptionSummary"), QStringLiteral("01-06-2024"),
+            QStringLiteral("15-06-2024"));
+        QVERIFY(summary);
+        QCOMPARE(testsupport::keepPicture(summary, QStringLiteral("frmViewJalaiCoalConsumptionSummary.png"),
+                     testsupport::buttonsOf(summary)
+                         + QList<testsupport::Shown> { { "cmdColumns", "&Columns..." }, { "fGrid[1,0]", "02/06/2024" },
+                             { "fGrid[4,2]", "13.50" } }),
             QString());
     }
 
@@ -476,18 +486,20 @@ private slots:
     }
 
     // Before any width is kept the fuel stock report opens with its columns as Auto Fit leaves
-    // them, the lot's voucher number hidden; a window of another width gives the same widths.
+    // them, the lot's voucher number and the end column hidden; a window of another width gives
+    // the same widths.
     void fuelStockOpensFittedToItsTexts()
     {
         ReportView* v = loadNamed(QStringLiteral("frmViewJalaiStockReport"), QStringLiteral("01-04-2024"),
             QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
         QVERIFY(v);
         FlexGrid* g = v->fGrid;
-        QCOMPARE(g->cols(), 11); // nine columns, then Double and Single
+        QCOMPARE(g->cols(), 12); // nine columns, Double and Single, then the end column
         QList<int> opened;
         for (int c = 0; c < g->cols(); ++c)
             opened << g->colWidth(c);
         QCOMPARE(opened.at(7), 0);
+        QCOMPARE(opened.at(11), 0);
         v->resize(800, 600);
         QCoreApplication::processEvents();
         QList<int> narrower;
@@ -509,7 +521,7 @@ private slots:
             QStringLiteral("15-06-2024"), QStringLiteral("Coal"));
         QVERIFY(v);
         FlexGrid* g = v->fGrid;
-        QCOMPARE(g->cols(), 11);
+        QCOMPARE(g->cols(), 12);
         QCOMPARE(v->lstCols->count(), 9);
         QCOMPARE(v->lstCols->item(8)->text().trimmed(), QStringLiteral("Total Lines"));
         const QList<int> lineTypes { g->colWidth(9), g->colWidth(10) };

@@ -74,22 +74,24 @@ TEJORA_VIEW_ROWS(firingRows)
 
     // Fuel lots of coal in June: the purchase JC-1 (10 Ton) burnt 3 Double lines in Shed One on
     // 02-06 and 4 in Shed Two on 09-06, finished then. The line types are the company's pawa
-    // types, Double and Single; 3 sorts above 10 only as a number.
+    // types, Double and Single; 3 sorts above 10 only as a number. The hidden end column after
+    // them holds no lines.
     viewrows::row("fuel stock report, coal, a line-type count as a number", "frmViewJalaiStockReport", "season",
         { "01-06-2024", "15-06-2024", "Coal" },
         "Jalai Stock Report For Coal From 01-06-2024 To 15-06-2024 Where Double  <  10, And Stock Location  =  Coal Yard",
         { " Stock Start ", " Finished Date ", " Gher No ", " Stock Location ", " Weight ", " stock Status ",
-            " Stock Source ", " Stock Voucher No ", " Total Lines ", " Double ", " Single " },
+            " Stock Source ", " Stock Voucher No ", " Total Lines ", " Double ", " Single ", " End " },
         Rows { { "02/06/2024", "09/06/2024", "Shed One,Shed Two", "Coal Yard", "10", "Finished", "Purchase Bill JC-1",
-            "1", "7", "7", "0" } },
-        { "Total", "", "", "", "10.00", "", "", "", "7.00", "7.00", "0.00" }, { 7 },
+            "1", "7", "7", "0", "0" } },
+        { "Total", "", "", "", "10.00", "", "", "", "7.00", "7.00", "0.00", "0.00" }, { 7, 11 },
         { "numLine1| < |10|And", "strStockLocation| = |Coal Yard|And" });
 
     // The diesel's opening lot (500 Ltr at Coal Yard) burnt 2 Single lines, still running.
     viewrows::row("fuel stock report, diesel's opening lot", "frmViewJalaiStockReport", "season",
         { "01-04-2024", "15-06-2024", "Deisel" }, "Jalai Stock Report For Deisel From 01-04-2024 To 15-06-2024",
         { " Stock Start ", " Finished Date ", " Gher No ", " Stock Location ", " Weight ", " stock Status ",
-            " Stock Source ", " Stock Voucher No ", " Total Lines ", " Double ", " Single " },
-        Rows { { "02/06/2024", "", "Shed One", "Coal Yard", "500", "Running", "Opening Stock", "0", "2", "0", "2" } },
-        { "Total", "", "", "", "500.00", "", "", "", "2.00", "0.00", "2.00" }, { 7 });
+            " Stock Source ", " Stock Voucher No ", " Total Lines ", " Double ", " Single ", " End " },
+        Rows { { "02/06/2024", "", "Shed One", "Coal Yard", "500", "Running", "Opening Stock", "0", "2", "0", "2",
+            "0" } },
+        { "Total", "", "", "", "500.00", "", "", "", "2.00", "0.00", "2.00", "0.00" }, { 7, 11 });
 }
