@@ -315,13 +315,7 @@ void ReportView::buildButtonRow()
             && (button.name == QLatin1String("cmdPrint") || button.name == QLatin1String("cmdPreview"));
         QPushButton* b
             = reportui::button(this, button.name, button.caption, button.width, 345, untipped ? QString() : button.tip);
-        if (m_config.buttonsOutOfRow.contains(button.name)) {
-            const QPoint at = m_config.buttonsOutOfRow.value(button.name);
-            b->move(px(at.x()), px(at.y()));
-            m_buttonsOutOfRow << b;
-        } else {
-            m_buttonRow << b;
-        }
+        m_buttonRow << b;
         if (QPushButton** slot = standard.value(button.name))
             *slot = b;
         else
@@ -586,7 +580,6 @@ void ReportView::Form_Load()
     m_filter->controlsEnlarged();
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
     QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
-    row << QList<QWidget*>(m_buttonsOutOfRow.begin(), m_buttonsOutOfRow.end());
     row << chkOrientation << chkAutoRefresh;
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
@@ -798,10 +791,6 @@ void ReportView::Form_Resize()
         rowHeight = cmdReturn->height();
     for (QWidget* w : std::as_const(checks))
         w->move(w->x(), (rowHeight - w->height()) / 2);
-    // A button kept out of the row stands over the grid, where it was designed, and under the
-    // floating frames.
-    for (QPushButton* b : std::as_const(m_buttonsOutOfRow))
-        fGrid->stackUnder(b);
     if (cmdColumns && frameCols) {
         frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + px(10));
         frameCols->raise();

@@ -311,7 +311,6 @@ private:
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;
     QList<QPushButton*> m_buttonRow;
-    QList<QPushButton*> m_buttonsOutOfRow; // the config's buttonsOutOfRow, at their design place
     QList<QWidget*> m_underGrid;
     QList<QWidget*> m_rowExtras; // a view's own controls after the row's check boxes
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;

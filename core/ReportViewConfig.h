@@ -14,7 +14,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -254,9 +253,6 @@ struct ReportViewConfig {
     // The filter part of the frame (empty: the period alone).
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
-    // Buttons of the row that the row leaves out, by name: made as the row's, they stand where the
-    // window was designed (left and top in twips, enlarged with every control) at every size.
-    QHash<QString, QPoint> buttonsOutOfRow;
     QString formatString;
     // Share of the grid width per column, shown as given (widened for a figure alone); 0 hides.
     QList<double> widthFactors;

@@ -82,8 +82,6 @@ ReportViewConfig frmViewJalaiCoalConsumptionSummary::config()
     // The day's lines: the detail view over that one day.
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewJalaiCoalConsDetail"), 0);
     c.drillDown.fixed.dateColumn = 0;
-    // The summary's Columns button keeps the place it was drawn at, over the grid.
-    c.buttonsOutOfRow = { { QStringLiteral("cmdColumns"), QPoint(4650, 735) } };
     roundEachAddition(c);
     return c;
 }

@@ -325,8 +325,7 @@ class tst_ReportViewKeys : public QObject {
     // key after another empties the text typed for the first; the dialog's caption strip drags
     // it past the window's right edge; the window made narrower than its button row leaves both
     // dialogs where they stand, keeps the buttons on one line from 50 twips with 10 between them
-    // (those past the edge cut off), a button kept out of the row at its own place, and the grid
-    // at Return's height + 10. The window takes its
+    // (those past the edge cut off) and the grid at Return's height + 10. The window takes its
     // size back and the find dialog is closed again. "" when all is right.
     static QString findDialogAndRowFaults(ReportView* view)
     {
@@ -391,21 +390,6 @@ class tst_ReportViewKeys : public QObject {
                 faults
                     << QStringLiteral("%1 at %2,%3, not %4,0").arg(b->objectName()).arg(b->x()).arg(b->y()).arg(left);
             left = b->x() + b->width() + px(10);
-        }
-        // A button the row leaves out stands where it was drawn, enlarged as every control: a
-        // 19th part more across, a fifth more down.
-        const QHash<QString, QPoint>& outOfRow = view->config().buttonsOutOfRow;
-        for (auto it = outOfRow.cbegin(); it != outOfRow.cend(); ++it) {
-            auto* b = view->findChild<QPushButton*>(it.key());
-            const int x = px(it.value().x()), y = px(it.value().y());
-            const QPoint drawn(x + x * 19 / 100, y + y * 20 / 100);
-            if (!b || view->buttonRow().contains(b) || b->pos() != drawn || b->isHidden())
-                faults << QStringLiteral("%1 out of the row at %2,%3, not %4,%5")
-                              .arg(it.key())
-                              .arg(b ? b->x() : -1)
-                              .arg(b ? b->y() : -1)
-                              .arg(drawn.x())
-                              .arg(drawn.y());
         }
         if (view->fGrid->y() != view->cmdReturn->height() + px(10))
             faults << QStringLiteral("the grid's top at %1 under a row %2 high")
