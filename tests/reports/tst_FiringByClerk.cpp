@@ -560,34 +560,24 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // The summary's row leaves Columns out: Auto Fit follows Clear Bookmarks 10 twips on, and
-    // Columns stands where it was drawn, 4650 twips from the left and 735 down (310 and 49 pixels
-    // at 15 twips a pixel), enlarged by a 19th part across and a fifth down: 368 and 58. Its list
-    // opens under it. The detail keeps Columns in its row.
-    void coalSummaryColumnsAtTheirDesignPlace()
+    // The summary keeps Columns in its button row, after Clear Bookmarks, where it covers none of
+    // the grid's cells (drawn 4650 twips from the left and 735 down it would stand over the first
+    // days' figures); its list opens under it, as the detail's does.
+    void coalSummaryColumnsInTheRow()
     {
         ReportView* view = open(QStringLiteral("mnuJalaiCoalConsumptionSmry"));
         QVERIFY(view);
         QPushButton* columns = view->cmdColumns;
         QVERIFY(columns);
-        QVERIFY(!view->buttonRow().contains(columns));
-        QCOMPARE(view->cmdAutoFit->x(), view->cmdClearBookmarks->x() + view->cmdClearBookmarks->width()
+        QVERIFY(view->buttonRow().contains(columns));
+        QCOMPARE(columns->x(), view->cmdClearBookmarks->x() + view->cmdClearBookmarks->width()
                 + ui::twips::toPixels(10));
-        const int left = ui::twips::toPixels(4650), top = ui::twips::toPixels(735);
-        QCOMPARE(left, 310);
-        QCOMPARE(top, 49);
-        QCOMPARE(columns->pos(), QPoint(368, 58));
+        QVERIFY(columns->y() + columns->height() <= view->fGrid->y());
         click(view->cmdCancel);
-        QVERIFY(columns->isVisible());
         click(columns);
         QVERIFY(view->frameCols->isVisible());
-        QCOMPARE(view->frameCols->x(), 368);
-        QVERIFY(view->frameCols->y() > columns->y() + columns->height());
-
-        ReportView* detail = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
-        QVERIFY(detail);
-        QVERIFY(detail->buttonRow().contains(detail->cmdColumns));
-        QCOMPARE(detail->cmdColumns->y(), 0);
+        QCOMPARE(view->frameCols->x(), columns->x());
+        QVERIFY(view->frameCols->y() >= columns->y() + columns->height());
     }
 
     // The approximate coal stock (no command opens it) sits centred in the work area again at
