@@ -2091,6 +2091,10 @@ void ReportView::cmdClearBookmarks_Click()
     m_bandRow = -1; // the band goes with the marks and comes back on the cursor's row
     if (fGrid->rows() == fGrid->fixedRows())
         return;
+    // The wipe moves to the first data cell and back; entering a cell paints only where those
+    // moves change it: a cell other than the first, or in a view whose band stays on its row
+    // another row than the first.
+    const bool moved = fGrid->row() != fGrid->fixedRows() || (fGrid->col() != 0 && !m_config.bandStaysOnTheRow);
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     const bool textOnly = m_config.bookmarksClearTextOnly;
@@ -2116,8 +2120,12 @@ void ReportView::cmdClearBookmarks_Click()
             m_paintedRows.insert(row);
     }
     ResetCellColours();
-    // The cursor's row wears the band again, as entering its cell paints it.
-    fGrid_EnterCell();
+    // The cursor's row wears the band again, as entering its cell paints it; unmoved, the row
+    // stays bare and counts as the band's (a move along it paints nothing where the band stays).
+    if (moved)
+        fGrid_EnterCell();
+    else
+        m_bandRow = fGrid->row();
     fGrid->setVisible(wasVisible);
 }
 
