@@ -2426,13 +2426,40 @@ void ReportView::cmdColCancle_Click()
 
 // ---------------------------------------------------------------- printing
 
+namespace {
+// The number an answer begins with, of a sign, digits and one point alone (blanks, tabs and line
+// feeds passed over wherever they stand): "1e1" reads 1, "&H2" 0.
+double signDigitsPoint(const QString& text)
+{
+    QString number;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n'))
+            continue;
+        if ((ch == QLatin1Char('+') || ch == QLatin1Char('-')) && number.isEmpty())
+            number += ch;
+        else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            number += ch;
+        else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            number += ch;
+        } else
+            break;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0;
+}
+}
+
 void ReportView::ChoosePrintMode(bool Preview)
 {
     for (;;) {
         const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
         const QString answer
             = ui::InputBox::ask(rptCommon::PrintModePrompt(), QStringLiteral("Print Settings"), stored);
-        const double number = vb::roundHalfEven(vb::val(answer));
+        const double number
+            = vb::roundHalfEven(m_config.print.choiceSignDigitsPoint ? signDigitsPoint(answer) : vb::val(answer));
         if (number == 0)
             return;
         // A choice outside the 16-bit range is refused like any invalid one.
