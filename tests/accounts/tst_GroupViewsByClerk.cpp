@@ -35,15 +35,15 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -775,6 +775,10 @@ private slots:
         for (int r = g->fixedRows(); r < g->rows(); ++r)
             if (r != row)
                 QVERIFY(backAt(g, r, 0) != 0xD5F9E2u);
+        // A move along the row: the breakup's band stays as it stood, the summary paints the row.
+        testsupport::clickCell(g, row, col == 1 ? 2 : 1);
+        testsupport::settle();
+        QCOMPARE(backAt(g, row, 0) == 0xD5F9E2u, byMonth ? painted : true);
     }
 
     // The print choice typed into the box: a sign, digits and one point make the number, then
@@ -786,12 +790,18 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("exponent E") << "1e1x" << "1" << QStringList {};
-        QTest::newRow("exponent D") << "1d2" << "1" << QStringList {};
-        QTest::newRow("2.6") << "2.6" << "3" << QStringList {};
-        QTest::newRow("blanks and letters") << " 2 .5abc" << "2" << QStringList {};
-        QTest::newRow("hexadecimal") << "&H2" << "5" << QStringList {};
-        QTest::newRow("negative") << "-1" << "-1" << QStringList { "Error!: Invalid Choice" };
+        QTest::newRow("exponent E") << "1e1x"
+                                    << "1" << QStringList {};
+        QTest::newRow("exponent D") << "1d2"
+                                    << "1" << QStringList {};
+        QTest::newRow("2.6") << "2.6"
+                             << "3" << QStringList {};
+        QTest::newRow("blanks and letters") << " 2 .5abc"
+                                            << "2" << QStringList {};
+        QTest::newRow("hexadecimal") << "&H2"
+                                     << "5" << QStringList {};
+        QTest::newRow("negative") << "-1"
+                                  << "-1" << QStringList { "Error!: Invalid Choice" };
     }
     void printChoiceReadByKeys()
     {
