@@ -332,6 +332,7 @@ ReportViewConfig frmAC_ViewLedgerMonthly::config()
     c.columnsMove = false;
     c.findTickEnterMovesOn = false;
     breakupTextPage(c);
+    c.print.choiceSignDigitsPoint = true;
     // A run of months adds up to whole rupees, a nil sum left blank.
     c.rangeTotals = {
         { colDebit, QStringLiteral("txtDrTotal"), QStringLiteral("Dr Total"), false, QStringLiteral("###,#") },
@@ -455,6 +456,7 @@ ReportViewConfig frmAc_ViewLedgersDailyBreakup::config()
     c.columnsMove = false;
     c.findTickEnterMovesOn = false;
     breakupTextPage(c);
+    c.print.choiceSignDigitsPoint = true;
     c.rangeTotals.clear();
     return c;
 }

@@ -104,6 +104,7 @@ ReportViewConfig frmAC_ViewGroupSummary::config()
     c.print.addressNamesDistrict = true;
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
+    c.print.choiceSignDigitsPoint = true;
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmAC_ViewLedgersNew"), 0);
     return c;
 }

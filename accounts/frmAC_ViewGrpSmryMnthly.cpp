@@ -132,6 +132,7 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.print.secondGenerationText = true;
     c.print.textWithoutMargins = true;
     c.print.textLandscape = false;
+    c.print.choiceSignDigitsPoint = true;
     c.textPageEndsOpen = true;
     return c;
 }

@@ -28,5 +28,6 @@ ReportViewConfig frmViewLedgerList::config()
     c.print = { 11000, 16000, true };
     c.print.addressNamesDistrict = true;
     c.print.secondGenerationText = true;
+    c.print.choiceSignDigitsPoint = true;
     return c;
 }

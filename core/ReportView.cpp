@@ -2099,6 +2099,10 @@ void ReportView::cmdClearBookmarks_Click()
     m_bandRow = -1; // the band goes with the marks and comes back on the cursor's row
     if (fGrid->rows() == fGrid->fixedRows())
         return;
+    // The wipe moves to the first data cell and back; entering a cell paints only where those
+    // moves change it: a cell other than the first, or in a view whose band stays on its row
+    // another row than the first.
+    const bool moved = fGrid->row() != fGrid->fixedRows() || (fGrid->col() != 0 && !m_config.bandStaysOnTheRow);
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     const bool textOnly = m_config.bookmarksClearTextOnly;
@@ -2124,8 +2128,12 @@ void ReportView::cmdClearBookmarks_Click()
             m_paintedRows.insert(row);
     }
     ResetCellColours();
-    // The cursor's row wears the band again, as entering its cell paints it.
-    fGrid_EnterCell();
+    // The cursor's row wears the band again, as entering its cell paints it; unmoved, the row
+    // stays bare and counts as the band's (a move along it paints nothing where the band stays).
+    if (moved)
+        fGrid_EnterCell();
+    else
+        m_bandRow = fGrid->row();
     fGrid->setVisible(wasVisible);
 }
 
@@ -2426,13 +2434,40 @@ void ReportView::cmdColCancle_Click()
 
 // ---------------------------------------------------------------- printing
 
+namespace {
+// The number an answer begins with, of a sign, digits and one point alone (blanks, tabs and line
+// feeds passed over wherever they stand): "1e1" reads 1, "&H2" 0.
+double signDigitsPoint(const QString& text)
+{
+    QString number;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n'))
+            continue;
+        if ((ch == QLatin1Char('+') || ch == QLatin1Char('-')) && number.isEmpty())
+            number += ch;
+        else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            number += ch;
+        else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            number += ch;
+        } else
+            break;
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0;
+}
+}
+
 void ReportView::ChoosePrintMode(bool Preview)
 {
     for (;;) {
         const QString stored = GetOption(QStringLiteral("PRINTER_SETTING"), true);
         const QString answer
             = ui::InputBox::ask(rptCommon::PrintModePrompt(), QStringLiteral("Print Settings"), stored);
-        const double number = vb::roundHalfEven(vb::val(answer));
+        const double number
+            = vb::roundHalfEven(m_config.print.choiceSignDigitsPoint ? signDigitsPoint(answer) : vb::val(answer));
         if (number == 0)
             return;
         // A choice outside the 16-bit range is refused like any invalid one.

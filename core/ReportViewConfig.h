@@ -213,6 +213,9 @@ struct ReportViewConfig {
         // The text page's title stands on one line centred on the page, cut at the printable
         // width; off: left at the margin, wrapped at the printable width.
         bool textTitleCentred = false;
+        // The print choice is read of a sign, digits and one point alone, no exponent and no
+        // "&H"; off: as every other number typed is read.
+        bool choiceSignDigitsPoint = false;
     };
 
     // A block of the summary grid under the view's grid: the rows of another catalog query (taking

@@ -12,6 +12,7 @@
 #include "core/DatesTable.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -33,11 +34,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +73,19 @@ Rows rowsOf(FlexGrid* g, int cols)
     for (int r = g->fixedRows(); r < g->rows(); ++r)
         out << rowOf(g, r, cols);
     return out;
+}
+
+// The back colour of a cell, read without moving the current cell for the view to see.
+quint32 backAt(FlexGrid* g, int r, int c)
+{
+    const QSignalBlocker hold(g);
+    const int kr = g->row(), kc = g->col();
+    g->setRow(r);
+    g->setCol(c);
+    const quint32 colour = g->cellBackColor();
+    g->setRow(kr);
+    g->setCol(kc);
+    return colour;
 }
 
 }
@@ -105,6 +124,29 @@ class tst_GroupViewsByClerk : public QObject {
     {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         testsupport::settle();
+    }
+    // The date-wise summary of Sundry Debtors for May, typed box by box.
+    ReportView* mayByDate()
+    {
+        ReportView* v = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
+        if (!v)
+            return nullptr;
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        typeAndEnter(QStringLiteral("01-05-2024"));
+        typeAndEnter(QStringLiteral("31-05-2024"));
+        click(v->cmdOK);
+        return v;
+    }
+    // Cash by month, every month.
+    ReportView* cashByMonth()
+    {
+        ReportView* v = openByMenu("mnuLgrsMnthlyBreakup", "frmAC_ViewLedgerMonthly");
+        if (!v)
+            return nullptr;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cash"));
+        testsupport::settle();
+        click(v->cmdOK);
+        return v;
     }
 
 private slots:
@@ -804,6 +846,128 @@ private slots:
         click(v->cmdOK);
         QVERIFY(v->chkAutoRefresh->isChecked());
         QCOMPARE(g->rows(), rows);
+    }
+
+    // Clear Bookmarks paints the band again only where its moves to the first data cell and back
+    // change the current cell as entering a cell paints: any cell of the date-wise summary but
+    // its first, in the breakup (whose band stays on its row) any row but the first.
+    void clearBookmarksPaintsOnlyAMovedCell_data()
+    {
+        QTest::addColumn<bool>("byMonth");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("summary, first cell") << false << 1 << 0 << false;
+        QTest::newRow("summary, first row, third column") << false << 1 << 2 << true;
+        QTest::newRow("summary, second row") << false << 2 << 0 << true;
+        QTest::newRow("breakup, first row") << true << 1 << 2 << false;
+        QTest::newRow("breakup, first cell") << true << 1 << 0 << false;
+        QTest::newRow("breakup, second row") << true << 2 << 2 << true;
+    }
+    void clearBookmarksPaintsOnlyAMovedCell()
+    {
+        QFETCH(bool, byMonth);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, painted);
+        ReportView* v = byMonth ? cashByMonth() : mayByDate();
+        QVERIFY(v);
+        FlexGrid* g = v->fGrid;
+        QVERIFY(g->rows() > 3);
+        testsupport::clickCell(g, row, col);
+        testsupport::settle();
+        QCOMPARE(backAt(g, row, 0), 0xD5F9E2u);
+        click(v->cmdClearBookmarks);
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), col);
+        QCOMPARE(backAt(g, row, 0) == 0xD5F9E2u, painted);
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            if (r != row)
+                QVERIFY(backAt(g, r, 0) != 0xD5F9E2u);
+        // A move along the row: the breakup's band stays as it stood, the summary paints the row.
+        testsupport::clickCell(g, row, col == 1 ? 2 : 1);
+        testsupport::settle();
+        QCOMPARE(backAt(g, row, 0) == 0xD5F9E2u, byMonth ? painted : true);
+    }
+
+    // The print choice typed into the box: a sign, digits and one point make the number, then
+    // the nearest whole one (a half to the even one); no exponent, no "&H". The choice is stored
+    // before it is acted on; "&H2" reads 0, so nothing is stored and nothing printed; a negative
+    // choice is refused in words and asked again, the box offering it.
+    void printChoiceReadByKeys_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("exponent E") << "1e1x"
+                                    << "1" << QStringList {};
+        QTest::newRow("exponent D") << "1d2"
+                                    << "1" << QStringList {};
+        QTest::newRow("2.6") << "2.6"
+                             << "3" << QStringList {};
+        QTest::newRow("blanks and letters") << " 2 .5abc"
+                                            << "2" << QStringList {};
+        QTest::newRow("hexadecimal") << "&H2"
+                                     << "5" << QStringList {};
+        QTest::newRow("negative") << "-1"
+                                  << "-1" << QStringList { "Error!: Invalid Choice" };
+    }
+    void printChoiceReadByKeys()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, said);
+        ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
+            QTest::keyClicks(QApplication::focusWidget(), month);
+            testsupport::settle();
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        }
+        click(v->cmdOK);
+        QVERIFY(v->fGrid->rows() > v->fGrid->fixedRows());
+        SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("5"), true);
+        // The boxes are modal: each is answered from inside its own loop, the first by the answer
+        // typed over the proposal, a second by Esc.
+        QStringList proposed, shown;
+        QList<QPointer<QWidget>> answered;
+        QTimer driver;
+        driver.setInterval(20);
+        connect(&driver, &QTimer::timeout, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || answered.contains(box))
+                return;
+            answered << box;
+            if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                proposed << input->textValue();
+                auto* edit = input->findChild<QLineEdit*>();
+                if (proposed.size() == 1 && edit) {
+                    edit->selectAll();
+                    QTest::keyClicks(edit, answer);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(input, Qt::Key_Escape);
+                }
+            } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                shown << message->windowTitle() + QStringLiteral(": ") + message->text();
+                QTest::keyClick(message, Qt::Key_Return);
+            } else {
+                shown << box->windowTitle();
+                box->close();
+            }
+        });
+        driver.start();
+        click(v->cmdPreview);
+        driver.stop();
+        QCOMPARE(shown, said);
+        QCOMPARE(proposed.value(0), QStringLiteral("5"));
+        if (said.isEmpty())
+            QCOMPARE(proposed.size(), 1);
+        else
+            QCOMPARE(proposed, (QStringList { "5", stored }));
+        QCOMPARE(GetOption(QStringLiteral("PRINTER_SETTING"), true), stored);
     }
 
     // Each view's button row from its command, left to right, and the boxes beside it.

@@ -536,7 +536,8 @@ private slots:
 
     // Clear Bookmarks in each loaded view a menu item opens: a colour painted straight on the
     // grid's cells, as a view paints its own rows, goes from every data cell; a view that keeps
-    // its back colours loses the text colour alone.
+    // its back colours loses the text colour alone. With the cursor on the first data cell its
+    // moves there and back change no cell, so no row wears the current-row band afterwards.
     void clearBookmarksTakesEveryPaintAway()
     {
         constexpr quint32 odd = 0x123456;
@@ -561,6 +562,13 @@ private slots:
                 g->setCol(c);
                 view->blnEnterCellOn = was;
             };
+            {
+                const bool was = view->blnEnterCellOn;
+                view->blnEnterCellOn = false;
+                g->setRow(g->fixedRows());
+                g->setCol(0);
+                view->blnEnterCellOn = was;
+            }
             withCellHandlerOff([&] {
                 g->setFillStyle(FlexGrid::FillRepeat);
                 g->setRow(g->fixedRows());
@@ -573,18 +581,28 @@ private slots:
             QTest::mouseClick(view->cmdClearBookmarks, Qt::LeftButton);
             settle();
             const bool textOnly = view->config().bookmarksClearTextOnly;
-            int kept = 0;
+            const quint32 markFore = view->config().rowMarkFore;
+            const quint32 band = view->config().highlightColour ? view->config().highlightColour : 0xD5F9E2;
+            int kept = 0, banded = 0;
             withCellHandlerOff([&] {
                 for (int r = g->fixedRows(); r < qMin(g->rows(), g->fixedRows() + 200); ++r)
                     for (int c = 0; c < g->cols(); ++c) {
                         g->setRow(r);
                         g->setCol(c);
                         kept += g->cellForeColor() == odd || (!textOnly && g->cellBackColor() == odd);
+                        if (r == g->fixedRows())
+                            banded += markFore ? g->cellForeColor() == markFore : g->cellBackColor() == band;
                     }
             });
             if (kept > 0)
                 faults
                     << QStringLiteral("%1 (%2): %3 cells kept the colour").arg(command, view->objectName()).arg(kept);
+            if (g->row() != g->fixedRows() || g->col() != 0 || banded > 0)
+                faults << QStringLiteral("%1 (%2): the first row banded in %3 cells, the cursor at %4,%5")
+                              .arg(command, view->objectName())
+                              .arg(banded)
+                              .arg(g->row())
+                              .arg(g->col());
             swept << view->objectName();
             testsupport::unloadForms(true);
         }

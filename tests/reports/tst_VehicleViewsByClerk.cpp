@@ -10,6 +10,8 @@
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/clsZarelsReporting.h"
 #include "core/mdlLocal.h"
@@ -302,6 +304,64 @@ private slots:
         QCOMPARE(script->shownTexts().size(), 2);
         QCOMPARE(
             script->shownTexts().last(), QStringLiteral("Start Date.\nDate must be between 01/04/2024 and 31/03/2025"));
+    }
+
+    // The rounds register's criteria are its own columns: the date, the total and the location,
+    // then each vehicle that has carried a load (PB10 5678 alone in the season), not three fixed
+    // numbers of another kiln's vehicles, which no column of this company's register carries. A
+    // condition on the vehicle typed by keys keeps the rows it ran: on 03-04-2024 it took 300 ft
+    // to Field North and 300 ft to Field South, one round each, 600 in all.
+    void roundsCriteriaAreTheCompanysVehicles_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("one round or more") << 3 << "0" << 2 << "600.00";
+        QTest::newRow("more than one round") << 3 << "1" << 0 << "0.00";
+        QTest::newRow("one round") << 2 << "1" << 2 << "600.00";
+    }
+    void roundsCriteriaAreTheCompanysVehicles()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, value);
+        QFETCH(int, rows);
+        QFETCH(QString, total);
+        ReportView* view = open(QStringLiteral("mnuDateWiseVehicleRound"));
+        QVERIFY(view);
+        auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+        QVERIFY(host);
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("30-04-2024"));
+        testsupport::typeInto(view->findChild<Pikro*>(QStringLiteral("strLocation")), QStringLiteral("Khet A"));
+        testsupport::clickCell(host->fgCondition, 1, 0);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strCriteria"));
+        QStringList criteria;
+        for (int r = 0; r < host->strCriteria->rows(); ++r)
+            criteria << host->strCriteria->textMatrix(r, 0);
+        QCOMPARE(criteria, (QStringList { "Date", "Total Material", "Unloaded Location", "PB10 5678" }));
+        clerksteps::type(QStringLiteral("PB10 5678"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strComparison"));
+        for (int i = 0; i < downs; ++i)
+            key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strValue"));
+        clerksteps::type(value);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        click(view->cmdOK);
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(!view->frameFilter->isVisible());
+        FlexGrid* g = view->fGrid;
+        // Without a row the query names no column: the headings stay empty.
+        QCOMPARE(g->textMatrix(0, 3), rows ? QStringLiteral("PB10 5678") : QString());
+        QCOMPARE(g->rows() - g->fixedRows() - 2, rows);
+        QCOMPARE(g->textMatrix(g->rows() - 1, 0), QStringLiteral("Total"));
+        QCOMPARE(g->textMatrix(g->rows() - 1, 1), total);
+        QVERIFY(view->windowTitle().contains(QStringLiteral("PB10 5678")));
     }
 
     // The work register of PB10 1234 shows its work of 12-04-2024 (6 hours); Enter and a double
