@@ -185,6 +185,13 @@ constexpr int colTableField = colComparison;
 ConditionFilter::ConditionFilter(Setup setup)
     : m_setup(std::move(setup))
 {
+    setYearBound(m_setup.yearBound);
+}
+
+void ConditionFilter::setDefaults()
+{
+    if (m_setup.presetPeriod)
+        PeriodFilter::setDefaults();
 }
 
 int ConditionFilter::build(QFrame* frame, int top, int width)

@@ -99,11 +99,17 @@ public:
         QString equalityTable {};
         // The label over the condition grid, at its left edge; empty: none.
         QString gridCaption {};
+        // Off: the date boxes open empty and have no date default, so an emptied box stays
+        // empty and OK asks for the date.
+        bool presetPeriod = true;
+        // Off: any period is accepted, inside the financial year or not.
+        bool yearBound = true;
     };
 
     explicit ConditionFilter(Setup setup);
 
     int build(QFrame* frame, int top, int width) override;
+    void setDefaults() override;
     void controlsEnlarged() override;
     void fillLists() override;
     bool isComplete() const override;

@@ -15,7 +15,10 @@ ReportViewConfig frmViewPathaiAssIsuReg::config()
                                            { QStringLiteral("Quantity"), QStringLiteral("numQuantity") },
                                            { QStringLiteral("Issue Date"), QStringLiteral("datIssueDate") },
                                            { QStringLiteral("Remarks"), QStringLiteral("strRemarks") } },
-                .source = QStringLiteral("AssessoryIssueRegister") }));
+                .source = QStringLiteral("AssessoryIssueRegister"),
+                // The register opens on no period and lists issues of any year.
+                .presetPeriod = false,
+                .yearBound = false }));
     c.query = QStringLiteral("AssessoryIssueRegister");
     c.formatString = QStringLiteral(
         "< Date |< Entry No |< Issued To |< Sr No |< Accessory Name |> Quantity |< Issue Date |< Remarks");

@@ -309,6 +309,12 @@ class tst_ReportViewKeys : public QObject {
         for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
             if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
                 testsupport::typeInto(n, QStringLiteral("1"));
+        // A view that opens on no period is given the financial year.
+        const QList<std::pair<QString, QDate>> year { { QStringLiteral("datStartDate"), datFinYearStart },
+            { QStringLiteral("datEndDate"), datFinYearEnd } };
+        for (const auto& [box, date] : year)
+            if (auto* n = view->frameFilter->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
+                testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         settle();
     }

@@ -571,8 +571,8 @@ private slots:
         QCOMPARE(kassi, (QStringList { "3", "Kassi", "4.00", "20/04/2024", "Spare" }));
     }
 
-    // Opened: the filter up on the year's dates, the condition grid's one empty row, Auto Refresh
-    // hidden; a reversed period is refused in words.
+    // Opened: the filter up with both dates empty, the condition grid's one empty row, Auto
+    // Refresh hidden; a box emptied and left stays empty; a reversed period is refused in words.
     void issueRegisterOpensAndRefuses()
     {
         ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
@@ -580,6 +580,8 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Assessory Issue Register"));
         QVERIFY(view->frameFilter->isVisible());
         QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QCOMPARE(view->datStartDate->text(), QString());
+        QCOMPARE(view->datEndDate->text(), QString());
         QVERIFY(!view->chkAutoRefresh->isVisible());
         auto* conditions = view->findChild<FlexGrid*>(QStringLiteral("fgCondition"));
         QVERIFY(conditions);
@@ -592,17 +594,81 @@ private slots:
         QCOMPARE(buttonRow(view),
             (QStringList { "Fil&ter", "&Find...", "Clear &Bookmarks", "&Columns...", "&Auto Fit", "&Highlighted",
                 "&Print", "Pr&eview", "&Return", "Landscape Printing" }));
+        type(QStringLiteral("01-04-2024"));
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Delete);
         key(Qt::Key_Return);
-        // Emptied and left, the box takes the year's first day, as every report's date box does.
-        QCOMPARE(view->datStartDate->text(), QStringLiteral("01-04-2024"));
+        // Emptied and left, the box has no date to take: it stays empty.
+        QCOMPARE(view->datStartDate->text(), QString());
         key(Qt::Key_Tab, Qt::ShiftModifier);
         QVERIFY(typePeriod(QStringLiteral("31-05-2024"), QStringLiteral("01-04-2024")));
         click(view->cmdOK);
         QCOMPARE(script->shownTexts(), QStringList { "End Date cannot be less than Start Date." });
         QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
         QVERIFY(view->frameFilter->isVisible());
+    }
+
+    // OK asks for each date left empty and loads nothing; the refused OK ends with the focus back
+    // in the start date, the end date's refusal too.
+    void issueRegisterAsksForEachDate_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no start") << ""
+                                  << "31-05-2024"
+                                  << "Enter Start Date";
+        QTest::newRow("no end") << "01-04-2024"
+                                << ""
+                                << "Enter End Date";
+    }
+    void issueRegisterAsksForEachDate()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        QVERIFY(view);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        type(start);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+        type(end);
+        key(Qt::Key_Return);
+        QCOMPARE(view->datStartDate->text(), start);
+        QCOMPARE(view->datEndDate->text(), end);
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList { message });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Error!"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QCOMPARE(view->fGrid->rows(), 1);
+    }
+
+    // Issues of an earlier year are listed as any others: voucher 4 of 15-03-2023 to Shyam
+    // Pather, Tarpal 1 "Old", inside April 2022 to March 2023; voucher 5 of 31-03-2022, Kassi 2,
+    // a day before it, left out.
+    void issueRegisterListsAnEarlierYear()
+    {
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO AccessoryIssue (numEntryNo, datDate, strLedgerName) VALUES "
+                                  "(4, '2023-03-15', 'Shyam Pather'), (5, '2022-03-31', 'Ram Lal Pather')"));
+        cn.execute(QStringLiteral(
+            "INSERT INTO AccessoryIssueDetail (numEntryNo, numSrNo, strAccessoryName, numQuantity, datIssueDate, "
+            "strRemarks) VALUES (4, 1, 'Tarpal', 1, '2023-03-15', 'Old'), (5, 1, 'Kassi', 2, '2022-03-31', NULL)"));
+        const auto away = qScopeGuard([&cn] {
+            cn.execute(QStringLiteral("DELETE FROM AccessoryIssueDetail WHERE numEntryNo IN (4, 5)"));
+            cn.execute(QStringLiteral("DELETE FROM AccessoryIssue WHERE numEntryNo IN (4, 5)"));
+        });
+        ReportView* view = open(QStringLiteral("mnuPathaiIssueRegisterComplete"));
+        QVERIFY(view);
+        QVERIFY(typePeriod(QStringLiteral("01-04-2022"), QStringLiteral("31-03-2023")));
+        click(view->cmdOK);
+        QCOMPARE(script->shownTexts(), QStringList());
+        QVERIFY(!view->frameFilter->isVisible());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Pathai Assessory Issue Register From 01-04-2022 To 31-03-2023"));
+        QCOMPARE(rows(view->fGrid),
+            (QList<QStringList> { { "15/03/2023", "4", "Shyam Pather", "1", "Tarpal", "1", "15/03/2023", "Old" } }));
     }
 
     // Loaded: every line of the period, the title with its dates, the focus in the grid; Enter

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace viewrows {
@@ -476,6 +477,62 @@ private slots:
             }
         }
         QVERIFY(views > 50);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every view with a condition grid opens its dates on the financial year and refuses a period
+    // of an earlier year, but the accessory issue register, which opens on empty dates and lists
+    // any year. (A view that asks for a name first is judged by its opening dates alone.)
+    void conditionViewsOpenOnTheYearAndKeepToIt()
+    {
+        WindowRow::registerForms(salesWindows());
+        WindowRow::registerForms(productionWindows());
+        static const QString kAnyYear = QStringLiteral("frmViewPathaiAssIsuReg");
+        QStringList faults;
+        int views = 0;
+        int checkedYear = 0;
+        bool anyYearChecked = false;
+        for (const QList<WindowRow>* area :
+            { &reportsWindows(), &accountsWindows(), &purchasesWindows(), &salesWindows(), &productionWindows() }) {
+            for (const WindowRow& row : *area) {
+                if (!row.viewConfig || !row.create)
+                    continue;
+                ui::TestScript script;
+                auto* view = qobject_cast<ReportView*>(ui::FormRegistry::open(row.formName));
+                if (!view)
+                    continue;
+                if (!dynamic_cast<ConditionFilter*>(view->filter())) {
+                    ui::FormRegistry::unload(view);
+                    continue;
+                }
+                ++views;
+                view->show();
+                view->Form_Activate();
+                const bool anyYear = row.formName == kAnyYear;
+                const QStringList opened { view->datStartDate->text(), view->datEndDate->text() };
+                const QStringList expected
+                    = anyYear ? QStringList { QString(), QString() } : QStringList { "01-04-2024", "31-03-2025" };
+                if (opened != expected)
+                    faults << row.formName + QStringLiteral(" opens on ") + opened.join(QLatin1Char('/'));
+                view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QString());
+                if (script.shown().isEmpty()) {
+                    ++checkedYear;
+                    anyYearChecked = anyYearChecked || anyYear;
+                    view->setFilterAndLoad(QStringLiteral("01-04-2022"), QStringLiteral("31-03-2023"), QString());
+                    const bool refused
+                        = std::any_of(script.shown().begin(), script.shown().end(), [](const ui::TestScript::Box& box) {
+                              return box.text.contains(QLatin1String("Date must be between"));
+                          });
+                    if (refused == anyYear)
+                        faults << row.formName + (refused ? QStringLiteral(" refuses") : QStringLiteral(" takes"))
+                                + QStringLiteral(" an earlier year");
+                }
+                ui::FormRegistry::unload(view);
+            }
+        }
+        QVERIFY(views >= 10);
+        QVERIFY(checkedYear >= 5);
+        QVERIFY(anyYearChecked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
