@@ -684,12 +684,18 @@ void Pikro::seekEntry()
 // it: what it missed is looked for row by row, so the entry is found whatever the list's order.
 void Pikro::seekOutOfOrder()
 {
+    seekPrefixInColumn(m_searchCol);
+}
+
+// The first row whose cell of column col begins with the box's text becomes the current one.
+void Pikro::seekPrefixInColumn(int col)
+{
     if (m_box->text().isEmpty())
         return;
     const QString key = comparisonKey(m_box->text());
     const int cols = m_grid->cols();
     for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
-        if (comparisonKey(cellAt(r * cols + m_searchCol)).startsWith(key)) {
+        if (comparisonKey(cellAt(r * cols + col)).startsWith(key)) {
             m_grid->setRow(r);
             m_entryFound = true;
             showFoundRow();
@@ -701,19 +707,9 @@ void Pikro::seekOutOfOrder()
 // A name typed in a list of nick names: the first row whose name begins with the text.
 void Pikro::seekSecondCol()
 {
-    const int cols = m_grid->cols();
-    if (m_secondSearchCol < 0 || m_secondSearchCol >= cols || m_secondSearchCol == m_searchCol
-        || m_box->text().isEmpty())
+    if (m_secondSearchCol < 0 || m_secondSearchCol >= m_grid->cols() || m_secondSearchCol == m_searchCol)
         return;
-    const QString key = comparisonKey(m_box->text());
-    for (int r = m_grid->fixedRows(); r < m_grid->rows(); ++r) {
-        if (comparisonKey(cellAt(r * cols + m_secondSearchCol)).startsWith(key)) {
-            m_grid->setRow(r);
-            m_entryFound = true;
-            showFoundRow();
-            return;
-        }
-    }
+    seekPrefixInColumn(m_secondSearchCol);
 }
 
 int Pikro::seekLinear()

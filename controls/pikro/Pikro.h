@@ -489,6 +489,7 @@ private:
     void tellRefusedSoon();
     void seekSecondCol();
     void seekOutOfOrder();
+    void seekPrefixInColumn(int col);
     void moveSelection(const QString& direction, bool page);
     void userControlEnterFocus();
     void userControlExitFocus(bool gridActive);
