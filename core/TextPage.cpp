@@ -32,13 +32,15 @@ QList<int> PrintableColumns(const FlexGrid& grid, int minWidth)
 QList<int> TextColumnShares(
     const FlexGrid& grid, const QList<int>& printable, const clsZarelsReporting& rpt, double total)
 {
+    // A column the grid widened for a figure on screen takes no characters from the others: the
+    // page shares the widths as given (a date is kept whole by its view).
     if (total <= 0)
         for (int c : printable)
-            total += grid.colWidth(c);
+            total += grid.colWidthAsGiven(c);
     const double text = rpt.ReportWidth() - rpt.RightMargin() - rpt.LeftMargin();
     QList<int> widths;
     for (int c : printable)
-        widths << qMax(0, int(vb::roundHalfEven(grid.colWidth(c) / total * text - 1)));
+        widths << qMax(0, int(vb::roundHalfEven(grid.colWidthAsGiven(c) / total * text - 1)));
     return widths;
 }
 

@@ -27,7 +27,8 @@ void SetUpTextPage(clsZarelsReporting& rpt, TextPageMargins margins);
 QList<int> PrintableColumns(const FlexGrid& grid, int minWidth = 30);
 
 // Each printable column's share of the page's text width as its width is of `total` twips (0:
-// of the printable columns' sum); a column too narrow for a character gets none.
+// of the printable columns' sum), a given width as given (FlexGrid::colWidthAsGiven); a column
+// too narrow for a character gets none.
 QList<int> TextColumnShares(
     const FlexGrid& grid, const QList<int>& printable, const clsZarelsReporting& rpt, double total = 0);
 

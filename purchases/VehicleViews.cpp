@@ -103,12 +103,12 @@ ReportViewConfig frmViewVehicleWisePLDetail::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
         QStringLiteral("frmViewVehicleWisePLDetail"), QStringLiteral("Profit or Loss Detail"));
-    // Amounts of nothing show blank; the profit or loss is the plain difference.
+    // A zero amount shows one blank; the profit or loss is the plain difference.
     c.query
         = QStringLiteral("SELECT D.datDate AS datDate, D.numSaleVoucherNo AS numSaleVoucherNo, D.strType AS strType, "
                          "trim(D.strParticulars) AS strParticular, "
-                         "CASE WHEN D.numIncome <> 0 THEN printf('%.2f', D.numIncome) END AS numIncomes, "
-                         "CASE WHEN D.numExpenses <> 0 THEN printf('%.2f', D.numExpenses) END AS numExpens, "
+                         "CASE WHEN D.numIncome <> 0 THEN printf('%.2f', D.numIncome) ELSE ' ' END AS numIncomes, "
+                         "CASE WHEN D.numExpenses <> 0 THEN printf('%.2f', D.numExpenses) ELSE ' ' END AS numExpens, "
                          "round(D.numIncome - D.numExpenses, 2) AS numProfitLoss "
                          "FROM VehicleWise_PL_Det_Final AS D ORDER BY D.datDate, D.strType, D.numSaleVoucherNo");
     c.filter = PeriodNameFilter::factory(

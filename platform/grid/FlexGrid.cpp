@@ -120,6 +120,7 @@ struct FlexGrid::Private {
     QVector<int> colWidth; // twips, -1 = default
     QVector<bool> colKept; // a width given as kept: the fit leaves it as it is
     QVector<bool> colGiven; // a report's own width: the fit widens it for a figure alone
+    QVector<int> colSet; // twips as last set from outside the fit, -1 = default
     QVector<int> rowHeight;
     QVector<qint8> colAlign; // -1 = general
     QVector<qint8> fixedAlign; // -1 = follow colAlign
@@ -544,6 +545,7 @@ FlexGrid::FlexGrid(QWidget* parent)
     d->model = new FlexGridModel(this);
     d->model->resize(2, 2);
     d->colWidth.fill(-1, 2);
+    d->colSet.fill(-1, 2);
     d->rowHeight.fill(-1, 2);
     d->colAlign.fill(-1, 2);
     d->fixedAlign.fill(-1, 2);
@@ -802,6 +804,7 @@ void FlexGrid::setCols(int n)
         return;
     d->model->resize(d->rows(), n);
     d->colWidth.resize(n);
+    d->colSet.resize(n);
     d->colAlign.resize(n);
     d->fixedAlign.resize(n);
     d->mergeColFlag.resize(n);
@@ -809,6 +812,7 @@ void FlexGrid::setCols(int n)
     d->colGiven.resize(n);
     for (int c = old; c < n; ++c) {
         d->colWidth[c] = -1;
+        d->colSet[c] = -1;
         d->colAlign[c] = -1;
         d->fixedAlign[c] = -1;
     }
@@ -993,6 +997,7 @@ void FlexGrid::setFormatString(const QString& format)
         if (d->rows() > 0)
             d->model->setText(c, s);
         d->colWidth[c] = (fm.horizontalAdvance(s) + formatPaddingPx) * twipsPerPixel;
+        d->colSet[c] = d->colWidth[c];
     }
     // A new format gives widths of its own: none is kept or given any longer.
     d->colKept.fill(false);
@@ -1011,6 +1016,7 @@ int FlexGrid::colWidth(int c) const
 void FlexGrid::setColWidth(int c, int twips)
 {
     d->setEach(Private::Cols, d->colWidth, c, twips < 0 ? -1 : twips);
+    d->setEach(Private::Cols, d->colSet, c, twips < 0 ? -1 : twips);
     d->shapeChanged();
 }
 
@@ -1030,6 +1036,14 @@ bool FlexGrid::colWidthGiven(int c) const
 {
     d->checkCol(c);
     return d->colGiven[c];
+}
+
+int FlexGrid::colWidthAsGiven(int c) const
+{
+    d->checkCol(c);
+    if (!d->colGiven[c] || d->colKept[c] || d->colTwips(c) < 31)
+        return d->colTwips(c);
+    return d->colSet[c] < 0 ? defaultColWidthTwips : d->colSet[c];
 }
 
 void FlexGrid::setColWidthGiven(int c, bool given)
@@ -1424,6 +1438,7 @@ void FlexGrid::setColPosition(int c, int to)
         return;
     d->model->moveColumn(c, to);
     moveEntry(d->colWidth, c, to);
+    moveEntry(d->colSet, c, to);
     moveEntry(d->colKept, c, to);
     moveEntry(d->colGiven, c, to);
     moveEntry(d->colAlign, c, to);
@@ -1845,6 +1860,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
     if (d->resizingCol >= 0) {
         const int px = std::max(0, d->resizeStartWidth + pos.x() - d->resizeStartX);
         d->colWidth[d->resizingCol] = px * twipsPerPixel;
+        d->colSet[d->resizingCol] = px * twipsPerPixel;
         d->syncScrollBars();
         viewport()->update();
     } else if (d->selecting && (event->buttons() & Qt::LeftButton) && r >= d->fixedRows && c >= d->fixedCols

@@ -123,6 +123,9 @@ public:
     // room from it; a new format string gives none.
     bool colWidthGiven(int c) const;
     void setColWidthGiven(int c, bool given); // c = -1 for every column
+    // A given width as it was set, before the fit widened it for a figure; any other column's
+    // width as shown (a kept one, a hidden one included).
+    int colWidthAsGiven(int c) const;
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips); // 0 hides; -1 restores the default; r = -1 for every row
     int rowHeightMin() const;

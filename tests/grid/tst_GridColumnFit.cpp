@@ -179,8 +179,16 @@ private slots:
         else
             QCOMPARE(g.colWidth(1), 30 * 15);
         QCOMPARE(g.colWidth(0), 100 * 15); // no room taken from a neighbour
+        // The width as given stays known beside the one shown; a column given none shows its own.
+        QCOMPARE(g.colWidthAsGiven(1), 30 * 15);
+        QCOMPARE(g.colWidthAsGiven(0), 100 * 15);
+        // A kept width is the one shown.
+        g.setColWidthKept(1, true);
+        QCOMPARE(g.colWidthAsGiven(1), g.colWidth(1));
+        g.setColWidthKept(1, false);
         g.setFormatString(QStringLiteral("<A|<B|<C"));
         QVERIFY(!g.colWidthGiven(1));
+        QCOMPARE(g.colWidthAsGiven(1), g.colWidth(1));
     }
 
     // A report stays within its grid when a text widens a column, also where the widths it was

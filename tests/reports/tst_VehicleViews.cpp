@@ -225,7 +225,7 @@ private slots:
     {
         QTest::addColumn<QString>("vehicle");
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QStringList>("line"); // particulars, income, expenses, profit or loss
+        QTest::addColumn<QStringList>("line"); // particulars, income, expenses, profit or loss (a zero one blank)
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("key");
         QTest::newRow("sale bill") << "PB10 5678"
@@ -233,16 +233,16 @@ private slots:
                                    << "frmSaleVoucher"
                                    << "90";
         QTest::newRow("payment") << "PB10 1234"
-                                 << "Payment " << QStringList { "Diesel A/c, Diesel", "", "1000.00", "-1000" }
+                                 << "Payment " << QStringList { "Diesel A/c, Diesel", " ", "1000.00", "-1000" }
                                  << "frmPaymentVoucher"
                                  << "2";
         QTest::newRow("receipt") << "PB10 1234"
-                                 << "Receipts " << QStringList { "Ram Traders, Tractor Hire", "3000.00", "", "3000" }
+                                 << "Receipts " << QStringList { "Ram Traders, Tractor Hire", "3000.00", " ", "3000" }
                                  << "frmReceiptVoucher"
                                  << "2";
         QTest::newRow("general voucher") << "PB10 5678"
                                          << "Journal Voucher"
-                                         << QStringList { "Other Vehicle Expenses, Truck repair", "", "500.00", "-500" }
+                                         << QStringList { "Other Vehicle Expenses, Truck repair", " ", "500.00", "-500" }
                                          << "frmAc_Voucher"
                                          << "12";
     }

@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 #include <tuple>
@@ -71,6 +72,20 @@ class tst_VehicleViewsByClerk : public QObject {
         testsupport::typeInto(view->datEndDate, QStringLiteral("05-09-2024"));
         click(view->cmdOK);
         return view;
+    }
+
+    // The tractor's (nick name TR) statement for September, the vehicle chosen and the dates
+    // typed.
+    ReportView* septemberStatement()
+    {
+        ReportView* view = open(QStringLiteral("mnuVehicleWisePLDetail"));
+        if (!view || focusName() != QLatin1String("strVehicle"))
+            return nullptr;
+        testsupport::choose(view->frameFilter->findChild<QWidget*>(QStringLiteral("strVehicle")), QStringLiteral("TR"));
+        testsupport::typeInto(view->datStartDate, QStringLiteral("01-09-2024"));
+        testsupport::typeInto(view->datEndDate, QStringLiteral("05-09-2024"));
+        click(view->cmdOK);
+        return script->shown().isEmpty() ? view : nullptr;
     }
 
 private slots:
@@ -221,6 +236,90 @@ private slots:
         QCOMPARE(cells.at(3).trimmed(), QByteArray("-500.00"));
         QVERIFY(cells.at(3).trimmed().size() < cells.at(3).size() - 1); // right-aligned
         QVERIFY(cells.at(3).chopped(1).endsWith("-500.00"));
+    }
+
+    // The statement shows a zero amount as one blank: the payment's income, the receipt's
+    // expense.
+    void statementZeroShowsOneBlank()
+    {
+        SaveOption(QStringLiteral("ColSet_frmViewVehicleWisePLDetail"), QString());
+        ReportView* view = septemberStatement();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Payment "));
+        QCOMPARE(g->textMatrix(1, 4), QStringLiteral(" "));
+        QCOMPARE(g->textMatrix(1, 5), QStringLiteral("1000.00"));
+        QCOMPARE(g->textMatrix(2, 2), QStringLiteral("Receipts "));
+        QCOMPARE(g->textMatrix(2, 4), QStringLiteral("3000.00"));
+        QCOMPARE(g->textMatrix(2, 5), QStringLiteral(" "));
+    }
+
+    // The statement's text page at the widths the view gives without a setting (80 by 70, left
+    // margin 2, right 1: 77 characters; landscape 124, 121): each column its share of the given
+    // widths, though the screen widened the date column for its dates, and the dates whole.
+    // The given widths are 16.5, 19, 28, 102, 25.5, 28.5 and 38.5 parts, 258 in all; a column
+    // takes its parts / 258 x 77 - 1, rounded: 3.92 -> 4, 4.67 -> 5, 7.36 -> 7, 29.44 -> 29,
+    // 6.61 -> 7, 7.51 -> 8, 10.49 -> 10; the date column then as wide as "02/09/2024" (10). In
+    // landscape x 121: 6.74 -> 7 (10 for the dates), 7.91 -> 8, 12.13 -> 12, 46.84 -> 47,
+    // 10.96 -> 11, 12.37 -> 12, 17.06 -> 17. The amounts take "1000.00" and "-1000.00" whole.
+    void statementTextPage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("portrait") << false << QList<int> { 10, 5, 7, 29, 7, 8, 10 };
+        QTest::newRow("landscape") << true << QList<int> { 10, 8, 12, 47, 11, 12, 17 };
+    }
+    void statementTextPage()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QList<int>, widths);
+        SaveOption(QStringLiteral("ColSet_frmViewVehicleWisePLDetail"), QString());
+        const auto kept = std::make_tuple(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin,
+            intPrnTopMargin, intPrnBottomMargin);
+        auto restore = qScopeGuard([&] {
+            std::tie(intPrnPaperWidth, intPrnPaperLength, intPrnLeftMargin, intPrnRightMargin, intPrnTopMargin,
+                intPrnBottomMargin)
+                = kept;
+        });
+        intPrnPaperWidth = 80;
+        intPrnPaperLength = 70;
+        intPrnLeftMargin = 2;
+        intPrnRightMargin = 1;
+        intPrnTopMargin = 5;
+        intPrnBottomMargin = 5;
+        ReportView* view = septemberStatement();
+        QVERIFY(view);
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->colWidth(0) > g->colWidthAsGiven(0)); // the dates widen their column on screen
+        if (landscape)
+            click(view->chkOrientation);
+        script->answerInput(QStringLiteral("2"));
+        click(view->cmdPreview);
+
+        QFile f(clsZarelsReporting::DefaultReportPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QList<QByteArray> payment, total;
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> cells = line.mid(2).split('|');
+            if (cells.size() == 7 && cells.at(2).trimmed() == "Payment")
+                payment = cells;
+            if (cells.size() == 7 && cells.at(0).trimmed() == "Total")
+                total = cells;
+        }
+        QCOMPARE(payment.size(), 7);
+        QCOMPARE(total.size(), 7);
+        QList<int> got;
+        for (int c = 0; c < 7; ++c)
+            got << int(payment.at(c).chopped(c == 6 ? 1 : 0).size());
+        QCOMPARE(got, widths);
+        QCOMPARE(payment.at(0), QByteArray("02/09/2024"));
+        QCOMPARE(payment.at(4).trimmed(), QByteArray());
+        QCOMPARE(payment.at(5).trimmed(), QByteArray("1000.00"));
+        QCOMPARE(payment.at(6).trimmed(), QByteArray("-1000.00"));
+        QCOMPARE(total.at(4).trimmed(), QByteArray("3000.00"));
+        QCOMPARE(total.at(5).trimmed(), QByteArray("1000.00"));
+        QCOMPARE(total.at(6).trimmed(), QByteArray("2000.00"));
     }
 
     // The transport register of April and May (the two loads of 300 ft of voucher 1): a click on

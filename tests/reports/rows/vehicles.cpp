@@ -84,14 +84,14 @@ TEJORA_VIEW_ROWS(vehicleRows)
     viewrows::row("vehicle profit and loss statement, the tractor", "frmViewVehicleWisePLDetail", "season",
         { "01-09-2024", "05-09-2024", "PB10 1234" },
         "Profit or Loss Detail of Vehicle No. PB10 1234 From 01-09-2024 To 05-09-2024", detailHeadings,
-        Rows { { "02/09/2024", "2", "Payment ", "Diesel A/c, Diesel", "", "1000.00", "-1000" },
-            { "03/09/2024", "2", "Receipts ", "Ram Traders, Tractor Hire", "3000.00", "", "3000" } },
+        Rows { { "02/09/2024", "2", "Payment ", "Diesel A/c, Diesel", " ", "1000.00", "-1000" },
+            { "03/09/2024", "2", "Receipts ", "Ram Traders, Tractor Hire", "3000.00", " ", "3000" } },
         { "Total", "", "", "", "3000.00", "1000.00", "2000.00" }, {}, {}, { "2", "frmReceiptVoucher", "2" });
     viewrows::row("vehicle profit and loss statement, the truck", "frmViewVehicleWisePLDetail", "season",
         { "01-09-2024", "05-09-2024", "PB10 5678" },
         "Profit or Loss Detail of Vehicle No. PB10 5678 From 01-09-2024 To 05-09-2024", detailHeadings,
         Rows {
-            { "04/09/2024", "12", "Journal Voucher", "Other Vehicle Expenses, Truck repair", "", "500.00", "-500" } },
+            { "04/09/2024", "12", "Journal Voucher", "Other Vehicle Expenses, Truck repair", " ", "500.00", "-500" } },
         { "Total", "", "", "", "0.00", "500.00", "-500.00" }, {}, {}, { "1", "frmAc_Voucher", "12" });
 
     // The tractor's two fills: 10 hours between them on 40 litres.
