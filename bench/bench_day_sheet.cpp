@@ -128,7 +128,7 @@ TEJORA_BENCH(day_sheet, "day-sheet",
             [&](int rows) {
                 bareRows = rows;
                 const QString shown = cashInHand();
-                if (g->rows() < g->fixedRows() + challanRows || g->cols() != frmViewPerchaPart1::FirstItem + 3
+                if (g->rows() < g->fixedRows() + challanRows || g->cols() != frmViewPerchaPart1::FirstItem + 4
                     || std::llround(shown.toDouble() * 100) != std::llround(cash * 100))
                     return QStringList { QStringLiteral("unexpected sheet: grid %1 rows x %2 columns, cash in hand "
                                                         "%3 (cash book %4)")

@@ -29,7 +29,7 @@ for i in $(seq 300); do
     sleep 0.1
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-    echo "No window manager on the virtual screen:" >&2; cat "$wm_log" >&2; rm -f "$wm_log"; kill $wm 2>/dev/null; exit 1
+    echo "No window manager on the virtual screen:" >&2; cat "$wm_log" >&2; rm -f "$wm_log"; kill $wm 2>/dev/null; exit 75
 fi
 "$@"; rc=$?; kill $wm 2>/dev/null; rm -f "$wm_log"; exit $rc'
 passed=0
@@ -40,7 +40,17 @@ for screen in 1366x768 1024x768; do
         program=${t%%:*}
         class=
         [ "$program" != "$t" ] && class=${t#*:}
-        if ! TEJORA_TEST_CLASS=$class xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$program"; then
+        # A display another run took in the same instant leaves the window manager without a
+        # screen (75): the test then runs again on a display of its own, twice at the most.
+        rc=0
+        for attempt in 1 2 3; do
+            rc=0
+            TEJORA_TEST_CLASS=$class xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$program" || rc=$?
+            [ "$rc" -eq 75 ] || break
+            echo "The virtual screen had no window manager; again on another display"
+            sleep 1
+        done
+        if [ "$rc" -ne 0 ]; then
             echo "FAILED at $screen: $t"
             failed=$((failed + 1))
         else
