@@ -67,18 +67,18 @@ TextPreviewWindow::TextPreviewWindow(QWidget *parent)
     m_text->setFocus();
 }
 
-bool TextPreviewWindow::eventFilter(QObject *watched, QEvent *event)
+bool TextPreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_text && event->type() == QEvent::KeyPress
-        && scrollByKey(static_cast<QKeyEvent *>(event)->key(), static_cast<QKeyEvent *>(event)->modifiers()))
+        && scrollByKey(static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->modifiers()))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 bool TextPreviewWindow::scrollByKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    QScrollBar *down = m_text->verticalScrollBar();
-    QScrollBar *across = m_text->horizontalScrollBar();
+    QScrollBar* down = m_text->verticalScrollBar();
+    QScrollBar* across = m_text->horizontalScrollBar();
     // Ctrl goes with Home and End alone.
     const bool ctrl = modifiers == Qt::ControlModifier;
     if (modifiers != Qt::NoModifier && !(ctrl && (key == Qt::Key_Home || key == Qt::Key_End)))

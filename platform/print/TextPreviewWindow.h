@@ -33,7 +33,7 @@ public slots:
     void printFile();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Scrolls the page for a key as a viewer does; false for a key that is not one of its own.

@@ -463,8 +463,7 @@ private slots:
         QCOMPARE(view->lngLedgerCount, 3);
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
         view->datEndDate->setText(QStringLiteral("31/03/2025"));
-        QTest::mouseClick(
-            view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+        QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
         QVERIFY(view->chkPrintAll->isChecked());
         QVERIFY(view->cmdStartPrinting->isVisible());
         const auto start = [&] {

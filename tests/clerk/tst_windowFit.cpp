@@ -44,9 +44,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegion>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -614,7 +614,8 @@ private slots:
         QVERIFY(dashboard && dashboard->isVisible());
         QList<QLabel*> buttons;
         for (QLabel* l : dashboard->findChildren<QLabel*>())
-            if (l->objectName().startsWith(QLatin1String("PivMainIcon(")) || l->objectName().startsWith(QLatin1String("Img")))
+            if (l->objectName().startsWith(QLatin1String("PivMainIcon("))
+                || l->objectName().startsWith(QLatin1String("Img")))
                 buttons << l;
         QCOMPARE(buttons.size(), 16);
         // Each button on show of which the windows in front leave a part in sight, not the whole.
