@@ -117,7 +117,6 @@ private:
     int m_nextPage = 1;
     bool m_seriesPrint = false;
     bool m_seriesRunning = false;
-    bool m_printFailed = false;
 
     Figures m_figures;
     bool m_built = false;

@@ -177,8 +177,8 @@ void frmAC_ViewLedgersNew::PrintGridToCommonReport(bool Preview)
     CompanyHeading c = CurrentCompanyHeading();
     c.strDistrict = QStringLiteral("Distt. ") + c.strDistrict.trimmed();
     job.company = c;
-    // A failure has been shown by the report; a series stops on it.
-    m_printFailed = !rptCommon::PrintGridToCommonReport(*grid, job, this);
+    // A failure is shown by the report itself; a series goes on with its next ledger.
+    rptCommon::PrintGridToCommonReport(*grid, job, this);
 }
 
 QString frmAC_ViewLedgersNew::ShortVoucherType(const QString& type)
@@ -574,8 +574,10 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     const QString name = paramLedgerID->textMatrix(row, 1);
     paramLedgerID->setText(shown);
     paramLedgerID->setRow(row);
+    // The filter's own message has spoken; Cancel Printing stays as it was.
     if (!ValidateFilter()) {
-        stop();
+        Timer1->stop();
+        m_seriesRunning = false;
         return;
     }
     cmdOK_Click();
@@ -584,15 +586,15 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
     ui::doEvents();
     cmdCancelPrinting->setText(QStringLiteral("Cancel Printing"));
     printedInSeries << name;
-    // An error while printing ends the series: the next ledgers would fail the same way.
-    m_printFailed = false;
+    // A print the printer refused has been told and the series goes on; an error before the
+    // page is made (the ledger's rows, the layout) ends it.
     m_seriesPrint = true;
     const bool printed = runGuarded([this] {
         if (intPrintAllMode == 1)
             PrintGridToCommonReport(false);
         else
             PrintPreviewToDos(false, 1);
-    }) && !m_printFailed;
+    });
     m_seriesPrint = false;
     if (!printed)
         stop();

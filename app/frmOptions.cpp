@@ -560,13 +560,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            // From the last tab it wraps to the first. Either way the focus goes to the strip: a
+            // box of the page now out of sight would take keys the clerk cannot see.
             const int next = tbsOptions->currentIndex() + 1;
-            if (next >= tbsOptions->count()) {
-                tbsOptions->setCurrentIndex(0);
-            } else {
-                tbsOptions->setCurrentIndex(next);
-                tbsOptions->setFocus();
-            }
+            tbsOptions->setCurrentIndex(next >= tbsOptions->count() ? 0 : next);
+            tbsOptions->setFocus();
             return true;
         }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {

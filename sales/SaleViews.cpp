@@ -572,11 +572,21 @@ frmViewSaleBook::frmViewSaleBook(QWidget* parent)
     txtNaration = new QLineEdit(this);
     txtNaration->setObjectName(QStringLiteral("txtNaration"));
     addUnderGrid(txtNaration);
-    connect(fGrid, &FlexGrid::rowColChange, this, [this] {
-        const int r = fGrid->row();
-        txtNaration->setText(
-            r >= 0 && r < fGrid->rows() && fGrid->cols() > 0 ? fGrid->textMatrix(r, fGrid->cols() - 1) : QString());
-    });
+    connect(fGrid, &FlexGrid::rowColChange, this, &frmViewSaleBook::showNaration);
+}
+
+void frmViewSaleBook::showNaration()
+{
+    const int r = fGrid->row();
+    txtNaration->setText(
+        r >= 0 && r < fGrid->rows() && fGrid->cols() > 0 ? fGrid->textMatrix(r, fGrid->cols() - 1) : QString());
+}
+
+// A load leaves a row current without moving to it: the box shows that row's narration too.
+void frmViewSaleBook::FillReportGrid()
+{
+    ReportView::FillReportGrid();
+    showNaration();
 }
 
 QComboBox* frmViewSaleBook::strSortBy() const { return static_cast<SaleBookFilter*>(filter())->sortBy; }

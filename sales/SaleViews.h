@@ -108,12 +108,15 @@ public:
     QLineEdit* txtNaration = nullptr;
 
 protected:
+    void FillReportGrid() override;
     void LoadRows(const QList<db::QueryParameter>& params) override;
     void AddTotalRows() override;
     DrillTarget drillTargetFor(int row) const override;
     void fGrid_DblClick() override;
 
 private:
+    void showNaration();
+
     enum Total { Quantity, Freight, Amount, FreightAmount, Debit, Credit, TotalCount };
     double m_totals[TotalCount] = {};
 };

@@ -215,9 +215,11 @@ void frmSaleVoucher::buildUi()
         place(box, index, caption, row, column);
         return box;
     };
+    // The bill's number boxes show their figures as plain numbers (20000, 20.5), with no fixed
+    // decimals, unless a format is named for one.
     auto number = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
         Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
-        makeNumberBox(box, QStringLiteral("0.00"));
+        makeNumberBox(box, QString());
         box->setProperty("Tag", tag);
         place(box, index, caption, row, column);
         return box;
@@ -236,6 +238,7 @@ void frmSaleVoucher::buildUi()
     strGatePassPrefix = text(
         11, QStringLiteral("GP Suffix"), QStringLiteral("strGatePassPrefix"), QStringLiteral("GP Suffix"), 0, 3, 50);
     numGatePassNo = newNedo(this, QStringLiteral("numGatePassNo"), Nedo::dtWholeNumber);
+    numGatePassNo->setDataFormat(QString());
     numGatePassNo->setProperty("Tag", QStringLiteral("GP No"));
     place(numGatePassNo, 10, QStringLiteral(" GP No"), 1, 1);
     strLedgerName = list(3, QStringLiteral("&3 Ledger *"), QStringLiteral("strLedgerName"), QString(), 1, 2);
@@ -260,7 +263,8 @@ void frmSaleVoucher::buildUi()
     auto labourBox = [&](const QString& caption, const QString& name, int row, int column, bool locked) {
         auto* label = new QLabel(caption, this);
         Nedo* box = newNedo(this, name, Nedo::dtNumberDecimal);
-        makeNumberBox(box, QStringLiteral("0.00"));
+        // The labour amounts are worked out to two decimals; the rates stand as typed.
+        makeNumberBox(box, locked ? QStringLiteral("#0.00") : QString());
         box->setProperty("Tag", caption);
         box->setEnabled(!locked);
         label->setBuddy(box);
@@ -290,7 +294,7 @@ void frmSaleVoucher::buildUi()
     auto vehicleNumber
         = [&](int index, const QString& caption, const QString& name, const QString& tag, int row, int column) {
               Nedo* box = newNedo(frameVehicleDetails, name, Nedo::dtNumberDecimal);
-              makeNumberBox(box, QStringLiteral("0.00"));
+              makeNumberBox(box, QString());
               box->setProperty("Tag", tag);
               inVehicle(box, index, caption, row, column);
               return box;
@@ -301,7 +305,7 @@ void frmSaleVoucher::buildUi()
     inVehicle(strDriverName, 21, QStringLiteral("&O Driver Name *"), 0, 1);
     // "Meter Reading" stands before the old reading's own caption, in its cell.
     numOldReading = newNedo(frameVehicleDetails, QStringLiteral("numOldReading"), Nedo::dtNumberDecimal);
-    makeNumberBox(numOldReading, QStringLiteral("0.00"));
+    makeNumberBox(numOldReading, QString());
     numOldReading->setProperty("Tag", QStringLiteral("Old"));
     {
         auto* captions = new QHBoxLayout;
@@ -366,7 +370,7 @@ void frmSaleVoucher::buildUi()
     auto amountBox = [&](const QString& caption, const QString& name, int column, bool locked = false) {
         auto* label = new QLabel(caption, frameDetail);
         Nedo* box = newNedo(frameDetail, name, Nedo::dtNumberDecimal);
-        makeNumberBox(box, QStringLiteral("0.00"));
+        makeNumberBox(box, QString());
         box->setProperty("Tag", caption);
         if (locked)
             box->setEnabled(false);
@@ -401,6 +405,7 @@ void frmSaleVoucher::buildUi()
     amounts->addWidget(lblFreightBase, row, 4);
     amounts->addWidget(strFreightBase, row, 5);
     numFreightRate = amountBox(QStringLiteral("Freight Rate"), QStringLiteral("numFreightRate"), 3);
+    numFreightRate->setDataFormat(QStringLiteral("#,###.00"));
     lblFreightRate = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 6)->widget());
     // Stands in the place of the freight base and rate while the footer freight is off.
     lblFreightOff = new QLabel(QStringLiteral("Freight Section has been turned off"), frameDetail);
@@ -434,6 +439,7 @@ void frmSaleVoucher::buildUi()
     numReceiptNo = amountBox(QStringLiteral("&J Receipt No"), QStringLiteral("numReceiptNo"), 2);
     lblReceiptNo = qobject_cast<QLabel*>(amounts->itemAtPosition(row, 4)->widget());
     numReceiptNo->setDataType(Nedo::dtWholeNumber);
+    numReceiptNo->setDataFormat(QString());
     numReceiptNo->setProperty("Tag", QStringLiteral("Receipt No"));
     strPaymentMode = listBox(QStringLiteral("Payment Mode"), QStringLiteral("strPaymentMode"), 3);
     cmdOK = new QPushButton(QStringLiteral("OK"), frameDetail);

@@ -11,11 +11,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -30,6 +32,11 @@ TextPreviewWindow::TextPreviewWindow(QWidget *parent)
     QFont mono(QStringLiteral("Liberation Mono"), 10);
     mono.setStyleHint(QFont::Monospace);
     m_text->setFont(mono);
+    // The page is read by keys as in a viewer: the text takes the focus when the window opens
+    // and Tab goes on to the buttons; the arrows, the page keys, Home and End scroll it.
+    m_text->setFocusPolicy(Qt::StrongFocus);
+    m_text->setTabChangesFocus(true);
+    m_text->installEventFilter(this);
 
     m_print = new QPushButton(tr("&Print"), this);
     m_print->setObjectName(QStringLiteral("cmdPrint"));
@@ -57,6 +64,61 @@ TextPreviewWindow::TextPreviewWindow(QWidget *parent)
         wanted = wanted.boundedTo(room.expandedTo(QSize(200, 200)));
     }
     resize(wanted);
+    m_text->setFocus();
+}
+
+bool TextPreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress
+        && scrollByKey(static_cast<QKeyEvent*>(event)->key(), static_cast<QKeyEvent*>(event)->modifiers()))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TextPreviewWindow::scrollByKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    QScrollBar* down = m_text->verticalScrollBar();
+    QScrollBar* across = m_text->horizontalScrollBar();
+    // Ctrl goes with Home and End alone.
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !(ctrl && (key == Qt::Key_Home || key == Qt::Key_End)))
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+        down->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+        down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        down->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case Qt::Key_PageDown:
+        down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    case Qt::Key_Left:
+        across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Qt::Key_Right:
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case Qt::Key_Home:
+        // Home: the lines' starts; Ctrl+Home: the top of the first page as well.
+        across->triggerAction(QAbstractSlider::SliderToMinimum);
+        if (ctrl)
+            down->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        // End: the ends of the longest lines; Ctrl+End: the end of the last page.
+        if (ctrl)
+            down->triggerAction(QAbstractSlider::SliderToMaximum);
+        else
+            across->triggerAction(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 QString TextPreviewWindow::pageBreakMarker(int nextPage)

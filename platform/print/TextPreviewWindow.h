@@ -32,7 +32,13 @@ public:
 public slots:
     void printFile();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Scrolls the page for a key as a viewer does; false for a key that is not one of its own.
+    bool scrollByKey(int key, Qt::KeyboardModifiers modifiers);
+
     QString m_file;
     QByteArray m_bytes; // the file as shown
     int m_pageCount = 0;

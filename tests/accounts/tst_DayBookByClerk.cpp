@@ -29,8 +29,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -202,6 +204,82 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("DB_PRN_SETTING"), true), keptAfter);
         // The dialog stays for another print.
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+    }
+
+    // The year's text page previewed, every voucher type chosen: the preview opens with the text
+    // in the focus at the first page's head and scrolls by the keys a viewer takes: a line by
+    // Down and Up, a screen by PgDn and PgUp, to the end and back by Ctrl+End and Ctrl+Home,
+    // across by Right, End and Home; Tab goes on to Print and Close and back to the text.
+    void textPreviewScrollsByKeys()
+    {
+        SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("1"));
+        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg && dlg->isVisible());
+        testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("Custom Dates"));
+        testsupport::typeInto(dlg->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(dlg->datEndDate, QStringLiteral("31-03-2025"));
+        for (int i = 0; i < dlg->lstTypes->count(); ++i)
+            QTest::mouseClick(dlg->lstTypes->viewport(), Qt::LeftButton, {},
+                dlg->lstTypes->visualItemRect(dlg->lstTypes->item(i)).center());
+        ui::TestScript script;
+        script.answerInput(QStringLiteral("1")).answerInput(QStringLiteral("1"));
+        QTest::mouseClick(dlg->cmdPreview, Qt::LeftButton, {}, dlg->cmdPreview->rect().center());
+        testsupport::settle();
+        QCOMPARE(script.shownTexts(), QStringList());
+        QCOMPARE(textPreviews().size(), 1);
+        TextPreviewWindow* preview = textPreviews().first();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        // Narrower than its lines, as on a small screen.
+        preview->resize(420, 500);
+        testsupport::settle();
+        auto* text = preview->findChild<QPlainTextEdit*>(QStringLiteral("txtPreview"));
+        QVERIFY(text);
+        QVERIFY2(preview->pageCount() >= 2, qPrintable(QString::number(preview->pageCount())));
+        QCOMPARE(QApplication::focusWidget(), text);
+        const int lines = text->document()->blockCount();
+        const auto firstShown = [text] { return text->cursorForPosition(QPoint(1, 1)).blockNumber(); };
+        const auto lastShown
+            = [text] { return text->cursorForPosition(QPoint(1, text->viewport()->height() - 2)).blockNumber(); };
+        const auto leftmost = [text] { return text->horizontalScrollBar()->value(); };
+        const int screen = lastShown() - firstShown();
+        QVERIFY(screen > 5 && screen < lines - 5);
+        const auto press = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, mods);
+            testsupport::settle();
+        };
+        QCOMPARE(firstShown(), 0); // the head of the first page
+        press(Qt::Key_Down);
+        QCOMPARE(firstShown(), 1);
+        press(Qt::Key_Up);
+        QCOMPARE(firstShown(), 0);
+        press(Qt::Key_PageDown);
+        QVERIFY2(firstShown() >= screen - 1, qPrintable(QString::number(firstShown())));
+        press(Qt::Key_PageUp);
+        QCOMPARE(firstShown(), 0);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(lastShown(), lines - 1); // the last page's end
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(firstShown(), 0);
+        QCOMPARE(leftmost(), 0);
+        QVERIFY(text->horizontalScrollBar()->maximum() > 0);
+        press(Qt::Key_Right);
+        QVERIFY(leftmost() > 0);
+        press(Qt::Key_End);
+        QCOMPARE(leftmost(), text->horizontalScrollBar()->maximum());
+        press(Qt::Key_Home);
+        QCOMPARE(leftmost(), 0);
+        QCOMPARE(firstShown(), 0);
+        QStringList tabbed;
+        for (int i = 0; i < 3; ++i) {
+            press(Qt::Key_Tab);
+            tabbed << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(tabbed, (QStringList { "cmdPrint", "cmdClose", "txtPreview" }));
+        QVERIFY(preview->isVisible());
     }
 
     // The data report previewed for April's journals: the season's voucher 3 of 15-04-2024, Ram

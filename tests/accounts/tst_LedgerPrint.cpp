@@ -443,8 +443,11 @@ private slots:
         QVERIFY(party->grab().save(dir + QStringLiteral("/party-ledger.png")));
     }
 
-    // A ledger the printer refuses ends the series: the next ones would fail the same way.
-    void printAllStopsOnError()
+    // A ledger the printer refuses does not end the series: each tick of the timer prints the next
+    // ledger, the refusal shown each time, and the last ledger hides Cancel Printing. A filter
+    // that fails its check at a tick stops the series and leaves Cancel Printing on show, which a
+    // click then hides. The ticks come from the timer's own signal, one at a time.
+    void printAllGoesOnAfterAPrintError()
     {
         if (!Printers::defaultPrinter().isEmpty())
             QSKIP("a printer is installed here; this test needs the refusal of a machine without one");
@@ -457,16 +460,50 @@ private slots:
             view->strGroups->item(i)->setCheckState(
                 view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
         view->RefreshLists();
+        QCOMPARE(view->lngLedgerCount, 3);
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
         view->datEndDate->setText(QStringLiteral("31/03/2025"));
-        view->chkPrintAll->setChecked(true);
-        view->Timer1->setInterval(1);
-        script.answer(vbYes).answerInput(QStringLiteral("1"));
-        view->cmdStartPrinting_Click();
-        QTRY_VERIFY(!view->Timer1->isActive());
+        QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+        QVERIFY(view->chkPrintAll->isChecked());
+        QVERIFY(view->cmdStartPrinting->isVisible());
+        const auto start = [&] {
+            script.answer(vbYes).answerInput(QStringLiteral("1"));
+            QTest::mouseClick(view->cmdStartPrinting, Qt::LeftButton);
+        };
+        const auto tick = [view] { QVERIFY(QMetaObject::invokeMethod(view->Timer1, "timeout")); };
+        const auto refusals = [&] {
+            int n = 0;
+            for (const auto& box : script.shown())
+                n += box.title == QLatin1String("482") && box.text.startsWith(QLatin1String("Printer error"));
+            return n;
+        };
+        start();
+        QVERIFY(view->Timer1->isActive());
+        QVERIFY(view->cmdCancelPrinting->isVisible());
+        const QStringList ledgers { "Alpha Traders", "Beta Traders", "Gamma Traders" };
+        for (int t = 1; t <= 3; ++t) {
+            tick();
+            QCOMPARE(view->printedInSeries, ledgers.mid(0, t));
+            QCOMPARE(refusals(), t);
+            // Running until the last ledger's tick.
+            QCOMPARE(view->Timer1->isActive(), t < 3);
+            QCOMPARE(view->cmdCancelPrinting->isVisible(), t < 3);
+        }
+
+        // Again from the first ledger; before the second tick the end date falls before the start.
+        script.clearRecords();
+        start();
+        tick();
         QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
-        QCOMPARE(script.shownTexts().filter(QStringLiteral("Printer error")).size(), 1);
+        view->datEndDate->setText(QStringLiteral("31/03/2024"));
+        tick();
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("End Date cannot be less than Start Date."));
+        QVERIFY(!view->Timer1->isActive());
+        QVERIFY(view->cmdCancelPrinting->isVisible());
+        QTest::mouseClick(view->cmdCancelPrinting, Qt::LeftButton);
         QVERIFY(!view->cmdCancelPrinting->isVisible());
+        QVERIFY(!view->Timer1->isActive());
     }
 
     // A series numbers its pages from the start page box.

@@ -44,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegion>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -591,6 +592,70 @@ private slots:
                 o && o->geometry().intersects(name->geometry()))
                 faults << QStringLiteral("lblCompany over %1").arg(QLatin1String(other));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void dashboardButtonsShowWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        for (QSize s : screens())
+            QTest::newRow(qPrintable(sizeName(s))) << s;
+    }
+
+    // The dashboard's buttons, its twelve big ones and the four on its right, show whole or not at
+    // all: none is cut by the firing, unloading, sale or receipt form opened by its command over
+    // it, each alone and all four together; once they are closed every button shows again.
+    void dashboardButtonsShowWhole()
+    {
+        QFETCH(QSize, screen);
+        mdiMain w;
+        ui::TestScript script;
+        QVERIFY(showMain(w, screen));
+        auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
+        QVERIFY(dashboard && dashboard->isVisible());
+        QList<QLabel*> buttons;
+        for (QLabel* l : dashboard->findChildren<QLabel*>())
+            if (l->objectName().startsWith(QLatin1String("PivMainIcon("))
+                || l->objectName().startsWith(QLatin1String("Img")))
+                buttons << l;
+        QCOMPARE(buttons.size(), 16);
+        // Each button on show of which the windows in front leave a part in sight, not the whole.
+        const auto cut = [&] {
+            QStringList faults;
+            for (QLabel* b : std::as_const(buttons)) {
+                if (!b->isVisible())
+                    continue;
+                const QRect at(b->mapTo(w.mdiArea->viewport(), QPoint(0, 0)), b->size());
+                QRegion inSight(at);
+                QStringList over;
+                for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
+                    if (sub != dashboard && sub->isVisible() && sub->geometry().intersects(at)) {
+                        inSight -= QRegion(sub->geometry());
+                        over << sub->windowTitle();
+                    }
+                if (!inSight.isEmpty() && inSight != QRegion(at))
+                    faults << QStringLiteral("%1 cut by %2").arg(b->objectName(), over.join(QStringLiteral(", ")));
+            }
+            return faults;
+        };
+        const QStringList commands { "mnuJalaiVoucher", "mnuNikasi", "mnuSaleVoucher", "mnuReceipts" };
+        QStringList faults;
+        for (const QString& command : commands) {
+            w.menuItem(command)->trigger();
+            settle();
+            faults << cut();
+            unloadAll();
+            settle();
+        }
+        for (const QString& command : commands) {
+            w.menuItem(command)->trigger();
+            settle();
+            faults << cut();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        unloadAll();
+        settle();
+        for (QLabel* b : std::as_const(buttons))
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
     }
 
     void dashboardStaysBehind_data()

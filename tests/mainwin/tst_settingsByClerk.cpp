@@ -334,6 +334,34 @@ private slots:
         QCOMPARE(settingsRows(), before);
     }
 
+    // Ctrl+Tab from a box of the last page wraps to "&1 General" with the focus on the tab strip,
+    // as every forward step leaves it, not in the box of the page now out of sight: a Space then
+    // presses nothing, and the dialog stays with nothing written.
+    void optionsCtrlTabWrapsToTheStrip()
+    {
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        const QStringList before = settingsRows();
+        key(Qt::Key_F2);
+        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
+        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(
+            form->tbsOptions->tabText(form->tbsOptions->currentIndex()), QStringLiteral("&4 Other Company Details"));
+        QVERIFY(enterTo(QStringLiteral("nedoPropName")));
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->tbsOptions->tabText(form->tbsOptions->currentIndex()), QStringLiteral("&1 General"));
+        QCOMPARE(focusName(), QStringLiteral("tbsOptions"));
+        key(Qt::Key_Space);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->tbsOptions->currentIndex(), 0);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(settingsRows(), before);
+        key(Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    }
+
     // The backup prompt ticked with no time: OK (Alt+O) says "Enter Backup time." and puts the
     // focus in the time box; a time typed there is written as 06:30 PM. "Use Chakkas" shows and
     // hides its two report items at OK, and not at Return.

@@ -415,6 +415,42 @@ private slots:
         }
     }
 
+    // The narration box shows the narration of the current row from the load on (row 1, bill 1,
+    // current), and again after Auto Refresh reloads the book on the same row.
+    void saleBookNarrationOfTheCurrentRow()
+    {
+        auto narrate = [](const QString& text) {
+            objADO->CmnConection().execute(
+                QStringLiteral("UPDATE InvoiceMaster SET strNaration = ? WHERE numSaleVoucherNo = 1"),
+                { text.isEmpty() ? QVariant() : QVariant(text) });
+        };
+        const auto tidy = qScopeGuard([&] { narrate(QString()); });
+        narrate(QStringLiteral("Bricks for the school"));
+        frmViewSaleBook* book = loadBook();
+        QVERIFY(book);
+        QMdiSubWindow* bookWindow = main->mdiArea->activeSubWindow();
+        auto* naration = book->findChild<QLineEdit*>(QStringLiteral("txtNaration"));
+        QVERIFY(naration);
+        QCOMPARE(book->fGrid->row(), 1);
+        QCOMPARE(book->fGrid->textMatrix(1, 1), QStringLiteral("1"));
+        QCOMPARE(naration->text(), QStringLiteral("Bricks for the school"));
+        // Bill 2 has none.
+        key(Qt::Key_Down);
+        QCOMPARE(naration->text(), QString());
+        key(Qt::Key_Up);
+        QCOMPARE(naration->text(), QStringLiteral("Bricks for the school"));
+        // The bill's narration changed in another window: the book, back in front, reloads and
+        // keeps row 1.
+        narrate(QStringLiteral("Bricks for the temple"));
+        objADO->TRANSACTION_NO += 1;
+        QVERIFY(open(QStringLiteral("mnuSaleSummaryGrpdByMonth")));
+        main->mdiArea->setActiveSubWindow(bookWindow);
+        testsupport::settle();
+        QCOMPARE(book->fGrid->row(), 1);
+        QCOMPARE(book->fGrid->textMatrix(1, 19), QStringLiteral("Bricks for the temple"));
+        QCOMPARE(naration->text(), QStringLiteral("Bricks for the temple"));
+    }
+
     // A refused period keeps the dialog open with the focus on the start date and the grid as
     // it was.
     void saleBookRefusesABadPeriod_data()

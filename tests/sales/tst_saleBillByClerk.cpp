@@ -209,7 +209,7 @@ private slots:
         // which the list lacks, brings none, and the distance is asked for.
         QTest::newRow("debtor with every detail")
             << "RT" << QStringList { "numOrderNo", "strTargetLocation", "strVillage" } + end
-            << QStringList { "Ram Traders", "Mall Road", "98140", "Ludhiana", "15.00" } << true;
+            << QStringList { "Ram Traders", "Mall Road", "98140", "Ludhiana", "15" } << true;
         QTest::newRow("debtor without address or phone")
             << "SC"
             << QStringList { "numOrderNo", "strPartyAddress", "strContactNos", "strTargetLocation", "strVillage",
@@ -220,12 +220,12 @@ private slots:
         QTest::newRow("bank without details") << "SB"
                                               << QStringList { "numOrderNo", "strPartyAddress", "strContactNos",
                                                      "strTargetLocation", "strCity", "strVillage" }
-                + end << QStringList { "State Bank", "", "", "Ludhiana", "15.00" }
+                + end << QStringList { "State Bank", "", "", "Ludhiana", "15" }
                                               << false;
         QTest::newRow("cash sale") << "Cash"
                                    << QStringList { "numOrderNo", "strPartyName", "strPartyAddress", "strContactNos",
                                           "strTargetLocation", "strCity", "strVillage" }
-                + end << QStringList { "", "", "", "Ludhiana", "15.00" }
+                + end << QStringList { "", "", "", "Ludhiana", "15" }
                                    << false;
     }
     void partyFillsTheBoxesAndPassesThemOver()

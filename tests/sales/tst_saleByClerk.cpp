@@ -680,9 +680,9 @@ private slots:
         QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
         QCOMPARE(vb::val(form->numOldReading->text()), 100.0);
         QCOMPARE(vb::val(form->numNewReading->text()), 104.0);
-        // Shown in the boxes' format: a text set into a number box is formatted at once.
-        QCOMPARE(form->numOldReading->text(), QStringLiteral("100.00"));
-        QCOMPARE(form->numNewReading->text(), QStringLiteral("104.00"));
+        // Shown as plain numbers, with no fixed decimals.
+        QCOMPARE(form->numOldReading->text(), QStringLiteral("100"));
+        QCOMPARE(form->numNewReading->text(), QStringLiteral("104"));
         // Captioned "Meter Reading", "Old" and "New".
         QStringList captions;
         for (int i : { 41, 42, 43 }) {
@@ -696,6 +696,38 @@ private slots:
         QCOMPARE(form->numOldReading->text(), QString());
         QCOMPARE(form->numNewReading->text(), QString());
         cn().execute(QStringLiteral("DELETE FROM HourBaseVehicleDetail"));
+    }
+
+    // A bill on view shows its stored amounts and readings as plain numbers (a reading never
+    // stored as 0); only the labour amounts keep two decimals. Bill 1 with, besides its fixture:
+    // distance 100, driver rate 20.5, loading rate 150 and amount 300, cash received 5000,
+    // readings none and 2500.5. Balance 11200 - 5000 = 6200.
+    void shownBillAmountsArePlainNumbers()
+    {
+        cn().execute(QStringLiteral("UPDATE InvoiceMaster SET numDistance = 100, numDrvrLbrRate = 20.5, "
+                                    "numLoadingRate = 150, numLoadingLabourAmt = 300, numCashReceived = 5000, "
+                                    "strPaymentMode = 'Cash' WHERE numSaleVoucherNo = 1"));
+        cn().execute(QStringLiteral("INSERT INTO HourBaseVehicleDetail (numVoucherNo, numOldReading, numNewReading, "
+                                    "numSaleVoucherNo) VALUES (4, NULL, 2500.5, 1)"));
+        const auto tidy = qScopeGuard([] { cn().execute(QStringLiteral("DELETE FROM HourBaseVehicleDetail")); });
+        frmSaleVoucher* form = open();
+        QVERIFY(form);
+        access(Qt::Key_F);
+        QCOMPARE(form->numSaleVoucherNo->text(), QStringLiteral("1"));
+        const QList<std::pair<Nedo*, QString>> shown = { { form->numDistance, "100" }, { form->numDrvrLbrRate, "20.5" },
+            { form->numLoadingRate, "150" }, { form->numLoadingLabourAmt, "300.00" }, { form->numOldReading, "0" },
+            { form->numNewReading, "2500.5" }, { form->numGrossAmount, "10000" }, { form->numFreightAmount, "1200" },
+            { form->numNetAmount, "11200" }, { form->numCashReceived, "5000" }, { form->numBalance, "6200" } };
+        QStringList differ;
+        for (const auto& [box, text] : shown)
+            if (box->text() != text)
+                differ << QStringLiteral("%1 shows %2, not %3").arg(box->objectName(), box->text(), text);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+        // The summary shows the boxes' texts.
+        QCOMPARE(form->fDetail->textMatrix(1, 0), QStringLiteral("Gross Amount"));
+        QCOMPARE(form->fDetail->textMatrix(1, 1), QStringLiteral("10000"));
+        QCOMPARE(form->fDetail->textMatrix(0, 3), QStringLiteral("11200"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
     // "Mannual Billing" puts the bill number box where the voucher number box stood and hides
