@@ -141,11 +141,26 @@ struct Currency {
     bool known = false;
     quint64 epoch = 0; // raised at each build and each loss, for what is kept beside the buffer
     QStringList touched; // ledgers whose figures saves have changed since the epoch began
+    QHash<QString, QString> options; // the settings the movements read, as the buffer was built
+    bool optionsWritten = false; // Defs written since: those settings are compared again
 };
 
 Currency& currency()
 {
     static Currency c;
+    return c;
+}
+
+// Buffers built lately and not in use yet (a build is put in use after it returns; a fresh build
+// made only to compare with is never put in use): each with what was known when it was built,
+// and its row count, which a recordset made elsewhere at a freed build's address hardly shares.
+struct Candidate {
+    Currency currency;
+    int rows = -1;
+};
+QHash<const db::Recordset*, Candidate>& candidates()
+{
+    static QHash<const db::Recordset*, Candidate> c;
     return c;
 }
 
@@ -157,6 +172,7 @@ void loseCurrency()
         c.touched.clear();
     }
     c.known = false;
+    candidates().clear();
 }
 
 // Since when each buffered balance is right. A save adds its documents' change only to a
@@ -239,6 +255,9 @@ void onRowChanged(void* context, int, const char*, const char* table, sqlite3_in
     // its tables are none of the next transaction's writes.
     if (BalanceRefresh::writesQuiet())
         return;
+    // Of the settings only a few are read by the movements: compared when the buffer is next asked.
+    if (sqlite3_stricmp(table, "Defs") == 0)
+        currency().optionsWritten = true;
     if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction()) {
         // A statement committing on its own: no save path refreshes the balances after it.
         if (p->lastAutoWritten != table) {
@@ -349,6 +368,8 @@ void readSources(PendingRefresh& p)
 
 // The tables (lower case) whose rows the buffer's balances read: the ledgers and every voucher
 // table of the movements.
+QStringList options; // the settings the movements read, found with balanceTables
+
 const QSet<QString>& balanceTables()
 {
     static QString readFor;
@@ -361,9 +382,26 @@ const QSet<QString>& balanceTables()
         tables.clear();
         tablesOf(texts, tables);
         tables.insert(QStringLiteral("ac_ledgermaster"));
+        tables.remove(QStringLiteral("defs"));
+        options.clear();
+        static const QRegularExpression option(
+            QStringLiteral("\\bstrOptionName\\s*=\\s*'([^']*)'"), QRegularExpression::CaseInsensitiveOption);
+        for (auto it = option.globalMatch(texts); it.hasNext();)
+            options.append(it.next().captured(1));
+        options.removeDuplicates();
         readFor = texts;
     }
     return tables;
+}
+
+// The settings (Defs) the movements read, by name.
+QHash<QString, QString> balanceOptionValues(db::Connection& cn)
+{
+    balanceTables();
+    QHash<QString, QString> values;
+    for (const QString& name : std::as_const(options))
+        values.insert(name, cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { name }).toString());
+    return values;
 }
 
 // A transaction of the watched connection has committed (its queued work done): when it wrote
@@ -905,12 +943,28 @@ bool BalanceBufferCurrent()
     db::Connection& cn = objADO->CmnConection();
     Currency& c = currency();
     const PendingRefresh& p = pending();
+    if (c.buffer != rstBFR_TB.get()) {
+        const auto built = candidates().constFind(rstBFR_TB.get());
+        if (built == candidates().cend() || built->rows != rstBFR_TB->recordCount())
+            return false;
+        const quint64 epoch = c.epoch + 1;
+        c = built->currency;
+        c.epoch = epoch;
+        candidates().clear();
+    }
     if (!c.known || c.buffer != rstBFR_TB.get() || c.handle != cn.handle() || p.cn != &cn || p.handle != cn.handle()
         || cn.inTransaction())
         return false;
     if (dataVersion(cn) != c.version) {
         loseCurrency();
         return false;
+    }
+    if (c.optionsWritten) {
+        c.optionsWritten = false;
+        if (balanceOptionValues(cn) != c.options) {
+            loseCurrency();
+            return false;
+        }
     }
     return true;
 }
@@ -934,11 +988,19 @@ qint64 BalanceDataVersion() { return dataVersion(connection()); }
 void BalanceBufferBuilt(const db::Recordset* buffer, qint64 version)
 {
     db::Connection& cn = connection();
-    Currency& c = currency();
-    ++c.epoch;
-    c.touched.clear();
     // Read inside a transaction, it holds what a rollback may still take back.
-    c = Currency { buffer, cn.handle(), version, version >= 0 && !cn.inTransaction(), c.epoch, {} };
+    Currency built { buffer, cn.handle(), version, version >= 0 && !cn.inTransaction(), 0, {},
+        balanceOptionValues(cn), false };
+    Currency& c = currency();
+    if (buffer == rstBFR_TB.get()) {
+        // Built again at the address of the buffer in use.
+        built.epoch = c.epoch + 1;
+        c = built;
+    } else {
+        if (candidates().size() > 16)
+            candidates().clear();
+        candidates().insert(buffer, { built, buffer ? buffer->recordCount() : -1 });
+    }
     BufferSync& s = bufferSync();
     if (s.builds.size() > 16)
         s.builds.clear();

@@ -1,5 +1,6 @@
 #include "app/CompanyOpening.h"
 
+#include "accounts/KeptBalances.h"
 #include "accounts/LedgerBuffer.h"
 #include "accounts/mdlAccount.h"
 #include "app/DatabaseCheck.h"
@@ -143,7 +144,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         }
 
         at("building the balance buffers");
-        CreateBuffers(QStringLiteral("All"));
+        CreateBuffers(QStringLiteral("All"), /*takeKept*/ true);
 
         // Every later step may write.
         at("checking the company database");
@@ -176,6 +177,9 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         // Ledgers opened just now get their link rows in this opening, not only in the next.
         at("linking new ledgers");
         LinkNewLedgers();
+
+        // The next opening takes the balances from here when nothing is saved meanwhile.
+        KeepBalanceBuffer();
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
