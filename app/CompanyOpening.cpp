@@ -1,6 +1,5 @@
 #include "app/CompanyOpening.h"
 
-#include "accounts/KeptBalances.h"
 #include "accounts/LedgerBuffer.h"
 #include "accounts/mdlAccount.h"
 #include "app/DatabaseCheck.h"
@@ -177,9 +176,6 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         // Ledgers opened just now get their link rows in this opening, not only in the next.
         at("linking new ledgers");
         LinkNewLedgers();
-
-        // The next opening takes the balances from here when nothing is saved meanwhile.
-        KeepBalanceBuffer();
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
