@@ -104,7 +104,9 @@ bool nocaseLess(const QByteArray& a, const QByteArray& b)
 QByteArray lastKept; // the fingerprint this program wrote or read last, for the file it names
 QString lastKeptFile;
 
-void watchClosing()
+}
+
+void KeepBalanceBufferAtClosing()
 {
     // objADO may be made anew (a fresh session): each instance is watched once.
     static QPointer<clsADO> watched;
@@ -114,11 +116,9 @@ void watchClosing()
     QObject::connect(watched, &clsADO::connectionClosing, watched, [] { KeepBalanceBuffer(); });
 }
 
-}
-
 bool TakeKeptBalanceBuffer()
 {
-    watchClosing();
+    KeepBalanceBufferAtClosing();
     if (!objADO->OpenConnection())
         return false;
     db::Connection& cn = objADO->CmnConection();

@@ -13,6 +13,8 @@
 // Sets rstBFR_TB from the kept copy of objADO's database; false (nothing changed) when there is
 // none or the database has changed since it was kept.
 bool TakeKeptBalanceBuffer();
+// Keeps the buffer whenever objADO closes its connection from now on (the buffer builder calls it).
+void KeepBalanceBufferAtClosing();
 // Writes the kept copy of objADO's database when its buffer is known current and the database is
 // not the one kept already; a failure keeps nothing (the next opening reads the movements).
 void KeepBalanceBuffer();

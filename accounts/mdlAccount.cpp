@@ -70,7 +70,7 @@ int VoucherBuffersReadAt() { return voucherBuffersReadAt; }
 
 void SetVoucherBuffersReadAt(int stamp) { voucherBuffersReadAt = stamp; }
 
-void CreateBuffers(const QString& BufferList, bool takeKept)
+void CreateBuffers(const QString& BufferList, bool opening)
 {
     const bool all = BufferList == QLatin1String("All");
     const bool tb = all || BufferList.contains(QLatin1String("TB"), Qt::CaseInsensitive);
@@ -86,18 +86,24 @@ void CreateBuffers(const QString& BufferList, bool takeKept)
     pb->pBar->setValue(0);
 
     if (tb) {
-        if (!takeKept || !TakeKeptBalanceBuffer()) {
+        if (!opening || !TakeKeptBalanceBuffer()) {
             rstBFR_TB = BuildBalanceBuffer();
             WatchBalanceWrites();
         }
+        KeepBalanceBufferAtClosing();
         step(pb);
     }
-    if (vm) {
+    if (vm && opening) {
         // Read at their first use (the general voucher, the engine, the renumbering): an
         // opening needs none of their hundred thousand rows.
         rstBFR_VM.reset();
         rstBFR_Entries.reset();
         voucherBuffersDue = true;
+        step(pb);
+        step(pb);
+    } else if (vm) {
+        voucherBuffersDue = false;
+        buildVoucherBuffers();
         // One step for each buffer: with the balance buffer the bar stops at 3 of its 4.
         step(pb);
         step(pb);
