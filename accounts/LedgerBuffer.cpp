@@ -17,6 +17,7 @@ void BufferLedgerSaved(const QString& oldName, const QString& newName, double op
 {
     if (!rstBFR_TB || !rstBFR_TB->isOpen())
         return;
+    NoteLedgersTouched({ oldName, newName });
     if (oldName.isEmpty() && !findLedger(newName)) {
         // A new ledger has no movement yet (every voucher names a stored ledger): its balance is
         // its opening balance.
@@ -30,6 +31,7 @@ void BufferLedgerSaved(const QString& oldName, const QString& newName, double op
             rstBFR_TB->setValue(QStringLiteral("numBalance"), openingBalance);
         rstBFR_TB->update();
         rstBFR_TB->moveFirst();
+        NoteBufferRefreshed();
         return;
     }
     if (!oldName.isEmpty() && oldName != newName && findLedger(oldName)) {
@@ -46,8 +48,10 @@ void BufferLedgerRemoved(const QString& name)
 {
     if (!rstBFR_TB || !rstBFR_TB->isOpen())
         return;
+    NoteLedgersTouched({ name });
     if (findLedger(name))
         rstBFR_TB->deleteCurrent();
     if (rstBFR_TB->recordCount() > 0)
         rstBFR_TB->moveFirst();
+    NoteBufferRefreshed();
 }

@@ -134,6 +134,16 @@ void clsAccounts::OpenAccount(const LedgerRecord& rec)
     if (side.isEmpty() && !rec.strDrCr.trimmed().isEmpty())
         throw vb::Error(ErrDrCrMissing, {}, QStringLiteral("DrCr must be Dr or Cr."));
 
+    // A ledger present is found by its key alone: every ledger is read only for one to be added
+    // (the company opening asks for its nineteen each time).
+    if ((!rstLedgerMaster || !rstLedgerMaster->isOpen()) && objADO->OpenConnection()
+        && !objADO->CmnConection()
+                .rows(QStringLiteral("SELECT 1 FROM Ac_LedgerMaster WHERE strLedgerName = ? LIMIT 1"),
+                    { rec.strLedgerName })
+                .isEmpty()) {
+        emit AccountOpened(AlreadyPresent, rec.strLedgerName, 0, QString());
+        return;
+    }
     if (!rstLedgerMaster || !rstLedgerMaster->isOpen())
         rstLedgerMaster = objADO->MakeRecordSet(QStringLiteral("Ac_LedgerMaster"), clsADO::CursorType::Keyset,
             clsADO::LockType::Optimistic, db::Command::Table);

@@ -1658,8 +1658,10 @@ bool frmAc_Voucher::writeRecord(SaveMode mode)
 {
     if (!Accounts)
         Accounts = std::make_unique<clsAccounts>();
-    // A new voucher's balances are adjusted here after the commit, line by line.
-    Accounts->blnRefreshNewBalances = false;
+    // A new voucher's balances are refreshed after the commit as every save's are (the buffer
+    // stays equal to a fresh build, which the dashboard and the statements rely on); the form
+    // then writes its own figure of each line's ledger over it (afterCommit).
+    Accounts->blnRefreshNewBalances = true;
     VoucherRecord header;
     header.numVoucherID = qint64(vb::val(QString(numVoucherID->text()).remove(QLatin1Char(','))));
     header.numVoucherNo = qint64(vb::val(numVoucherNo->text()));

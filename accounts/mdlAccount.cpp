@@ -1,5 +1,6 @@
 #include "accounts/mdlAccount.h"
 
+#include "accounts/KeptBalances.h"
 #include "accounts/mdlMovements.h"
 #include "core/clsADO.h"
 #include "core/frmPBar.h"
@@ -19,6 +20,8 @@ VoucherBuffer rstBFR_Entries;
 namespace {
 
 int voucherBuffersReadAt = -1;
+// The voucher buffers are read when first used: asked for by CreateBuffers, not read yet.
+bool voucherBuffersDue = false;
 
 // Reads both voucher buffers; on failure neither changes.
 void buildVoucherBuffers()
@@ -37,6 +40,20 @@ void buildVoucherBuffers()
     voucherBuffersReadAt = stamp;
 }
 
+// Reads the voucher buffers asked for and not read yet; a failure leaves them asked for.
+void readDueVoucherBuffers()
+{
+    if (!voucherBuffersDue)
+        return;
+    voucherBuffersDue = false;
+    try {
+        buildVoucherBuffers();
+    } catch (...) {
+        voucherBuffersDue = true;
+        throw;
+    }
+}
+
 struct ProgressWindowGuard {
     ~ProgressWindowGuard() { frmPBar::unload(); }
 };
@@ -53,7 +70,7 @@ int VoucherBuffersReadAt() { return voucherBuffersReadAt; }
 
 void SetVoucherBuffersReadAt(int stamp) { voucherBuffersReadAt = stamp; }
 
-void CreateBuffers(const QString& BufferList)
+void CreateBuffers(const QString& BufferList, bool opening)
 {
     const bool all = BufferList == QLatin1String("All");
     const bool tb = all || BufferList.contains(QLatin1String("TB"), Qt::CaseInsensitive);
@@ -69,11 +86,23 @@ void CreateBuffers(const QString& BufferList)
     pb->pBar->setValue(0);
 
     if (tb) {
-        rstBFR_TB = BuildBalanceBuffer();
-        WatchBalanceWrites();
+        if (!opening || !TakeKeptBalanceBuffer()) {
+            rstBFR_TB = BuildBalanceBuffer();
+            WatchBalanceWrites();
+        }
+        KeepBalanceBufferAtClosing();
         step(pb);
     }
-    if (vm) {
+    if (vm && opening) {
+        // Read at their first use (the general voucher, the engine, the renumbering): an
+        // opening needs none of their hundred thousand rows.
+        rstBFR_VM.reset();
+        rstBFR_Entries.reset();
+        voucherBuffersDue = true;
+        step(pb);
+        step(pb);
+    } else if (vm) {
+        voucherBuffersDue = false;
         buildVoucherBuffers();
         // One step for each buffer: with the balance buffer the bar stops at 3 of its 4.
         step(pb);
@@ -111,7 +140,11 @@ std::unique_ptr<db::Recordset> BuildBalanceBuffer()
     return rst;
 }
 
-db::Recordset* VoucherBuffer::get() { return m_rst.get(); }
+db::Recordset* VoucherBuffer::get()
+{
+    readDueVoucherBuffers();
+    return m_rst.get();
+}
 
 db::Recordset* VoucherBuffer::operator->()
 {
@@ -121,7 +154,16 @@ db::Recordset* VoucherBuffer::operator->()
     return rst;
 }
 
-VoucherBuffer::operator bool() const { return bool(m_rst); }
+VoucherBuffer::operator bool() const
+{
+    try {
+        readDueVoucherBuffers();
+    } catch (...) {
+        // Not readable now (no company open): there are no buffers, and the next use tries again.
+        return false;
+    }
+    return bool(m_rst);
+}
 
 void VoucherBuffer::reset() { m_rst.reset(); }
 

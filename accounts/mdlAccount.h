@@ -37,7 +37,10 @@ extern VoucherBuffer rstBFR_Entries;
 // when it contains "VM" (any case), all three when it is exactly "All". Shows frmPBar meanwhile,
 // one step of its four per buffer, and unloads it on every path out, failures included; a
 // failure is passed on and leaves the buffer that failed as it was.
-void CreateBuffers(const QString& BufferList);
+// For the company opening (opening true) the voucher buffers are read at their first use, and
+// the balance buffer is the one kept from the last closing of the database when nothing has been
+// committed to it since (KeptBalances.h).
+void CreateBuffers(const QString& BufferList, bool opening = false);
 // The balance buffer read afresh (no progress window): every ledger's balance with NewCbal set
 // to it.
 std::unique_ptr<db::Recordset> BuildBalanceBuffer();

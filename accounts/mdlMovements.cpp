@@ -125,7 +125,55 @@ struct PendingRefresh {
     QSet<QString> settled; // ledgers right after this commit
     bool blind = false; // watching began inside the open transaction: its earlier writes unseen
     qint64 version = -1; // the database's commit count as the transaction's notes saw it
+    int refreshedAt = -1; // the change count of the commit after which a balance refresh ran to its end
+    QByteArray lastAutoWritten; // the last table a statement outside a transaction wrote
 };
+
+// Whether the balance buffer in use equals a fresh build, so that a reader may take its figures
+// without reading the movements again. Known from the build on, as long as every commit since
+// was this connection's own and each one that wrote a table the balances read was followed by
+// the balance refresh; anything else (a write outside the save path, another connection's
+// commit, a change the hook may have missed) ends it until the next build.
+struct Currency {
+    const db::Recordset* buffer = nullptr;
+    sqlite3* handle = nullptr;
+    qint64 version = -1; // the data version the buffer was right at
+    bool known = false;
+    quint64 epoch = 0; // raised at each build and each loss, for what is kept beside the buffer
+    QStringList touched; // ledgers whose figures saves have changed since the epoch began
+    QHash<QString, QString> options; // the settings the movements read, as the buffer was built
+    bool optionsWritten = false; // Defs written since: those settings are compared again
+};
+
+Currency& currency()
+{
+    static Currency c;
+    return c;
+}
+
+// Buffers built lately and not in use yet (a build is put in use after it returns; a fresh build
+// made only to compare with is never put in use): each with what was known when it was built,
+// and its row count, which a recordset made elsewhere at a freed build's address hardly shares.
+struct Candidate {
+    Currency currency;
+    int rows = -1;
+};
+QHash<const db::Recordset*, Candidate>& candidates()
+{
+    static QHash<const db::Recordset*, Candidate> c;
+    return c;
+}
+
+void loseCurrency()
+{
+    Currency& c = currency();
+    if (c.known) {
+        ++c.epoch;
+        c.touched.clear();
+    }
+    c.known = false;
+    candidates().clear();
+}
 
 // Since when each buffered balance is right. A save adds its documents' change only to a
 // balance read at the commit count its transaction sees: when another connection (another
@@ -188,11 +236,15 @@ void clearPending()
     p.settled.clear();
     p.blind = false;
     p.version = -1;
+    p.refreshedAt = -1;
     if (p.handle) {
         p.hookBase = p.hookCount;
         p.changesBase = sqlite3_total_changes(p.handle);
     }
 }
+
+const QSet<QString>& balanceTables();
+void settleCommit();
 
 void onRowChanged(void* context, int, const char*, const char* table, sqlite3_int64)
 {
@@ -201,8 +253,20 @@ void onRowChanged(void* context, int, const char*, const char* table, sqlite3_in
     // Only the connection's own transactions are followed: a short one of bare BEGIN and COMMIT
     // (the save lock's, taken before the save's transaction opens) has committed on its own, and
     // its tables are none of the next transaction's writes.
-    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction() || BalanceRefresh::writesQuiet())
+    if (BalanceRefresh::writesQuiet())
         return;
+    // Of the settings only a few are read by the movements: compared when the buffer is next asked.
+    if (sqlite3_stricmp(table, "Defs") == 0)
+        currency().optionsWritten = true;
+    if (sqlite3_get_autocommit(p->handle) || !p->cn || !p->cn->inTransaction()) {
+        // A statement committing on its own: no save path refreshes the balances after it.
+        if (p->lastAutoWritten != table) {
+            p->lastAutoWritten = table;
+            if (balanceTables().contains(QString::fromUtf8(table).toLower()))
+                loseCurrency();
+        }
+        return;
+    }
     if (p->lastWritten == table)
         return;
     p->lastWritten = table;
@@ -218,7 +282,10 @@ void watch(db::Connection& cn)
         return;
     if (p.cn != &cn) {
         // After objADO's own step, which runs the refreshes queued by the transaction.
-        QObject::connect(&cn, &db::Connection::commitComplete, &cn, [] { clearPending(); });
+        QObject::connect(&cn, &db::Connection::commitComplete, &cn, [] {
+            settleCommit();
+            clearPending();
+        });
         QObject::connect(&cn, &db::Connection::rolledBack, &cn, [] { clearPending(); });
     }
     p.cn = &cn;
@@ -297,6 +364,56 @@ void readSources(PendingRefresh& p)
             p.sourceTables[source].unite(found->tables);
     }
     p.sourcesRead = true;
+}
+
+// The tables (lower case) whose rows the buffer's balances read: the ledgers and every voucher
+// table of the movements.
+QStringList options; // the settings the movements read, found with balanceTables
+
+const QSet<QString>& balanceTables()
+{
+    static QString readFor;
+    static QSet<QString> tables;
+    const QStringList members = db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"));
+    QString texts = db::QueryCatalog::sql(QStringLiteral("Ac_TB_NoDates_Final"));
+    for (const QString& member : members)
+        texts += QLatin1Char('\n') + db::QueryCatalog::sql(member);
+    if (texts != readFor) {
+        tables.clear();
+        tablesOf(texts, tables);
+        tables.insert(QStringLiteral("ac_ledgermaster"));
+        tables.remove(QStringLiteral("defs"));
+        options.clear();
+        static const QRegularExpression option(
+            QStringLiteral("\\bstrOptionName\\s*=\\s*'([^']*)'"), QRegularExpression::CaseInsensitiveOption);
+        for (auto it = option.globalMatch(texts); it.hasNext();)
+            options.append(it.next().captured(1));
+        options.removeDuplicates();
+        readFor = texts;
+    }
+    return tables;
+}
+
+// The settings (Defs) the movements read, by name.
+QHash<QString, QString> balanceOptionValues(db::Connection& cn)
+{
+    balanceTables();
+    QHash<QString, QString> values;
+    for (const QString& name : std::as_const(options))
+        values.insert(name, cn.scalar(QStringLiteral("SELECT strValue FROM Defs WHERE strOptionName = ?"), { name }).toString());
+    return values;
+}
+
+// A transaction of the watched connection has committed (its queued work done): when it wrote
+// a table the balances read and no balance refresh followed it, the buffer may be behind.
+void settleCommit()
+{
+    PendingRefresh& p = pending();
+    if (!p.handle || p.refreshedAt == objADO->TRANSACTION_NO)
+        return;
+    const bool allSeen = sqlite3_total_changes(p.handle) - p.changesBase <= p.hookCount - p.hookBase;
+    if (!allSeen || p.blind || p.written.intersects(balanceTables()))
+        loseCurrency();
 }
 
 QString documentKey(const QString& source, const QString& key) { return source + QLatin1Char('\n') + key.trimmed(); }
@@ -526,6 +643,7 @@ template <typename T, typename Visit> void visitBuffered(QHash<QString, T>& due,
 // from the buffer (opened since it was built) makes it read whole again.
 void readBalances(const QStringList& names)
 {
+    NoteLedgersTouched(names);
     db::Connection& cn = connection();
     // Taken before the reads: a commit slipping in between only makes the ledger read again.
     const qint64 version = dataVersion(cn);
@@ -589,6 +707,7 @@ void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, Q
 {
     if (changes.isEmpty())
         return;
+    NoteLedgersTouched(changes.keys());
     QHash<QString, double> due = changes;
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
@@ -747,10 +866,10 @@ QStringList MovementLedgers(const QString& source, const QStringList& keys)
     return names;
 }
 
-void RefreshBalanceBuffer(const QStringList& ledgers)
+namespace {
+
+void refreshLedgers(const QStringList& ledgers)
 {
-    if (!bufferOpen())
-        return;
     const QStringList names = distinctNames(ledgers);
     db::Connection& cn = connection();
     PendingRefresh& p = pending();
@@ -781,10 +900,107 @@ void RefreshBalanceBuffer(const QStringList& ledgers)
     readBalances(names);
 }
 
+}
+
+void RefreshBalanceBuffer(const QStringList& ledgers)
+{
+    if (!bufferOpen())
+        return;
+    const bool afterCommit = !connection().inTransaction();
+    NoteLedgersTouched(ledgers);
+    refreshLedgers(ledgers);
+    if (afterCommit)
+        NoteBufferRefreshed();
+}
+
+void NoteBufferRefreshed()
+{
+    // Run from the work a commit queued, the change counter raised for that commit first: a
+    // step outside that work leaves an older count, which the next commit does not match.
+    PendingRefresh& p = pending();
+    if (objADO->OpenConnection() && p.cn == &objADO->CmnConection() && !p.cn->inTransaction())
+        p.refreshedAt = objADO->TRANSACTION_NO;
+}
+
+void NoteLedgersTouched(const QStringList& ledgers)
+{
+    Currency& c = currency();
+    if (c.touched.size() + ledgers.size() > 20000) {
+        // Beyond what a reader would look at one by one: it reads everything again.
+        c.touched.clear();
+        ++c.epoch;
+        return;
+    }
+    for (const QString& name : ledgers)
+        if (!name.isEmpty())
+            c.touched.append(name);
+}
+
+bool BalanceBufferCurrent()
+{
+    if (!bufferOpen() || !objADO->OpenConnection())
+        return false;
+    db::Connection& cn = objADO->CmnConection();
+    Currency& c = currency();
+    const PendingRefresh& p = pending();
+    if (c.buffer != rstBFR_TB.get()) {
+        const auto built = candidates().constFind(rstBFR_TB.get());
+        if (built == candidates().cend() || built->rows != rstBFR_TB->recordCount())
+            return false;
+        const quint64 epoch = c.epoch + 1;
+        c = built->currency;
+        c.epoch = epoch;
+        candidates().clear();
+    }
+    if (!c.known || c.buffer != rstBFR_TB.get() || c.handle != cn.handle() || p.cn != &cn || p.handle != cn.handle()
+        || cn.inTransaction())
+        return false;
+    if (dataVersion(cn) != c.version) {
+        loseCurrency();
+        return false;
+    }
+    if (c.optionsWritten) {
+        c.optionsWritten = false;
+        if (balanceOptionValues(cn) != c.options) {
+            loseCurrency();
+            return false;
+        }
+    }
+    return true;
+}
+
+BalanceKnowledge BalanceBufferKnowledge()
+{
+    const Currency& c = currency();
+    return { c.epoch, int(c.touched.size()) };
+}
+
+QStringList LedgersTouchedSince(const BalanceKnowledge& since)
+{
+    const Currency& c = currency();
+    if (since.epoch != c.epoch || since.touched > c.touched.size())
+        return {};
+    return c.touched.mid(since.touched);
+}
+
 qint64 BalanceDataVersion() { return dataVersion(connection()); }
 
 void BalanceBufferBuilt(const db::Recordset* buffer, qint64 version)
 {
+    db::Connection& cn = connection();
+    // Read inside a transaction, it holds what a rollback may still take back.
+    Currency built { buffer, cn.handle(), version, version >= 0 && !cn.inTransaction(), 0, {},
+        balanceOptionValues(cn), false };
+    Currency& c = currency();
+    if (buffer == rstBFR_TB.get()) {
+        // Built again at the address of the buffer in use.
+        built.epoch = c.epoch + 1;
+        c = built;
+    } else {
+        if (candidates().size() > 16)
+            candidates().clear();
+        candidates().insert(buffer, { built, buffer ? buffer->recordCount() : -1 });
+    }
     BufferSync& s = bufferSync();
     if (s.builds.size() > 16)
         s.builds.clear();

@@ -35,6 +35,27 @@ void RefreshBalanceBuffer(const QStringList& ledgers);
 // its transaction sees; others are read whole.
 qint64 BalanceDataVersion();
 void BalanceBufferBuilt(const db::Recordset* buffer, qint64 version);
+// True when the balance buffer in use is known to equal a fresh build now: built on objADO's
+// connection as it is open now, every commit since its own and each one that wrote a table the
+// balances read followed by the balance refresh, no other connection, process or machine having
+// committed since (PRAGMA data_version). A reader may then take its figures as they stand.
+bool BalanceBufferCurrent();
+// What is known of the buffer's figures, for figures kept beside it: the epoch changes with each
+// build and whenever the buffer stops being known current; within one epoch the saves' changed
+// ledgers are logged in order.
+struct BalanceKnowledge {
+    quint64 epoch = 0;
+    int touched = 0;
+};
+BalanceKnowledge BalanceBufferKnowledge();
+// The ledgers saves have changed since `since` (repeats possible); empty when nothing changed or
+// the epoch is another one (compare the epochs first).
+QStringList LedgersTouchedSince(const BalanceKnowledge& since);
+// Logs ledgers whose figures a save changed (the buffer's own refreshes log theirs).
+void NoteLedgersTouched(const QStringList& ledgers);
+// Said by a step that brought the buffer up to a commit's writes without RefreshBalanceBuffer
+// (a ledger added or deleted), at its end: the commit counts as followed by the refresh.
+void NoteBufferRefreshed();
 // Starts following the writes on objADO's connection (the buffer builder calls it), so that
 // the first save after the buffer is built already adds rather than reads whole.
 void WatchBalanceWrites();

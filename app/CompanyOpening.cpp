@@ -143,7 +143,7 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         }
 
         at("building the balance buffers");
-        CreateBuffers(QStringLiteral("All"));
+        CreateBuffers(QStringLiteral("All"), /*opening*/ true);
 
         // Every later step may write.
         at("checking the company database");

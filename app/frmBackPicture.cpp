@@ -417,7 +417,9 @@ void frmBackPicture::RefreshTB()
 {
     if (objADO->CurrentTransactionNo() == lngLastTransactionNo)
         return;
-    {
+    // Saves of this program keep the buffer equal to a fresh build as they commit: it is built
+    // again only when that is not known (another machine's save, a write outside a save).
+    if (!BalanceBufferCurrent()) {
         const QScopedValueRollback reading(m_readingBuffer, true);
         CreateBuffers(QStringLiteral("TB"));
     }

@@ -14,6 +14,9 @@
 #include "accounts/mdlAccount.h"
 #include "accounts/mdlMovements.h"
 #include "app/CompanyOpening.h"
+#include "accounts/frmAc_Voucher.h"
+#include "controls/nedo/Nedo.h"
+#include "controls/pikro/Pikro.h"
 #include "app/frmBackPicture.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
@@ -21,7 +24,9 @@
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/TestScript.h"
 
 #include <QHash>
 #include <QLabel>
@@ -254,43 +259,84 @@ TEJORA_BENCH(buffer_refresh, "buffer-refresh",
 }
 
 TEJORA_BENCH(dashboard_activate, "dashboard-activate",
-    "the dashboard's activation after one save on a season (its balance buffer rebuilt) vs the bare grouped "
+    "the dashboard's activation after one general voucher saved through its window on a season vs the bare grouped "
     "balance SQL")
 {
     openSeason();
+    datFinYearStart = QDate(2024, 4, 1);
+    datFinYearEnd = QDate(2025, 3, 31);
+    datWorkingDate = QDate(2024, 12, 16);
+    bench::logInBenchUser(bench::entryRights());
+    ui::TestScript script;
+    InstallBalanceRefresh();
     CreateBuffers(QStringLiteral("All"));
     auto& cn = objADO->CmnConection();
     frmBackPicture dashboard;
     dashboard.Form_Activate();
-    int saves = 0;
-    // One committed save moves the change counter; the next activation rebuilds the buffer.
-    auto save = [&] {
-        cn.beginTrans();
-        cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = ? WHERE strLedgerName = 'Cash'"),
-            { 5000 + ++saves });
-        cn.commitTrans();
+    frmAc_Voucher form;
+    bench::showForm(form, 1000, 640);
+    // One committed save moves the change counter: a journal of nine parties' debits against
+    // Cash, as a clerk saves it before coming back to the dashboard.
+    constexpr int kLines = 10;
+    auto save = [&](int run) {
+        form.strVoucherTypeID->setText(QStringLiteral("Journal"));
+        form.numVoucherNo->setText(QString::number(600000 + run));
+        FlexGrid* g = form.fGrid;
+        g->setRows(g->fixedRows() + kLines);
+        double total = 0;
+        for (int i = 0; i < kLines - 1; ++i) {
+            const double amount = 100 + i * 10.5 + run;
+            g->setTextMatrix(i + 1, 0, QStringLiteral("Dr"));
+            g->setTextMatrix(i + 1, 1, bench::season::party(run * 20 + i));
+            g->setTextMatrix(i + 1, 3, vb::cstr(amount));
+            total += amount;
+        }
+        g->setTextMatrix(kLines, 0, QStringLiteral("Cr"));
+        g->setTextMatrix(kLines, 1, QStringLiteral("Cash"));
+        g->setTextMatrix(kLines, 4, vb::cstr(total));
+        form.cmdSave_Click();
+        form.cmdClear_Click();
     };
     QHash<QString, double> ref;
     bareBalances(cn); // warm the page cache for both sides
+    const qint64 vouchersBefore = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toLongLong();
     const int rc = bench::compare(
         QStringLiteral("dashboard-activate"),
         [&](bench::Run& run) {
-            save();
+            save(run.index);
             run.time([&] { dashboard.Form_Activate(); });
         },
         [&](bench::Run& run) { run.time([&] { ref = bareBalances(cn); }); },
-        [&](int) {
+        [&](int index) {
             // Read again: the reference ran before this run's save.
             ref = bareBalances(cn);
             QStringList faults = bufferFaults(ref);
             const QString cash = dashboard.lblCashInHand->text();
             if (!vb::sameAmount(BalanceValue(cash), ref.value(QStringLiteral("Cash"))))
-                faults << QStringLiteral("cash shown %1").arg(cash);
+                faults << QStringLiteral("cash shown %1, %2 by bare SQL").arg(cash).arg(ref.value(QStringLiteral("Cash")));
+            const qint64 vouchers = cn.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toLongLong();
+            if (vouchers != vouchersBefore + index + 1)
+                faults << QStringLiteral("%1 vouchers stored after %2 saves").arg(vouchers - vouchersBefore).arg(index + 1);
+            for (const auto& shown : script.shown())
+                faults << shown.text;
             return faults;
-        });
+        },
+        bench::Repeat { 5, 1.0, 60 });
     // Without a save in between the activation is one comparison.
     const double idle = bench::timeMs([&] { dashboard.Form_Activate(); });
-    std::printf("dashboard-activate: cash %s; without a save %.3f ms; target under 500 ms\n",
-        qPrintable(dashboard.lblCashInHand->text()), idle);
+    // A write outside any save (the ledger's opening balance set bare) is not known to the
+    // buffer: the activation builds it again, as it does after another machine's save.
+    cn.beginTrans();
+    cn.execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 5000 WHERE strLedgerName = 'Cash'"));
+    cn.commitTrans();
+    const double rebuilt = bench::timeMs([&] { dashboard.Form_Activate(); });
+    ref = bareBalances(cn);
+    if (!bufferFaults(ref).isEmpty() || !vb::sameAmount(BalanceValue(dashboard.lblCashInHand->text()), ref.value(QStringLiteral("Cash")))) {
+        std::printf("dashboard-activate: FAILED, the buffer was not built again after a bare write\n");
+        return 1;
+    }
+    std::printf("dashboard-activate: cash %s; without a save %.3f ms; after a bare write (built again) %.1f ms; "
+                "target under a quarter of the reference\n",
+        qPrintable(dashboard.lblCashInHand->text()), idle, rebuilt);
     return rc;
 }

@@ -6,6 +6,7 @@
 // sound. The first opening of the new company (its reserved ledgers, items and vehicle made) is
 // shown too.
 
+#include "accounts/mdlAccount.h"
 #include "app/CompanyOpening.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
@@ -32,6 +33,27 @@ struct Figures {
     bool opened = true;
     bool sound = true;
 };
+
+// The balance buffer an opening left against a fresh build: the first difference, or nothing.
+QString bufferFault()
+{
+    auto fresh = BuildBalanceBuffer();
+    if (!rstBFR_TB || fresh->recordCount() != rstBFR_TB->recordCount())
+        return QStringLiteral("the balance buffer has %1 rows, a fresh build %2")
+            .arg(rstBFR_TB ? rstBFR_TB->recordCount() : -1)
+            .arg(fresh->recordCount());
+    for (fresh->moveFirst(); !fresh->eof(); fresh->moveNext()) {
+        const QString name = fresh->value(QStringLiteral("strLedgerName")).toString();
+        if (!rstBFR_TB->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), name))
+            return name + QStringLiteral(" missing from the balance buffer");
+        for (const char* field : { "ClosingBalance", "NewCbal" })
+            if (rstBFR_TB->value(QLatin1String(field)).toString() != fresh->value(QLatin1String(field)).toString())
+                return QStringLiteral("%1: %2 %3, a fresh build %4")
+                    .arg(name, QLatin1String(field), rstBFR_TB->value(QLatin1String(field)).toString(),
+                        fresh->value(QLatin1String(field)).toString());
+    }
+    return {};
+}
 
 void pointAt(const QString& folder, const QString& name, const QString& password)
 {
@@ -110,28 +132,43 @@ TEJORA_BENCH(company_opening, "company-opening",
         std::printf("company-opening: FAILED, an opening took more than 1000 ms\n");
         return 1;
     }
-    // The keyed opening against the check alone, in turns, each run checked.
-    const bench::Side ours = [&](bench::Run& run) {
-        pointAt(folder, keyed, key);
-        CompanyOpening opening;
-        bool opened = false;
-        run.time([&] { opened = opening.OpenNeccessaryAccounts(); });
-        if (!opened)
-            run.fail(QStringLiteral("the keyed company did not open"));
-    };
-    const bench::Side reference = [&](bench::Run& run) {
-        objADO->CloseConnection();
-        bool sound = false;
-        run.time([&] {
-            db::Connection c;
-            c.open(folder + keyed, key);
-            sound = c.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
-        });
-        if (!sound)
-            run.fail(QStringLiteral("the quick check found damage"));
+    // Each opening against the check alone, in turns, each run checked: the opening left no
+    // message and a balance buffer equal to a fresh build.
+    const auto sides = [&](const QString& name, const QString& password) {
+        const bench::Side ours = [&, name, password](bench::Run& run) {
+            pointAt(folder, name, password);
+            CompanyOpening opening;
+            bool opened = false;
+            run.time([&] { opened = opening.OpenNeccessaryAccounts(); });
+            if (!opened)
+                run.fail(QStringLiteral("the company did not open"));
+            else if (const QString fault = bufferFault(); !fault.isEmpty())
+                run.fail(fault);
+        };
+        const bench::Side reference = [&, name, password](bench::Run& run) {
+            objADO->CloseConnection();
+            bool sound = false;
+            run.time([&] {
+                db::Connection c;
+                c.open(folder + name, password);
+                sound = c.scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
+            });
+            if (!sound)
+                run.fail(QStringLiteral("the quick check found damage"));
+        };
+        return std::pair { ours, reference };
     };
     const bench::Check noBox = [&](int) {
         return noBoxes.shown().isEmpty() ? QStringList() : QStringList { QStringLiteral("a message box was shown") };
     };
-    return bench::compare(QStringLiteral("company-opening"), ours, reference, noBox, bench::Repeat { 5, 1.0, 10 });
+    const auto [plainOurs, plainReference] = sides(QStringLiteral("Data.mdb"), QString());
+    if (const int rc = bench::compare(
+            QStringLiteral("company-opening plain"), plainOurs, plainReference, noBox, bench::Repeat { 5, 1.0, 10 }))
+        return rc;
+    std::printf("company-opening plain: target under 3\n");
+    const auto [keyedOurs, keyedReference] = sides(keyed, key);
+    const int rc = bench::compare(
+        QStringLiteral("company-opening keyed"), keyedOurs, keyedReference, noBox, bench::Repeat { 5, 1.0, 10 });
+    std::printf("company-opening keyed: target under 2\n");
+    return rc;
 }

@@ -97,8 +97,10 @@ void clsADO::CloseConnection()
     // this one is read again by the next date check.
     if (FinancialYearKnownFor(m_fullPath))
         ForgetFinancialYear();
-    if (m_connection && m_connection->state() == 1)
+    if (m_connection && m_connection->state() == 1) {
+        emit connectionClosing();
         m_connection->close();
+    }
 }
 
 void clsADO::SetPath()

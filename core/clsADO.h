@@ -101,6 +101,10 @@ public:
     // The command type of MakeRstFromParamQry: Text when the first six characters read SELECT, else StoredQuery.
     static CommandType ParamQueryCommandType(const QString& text);
 
+signals:
+    // CloseConnection is about to close the open connection: what is kept of it may be kept now.
+    void connectionClosing();
+
 private slots:
     void LocalConnection_CommitTransComplete();
     void LocalConnection_RolledBack();

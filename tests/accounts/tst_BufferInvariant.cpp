@@ -2,7 +2,9 @@
 // made as the entry templates make them, each ledger's NewCbal equals a fresh build by value.
 #include "AccountsEnv.h"
 
+#include "accounts/KeptBalances.h"
 #include "accounts/VoucherPosting.h"
+#include "app/frmBackPicture.h"
 #include "app/frmOptions.h"
 #include "core/SaveLock.h"
 #include "platform/ui/FormRegistry.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QLabel>
 
 #include <QRandomGenerator>
 #include <functional>
@@ -249,6 +252,150 @@ private slots:
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
         }
         QVERIFY(!moulding.isEmpty() || !waste.isEmpty());
+    }
+
+    // The dashboard and the next opening take the balances from the buffer as the saves left it,
+    // without reading the movements again, while that is known to equal a fresh build: after
+    // every save, change and deletion of each kind of document the cash shown and every ledger
+    // equal a fresh recomputation; another machine's save (a second process) and a write outside
+    // any save make the dashboard build the buffer again and the next opening read the movements.
+    void keptBalancesFollowEverySave()
+    {
+        AccountsEnv env;
+        const QString file = env.companyFolder + QStringLiteral("Data.mdb");
+        CreateBuffers(QStringLiteral("TB VM"));
+        frmBackPicture dashboard;
+        dashboard.Form_Activate();
+        VoucherPosting posting;
+        auto general = [&](VoucherAction action, qint64 id, const QString& party, double amount) {
+            VoucherRecord header;
+            header.numVoucherID = id;
+            header.numVoucherNo = id;
+            header.strVoucherTypeID = QStringLiteral("Journal");
+            header.datVoucherDate = QDate(2024, 6, 1);
+            header.strSaleTransactionID = QStringLiteral("-1");
+            if (action != VoucherAction::Delete) {
+                posting.CreateBuffer();
+                posting.DoEntry(0, { .strDrSideLgrID = party, .numDrAmount = amount }, id);
+                posting.DoEntry(1, { .strCrSideLgrID = QStringLiteral("Cash"), .numCrAmount = amount }, id);
+            }
+            posting.Voucher(action, header, action == VoucherAction::New ? 0 : id, false);
+        };
+        auto moulding = [](qint64 id, const QString& pather, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM Pathai_Master WHERE numID = ?"), { id });
+                if (amount == 0)
+                    return;
+                cn.execute(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate) VALUES (?, '2024-06-02')"), { id });
+                cn.execute(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalPAmount) "
+                                          "VALUES (?, 1, ?, ?)"),
+                    { id, pather, amount });
+            };
+        };
+        auto waste = [](qint64 no, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM Kharaba WHERE numKharabaVno = ?"), { no });
+                if (amount != 0)
+                    cn.execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, "
+                                              "numTotal_P_Amount) VALUES (?, '2024-06-03', 'Pather A', ?)"),
+                        { no, amount });
+            };
+        };
+        auto absence = [](qint64 no, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM MarkAbsent WHERE numVoucherNo = ?"), { no });
+                if (amount != 0)
+                    cn.execute(QStringLiteral("INSERT INTO MarkAbsent (numVoucherNo, datDate, strLedgerName, "
+                                              "numPerDaySalary) VALUES (?, '2024-06-04', 'Ramu', ?)"),
+                        { no, amount });
+            };
+        };
+        auto receipt = [](qint64 no, double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM Ac_Receipts WHERE numReceiptVoucherNo = ?"), { no });
+                if (amount != 0)
+                    cn.execute(QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, "
+                                              "strCrSideLgrID, numAmount) VALUES (?, '2024-06-05', 'Cash', 'D''Souza', ?)"),
+                        { no, amount });
+            };
+        };
+        // The dashboard after a step: its cash and the whole buffer against a fresh build;
+        // `known` says whether the buffer was to be taken as it stood.
+        auto shownRight = [&](const QString& step, bool known) {
+            QCOMPARE(BalanceBufferCurrent(), known);
+            dashboard.Form_Activate();
+            QVERIFY2(BalanceBufferCurrent(), qPrintable(step));
+            auto fresh = BuildBalanceBuffer();
+            QVERIFY(fresh->findFirst(QStringLiteral("strLedgerName"), QStringLiteral("="), QStringLiteral("Cash")));
+            QVERIFY2(dashboard.lblCashInHand->text() == fresh->value(QStringLiteral("ClosingBalance")).toString(),
+                qPrintable(step + QStringLiteral(": cash shown ") + dashboard.lblCashInHand->text()));
+            const QString wrong = mismatch();
+            QVERIFY2(wrong.isEmpty(), qPrintable(step + QStringLiteral(": ") + wrong));
+        };
+        struct Step {
+            const char* name;
+            std::function<void()> run;
+        };
+        const QList<Step> steps {
+            { "general voucher saved", [&] { general(VoucherAction::New, 1, QStringLiteral("D'Souza"), 120.5); } },
+            { "general voucher changed", [&] { general(VoucherAction::Modify, 1, QStringLiteral("Ramu"), 80.25); } },
+            { "general voucher deleted", [&] { general(VoucherAction::Delete, 1, QString(), 0); } },
+            { "moulding saved", [&] { saveAhead(QStringLiteral("PathaiDetails"), {}, QStringLiteral("7"), moulding(7, QStringLiteral("Pather A"), 300)); } },
+            { "moulding changed", [&] { saveAhead(QStringLiteral("PathaiDetails"), QStringLiteral("7"), QStringLiteral("7"), moulding(7, QStringLiteral("Pather B"), 250)); } },
+            { "moulding deleted", [&] { saveAhead(QStringLiteral("PathaiDetails"), QStringLiteral("7"), {}, moulding(7, {}, 0)); } },
+            { "waste saved", [&] { saveAhead(QStringLiteral("Kharaba"), {}, QStringLiteral("3"), waste(3, 40)); } },
+            { "waste changed", [&] { saveAhead(QStringLiteral("Kharaba"), QStringLiteral("3"), QStringLiteral("3"), waste(3, 55)); } },
+            { "waste deleted", [&] { saveAhead(QStringLiteral("Kharaba"), QStringLiteral("3"), {}, waste(3, 0)); } },
+            { "absence saved", [&] { saveAhead(QStringLiteral("MarkAbsent"), {}, QStringLiteral("4"), absence(4, 90)); } },
+            { "absence changed", [&] { saveAhead(QStringLiteral("MarkAbsent"), QStringLiteral("4"), QStringLiteral("4"), absence(4, 45)); } },
+            { "absence deleted", [&] { saveAhead(QStringLiteral("MarkAbsent"), QStringLiteral("4"), {}, absence(4, 0)); } },
+            { "receipt saved", [&] { saveAhead(QStringLiteral("Ac_Receipts"), {}, QStringLiteral("5"), receipt(5, 700)); } },
+            { "receipt changed", [&] { saveAhead(QStringLiteral("Ac_Receipts"), QStringLiteral("5"), QStringLiteral("5"), receipt(5, 650)); } },
+            { "receipt deleted", [&] { saveAhead(QStringLiteral("Ac_Receipts"), QStringLiteral("5"), {}, receipt(5, 0)); } },
+            { "salaries posted", [&] { PostSalaries(QDate(2024, 7, 15)); } },
+        };
+        for (const Step& step : steps) {
+            step.run();
+            QVERIFY(!objADO->CmnConection().inTransaction());
+            shownRight(QString::fromLatin1(step.name), true);
+        }
+        // Another machine's receipt: the buffer is no longer known, and is built again.
+        QVERIFY(testsupport::runPeer(file,
+            { QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, strCrSideLgrID, "
+                             "numAmount) VALUES (60, '2024-06-06', 'Cash', 'Ramu', 333)") }));
+        shownRight(QStringLiteral("another machine's receipt"), false);
+        // A write outside any save on this connection, inside a transaction and on its own.
+        objADO->CmnConection().beginTrans();
+        objADO->CmnConection().execute(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 900 WHERE strLedgerName = 'Cash'"));
+        objADO->CmnConection().commitTrans();
+        shownRight(QStringLiteral("the opening balance written bare"), false);
+        // A statement committing on its own moves no change counter (the dashboard looks again at
+        // the next save), but the buffer is no longer known: no opening will take it as kept.
+        objADO->CmnConection().execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, "
+                                                      "numTotal_P_Amount) VALUES (91, '2024-06-07', 'Pather B', 12)"));
+        QVERIFY(!BalanceBufferCurrent());
+        CreateBuffers(QStringLiteral("TB"));
+        shownRight(QStringLiteral("the buffer built again"), true);
+
+        // The next opening takes what the closing kept while nothing was committed in between.
+        general(VoucherAction::New, 2, QStringLiteral("D'Souza"), 64);
+        QVERIFY(BalanceBufferCurrent());
+        objADO->CloseConnection();
+        QVERIFY(objADO->OpenConnection());
+        rstBFR_TB.reset();
+        QVERIFY(TakeKeptBalanceBuffer());
+        QCOMPARE(mismatch(), QString());
+        QVERIFY(BalanceBufferCurrent());
+        // Another machine's save between the closing and the opening: the movements are read.
+        objADO->CloseConnection();
+        QVERIFY(testsupport::runPeer(file,
+            { QStringLiteral("UPDATE Ac_Receipts SET numAmount = 444 WHERE numReceiptVoucherNo = 60") }));
+        QVERIFY(objADO->OpenConnection());
+        QVERIFY(!TakeKeptBalanceBuffer());
+        CreateBuffers(QStringLiteral("All"), true);
+        QCOMPARE(mismatch(), QString());
+        QCOMPARE(BufferedBalanceText(QStringLiteral("Ramu")).isEmpty(), false);
     }
 
     // A save's ledgers are found in the buffer and changed in place (never by building it

@@ -1,0 +1,241 @@
+#include "accounts/KeptBalances.h"
+
+#include "accounts/mdlAccount.h"
+#include "accounts/mdlMovements.h"
+#include "core/InstallationSettings.h"
+#include "core/SchemaManager.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/ReplacingFile.h"
+#include "platform/runtime/vb.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QPointer>
+#include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr quint32 kMagic = 0x54424b31; // "TBK1"
+
+// What a kept copy is only good for: this program's statement of the balances over this schema.
+QByteArray statementKey()
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(db::QueryCatalog::expand(QStringLiteral("SELECT * FROM Ac_TB_NoDates_Final")).sql.toUtf8());
+    h.addData(QByteArray::number(SchemaManager::currentChecksum()));
+    return h.result();
+}
+
+QString keptFile(const QString& database)
+{
+    const QString canonical = QFileInfo(database).canonicalFilePath();
+    const QByteArray name = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return InstallationSettings::programFolder() + QStringLiteral("/kept/") + QString::fromLatin1(name)
+        + QStringLiteral(".balances");
+}
+
+// The state of the database file as objADO's connection sees it now: a fingerprint of its first
+// page and the connection's data version, both taken under the engine's read lock, so that no
+// commit falls between them. Nothing inside a transaction or when the file cannot be read.
+struct FileState {
+    QByteArray fingerprint;
+    qint64 version = -1;
+};
+
+std::optional<FileState> fileState(db::Connection& cn, const QString& file)
+{
+    sqlite3* h = cn.handle();
+    if (!h || cn.inTransaction() || !sqlite3_get_autocommit(h))
+        return std::nullopt;
+    // Straight on the handle: a read of its own, never a save the change counter would count.
+    if (sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<FileState> state;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW) {
+        const qint64 version = sqlite3_column_int64(st, 0);
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            // Page 1 is within the first 64 KiB whatever the page size; more read counts too.
+            QByteArray head(65536, '\0');
+            const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+            const off_t size = ::lseek(fd, 0, SEEK_END);
+            ::close(fd);
+            if (n > 0) {
+                head.truncate(int(n));
+                QCryptographicHash fp(QCryptographicHash::Sha256);
+                fp.addData(head);
+                fp.addData(QByteArray::number(qlonglong(size)));
+                state = FileState { fp.result(), version };
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    return state;
+}
+
+// SQLite's NOCASE order, which a fresh build's rows come in: ASCII letters folded, bytes compared.
+bool nocaseLess(const QByteArray& a, const QByteArray& b)
+{
+    const int n = int(std::min(a.size(), b.size()));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        const unsigned char fx = (x >= 'A' && x <= 'Z') ? x + 32 : x, fy = (y >= 'A' && y <= 'Z') ? y + 32 : y;
+        if (fx != fy)
+            return fx < fy;
+    }
+    return a.size() < b.size();
+}
+
+QByteArray lastKept; // the fingerprint this program wrote or read last, for the file it names
+QString lastKeptFile;
+
+}
+
+void KeepBalanceBufferAtClosing()
+{
+    // objADO may be made anew (a fresh session): each instance is watched once.
+    static QPointer<clsADO> watched;
+    if (watched == objADO.get())
+        return;
+    watched = objADO.get();
+    QObject::connect(watched, &clsADO::connectionClosing, watched, [] { KeepBalanceBuffer(); });
+}
+
+bool TakeKeptBalanceBuffer()
+{
+    KeepBalanceBufferAtClosing();
+    if (!objADO->OpenConnection())
+        return false;
+    db::Connection& cn = objADO->CmnConection();
+    const QString database = objADO->GetDB_Path_Name();
+    const QString path = keptFile(database);
+    const std::optional<QByteArray> bytes = vb::readOwnFile(path);
+    if (!bytes || bytes->size() < 32)
+        return false;
+    const QByteArray payload = bytes->left(bytes->size() - 32);
+    if (QCryptographicHash::hash(payload, QCryptographicHash::Sha256) != bytes->right(32))
+        return false;
+    QDataStream in(payload);
+    quint32 magic = 0;
+    QString keptFor;
+    QByteArray fingerprint, statement;
+    QStringList names;
+    QList<int> types;
+    qint32 rows = 0;
+    in >> magic >> keptFor >> fingerprint >> statement >> names >> types >> rows;
+    if (in.status() != QDataStream::Ok || magic != kMagic || names.size() != types.size() || rows < 0
+        || keptFor != QFileInfo(database).canonicalFilePath() || statement != statementKey())
+        return false;
+    const std::optional<FileState> now = fileState(cn, database);
+    if (!now || now->fingerprint != fingerprint)
+        return false;
+    auto rst = std::make_unique<db::Recordset>(db::Recordset::inMemory());
+    for (int i = 0; i < names.size(); ++i)
+        rst->appendField(names.at(i), db::FieldType(types.at(i)));
+    rst->open();
+    const int fields = int(names.size());
+    QVariantList values;
+    for (qint32 r = 0; r < rows; ++r) {
+        in >> values;
+        if (in.status() != QDataStream::Ok || values.size() != fields)
+            return false;
+        rst->addNew();
+        for (int i = 0; i < fields; ++i)
+            rst->setValue(i, values.at(i));
+        rst->update();
+    }
+    if (rows > 0)
+        rst->moveFirst();
+    rst->setOptimized(QStringLiteral("strLedgerName"));
+    rstBFR_TB = std::move(rst);
+    BalanceBufferBuilt(rstBFR_TB.get(), now->version);
+    WatchBalanceWrites();
+    lastKept = fingerprint;
+    lastKeptFile = path;
+    return true;
+}
+
+void KeepBalanceBuffer()
+{
+    // A copy not kept costs the next opening its reading of the movements, nothing else: no
+    // failure here reaches the clerk.
+    try {
+        if (!objADO.exists() || !objADO->CmnConection().isOpen() || !BalanceBufferCurrent())
+            return;
+        db::Connection& cn = objADO->CmnConection();
+        const QString database = objADO->GetDB_Path_Name();
+        const std::optional<FileState> now = fileState(cn, database);
+        // Known current at the data version the buffer was checked against: a commit of another
+        // connection slipping in before the read lock shows as a moved version.
+        if (!now || !BalanceBufferCurrent())
+            return;
+        const QString path = keptFile(database);
+        if (now->fingerprint == lastKept && path == lastKeptFile && QFileInfo::exists(path))
+            return;
+        db::Recordset& b = *rstBFR_TB;
+        const int fields = b.fieldCount();
+        const int nameField = b.fieldIndex(QStringLiteral("strLedgerName"));
+        const int closing = b.fieldIndex(QStringLiteral("ClosingBalance"));
+        const int cbal = b.fieldIndex(QStringLiteral("Cbal"));
+        const int exact = b.fieldIndex(QStringLiteral("numBalance"));
+        const int newCbal = b.fieldIndex(QStringLiteral("NewCbal"));
+        if (nameField < 0 || closing < 0 || newCbal < 0)
+            return;
+        QStringList names;
+        QList<int> types;
+        for (int i = 0; i < fields; ++i) {
+            names << b.fieldName(i);
+            types << int(b.fieldType(i));
+        }
+        // Each row as a fresh build gives it: the balance now in every figure of it.
+        QList<std::pair<QByteArray, QVariantList>> rows;
+        if (b.recordCount() > 0) {
+            for (b.moveFirst(); !b.eof(); b.moveNext()) {
+                QVariantList values;
+                for (int i = 0; i < fields; ++i)
+                    values << b.value(i);
+                const QVariant kept = exact >= 0 ? b.value(exact) : QVariant();
+                const double balance = kept.isNull() ? BalanceValue(b.value(newCbal).toString()) : kept.toDouble();
+                const QString text = BalanceText(balance);
+                values[closing] = text;
+                values[newCbal] = text;
+                if (cbal >= 0)
+                    values[cbal] = vb::roundPaise(balance) + 0.0;
+                if (exact >= 0 && kept.isNull())
+                    values[exact] = balance;
+                rows.append({ b.value(nameField).toString().toUtf8(), values });
+            }
+            b.moveFirst();
+        }
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const auto& x, const auto& y) { return nocaseLess(x.first, y.first); });
+        QByteArray payload;
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out << kMagic << QFileInfo(database).canonicalFilePath() << now->fingerprint << statementKey() << names << types
+            << qint32(rows.size());
+        for (const auto& row : std::as_const(rows))
+            out << row.second;
+        payload += QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (vb::replaceFile(path, payload, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            lastKept = now->fingerprint;
+            lastKeptFile = path;
+        }
+    } catch (...) {
+    }
+}
