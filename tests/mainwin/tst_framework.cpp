@@ -38,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
@@ -45,6 +46,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -746,9 +748,10 @@ class tst_GridEditorSweep : public QObject {
                           .arg(gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"), focusName());
         if (gi->IC_R_Visible)
             key(Qt::Key_Escape);
-        type(QStringLiteral("7"));
+        // Letters, a blank and a figure: no key but Enter opens a cell, none writes into it.
+        type(QStringLiteral("Field A 7"));
         if (gi->IC_R_Visible || QApplication::focusWidget() != g || g->textMatrix(row, col) != before)
-            faults << QStringLiteral("a typed 7 opened the cell or changed it");
+            faults << QStringLiteral("a typed \"Field A 7\" opened the cell or changed it");
         if (gi->IC_R_Visible)
             key(Qt::Key_Escape);
         const QString value = valueFor(gi->controlOf(col));
@@ -962,6 +965,100 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(swept.size() >= 40);
+    }
+
+    // A text no entry of a list begins with, as the clerk would type it into that list: digits
+    // for a list of numbers, else a sign no name has.
+    static QString unlistedFor(Pikro* list)
+    {
+        const auto listed = [list](const QString& typed) {
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                for (int c : { list->searchCol(), list->dataCol() })
+                    if (list->textMatrix(r, c).startsWith(typed, Qt::CaseInsensitive))
+                        return true;
+            return false;
+        };
+        QString typed = list->dataType() == Pikro::dtNumberDecimal ? QStringLiteral("9") : QStringLiteral("~");
+        while (listed(typed) && typed.size() < 20)
+            typed += typed.back();
+        return typed;
+    }
+
+    // Each list editor's column of the first line, opened by keys and a text its list lacks typed:
+    // a list held to its entries refuses it in words ("… is not in the list …", "Not in the List")
+    // and empties its box, and Enter then puts no entry into the cell; a list that takes any text
+    // says nothing. Each list of choices (a drop-down list box) takes no text of its own.
+    void everyListEditorRefusesAnUnlistedText()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        const QString refusal = QStringLiteral("\" is not in the list. Type or choose one of its entries.");
+        QStringList faults, refusing, free, choices;
+        QSet<QString> windowsSeen, gridsSeen;
+        for (const QString& where : windows()) {
+            QPointer<QWidget> win = open(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col);
+                    if (auto* combo = qobject_cast<QComboBox*>(gi->controlOf(col))) {
+                        choices << name;
+                        windowsSeen << where;
+                        gridsSeen << where + g->objectName();
+                        if (combo->isEditable())
+                            faults << name + QStringLiteral(": its list of choices takes a text of its own");
+                        continue;
+                    }
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    if (!list || g->colWidth(col) <= 0 || !g->isVisible())
+                        continue;
+                    windowsSeen << where;
+                    gridsSeen << where + g->objectName();
+                    const int row = g->fixedRows();
+                    const QString before = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    const QString typed = unlistedFor(list);
+                    QString fault;
+                    script.clearRecords();
+                    if (!openAndType(g, col, typed, fault)) {
+                        faults << name + QStringLiteral(": ") + fault;
+                        continue;
+                    }
+                    QStringList shown = script.shownTexts();
+                    shown.removeAll(QStringLiteral("Do you want to close this form?"));
+                    if (list->limitToList()) {
+                        refusing << name;
+                        const bool told = shown.size() == 1 && shown.first().endsWith(refusal)
+                            && script.shown().last().title == QLatin1String("Not in the List");
+                        if (!told || !list->text().isEmpty() || !list->isVisible())
+                            faults << QStringLiteral("%1: \"%2\" typed: told %3, the box \"%4\" %5")
+                                          .arg(name, typed, shown.join(QLatin1Char('|')), list->text(),
+                                              list->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+                        key(Qt::Key_Return);
+                        const QString after = g->rows() > row ? g->textMatrix(row, col) : QString();
+                        if (!after.isEmpty() && after != before)
+                            faults << QStringLiteral("%1: Enter after the refusal put in \"%2\"").arg(name, after);
+                    } else {
+                        free << name;
+                        if (!shown.isEmpty())
+                            faults << QStringLiteral("%1: a list taking any text told %2")
+                                          .arg(name, shown.join(QLatin1Char('|')));
+                    }
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << windowsSeen.size() << "windows," << gridsSeen.size() << "grids with list editors;"
+                          << refusing.size() << "list columns held to their lists:" << refusing.join(", ");
+        qInfo().noquote() << free.size() << "list columns taking any text:" << free.join(", ");
+        qInfo().noquote() << choices.size() << "columns of a list of choices:" << choices.join(", ");
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(refusing.size() >= 40);
     }
 
     // Each number editor's column of the first line, opened by keys, a figure typed and put in
