@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// A button that Enter does not press on its own (the forms move on with Enter).
+// A button that is no default button: Enter presses it only while it has the focus, and not in a
+// window that moves on from its buttons with Enter.
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {});
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // A typed box with its defaults; dataType, when not negative, replaces the default type.

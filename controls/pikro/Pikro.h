@@ -187,7 +187,8 @@ public:
     void setCompletesEmptyBox(bool on) { m_completesEmptyBox = on; }
     // A key or text the limit to the list takes back is taken back silently (the box keeps the
     // text before it). With this on (a report's look-up, which refuses a name its list lacks in
-    // words) the clerk is told instead, "<typed> is not in the list…", and the box is emptied.
+    // words, and a list editing a grid's cells) the clerk is told instead, "<typed> is not in the
+    // list…", and the box is emptied.
     bool tellsUnlisted() const { return m_tellsUnlisted; }
     void setTellsUnlisted(bool on) { m_tellsUnlisted = on; }
     // The pages the control lists for its properties: its own, then the platform's standard ones.

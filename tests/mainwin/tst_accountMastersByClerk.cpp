@@ -316,6 +316,62 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
     }
 
+    // Letters typed on a rate cell put nothing in it: the grid takes no text, Enter opens the
+    // cell's editor. A location the list lacks typed there is refused in words and the box
+    // emptied; Enter then leaves the cell empty instead of taking the list's first location,
+    // and the row stored is the one the clerk typed.
+    void unlistedLocationRefusedInWords()
+    {
+        logInAsMasterKeeper();
+        ui::TestScript script;
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        QVERIFY(form);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Kalu Dass"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Carrier"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < 20 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        FlexGrid* g = form->rates->grid();
+        type(QStringLiteral("Field A"));
+        QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
+        QCOMPARE(g->textMatrix(1, 0), QString());
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        Pikro* location = form->rates->pikro(QStringLiteral("strLocationName_DSFOE"));
+        type(QStringLiteral("150"));
+        QCOMPARE(boxes(script),
+            QStringLiteral("Not in the List: \"150\" is not in the list. Type or choose one of its entries."));
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        QCOMPARE(location->text(), QString());
+        key(Qt::Key_Return);
+        QCOMPARE(g->textMatrix(1, 0), QString());
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        QCOMPARE(g->col(), 0);
+        script.clearRecords();
+        type(QStringLiteral("Bhatta 2"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("nedoRate_DSFOE"));
+        type(QStringLiteral("150"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return); // the count offered, 1000
+        QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("numKatPercent"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY2(script.shown().isEmpty(), qPrintable(boxes(script)));
+        const QList<QVariantList> stored = objADO->CmnConection().rows(
+            QStringLiteral("SELECT strLocationName, numDhuhaiRateRs, numRatePerItems FROM KachiDhuhaiRates WHERE "
+                           "strLedgerName = 'Kalu Dass'"));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().at(0).toString(), QStringLiteral("Bhatta 2"));
+        QCOMPARE(stored.first().at(1).toDouble(), 150.0);
+        QCOMPARE(stored.first().at(2).toDouble(), 1000.0);
+    }
+
     // The filter by keys from the opening focus: Alt+T, an entry of "Search On" by the arrow
     // keys, the criteria typed, Apply pressed by Space; each refusal with its box and the focus
     // back in the criteria, a match shown with the focus on Next.

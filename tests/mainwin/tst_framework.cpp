@@ -10,6 +10,7 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
+#include "core/WindowTable.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
@@ -38,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
@@ -45,6 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -579,10 +582,62 @@ class tst_GridEditorSweep : public QObject {
         return all;
     }
 
+    // Those and ("=form") every other registered window (one whose menu item is hidden included),
+    // opened by name as its openers open it.
+    QStringList registeredWindows() const
+    {
+        QStringList all = windows();
+        QStringList reached;
+        for (const QString& where : std::as_const(all)) {
+            if (where.contains(QLatin1Char('>'))) {
+                reached << where.section(QLatin1Char('>'), -1);
+                continue;
+            }
+            const QAction* item = main->menuItem(where);
+            if (item && item->isEnabled() && item->isVisible())
+                reached << QString::fromLatin1(mdiMain::menuRow(where).form);
+        }
+        for (const WindowRow& row : AreaWindowRows())
+            if (row.create && !reached.contains(row.formName, Qt::CaseInsensitive)) {
+                reached << row.formName;
+                all << QLatin1Char('=') + row.formName;
+            }
+        return all;
+    }
+
+    // As open(), a window that opens on a stored record, its lines locked, then put to a new
+    // entry by its "&New" button, as the clerk does to type lines.
+    QWidget* openForEntry(const QString& where)
+    {
+        QWidget* win = open(where);
+        if (!win)
+            return nullptr;
+        bool locked = false;
+        for (FlexGrid* g : win->findChildren<FlexGrid*>())
+            if (clsGridInputs* gi = clsGridInputs::of(g); gi && gi->AutoControl && gi->Locked())
+                locked = true;
+        auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        if (locked && save && save->isVisible() && save->isEnabled() && save->text() == QLatin1String("&New")) {
+            QTest::mouseClick(save, Qt::LeftButton);
+            settle();
+        }
+        return win;
+    }
+
     // The window a menu command opens, or ("command>button>form") the one a button of that
-    // window opens, that window closed.
+    // window opens, that window closed, or ("=form") the window opened by name.
     QWidget* open(const QString& where)
     {
+        if (where.startsWith(QLatin1Char('='))) {
+            ui::TestScript opening; // what a window says as it opens is answered by default
+            QWidget* win = ui::FormRegistry::open(where.mid(1));
+            // A dialog of its own is no window of the work area.
+            if (!win || qobject_cast<QDialog*>(win))
+                return nullptr;
+            ReportView::showForm(win);
+            settle();
+            return win->isVisible() ? win : nullptr;
+        }
         const QStringList parts = where.split(QLatin1Char('>'));
         QWidget* win = openByMenu(*main, parts.first());
         // The vehicle master shows its rate grid with the hire details: ticked as the clerk does.
@@ -746,9 +801,10 @@ class tst_GridEditorSweep : public QObject {
                           .arg(gi->IC_R_Visible ? QStringLiteral("open") : QStringLiteral("closed"), focusName());
         if (gi->IC_R_Visible)
             key(Qt::Key_Escape);
-        type(QStringLiteral("7"));
+        // Letters, a blank and a figure: no key but Enter opens a cell, none writes into it.
+        type(QStringLiteral("Field A 7"));
         if (gi->IC_R_Visible || QApplication::focusWidget() != g || g->textMatrix(row, col) != before)
-            faults << QStringLiteral("a typed 7 opened the cell or changed it");
+            faults << QStringLiteral("a typed \"Field A 7\" opened the cell or changed it");
         if (gi->IC_R_Visible)
             key(Qt::Key_Escape);
         const QString value = valueFor(gi->controlOf(col));
@@ -826,20 +882,21 @@ private slots:
         home.reset();
     }
 
-    // No focus frame; a click and a typed character open nothing; Enter opens and puts the text
-    // in; Tab leaves the open cell and the grid, and a click leaves the cell, what was typed
-    // dropped. Each grid in a window of its own, as the window opens.
+    // No focus frame; a click and typed letters, blanks and figures open nothing; Enter opens and
+    // puts the text in; Tab leaves the open cell and the grid, and a click leaves the cell, what
+    // was typed dropped. Each grid in a window of its own, as the window opens (put to a new entry
+    // where it opens on a stored record), every registered window with a grid editor included.
     void everyGridOpensByEnterOnlyAndTabLeavesIt()
     {
         ui::TestScript script;
         keepTheWindowOnEsc(script);
         QStringList faults, swept;
-        for (const QString& where : windows()) {
-            QPointer<QWidget> win = open(where);
+        for (const QString& where : registeredWindows()) {
+            QPointer<QWidget> win = openForEntry(where);
             const qsizetype count = win ? editorGrids(win).size() : 0;
             testsupport::unloadForms(true);
             for (qsizetype i = 0; i < count; ++i) {
-                win = open(where);
+                win = openForEntry(where);
                 const QList<FlexGrid*> grids = win ? editorGrids(win) : QList<FlexGrid*>();
                 if (i >= grids.size()) {
                     faults << where + QStringLiteral(": grid %1 not shown again").arg(i);
@@ -962,6 +1019,101 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
         QVERIFY(swept.size() >= 40);
+    }
+
+    // A text no entry of a list begins with, as the clerk would type it into that list: digits
+    // for a list of numbers, else a sign no name has.
+    static QString unlistedFor(Pikro* list)
+    {
+        const auto listed = [list](const QString& typed) {
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                for (int c : { list->searchCol(), list->dataCol() })
+                    if (list->textMatrix(r, c).startsWith(typed, Qt::CaseInsensitive))
+                        return true;
+            return false;
+        };
+        QString typed = list->dataType() == Pikro::dtNumberDecimal ? QStringLiteral("9") : QStringLiteral("~");
+        while (listed(typed) && typed.size() < 20)
+            typed += typed.back();
+        return typed;
+    }
+
+    // Each list editor's column of the first line in every registered window, opened by keys and a
+    // text its list lacks typed: a list held to its entries refuses it in words ("… is not in the
+    // list …", "Not in the List") and empties its box, and Enter then puts no entry into the cell;
+    // a list that takes any text says nothing. A list of choices (a drop-down list box) takes no
+    // text of its own.
+    void everyListEditorRefusesAnUnlistedText()
+    {
+        ui::TestScript script;
+        keepTheWindowOnEsc(script);
+        const QString refusal = QStringLiteral("\" is not in the list. Type or choose one of its entries.");
+        QStringList faults, refusing, free, choices;
+        QSet<QString> windowsSeen, gridsSeen;
+        for (const QString& where : registeredWindows()) {
+            QPointer<QWidget> win = openForEntry(where);
+            for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
+                clsGridInputs* gi = clsGridInputs::of(g);
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
+                    const QString name = QStringLiteral("%1 (%2.%3 column %4)")
+                                             .arg(where, win->objectName(), g->objectName())
+                                             .arg(col);
+                    if (auto* combo = qobject_cast<QComboBox*>(gi->controlOf(col))) {
+                        choices << name;
+                        windowsSeen << where;
+                        gridsSeen << where + g->objectName();
+                        if (combo->isEditable())
+                            faults << name + QStringLiteral(": its list of choices takes a text of its own");
+                        continue;
+                    }
+                    auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
+                    if (!list || g->colWidth(col) <= 0 || !g->isVisible())
+                        continue;
+                    windowsSeen << where;
+                    gridsSeen << where + g->objectName();
+                    const int row = g->fixedRows();
+                    const QString before = g->rows() > row ? g->textMatrix(row, col) : QString();
+                    const QString typed = unlistedFor(list);
+                    QString fault;
+                    script.clearRecords();
+                    if (!openAndType(g, col, typed, fault)) {
+                        faults << name + QStringLiteral(": ") + fault;
+                        continue;
+                    }
+                    QStringList shown = script.shownTexts();
+                    shown.removeAll(QStringLiteral("Do you want to close this form?"));
+                    if (list->limitToList()) {
+                        refusing << name;
+                        const bool told = shown.size() == 1 && shown.first().endsWith(refusal)
+                            && script.shown().last().title == QLatin1String("Not in the List");
+                        if (!told || !list->text().isEmpty() || !list->isVisible())
+                            faults << QStringLiteral("%1: \"%2\" typed: told %3, the box \"%4\" %5")
+                                          .arg(name, typed, shown.join(QLatin1Char('|')), list->text(),
+                                              list->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+                        key(Qt::Key_Return);
+                        const QString after = g->rows() > row ? g->textMatrix(row, col) : QString();
+                        if (!after.isEmpty() && after != before)
+                            faults << QStringLiteral("%1: Enter after the refusal put in \"%2\"").arg(name, after);
+                    } else {
+                        free << name;
+                        if (!shown.isEmpty())
+                            faults << QStringLiteral("%1: a list taking any text told %2")
+                                          .arg(name, shown.join(QLatin1Char('|')));
+                    }
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
+                }
+            }
+            testsupport::unloadForms(true);
+        }
+        qInfo().noquote() << windowsSeen.size() << "windows," << gridsSeen.size() << "grids with list editors;"
+                          << refusing.size() << "list columns held to their lists:" << refusing.join(", ");
+        qInfo().noquote() << free.size() << "list columns taking any text:" << free.join(", ");
+        qInfo().noquote() << choices.size() << "columns of a list of choices:" << choices.join(", ");
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(refusing.size() >= 59);
     }
 
     // Each number editor's column of the first line, opened by keys, a figure typed and put in

@@ -87,8 +87,10 @@ class tst_PurchaseRegisters : public QObject {
         return main;
     }
     // A register opened by its menu command, its period (and party) typed from where the window
-    // puts the focus, each box left by Enter, and OK pressed.
-    static ReportView* registerByMenu(mdiMain& main, const QString& command, const QString& party)
+    // puts the focus, each box left by Enter, and OK pressed: clicked, or by `press` (Enter or
+    // Space) once Tab has brought the focus to it.
+    static ReportView* registerByMenu(
+        mdiMain& main, const QString& command, const QString& party, Qt::Key press = Qt::Key_unknown)
     {
         QAction* item = main.menuItem(command);
         if (!item || !item->isEnabled())
@@ -109,8 +111,16 @@ class tst_PurchaseRegisters : public QObject {
         clerksteps::key(Qt::Key_Return);
         clerksteps::type(QStringLiteral("31-03-2025"));
         clerksteps::key(Qt::Key_Return);
-        QTest::mouseClick(view->cmdOK, Qt::LeftButton, {}, view->cmdOK->rect().center());
-        testsupport::settle();
+        if (press == Qt::Key_unknown) {
+            QTest::mouseClick(view->cmdOK, Qt::LeftButton, {}, view->cmdOK->rect().center());
+            testsupport::settle();
+            return view;
+        }
+        for (int i = 0; i < 10 && QApplication::focusWidget() != view->cmdOK; ++i)
+            clerksteps::key(Qt::Key_Tab);
+        if (QApplication::focusWidget() != view->cmdOK)
+            return nullptr;
+        clerksteps::key(press);
         return view;
     }
     // The reminder hosted in a work area as the start-up shows it, loaded at its first activation.
@@ -1225,25 +1235,29 @@ private slots:
     }
 
     // The registers' chooser by keys (the reminder has none): "&Columns..." puts the focus on the list, Space turns the
-    // tick of the column under it, Enter goes on to the caption box, Enter to OK, and Space on OK keeps the setting and
-    // the caption.
+    // tick of the column under it, Enter goes on to the caption box, Enter to OK, and Space or Enter on OK keeps the
+    // setting and the caption. The filter's OK, reached by Tab, is pressed by the same key and loads the register.
     void chooserByKeys_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("party");
         QTest::addColumn<QString>("form");
-        QTest::newRow("date-wise") << "mnuDtWisePurchaseRegister"
-                                   << ""
-                                   << "frmViewPurchRegisterSummarized";
-        QTest::newRow("party-wise") << "mnuPartyWisePurchaseRegister"
-                                    << "Jain Coal Co"
-                                    << "frmViewPartyWisePurchReg";
+        QTest::addColumn<int>("press");
+        for (const auto& [name, press] : { std::pair { "Space", Qt::Key_Space }, std::pair { "Enter", Qt::Key_Return } }) {
+            QTest::addRow("date-wise, %s", name) << "mnuDtWisePurchaseRegister"
+                                                 << ""
+                                                 << "frmViewPurchRegisterSummarized" << int(press);
+            QTest::addRow("party-wise, %s", name) << "mnuPartyWisePurchaseRegister"
+                                                  << "Jain Coal Co"
+                                                  << "frmViewPartyWisePurchReg" << int(press);
+        }
     }
     void chooserByKeys()
     {
         QFETCH(QString, command);
         QFETCH(QString, party);
         QFETCH(QString, form);
+        QFETCH(int, press);
         purchasebills::saveThreeLineBill();
         std::unique_ptr<mdiMain> main;
         QMdiArea area;
@@ -1253,9 +1267,12 @@ private slots:
         } else {
             main = clerkMain();
             QVERIFY(main);
-            v = registerByMenu(*main, command, party);
+            v = registerByMenu(*main, command, party, Qt::Key(press));
         }
         QVERIFY(v);
+        // Loaded: the filter put away, the bill's rows under the separator and total rows.
+        QVERIFY(!v->frameFilter->isVisible());
+        QVERIFY(v->fGrid->rows() > v->fGrid->fixedRows() + 2);
         QTest::mouseClick(v->cmdColumns, Qt::LeftButton, {}, v->cmdColumns->rect().center());
         testsupport::settle();
         QCOMPARE(QApplication::focusWidget(), v->lstCols);
@@ -1273,7 +1290,7 @@ private slots:
         clerksteps::key(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), v->cmdColOK);
         QVERIFY(GetOption(QStringLiteral("RptCap_") + form, true).isEmpty());
-        clerksteps::key(Qt::Key_Space);
+        clerksteps::key(Qt::Key(press));
         QCOMPARE(script.shownTexts(), QStringList());
         QVERIFY(v->frameCols->isHidden());
         QCOMPARE(GetOption(QStringLiteral("RptCap_") + form, true), QStringLiteral("Coal Bills"));

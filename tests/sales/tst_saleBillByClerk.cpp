@@ -649,7 +649,7 @@ private slots:
     // With chakka-wise stock, moving into a brick line's quantity opens the pick-up titled with
     // the item; chakkas picked by keys (C1 1500 with 20 rora waste, C2 500) make the line's
     // quantity 2000 and the bill's chakka rows; the rora waste is not billed; a chakka the list
-    // lacks ("9") is taken back silently.
+    // lacks ("9") is refused in words and its box emptied.
     void chakkasPickedByKeys()
     {
         blnUseChakka = true;
@@ -678,7 +678,7 @@ private slots:
             if (auto* list = dialog->findChild<Pikro*>(QStringLiteral("strChakkaNo_DSFOE")))
                 listHeight = list->listHeight() + 1785 % list->rowHeight(list->fixedRows());
             QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
-            // A chakka the list lacks is taken back without a word.
+            // A chakka the list lacks is refused in words, the box emptied.
             type(QStringLiteral("9"));
             if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
                 unlistedLeft = box->text();
@@ -714,7 +714,9 @@ private slots:
                 vb::cstr(vb::val(form->fgChakkaDet->textMatrix(r, 3))) }
                         .join(QLatin1Char('|'));
         QCOMPARE(rows, QStringList({ "Brick A|C1|1500|20", "Brick A|C2|500|0" }));
-        QVERIFY2(script->shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(script->shownTexts(),
+            QStringList { QStringLiteral("\"9\" is not in the list. Type or choose one of its entries.") });
+        QCOMPARE(script->shown().first().title, QStringLiteral("Not in the List"));
     }
 
     // Bill 1 (Ram Traders, Brick A 2000) made against order 7 (Brick A 3000); order 12 of Ram
