@@ -276,7 +276,6 @@ bool looksLikeFigure(const QString& text)
     }
     return digit;
 }
-
 }
 
 int DetailGrid::fixedWidthPx(const DetailColumn& column) const
@@ -634,9 +633,10 @@ void DetailGrid::fitEditorFigure(Nedo* box)
     const auto* line = box->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
     if (!line || !looksLikeFigure(line->text()))
         return;
-    // The box's frame round its text, and the room the text keeps off each side and the cursor.
+    // The box's margins round its text (its text box fills it), and the room the text keeps off
+    // each side and the cursor.
     constexpr int textMargins = 5;
-    const int frame = std::max(0, box->width() - line->contentsRect().width());
+    const int frame = std::max(0, line->width() - line->contentsRect().width());
     const int need = QFontMetrics(line->font()).horizontalAdvance(line->text()) + textMargins + frame;
     const int shown = ui::twips::toPixels(m_grid->colWidth(c));
     if (need <= shown)

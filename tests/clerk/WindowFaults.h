@@ -10,10 +10,10 @@
 
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
-#include "tests/support/GridTexts.h"
 #include "core/mdlDialogFrames.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/GridTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

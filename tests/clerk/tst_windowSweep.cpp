@@ -32,6 +32,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -568,8 +569,9 @@ private slots:
                 QTest::mouseClick(view->cmdOK, Qt::LeftButton);
                 settle();
             }
-            for (const QString& f : gridFaults(view->fGrid))
-                faults << QStringLiteral("%1 (%2) loaded: %3").arg(command, view->objectName(), f);
+            // Whatever width a column was kept at.
+            for (const QString& f : testsupport::cutFigures(*view->fGrid))
+                faults << QStringLiteral("%1 (%2) loaded: %3 cut").arg(command, view->objectName(), f);
             unloadAll();
         }
         qInfo().noquote() << views << "views";

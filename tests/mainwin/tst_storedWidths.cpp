@@ -515,7 +515,6 @@ private slots:
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered;
-        int columns = 0, widened = 0;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
@@ -767,8 +766,8 @@ private slots:
         }
         qInfo().noquote() << views.size() << "views," << columns << "columns shown without a setting," << widened
                           << "widened for a figure;" << keptViews << "views with the widths of a closing before a load,"
-                          << keptColumns << "columns shown," << keptWidened << "widened for a figure; not views:"
-                          << others.join(QLatin1String(", "));
+                          << keptColumns << "columns shown," << keptWidened
+                          << "widened for a figure; not views:" << others.join(QLatin1String(", "));
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
@@ -793,9 +792,9 @@ private slots:
         FlexGrid* g = sheet->fGrid;
         settle();
         QVERIFY(g->rows() > g->fixedRows() + 2);
-        static const double fractions[] = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252,
-            0.0691823899371069, 0.0676100628930818, 0.0864779874213836, 0.125786163522013, 0.172169811320755,
-            0.0715408805031447, 0.0707547169811321 };
+        static const double fractions[]
+            = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252, 0.0691823899371069, 0.0676100628930818,
+                  0.0864779874213836, 0.125786163522013, 0.172169811320755, 0.0715408805031447, 0.0707547169811321 };
         QCOMPARE(g->cols(), 10);
         const double width = ui::twips::fromPixels(g->width());
         QList<int> given;

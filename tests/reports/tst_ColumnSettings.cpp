@@ -138,9 +138,9 @@ private slots:
             const Width& w = widths.at(c);
             // A kept width or a share, or as wide as a figure either would cut (a hidden column
             // stays hidden).
-            const bool shown = w.share < 0 ? (w.twips == 0 ? g->colWidth(c) == 0
-                                                           : testsupport::fromGivenWidth(*g, c, w.twips))
-                                           : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
+            const bool shown = w.share < 0
+                ? (w.twips == 0 ? g->colWidth(c) == 0 : testsupport::fromGivenWidth(*g, c, w.twips))
+                : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
             QVERIFY2(shown,
                 qPrintable(QStringLiteral("column %1: %2, expected %3")
                                .arg(c)
