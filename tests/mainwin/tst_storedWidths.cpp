@@ -779,8 +779,8 @@ private slots:
 
     // The balance sheet without a setting, opened from the profit and loss statement by its
     // button: each column is the grid's width times its fraction, in whole twips, the group and
-    // ledger names cut where they run longer (column 0 at 1669 twips of an 18461-twip grid, as
-    // the 1366x768 screen gives it); no figure is cut.
+    // ledger names cut where they run longer (column 0 at 1669 twips on the 1366x768 screen, its
+    // grid about 18461 twips wide); no figure is cut.
     void balanceSheetColumnsAreTheirShares()
     {
         QFETCH(QSize, screen);
@@ -800,7 +800,7 @@ private slots:
         QList<int> given;
         for (double f : fractions)
             given << int(std::lround(width * f));
-        if (screen.width() == 1366 && std::lround(width) == 18461)
+        if (screen.width() == 1366)
             QCOMPARE(given.at(0), 1669);
         const QStringList faults = testsupport::layoutFaults(*g, given);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
