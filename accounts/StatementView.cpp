@@ -102,7 +102,9 @@ void StatementView::formatSheetGrid(
     fGrid->setMergeRow(0, true);
     fGrid->setMergeRow(1, true);
     // A kept setting gives the widths it names; one that shows no column is none, and the columns
-    // it does not reach keep their shares. A setting of one element changes no width.
+    // it does not reach keep their shares. A setting of one element changes no width. Shares and
+    // kept widths alike stand as given, narrower than a heading or name if so: only a figure they
+    // would cut widens its column.
     const QStringList parts = strColSetting.split(QLatin1Char(','));
     const bool listed = strColSetting.contains(QLatin1Char(','));
     const bool kept = listed && settingShowsAColumn(parts);
@@ -111,14 +113,10 @@ void StatementView::formatSheetGrid(
         for (int c = 0; c < cols; ++c)
             fGrid->setColWidth(c, int(std::lround(w * widthShares[c])));
     }
-    // A setting without a comma leaves every width as it is, also unfitted to the texts.
-    fGrid->setColWidthKept(-1, !strColSetting.isEmpty() && !listed);
     if (kept)
-        for (int k = 0; k < parts.size() && k < cols; ++k) {
+        for (int k = 0; k < parts.size() && k < cols; ++k)
             fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
-            // As kept, not fitted to the texts.
-            fGrid->setColWidthKept(k, true);
-        }
+    fGrid->setColWidthGiven(-1, true);
     for (int c = 0; c < cols; ++c) {
         fGrid->setFixedAlignment(c, FlexGrid::AlignCenterCenter);
         fGrid->setColAlignment(c, amount(c) ? FlexGrid::AlignRightCenter : FlexGrid::AlignLeftCenter);

@@ -119,6 +119,8 @@ ReportViewConfig frmAC_ViewGrpSmryMnthly::config()
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdAutoFit"); });
     c.formatString = QStringLiteral("Month |> Opening Balance |> Debit Total |> Credit Total | Mnth |> Balance");
     c.autoFitWithoutSetting = true;
+    // The month, opening, debit and credit columns get 200 twips beyond their fitted widths.
+    c.widthOffsets = { { colMonth, 200 }, { colOpening, 200 }, { colDebit, 200 }, { colCredit, 200 } };
     c.widthFactors = { -1, -1, -1, -1, 0, -1 };
     c.columnsMove = false;
     c.bandStaysOnTheRow = true;

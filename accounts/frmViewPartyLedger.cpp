@@ -284,8 +284,8 @@ void frmViewPartyLedger::FormatReportGrid()
 {
     if (!m_built)
         return;
-    // Widths kept from an earlier statement stand as kept, wider figures of this one cut: they
-    // are the clerk's to widen.
+    // Widths kept from an earlier statement stand as kept, but where a wider figure or date of
+    // this one would be cut: its column widens as far as it needs.
     formatGridOfColumns(kCols);
 }
 

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
@@ -71,6 +72,10 @@ DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
         } else {
             auto* box = new Nedo(form);
             box->readProperties(ui::PropertyBag());
+            connect(box, &Nedo::change, this, [this, box] {
+                if (box->isVisible())
+                    fitEditorFigure(box);
+            });
             w = box;
         }
         w->setObjectName(c.editorName);
@@ -238,10 +243,11 @@ DetailColumn serialColumn(const QString& heading, double width)
 
 void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents)
 {
-    // The shares stand as given: the grid widens none of these columns to its heading.
+    // The shares stand as given: the grid widens none of these columns to its heading or words,
+    // only as far as a figure they would cut needs.
     for (int c = 0; c < percents.size() && c < grid.cols(); ++c) {
         grid.setColWidth(c, int(std::lround(width * percents[c] / 100)));
-        grid.setColWidthKept(c, true);
+        grid.setColWidthGiven(c, true);
     }
 }
 
@@ -258,6 +264,18 @@ QString headingText(const DetailColumn& column)
 // A format string gives a column its heading's width and this much room round it.
 constexpr int kHeadingPaddingPx = 8;
 
+// Digits with their sign, grouping and point: a figure, read as another when cut.
+bool looksLikeFigure(const QString& text)
+{
+    bool digit = false;
+    for (QChar ch : text) {
+        if (ch.isDigit())
+            digit = true;
+        else if (!QStringView(u",.-+ ").contains(ch))
+            return false;
+    }
+    return digit;
+}
 }
 
 int DetailGrid::fixedWidthPx(const DetailColumn& column) const
@@ -603,6 +621,31 @@ void DetailGrid::readFieldSizes()
         m_fieldSizes << (c.field.isEmpty() || isNumberField(c.field) ? 0 : declared.value(c.field.toLower()));
 }
 
+// The editor lies over its cell as wide as the column: a figure it shows (a rate written grouped,
+// "12,500.00") that the column's width would cut widens the column as far as the figure needs, as
+// a figure of the cells does; a text is cut as the box scrolls it.
+void DetailGrid::fitEditorFigure(Nedo* box)
+{
+    const int c = m_grid->col();
+    if (c < 0 || c >= m_setup.columns.size() || m_setup.columns[c].editorName != box->objectName()
+        || !m_grid->colWidthGiven(c) || m_grid->colWidth(c) == 0)
+        return;
+    const auto* line = box->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+    if (!line || !looksLikeFigure(line->text()))
+        return;
+    // The box's margins round its text (its text box fills it), and the room the text keeps off
+    // each side and the cursor.
+    constexpr int textMargins = 5;
+    const int frame = std::max(0, line->width() - line->contentsRect().width());
+    const int need = QFontMetrics(line->font()).horizontalAdvance(line->text()) + textMargins + frame;
+    const int shown = ui::twips::toPixels(m_grid->colWidth(c));
+    if (need <= shown)
+        return;
+    m_grid->setColWidth(c, ui::twips::fromPixels(need));
+    if (box->isVisible())
+        box->resize(ui::twips::toPixels(m_grid->cellWidth()), box->height());
+}
+
 // The editor over a text column takes no more than the field holds, nor more than its form
 // allows it. The form's limit is read once: an editor shared by columns of other sizes keeps it.
 void DetailGrid::editorShown()
@@ -613,6 +656,7 @@ void DetailGrid::editorShown()
     if (c < 0 || c >= m_setup.columns.size())
         return;
     if (auto* box = nedo(m_setup.columns[c].editorName)) {
+        fitEditorFigure(box);
         static const char* const kOwnLimit = "detailGridOwnMaxLength";
         QVariant own = box->property(kOwnLimit);
         if (!own.isValid()) {

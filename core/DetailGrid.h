@@ -83,7 +83,8 @@ struct DetailColumn {
 
 // The lines' serial number numSrNo, numbered by the grid.
 DetailColumn serialColumn(const QString& heading, double width);
-// Widths of the grid's first columns as shares (percent) of `width` twips, kept as given.
+// Widths of the grid's first columns as shares (percent) of `width` twips, shown as given: only a
+// figure they would cut widens a column.
 void setColumnShares(FlexGrid& grid, double width, const QList<double>& percents);
 
 struct DetailGridSetup {
@@ -178,6 +179,7 @@ private:
     int firstTypedCol() const;
     void readFieldSizes();
     void editorShown();
+    void fitEditorFigure(Nedo* box);
 
     // Pixels a column of fixed width takes at the grid's font now.
     int fixedWidthPx(const DetailColumn& column) const;

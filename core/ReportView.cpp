@@ -821,12 +821,6 @@ void ReportView::Form_Resize()
 
 bool ReportView::event(QEvent* event)
 {
-    // A report is read whole: its grids' columns take in every text of their rows, the total
-    // rows' words and the names beside the figures, not only headings and figures (the
-    // subclasses' own grids are made by now).
-    if (event->type() == QEvent::Polish && m_config.gridsFitEveryText)
-        for (FlexGrid* g : findChildren<FlexGrid*>())
-            g->setFitsEveryText(true);
     if (event->type() == QEvent::WindowActivate)
         runGuarded([this] { Form_Activate(); });
     if (event->type() == QEvent::Show)
@@ -1580,14 +1574,16 @@ void ReportView::applyColumnWidths()
         applyDesignWidths();
         return;
     }
-    // The kept widths as they stand, narrower than their texts if the clerk chose so: a setting
-    // of one element leaves the widths the format string made, and the columns a shorter one does
-    // not reach keep theirs.
+    // The kept widths as they stand, narrower than their headings and words if the clerk chose
+    // so; only a figure they would cut widens its column (kept from a statement of smaller
+    // figures, or from a grid never loaded, a width would show a date or amount as another). A
+    // setting of one element leaves the widths the format string made, and the columns a
+    // shorter one does not reach keep theirs.
     if (strColSetting.contains(QLatin1Char(','))) {
         const QStringList parts = strColSetting.split(QLatin1Char(','));
         for (int k = 0; k < parts.size() && k < fGrid->cols(); ++k) {
             fGrid->setColWidth(k, qMax(0, int(std::lround(settingWidth(parts.at(k))))));
-            fGrid->setColWidthKept(k, true);
+            fGrid->setColWidthGiven(k, true);
         }
     }
 }
@@ -1618,6 +1614,10 @@ void ReportView::applyDesignWidths()
     const double gridWidth = ui::twips::fromPixels(fGrid->width());
     if (m_config.autoFitWithoutSetting) {
         gridFunctions().SizeColumnsToLargestString(*fGrid, QStringLiteral("==="));
+        // The view's offsets follow the fit; a hidden column stays hidden.
+        for (auto it = m_config.widthOffsets.cbegin(); it != m_config.widthOffsets.cend(); ++it)
+            if (it.key() < fGrid->cols() && fGrid->colWidth(it.key()) > 0)
+                fGrid->setColWidth(it.key(), std::max(0, fGrid->colWidth(it.key()) + it.value()));
         return;
     }
     // The widths the view gives are the ones shown, narrower than a heading or words if so; a
@@ -1641,9 +1641,6 @@ void ReportView::FormatReportGrid()
     const bool wasVisible = !fGrid->isHidden();
     fGrid->setVisible(false);
     fGrid->setFormatString(gridFormatString());
-    // The widths the format lays out keep within the grid where the texts let them; the view's
-    // Auto Fit leaves its own widths as the texts have them.
-    fGrid->setStaysWithinWidth(true);
     applyHeaderBands();
     if (!m_config.mergeColumns.isEmpty()) {
         fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
@@ -2408,10 +2405,11 @@ void ReportView::applyColumnChoice(bool byUser)
     for (int c : m_config.hiddenByChooser)
         if (c < fGrid->cols())
             fGrid->setColWidth(c, 0);
-    // The widths the setting now gives are kept as they are, the user's own OK among them.
+    // The widths the setting now gives stand as given, the user's own OK among them: only a
+    // figure they would cut widens its column.
     if (variantB)
         for (int i = 0; i < lstCols->count() && i < fGrid->cols(); ++i)
-            fGrid->setColWidthKept(i, true);
+            fGrid->setColWidthGiven(i, true);
     if (byUser) {
         const bool store = (variantB && !m_config.chooserAsksToKeep)
             || ui::MsgBox::show(

@@ -287,9 +287,6 @@ struct ReportViewConfig {
     // An activation while the filter dialog is up reloads nothing.
     bool reloadWaitsForFilter = false;
     PrintPolicy print;
-    // The grids' columns widen to every text of their rows (the total rows' words among them);
-    // off: a column without a kept width is as wide as its heading and its figures, longer words cut.
-    bool gridsFitEveryText = true;
     // The separator and total rows drill as a data row does, their first column's text taken for
     // the name; off: they lead nowhere.
     bool drillFromTotalRows = false;
@@ -416,7 +413,8 @@ struct ReportViewConfig {
     // Columns of a fixed width in twips, whatever the grid's width (before widthFactors; a
     // negative factor leaves the column's width as it is).
     QHash<int, int> fixedWidths;
-    // Twips added to a column's share of the grid's width (a negative offset narrows it).
+    // Twips added to a column's share of the grid's width, or to its fitted width under
+    // autoFitWithoutSetting (a negative offset narrows it).
     QHash<int, int> widthOffsets;
     // The text page's last page ends at its closing rule, without a form feed.
     bool textPageEndsOpen = false;

@@ -244,7 +244,7 @@ public:
         const double width = ui::twips::fromPixels(m_grid.width());
         for (int c = 0; c < m_shares.size() && c < m_grid.cols(); ++c) {
             m_grid.setColWidth(c, m_shares[c] > 0 ? int(std::lround(width * m_shares[c] / 100)) : 0);
-            m_grid.setColWidthKept(c, true);
+            m_grid.setColWidthGiven(c, true);
         }
     }
 
@@ -265,7 +265,8 @@ private:
 
 void clsGridFunctions::SpreadColumnWidths(FlexGrid& GrdName, const QList<double>& Shares)
 {
-    // The given shares stand as they are: the grid does not widen a column to its texts.
+    // The given shares stand as they are: the grid widens a column for a figure it would cut
+    // alone, never to its heading or words.
     auto* shares = GrdName.findChild<ColumnShares*>(QStringLiteral("qt_columnShares"), Qt::FindDirectChildrenOnly);
     if (shares)
         shares->setShares(Shares);

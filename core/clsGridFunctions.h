@@ -32,8 +32,8 @@ public:
     // Colours the run of rows around the current row sharing one value in the search column.
     void HighlightMergedRowsInGrid(FlexGrid& flexGridName, int& intSearchCol, int intRestrictSearchColTo,
         const QString& strSelBackColor, const QString& strSelForeColor);
-    // Shares of the grid's width, percent (0 hides the column), in whole twips, kept as given
-    // and put again whenever the grid is resized.
+    // Shares of the grid's width, percent (0 hides the column), in whole twips, shown as given (a
+    // figure they would cut alone widens a column) and put again whenever the grid is resized.
     void SpreadColumnWidths(FlexGrid& GrdName, const QList<double>& Shares);
     // Row heights from the number of lines (CR LF separated) of a column's texts, or of
     // every column with "All Columns".

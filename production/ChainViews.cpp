@@ -57,8 +57,6 @@ ReportViewConfig frmViewBirdsEyeView::config()
     c.formatString = QStringLiteral("< Particulars |> Brik |> Tile |> Brik Diff |> Tile Diff");
     c.print = { 10400, 15090, true };
     c.print.plainAddressLine = true;
-    // Without a kept width a column is as wide as its heading; a longer caption is cut.
-    c.gridsFitEveryText = false;
     // Every stage stays on show: no rows are marked.
     c.buttons.removeIf([](const ReportButton& b) { return b.name == QLatin1String("cmdShowSelected"); });
     return c;

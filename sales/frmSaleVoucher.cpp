@@ -117,10 +117,10 @@ DetailGridSetup itemLines()
                 .format = QStringLiteral("0"), .width = 10.91, .widthTwips = 300, .editor = C::NedoEditor,
                 .editorName = numbers },
             { .field = QStringLiteral("strUnit"), .heading = QStringLiteral("<Unit"), .width = 7.83 },
-            // The rate's editor writes it grouped ("5,000.00"): 300 twips of the grid's unused
-            // room beside the columns hold such a rate whole.
+            // At its share; a rate its editor writes grouped ("5,000.00") widens it as far as
+            // the figure needs.
             { .field = QStringLiteral("numRate"), .heading = QStringLiteral(">Rate"), .format = QStringLiteral("#0.00"),
-                .width = 10.21, .widthTwips = 300, .editor = C::NedoEditor, .editorName = numbers },
+                .width = 10.21, .editor = C::NedoEditor, .editorName = numbers },
             { .field = QStringLiteral("numRatePerItems"), .heading = QStringLiteral(">Rate Per Items"),
                 .format = QStringLiteral("0") },
             { .field = QStringLiteral("numFreight"), .heading = QStringLiteral(">Freight"),

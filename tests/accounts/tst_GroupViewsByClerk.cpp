@@ -12,6 +12,7 @@
 #include "core/DatesTable.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/clsGridFunctions.h"
 #include "core/mdlLocal.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
@@ -417,6 +418,54 @@ private slots:
         QCOMPARE(g->rows(), g->fixedRows() + months + 2);
         QCOMPARE(rowOf(g, g->rows() - 2, 6), QStringList(6, QString(50, QLatin1Char('='))));
         QCOMPARE(rowOf(g, g->rows() - 1, 6), total);
+    }
+
+    // The month-wise summary's widths after a load: each column as wide as its longest text (the
+    // rows of "=" left out), as the fit by the longest string makes it, then Month, Opening
+    // Balance, Debit Total and Credit Total 200 twips wider; Balance as fitted, Mnth hidden. So
+    // again after the window's resize.
+    void monthWiseColumnsFittedAndWidened()
+    {
+        ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
+        QVERIFY(v);
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
+            QTest::keyClicks(QApplication::focusWidget(), month);
+            testsupport::settle();
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        }
+        click(v->cmdOK);
+        QVERIFY(!v->frameFilter->isVisible());
+        for (const bool resized : { false, true }) {
+            if (resized) {
+                QWidget* frame = v->parentWidget();
+                frame->resize(frame->width() - 90, frame->height());
+                testsupport::settle();
+            }
+            FlexGrid* g = v->fGrid;
+            // The same texts fitted by the longest string alone, as the grid's own fit has them.
+            FlexGrid fitted;
+            fitted.setFitsHeadingsAndFigures(false);
+            fitted.setFont(g->font());
+            fitted.setCols(g->cols());
+            fitted.setRows(g->rows());
+            fitted.setFixedRows(g->fixedRows());
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    fitted.setTextMatrix(r, c, g->textMatrix(r, c));
+            clsGridFunctions().SizeColumnsToLargestString(fitted, QStringLiteral("=="));
+            const int wider[] = { 200, 200, 200, 200, 0, 0 };
+            for (int c = 0; c < 6; ++c) {
+                const int expected = c == 4 ? 0 : fitted.colWidth(c) + wider[c];
+                QVERIFY2(g->colWidth(c) == expected,
+                    qPrintable(QStringLiteral("%1column %2: %3 for %4")
+                                   .arg(resized ? QStringLiteral("resized, ") : QString())
+                                   .arg(c)
+                                   .arg(g->colWidth(c))
+                                   .arg(expected)));
+            }
+        }
     }
 
     // The words over the ledger list of the two breakups, whole, above the list; in the daily

@@ -18,6 +18,7 @@
 #include "platform/ui/TestScript.h"
 #include "production/ProductionWindows.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
@@ -604,9 +605,11 @@ private slots:
     }
 
     // The widths kept when the view last closed (fitted then to a statement of smaller figures)
-    // stand as kept for a statement of larger ones: a kept width is the clerk's to widen. Closed
-    // again, the view keeps them unchanged.
-    void keptWidthsStandForLargerFigures()
+    // stand for a statement of larger ones but where they would cut a figure or date: the bill's
+    // 775100.50 Dr and the larger amounts and dates widen their columns as far as each needs
+    // (cut at its edge a balance reads as another, "5100.50 Dr"); every other column as kept.
+    // Closed again, the view keeps the widths it showed.
+    void keptWidthsWidenForLargerFigures()
     {
         BooksEnv env;
         ui::TestScript script;
@@ -618,21 +621,29 @@ private slots:
         QVERIFY(first->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(env.hasOption(QStringLiteral("ColSet_frmViewPartyLedger")));
-        const QString kept = env.option(QStringLiteral("ColSet_frmViewPartyLedger"));
+        const QStringList kept = env.option(QStringLiteral("ColSet_frmViewPartyLedger")).split(QLatin1Char(','));
         P* view = openView();
         load(view, QStringLiteral("Gupta Builders"));
         testsupport::settle(); // the widths the clerk sees, once the grid has laid its texts out
         const FlexGrid& g = *view->fGrid;
+        QCOMPARE(int(kept.size()), g.cols());
         QStringList shown;
-        for (int c = 0; c < g.cols(); ++c)
+        for (int c = 0; c < g.cols(); ++c) {
+            const int width = kept.at(c).section(QLatin1Char('-'), 1).toInt();
+            QVERIFY2(width == 0 ? g.colWidth(c) == 0 : testsupport::fromGivenWidth(g, c, width),
+                qPrintable(QStringLiteral("column %1: %2 for %3 kept, its widest figure %4 px")
+                               .arg(c)
+                               .arg(g.colWidth(c))
+                               .arg(width)
+                               .arg(testsupport::widestFigureOf(g, c))));
             shown << QStringLiteral("%1-%2").arg(c).arg(g.colWidth(c));
-        QCOMPARE(shown.join(QLatin1Char(',')), kept);
-        // The bill's 775100.50 Dr runs wider than the balance's kept width: the clerk sees it cut.
-        QVERIFY(QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("775100.50 Dr"))
-            > g.colWidth(P::cBalance) / 15 - 6);
+        }
+        // The balance column was kept narrower than the bill's balance: it widened.
+        QVERIFY(g.colWidth(P::cBalance) > kept.at(P::cBalance).section(QLatin1Char('-'), 1).toInt());
+        QCOMPARE(testsupport::cutFigures(g), QStringList());
         QVERIFY(view->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(env.option(QStringLiteral("ColSet_frmViewPartyLedger")), kept);
+        QCOMPARE(env.option(QStringLiteral("ColSet_frmViewPartyLedger")), shown.join(QLatin1Char(',')));
         QCOMPARE(script.shownTexts(), QStringList());
     }
 

@@ -18,6 +18,7 @@
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -215,6 +216,53 @@ private slots:
         QTest::mouseClick(v->cmdOK, Qt::LeftButton);
         testsupport::settle();
         return v->fGrid->rows() == 11 ? v : nullptr;
+    }
+
+    void figuresWholeAfterAClosingBeforeALoad_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    // The ledger opened by its command and closed by Return before its first load keeps the
+    // widths of its empty grid, as narrow as the headings. Opened again and loaded with Ram
+    // Traders over the year, it shows each date, amount and balance whole, the kept widths widened
+    // as far as they need: "25/04/2024", the bill's 11200 under Debit, 19200.00 Dr under Balance,
+    // the Debit total 23450.00 (as statementByKeys works them out).
+    void figuresWholeAfterAClosingBeforeALoad()
+    {
+        QFETCH(QSize, screen);
+        main->resize(screen);
+        testsupport::settle();
+        const auto back = qScopeGuard([this] {
+            testsupport::closeOpenedWindows(main);
+            main->resize(QSize(1366, 768));
+            testsupport::settle();
+        });
+        using P = frmViewPartyLedger;
+        SaveOption(QStringLiteral("ColSet_frmViewPartyLedger"), QString());
+        P* v = openByMenu();
+        QVERIFY(v);
+        QTest::mouseClick(v->cmdReturn, Qt::LeftButton);
+        testsupport::settle();
+        QVERIFY(!GetOption(QStringLiteral("ColSet_frmViewPartyLedger")).isEmpty());
+        v = ramTradersLoaded();
+        QVERIFY(v);
+        const FlexGrid& g = *v->fGrid;
+        QCOMPARE(g.textMatrix(4, P::cDate), QStringLiteral("25/04/2024"));
+        QCOMPARE(g.textMatrix(4, P::cBalance), QStringLiteral("19200.00 Dr"));
+        QCOMPARE(g.textMatrix(10, P::cDebit), QStringLiteral("23450.00"));
+        // The room a cell leaves its text: 3 px each side and the grid line.
+        const auto whole = [&g](int r, int c) {
+            return QFontMetrics(g.fontAt(r, c)).horizontalAdvance(g.textMatrix(r, c).trimmed())
+                <= int(std::lround(g.colWidth(c) / 15.0)) - 7;
+        };
+        for (const auto& [r, c] : { std::pair { 4, int(P::cDate) }, std::pair { 4, int(P::cBalance) },
+                 std::pair { 4, int(P::cDebit) }, std::pair { 10, int(P::cDebit) } })
+            QVERIFY2(whole(r, c),
+                qPrintable(QStringLiteral("\"%1\" in %2 twips").arg(g.textMatrix(r, c)).arg(g.colWidth(c))));
+        QCOMPARE(testsupport::cutFigures(g), QStringList());
     }
 
     // A row clicked, then Ctrl held down on the grid and another row clicked: the five sums over

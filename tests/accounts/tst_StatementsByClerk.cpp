@@ -30,6 +30,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
@@ -575,7 +576,8 @@ private slots:
 
     // A kept setting gives its columns their widths by position; columns it does not name keep the
     // grid's width times their shares; a setting without a comma sets no width (each column keeps
-    // the grid's own).
+    // the grid's own). Each width stands as given but for a figure it would cut: that column
+    // widens as far as its widest figure needs, and no figure is cut.
     void keptWidthsByPosition_data()
     {
         QTest::addColumn<QString>("setting");
@@ -606,13 +608,14 @@ private slots:
                 const int expected = given.at(c) >= 0 ? given.at(c)
                     : given.at(c) == -2               ? own
                                                       : int(std::lround(gridWidth * shares[c]));
-                QVERIFY2(std::abs(v->fGrid->colWidth(c) - expected) <= 15,
+                QVERIFY2(testsupport::fromGivenWidth(*v->fGrid, c, expected, 15),
                     qPrintable(QStringLiteral("%1 column %2: %3 for %4")
                                    .arg(built ? QStringLiteral("built,") : QStringLiteral("opened,"))
                                    .arg(c)
                                    .arg(v->fGrid->colWidth(c))
                                    .arg(expected)));
             }
+            QCOMPARE(testsupport::cutFigures(*v->fGrid), QStringList());
         }
         if (setting.contains(QLatin1Char(',')))
             return;
@@ -625,8 +628,9 @@ private slots:
         QVERIFY(sheet && sheet->isVisible());
         QVERIFY(sheet->fGrid->rows() > 4);
         for (int c = 0; c < sheet->fGrid->cols(); ++c)
-            QVERIFY2(std::abs(sheet->fGrid->colWidth(c) - own) <= 15,
+            QVERIFY2(testsupport::fromGivenWidth(*sheet->fGrid, c, own, 15),
                 qPrintable(QStringLiteral("balance sheet column %1: %2").arg(c).arg(sheet->fGrid->colWidth(c))));
+        QCOMPARE(testsupport::cutFigures(*sheet->fGrid), QStringList());
     }
 
     // Preview pressed on the trial balance of April and May: the mode asked in its box; 1 the

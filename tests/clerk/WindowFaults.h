@@ -13,6 +13,7 @@
 #include "core/mdlDialogFrames.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/GridTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -250,11 +251,11 @@ inline bool textScrolled(QWidget* w)
     return QFontMetrics(line->font()).horizontalAdvance(line->text()) > line->contentsRect().width();
 }
 
-// Headings of a grid cut by their columns, figures cut by their cells; with `everyText` (a report
-// loaded with figures) every text of its rows too, the total rows' words among them. Each text is
-// measured in the font its cell is painted in. A column whose width the window gives is checked
-// for its figures alone, and a report grid kept to its headings' widths (its words may be cut)
-// for its headings and figures.
+// Headings of a grid cut by their columns, figures (amounts, Dr/Cr balances, dates) cut by their
+// cells; with `everyText`, a grid that fits every text, every text of its rows too. Each text is
+// measured in the font its cell is painted in. A column whose width the window gives (a share, a
+// kept setting) is checked for its figures alone, and a report grid kept to its headings' widths
+// (its words may be cut) for its headings and figures.
 inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
 {
     QStringList faults;
@@ -270,11 +271,12 @@ inline QStringList gridFaults(FlexGrid* g, bool everyText = false)
                 continue;
             const QString painted = g->textMatrix(r, c);
             const QString text = painted.trimmed();
-            if (text.isEmpty() || (!heading && !everyText && !looksLikeNumber(text)))
+            const bool figure = looksLikeNumber(text) || testsupport::isFigureText(text);
+            if (text.isEmpty() || (!heading && !everyText && !figure))
                 continue;
-            // A width the clerk kept may cut any text under it: it is the clerk's to widen. A width
-            // the report gives may cut a heading or words under it; only a figure it never cuts.
-            if (g->colWidthKept(c) || (g->colWidthGiven(c) && (heading || !looksLikeNumber(text))))
+            // A width an entry grid keeps may cut any text under it. A width the report gives or
+            // keeps may cut a heading or words under it; only a figure it never cuts.
+            if (g->colWidthKept(c) || (g->colWidthGiven(c) && (heading || !figure)))
                 continue;
             // A separator row's rule ("=====") fills its cell, cut where the cell ends.
             if (!heading && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber())

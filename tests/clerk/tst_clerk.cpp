@@ -32,6 +32,7 @@
 #include "tests/clerk/WindowFaults.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -1345,7 +1346,8 @@ private slots:
 
     // A form with the frames its entries show lies whole in a wide screen's work area (a narrower
     // one scrolls, and the form then holds its own controls whole); its grids' headings are whole
-    // but where the window keeps a column's width, and a rate grid shows its lines.
+    // but where the window keeps or gives a column's width (a share of the grid, narrower than its
+    // heading if so), a figure is never cut, and a rate grid shows its lines.
     void formsFitWithWhatTheyShow()
     {
         QFETCH(QSize, screen);
@@ -1380,20 +1382,20 @@ private slots:
                 for (int c = 0; c < g->cols(); ++c) {
                     const QString heading = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
-                    // A width the window gives as kept is shown as given, whatever it cuts.
-                    if (g->colWidthKept(c))
+                    // A width the window keeps or gives is shown as given, whatever heading it cuts.
+                    if (g->colWidthKept(c) || g->colWidthGiven(c))
                         continue;
                     if (!heading.isEmpty() && width > 0 && metrics.horizontalAdvance(heading) > width)
                         faults << QStringLiteral("%1 heading \"%2\" cut to %3 px")
                                       .arg(g->objectName(), heading)
                                       .arg(width);
                 }
-            // Nor is a figure shown in a cell cut short.
+            // Nor is a figure shown in a cell cut short (nor a word, but under a width given).
             for (int r = g->fixedRows(); r < g->rows(); ++r)
                 for (int c = g->fixedCols(); c < g->cols(); ++c) {
                     const QString text = g->textMatrix(r, c).trimmed();
                     const int width = g->colWidth(c) / 15;
-                    if (g->colWidthKept(c))
+                    if (g->colWidthKept(c) || (g->colWidthGiven(c) && !testsupport::isFigureText(text)))
                         continue;
                     if (!text.isEmpty() && width > 0 && metrics.horizontalAdvance(text) > width)
                         faults << QStringLiteral("%1 cell \"%2\" cut to %3 px").arg(g->objectName(), text).arg(width);

@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -521,9 +522,11 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
-    // The sale grid's rate editor shows the rate whole as it writes it, grouped: the rate the
-    // item proposes (5,000.00) and a larger one typed over it (12,500.00), the line's columns
-    // still within the grid. Kept for review (clerk-sale-rate-<size>.png).
+    // The sale grid's Rate column stands at its share of the grid, 10.21 % (853 twips of an
+    // 8352-twip grid); its editor shows the rate whole as it writes it, grouped: the rate the item
+    // proposes (5,000.00) and a larger one typed over it (12,500.00) widen the column exactly as
+    // far as each needs, the line's columns still within the grid. Kept for review
+    // (clerk-sale-rate-<size>.png).
     void saleRateShowsWhole()
     {
         for (const QStringList& l :
@@ -552,6 +555,8 @@ private slots:
         auto* grid = form->findChild<FlexGrid*>(QStringLiteral("fGrid_DSFOE"));
         auto* editor = form->findChild<Nedo*>(QStringLiteral("nedoGrdSrc_DSFOE"));
         QVERIFY(grid && editor);
+        const int share = int(std::lround(ui::twips::fromPixels(grid->width()) * 10.21 / 100));
+        QCOMPARE(grid->colWidth(6), share);
         testsupport::startGrid(grid, 1, 1);
         type(QStringLiteral("BA"));
         key(Qt::Key_Return);
@@ -563,14 +568,23 @@ private slots:
         auto whole = [typed] {
             return QFontMetrics(typed->font()).horizontalAdvance(typed->text()) + 5 <= typed->contentsRect().width();
         };
+        // No wider than its share or the figure needs.
+        auto exact = [&] {
+            const int frame = editor->width() - typed->contentsRect().width();
+            const int needs = QFontMetrics(typed->font()).horizontalAdvance(typed->text()) + 5 + frame;
+            return grid->colWidth(6) == std::max(share, int(ui::twips::fromPixels(needs)))
+                && editor->width() == ui::twips::toPixels(grid->colWidth(6));
+        };
         QCOMPARE(typed->text(), QStringLiteral("5,000.00"));
         QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 5,000.00").arg(typed->contentsRect().width())));
+        QVERIFY2(exact(), qPrintable(QStringLiteral("%1 twips for 5,000.00").arg(grid->colWidth(6))));
         type(QStringLiteral("12500"));
         key(Qt::Key_Return);
         QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("12500"));
         testsupport::startGrid(grid, 1, 6);
         QCOMPARE(typed->text(), QStringLiteral("12,500.00"));
         QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 12,500.00").arg(typed->contentsRect().width())));
+        QVERIFY2(exact(), qPrintable(QStringLiteral("%1 twips for 12,500.00").arg(grid->colWidth(6))));
         int columns = 0;
         for (int c = 0; c < grid->cols(); ++c)
             columns += grid->colWidth(c) / 15;

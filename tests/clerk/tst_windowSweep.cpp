@@ -2,11 +2,12 @@
 // as it opens and with a stored record shown, a report view with its filter up and then loaded
 // with the season's figures. For each: the window lies in the work area, and each control the
 // focus reaches comes into sight; no control lies over another; no caption, heading or button text
-// is cut; a grid's figures show whole, and a loaded view's every text (its total rows' words
-// too); each pop-up list opened drops at its ListWidth between the window's sides. Then the
-// balance sheet (on a wide screen its columns within its view as far as their texts let them), the
-// order register of a party without orders and the day book's preview pages, and the masters'
-// find boxes shown for real, their titles whole in the window frame.
+// is cut but under a width the window gives; a grid's figures and dates show whole; each pop-up
+// list opened drops at its ListWidth between the window's sides. Then the balance sheet (on a wide
+// screen its columns within its view as far as their texts let them), the order register of a
+// party without orders and the day book's preview pages, and the masters' find boxes shown for
+// real, their titles whole in the window frame. Every report view again after a closing before
+// its first load: its figures and dates whole at the load.
 
 #include "accounts/frmDatesCommon.h"
 #include "accounts/mdlAccount.h"
@@ -31,6 +32,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -516,6 +518,67 @@ private slots:
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    // Every report view of the menus closed by Return before its first load (keeping the widths
+    // of its empty grid, as narrow as the headings), then opened again and loaded with the
+    // season: no figure or date is cut, the columns kept narrower widened as far as each needs.
+    void viewsClosedBeforeALoadShowTheirFiguresWhole()
+    {
+        if (!realScreen())
+            QSKIP("a real screen's windows: the real-window pass runs it");
+        mdiMain w;
+        auto script = std::make_unique<ui::TestScript>();
+        QVERIFY(openCompany(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults;
+        int views = 0;
+        for (const QString& command : clerksteps::windowCommands()) {
+            // The report commands (the others open entry forms and dialogs).
+            if (reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            w.pictSummary->hide();
+            settle();
+            if (reg.run(command) != CommandRegistry::Result::Ran) {
+                unloadAll();
+                continue;
+            }
+            settle();
+            auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+            if (!view || !view->cmdReturn || !view->isVisible()) {
+                unloadAll();
+                continue;
+            }
+            QTest::mouseClick(view->cmdReturn, Qt::LeftButton);
+            settle();
+            unloadAll();
+            reg.run(command);
+            settle();
+            view = qobject_cast<ReportView*>(reg.lastOpened());
+            if (!view)
+                continue;
+            ++views;
+            if (view->frameFilter && view->cmdOK && view->cmdOK->isVisible()) {
+                if (view->datStartDate)
+                    testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
+                if (view->datEndDate)
+                    testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
+                for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
+                    if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
+                        testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+                QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+                settle();
+            }
+            // Whatever width a column was kept at.
+            for (const QString& f : testsupport::cutFigures(*view->fGrid))
+                faults << QStringLiteral("%1 (%2) loaded: %3 cut").arg(command, view->objectName(), f);
+            unloadAll();
+        }
+        qInfo().noquote() << views << "views";
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(views > 60);
     }
 };
 

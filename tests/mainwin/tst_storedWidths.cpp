@@ -4,10 +4,12 @@
 // for width: narrower than the headings and words it stands under, with a column hidden, with
 // pieces beyond the grid's columns, and with fewer pieces than the grid has columns (the others
 // hidden by a chooser's own OK as the format runs it, at the widths the format string gives them
-// in a view without a chooser). A setting that hides every column leaves the
-// columns as without one. A kept width is shown as kept, narrower than the figures under it too,
-// and the closing keeps it unchanged. Without a setting every view shows the widths it gives,
-// narrower than a heading or words if so; only a figure they would cut widens its column.
+// in a view without a chooser). A setting that hides every column leaves the columns as without
+// one. Without a setting every view shows the widths it gives (its shares), narrower than a
+// heading or words if so. Kept or given, a width is widened only as far as a figure or date under
+// it would otherwise be cut, never for a text; the closing keeps the widths shown. At both screen
+// sizes no view cuts a figure or date at its load, also with the widths it kept from a closing
+// before any load (the empty grid's).
 
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
@@ -38,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -72,7 +75,7 @@ class tst_StoredWidths : public QObject {
     int m_colsBeforeLoad = -1; // the last view opened, before its load
 
     // The report view a command opens, the user holding the command's right alone, loaded.
-    ReportView* openLoaded(const QString& command)
+    ReportView* openLoaded(const QString& command, bool loaded = true)
     {
         CommandRegistry& reg = CommandRegistry::instance();
         const CommandRegistry::Right right = reg.rightOf(command);
@@ -85,12 +88,12 @@ class tst_StoredWidths : public QObject {
         settle();
         auto* view = qobject_cast<ReportView*>(reg.lastOpened());
         m_colsBeforeLoad = view ? view->fGrid->cols() : -1;
-        return load(view);
+        return loaded ? load(view) : view;
     }
 
     // A view no command opens, opened as its opener does (a drill-down, the company's opening)
     // in the work area for a clerk with the right to view reports, and loaded.
-    ReportView* openByName(const QString& form)
+    ReportView* openByName(const QString& form, bool loaded = true)
     {
         testsupport::logInAs(QStringLiteral("clerk"), { { "chkViewReports" } });
         // The balance sheet is the profit and loss statement's: its button opens it.
@@ -111,7 +114,7 @@ class tst_StoredWidths : public QObject {
             return nullptr;
         settle();
         m_colsBeforeLoad = view->fGrid->cols();
-        return load(view);
+        return loaded ? load(view) : view;
     }
 
     // The season's year loaded as the clerk loads it (the first entry of a name list the
@@ -132,12 +135,32 @@ class tst_StoredWidths : public QObject {
         return view;
     }
 
-    static QList<int> widthsOf(FlexGrid* g)
+    static QList<int> widthsOf(const FlexGrid* g)
     {
         QList<int> out;
         for (int c = 0; c < g->cols(); ++c)
             out << g->colWidth(c);
         return out;
+    }
+
+    // The two screens a clerk's desktop has, as test rows.
+    static void screens()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    // The main window at a screen's size until the returned guard goes.
+    auto atScreen(QSize screen)
+    {
+        main->resize(screen);
+        settle();
+        return qScopeGuard([this] {
+            testsupport::unloadForms();
+            main->resize(QSize(1366, 768));
+            settle();
+        });
     }
 
     // "&Return": the view closes and keeps its widths.
@@ -151,14 +174,19 @@ class tst_StoredWidths : public QObject {
     QStringList sweep(const std::function<ReportView*()>& open, const QString& key)
     {
         QStringList faults;
-        auto note = [&](const QString& view, const QString& form, const QList<int>& shown, const QList<int>& expected) {
+        // Each column at its expected width (0: hidden), or as wide as its widest figure where
+        // that width would cut it; no figure cut.
+        auto note = [&](const QString& view, const QString& form, const FlexGrid& g, const QList<int>& expected) {
             QStringList differ;
+            const QList<int> shown = widthsOf(&g);
             for (int c = 0; c < std::max(shown.size(), expected.size()); ++c)
-                if (shown.value(c, -1) != expected.value(c, -1))
+                if (shown.value(c, -1) != expected.value(c, -1)
+                    && (expected.value(c, -1) <= 0 || !testsupport::fromGivenWidth(g, c, expected.at(c))))
                     differ << QStringLiteral("column %1 %2 for %3")
                                   .arg(c)
                                   .arg(shown.value(c, -1))
                                   .arg(expected.value(c, -1));
+            differ << testsupport::cutFigures(g);
             if (!differ.isEmpty())
                 faults << QStringLiteral("%1, %2: %3").arg(view, form, differ.join(QLatin1String(", ")));
         };
@@ -196,7 +224,7 @@ class tst_StoredWidths : public QObject {
         view = open();
         if (!view)
             return { key + QStringLiteral(": not opened again") };
-        note(name, QStringLiteral("as kept at its close"), widthsOf(view->fGrid), shownAs(first));
+        note(name, QStringLiteral("as kept at its close"), *view->fGrid, shownAs(first));
         g = view->fGrid;
         // Kept widths narrower than the headings, words and figures they stand under (a clerk's
         // choice or a window's earlier size); column 1 hidden.
@@ -216,11 +244,13 @@ class tst_StoredWidths : public QObject {
             view = open();
             if (!view)
                 return { key + QStringLiteral(": not opened again") };
-            note(name, what, widthsOf(view->fGrid), shownAs(kept));
+            note(name, what, *view->fGrid, shownAs(kept));
+            const QList<int> shown = widthsOf(view->fGrid);
             close(view);
             // Closed again, the view keeps what it showed.
-            if (GetOption(key) != settingOf(shownAs(kept)))
-                faults << QStringLiteral("%1, %2, closed: kept %3").arg(name, what, GetOption(key));
+            if (GetOption(key) != settingOf(shown))
+                faults << QStringLiteral("%1, %2, closed: kept %3, shown %4")
+                              .arg(name, what, GetOption(key), settingOf(shown));
         }
         // The chooser's way: the hidden column ticked and OK pressed gives it 1500 twips, kept at
         // once (the party ledger asks first), one piece a column whatever pieces beyond the
@@ -252,7 +282,8 @@ class tst_StoredWidths : public QObject {
             headings.setFormatString(view->fGrid->formatString());
             QList<int> ticked = shownAs(kept);
             ticked[1] = view->fGrid->colWidth(1) == headings.colWidth(1) ? headings.colWidth(1) : 1500;
-            note(name, QStringLiteral("column 1 ticked in the chooser"), widthsOf(view->fGrid), ticked);
+            note(name, QStringLiteral("column 1 ticked in the chooser"), *view->fGrid, ticked);
+            // The chooser keeps its entries' widths at once, as it gives them.
             const QStringList pieces = GetOption(key).split(QLatin1Char(','));
             QStringList differ;
             for (int c = 0; c < std::max(int(pieces.size()), cols); ++c)
@@ -265,7 +296,7 @@ class tst_StoredWidths : public QObject {
             view = open();
             if (!view)
                 return { key + QStringLiteral(": not opened again") };
-            note(name, QStringLiteral("column 1 ticked, opened again"), widthsOf(view->fGrid), ticked);
+            note(name, QStringLiteral("column 1 ticked, opened again"), *view->fGrid, ticked);
             close(view);
         }
         // Every column given a width, those the format hides among them: each as given, but
@@ -274,13 +305,13 @@ class tst_StoredWidths : public QObject {
         view = open();
         if (!view)
             return { key + QStringLiteral(": not opened again") };
-        note(name, QStringLiteral("every column a width"), widthsOf(view->fGrid), shownAs(narrow));
+        note(name, QStringLiteral("every column a width"), *view->fGrid, shownAs(narrow));
         close(view);
         // Fewer pieces than columns: the pieces as kept; the other columns hidden where a chooser
-        // reaches them (their entries stay unticked), else from the widths the format string gives
-        // them (their headings'), a text wider than its heading still shown whole. A single piece
-        // (no ",") leaves every width as the format string makes it, but for the width the
-        // chooser takes from it and the columns it hides.
+        // reaches them (their entries stay unticked), else at the widths the format string gives
+        // them (their headings'), a longer word cut. A single piece (no ",") leaves every width
+        // as the format string makes it, but for the width the chooser takes from it and the
+        // columns it hides. Each as wide as a figure it would cut.
         for (const QList<int>& pieces : { narrow.mid(0, 2), narrow.mid(0, 1) }) {
             const QString what = pieces.size() == 1 ? QStringLiteral("one piece") : QStringLiteral("fewer pieces");
             SaveOption(key, settingOf(pieces));
@@ -302,24 +333,21 @@ class tst_StoredWidths : public QObject {
                     || (view->config().hidesLastColumn && c == cols - 1 && c >= pieces.size());
                 if (named || hidden) {
                     const int expected = hidden ? 0 : pieces.at(c);
-                    if (shown.at(c) != expected)
+                    if (shown.at(c) != expected && (hidden || !testsupport::fromGivenWidth(*g, c, expected)))
                         differ << QStringLiteral("column %1 %2 for %3").arg(c).arg(shown.at(c)).arg(expected);
                     continue;
                 }
                 // Without a format string of its own the grid's widths stay as they were.
                 if (g->formatString().isEmpty() || c >= formatted || shown.at(c) == headings.colWidth(c))
                     continue;
-                // A text the heading's width would cut widens the column, to what the widest
-                // needs (3 px of the cell's each side and its line); the room a wider report
-                // needs may come from it down to its texts.
-                const int texts = testsupport::widestTextOf(*g, c) + 7;
-                if (shown.at(c) / 15 < texts - 2 || shown.at(c) / 15 > std::max(texts + 2, headings.colWidth(c) / 15))
-                    differ << QStringLiteral("column %1 %2 for the heading's %3, its texts %4 px")
+                if (!testsupport::fromGivenWidth(*g, c, headings.colWidth(c), 15))
+                    differ << QStringLiteral("column %1 %2 for the heading's %3, its widest figure %4 px")
                                   .arg(c)
                                   .arg(shown.at(c))
                                   .arg(headings.colWidth(c))
-                                  .arg(texts);
+                                  .arg(testsupport::widestFigureOf(*g, c));
             }
+            differ << testsupport::cutFigures(*g);
             if (!differ.isEmpty())
                 faults << QStringLiteral("%1, %2: %3").arg(name, what, differ.join(QLatin1String(", ")));
             close(view);
@@ -335,7 +363,7 @@ class tst_StoredWidths : public QObject {
         view = open();
         if (!view)
             return { key + QStringLiteral(": not opened again") };
-        note(name, QStringLiteral("every column hidden"), widthsOf(view->fGrid), first);
+        note(name, QStringLiteral("every column hidden"), *view->fGrid, first);
         close(view);
         return faults;
     }
@@ -414,16 +442,21 @@ private slots:
         QVERIFY(covered.size() > 50);
     }
 
+    void everyViewWithoutSettingShowsItsShares_data() { screens(); }
+
     // With no setting kept, a view whose columns are shares of its grid shows each column at the
     // grid's width times its share (a fixed width as given, an offset added), narrower than its
     // heading or words if so; only a figure the share would cut widens its column, to what the
-    // figure needs (3 px of the cell's each side and its line), and no figure is cut. Views that
-    // fit their columns to their texts on every format are not of this kind.
+    // figure needs (3 px of the cell's each side and its line), and no figure is cut; so at either
+    // screen size. Views that fit their columns to their texts on every format are not of this kind.
     void everyViewWithoutSettingShowsItsShares()
     {
+        QFETCH(QSize, screen);
+        const auto size = atScreen(screen);
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered;
+        int columns = 0, widened = 0;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
@@ -459,10 +492,15 @@ private slots:
             const QStringList differ = testsupport::layoutFaults(*g, given);
             if (!differ.isEmpty())
                 faults << QStringLiteral("%1: %2").arg(form, differ.join(QLatin1String("; ")));
+            for (int col = 0; col < given.size(); ++col) {
+                columns += given.at(col) >= 0 && g->colWidth(col) > 0;
+                widened += given.at(col) >= 0 && g->colWidth(col) > given.at(col) + 1;
+            }
             testsupport::unloadForms();
             SaveOption(key, kept);
         }
-        qInfo().noquote() << covered.size() << "views:" << covered.join(QLatin1String(", "));
+        qInfo().noquote() << covered.size() << "views," << columns << "columns at their shares," << widened
+                          << "of them widened for a figure:" << covered.join(QLatin1String(", "));
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
@@ -637,33 +675,137 @@ private slots:
         QCOMPARE(GetOption(key), QStringLiteral("0-1500,1-900"));
     }
 
-    // The balance sheet's columns, as shares of its grid, fit the grid; the season's names widen
-    // some of them, and the sheet then still ends within the view's right edge, every text whole
-    // (the room taken from the columns wider than their texts).
-    void balanceSheetStaysWithinTheView()
+    void everyViewShowsItsFiguresWholeAtLoad_data() { screens(); }
+
+    // Every report view, by its menu command or as its opener opens it, loaded at the screen's
+    // size: no figure or date is cut, and a column the view gives a width (a share, a kept
+    // setting) shows it, widened only as far as a figure or date under it needs. First without a
+    // setting; then, for a view that keeps its widths, with those it kept from a closing before
+    // any load (the empty grid's, as narrow as its headings): the loaded dates and amounts widen
+    // their columns as far as they need, each as kept otherwise.
+    void everyViewShowsItsFiguresWholeAtLoad()
     {
+        QFETCH(QSize, screen);
+        const auto size = atScreen(screen);
+        ui::TestScript script;
+        CommandRegistry& reg = CommandRegistry::instance();
+        QStringList faults, views, seen, others;
+        int columns = 0, widened = 0, keptViews = 0, keptColumns = 0, keptWidened = 0;
+        // The faults of the loaded view, the shown and the widened columns counted.
+        const auto check = [&](ReportView* view, const QString& when, int& shown, int& wider) {
+            if (!view)
+                return;
+            FlexGrid* g = view->fGrid;
+            settle();
+            QStringList differ = testsupport::cutFigures(*g);
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->colWidth(c) == 0)
+                    continue;
+                ++shown;
+                if (!g->colWidthGiven(c))
+                    continue;
+                const int given = g->colWidthAsGiven(c);
+                if (g->colWidth(c) > given)
+                    ++wider;
+                if (!testsupport::fromGivenWidth(*g, c, given))
+                    differ << QStringLiteral("column %1 %2 wide, given %3, its widest figure %4 px")
+                                  .arg(c)
+                                  .arg(g->colWidth(c))
+                                  .arg(given)
+                                  .arg(testsupport::widestFigureOf(*g, c));
+            }
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1, %2: %3").arg(view->objectName(), when, differ.join(QLatin1String("; ")));
+        };
+        const auto sweepView = [&](const QString& form, const std::function<ReportView*(bool)>& open) {
+            const QString key = QStringLiteral("ColSet_") + form;
+            const QString before = GetOption(key);
+            SaveOption(key, QString());
+            ReportView* view = open(true);
+            if (!view) {
+                // A report command of a window of its own kind (the day book's dates, a list).
+                others << form;
+                testsupport::unloadForms();
+                SaveOption(key, before);
+                return;
+            }
+            views << form;
+            const bool keeping = keepsWidths(view) || view->config().widthsKeptAtClose;
+            check(view, QStringLiteral("without a setting"), columns, widened);
+            testsupport::unloadForms();
+            if (keeping) {
+                SaveOption(key, QString());
+                if (ReportView* empty = open(false))
+                    close(empty);
+                ++keptViews;
+                check(open(true), QStringLiteral("kept from its closing before a load (") + GetOption(key) + ')',
+                    keptColumns, keptWidened);
+                testsupport::unloadForms();
+            }
+            SaveOption(key, before);
+        };
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            const QString command = QString::fromLatin1(r.name);
+            const QString form = QString::fromLatin1(r.form);
+            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command)
+                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
+                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+                continue;
+            seen << form;
+            sweepView(form, [&](bool loaded) { return openLoaded(command, loaded); });
+        }
+        // The views no menu command opens.
+        for (const QString& form : ui::FormRegistry::registeredNames()) {
+            if (seen.contains(form, Qt::CaseInsensitive))
+                continue;
+            seen << form;
+            const bool isView = qobject_cast<ReportView*>(ui::FormRegistry::open(form));
+            testsupport::unloadForms();
+            if (isView)
+                sweepView(form, [&](bool loaded) { return openByName(form, loaded); });
+        }
+        qInfo().noquote() << views.size() << "views," << columns << "columns shown without a setting," << widened
+                          << "widened for a figure;" << keptViews << "views with the widths of a closing before a load,"
+                          << keptColumns << "columns shown," << keptWidened
+                          << "widened for a figure; not views:" << others.join(QLatin1String(", "));
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+        QVERIFY(views.size() > 80);
+        QVERIFY(keptViews > 50);
+    }
+
+    void balanceSheetColumnsAreTheirShares_data() { screens(); }
+
+    // The balance sheet without a setting, opened from the profit and loss statement by its
+    // button: each column is the grid's width times its fraction, in whole twips, the group and
+    // ledger names cut where they run longer (column 0 at 1669 twips on the 1366x768 screen, its
+    // grid about 18461 twips wide); no figure is cut.
+    void balanceSheetColumnsAreTheirShares()
+    {
+        QFETCH(QSize, screen);
+        const auto size = atScreen(screen);
         ui::TestScript script;
         SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), QString());
         ReportView* sheet = openByName(QStringLiteral("frmAc_ViewBalanceSheet"));
         QVERIFY(sheet);
         FlexGrid* g = sheet->fGrid;
+        settle();
         QVERIFY(g->rows() > g->fixedRows() + 2);
-        int total = 0;
-        QStringList cut;
-        for (int c = 0; c < g->cols(); ++c) {
-            total += g->colWidth(c) / 15;
-            for (int r = g->fixedRows(); r < g->rows(); ++r) {
-                const QString text = g->textMatrix(r, c).trimmed();
-                const bool rule
-                    = !text.isEmpty() && text.count(text.front()) == text.size() && !text.front().isLetterOrNumber();
-                if (!rule && QFontMetrics(g->fontAt(r, c)).horizontalAdvance(text) + 7 > g->colWidth(c) / 15)
-                    cut << QStringLiteral("\"%1\" in column %2").arg(text).arg(c);
-            }
-        }
-        QVERIFY2(total <= g->viewport()->width(),
-            qPrintable(QStringLiteral("%1 px of columns in %2").arg(total).arg(g->viewport()->width())));
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
-        testsupport::unloadForms();
+        static const double fractions[]
+            = { 0.0904088050314465, 0.0904088050314465, 0.140723270440252, 0.0691823899371069, 0.0676100628930818,
+                  0.0864779874213836, 0.125786163522013, 0.172169811320755, 0.0715408805031447, 0.0707547169811321 };
+        QCOMPARE(g->cols(), 10);
+        const double width = ui::twips::fromPixels(g->width());
+        QList<int> given;
+        for (double f : fractions)
+            given << int(std::lround(width * f));
+        if (screen.width() == 1366)
+            QCOMPARE(given.at(0), 1669);
+        const QStringList faults = testsupport::layoutFaults(*g, given);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        // A name longer than its column is cut there, as the shares have it.
+        QVERIFY(!testsupport::cutTexts(*g).isEmpty());
     }
 };
 

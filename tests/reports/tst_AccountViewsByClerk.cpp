@@ -23,6 +23,7 @@
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
+#include "tests/support/GridTexts.h"
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -168,8 +169,9 @@ private slots:
         QCOMPARE(
             view->windowTitle(), QStringLiteral("Debtors: Group Name: Sundry Debtors From 01-04-2024 To 31-03-2025"));
 
-        // Columns narrowed by hand are kept by the closing, not by OK, and open as kept: the
-        // Debit column too, kept narrower than its figures (the clerk's to widen again).
+        // Columns narrowed by hand are kept by the closing, not by OK, and open as kept; but the
+        // Debit column, kept narrower than its figures, widens as far as they need (cut at its
+        // edge, a figure reads as another).
         g->setColWidth(0, 700);
         g->setColWidth(2, 300);
         click(view->cmdReturn);
@@ -180,7 +182,11 @@ private slots:
         view = openLoaded(QStringLiteral("mnuGrpSmryDateWise"), filter);
         QVERIFY(view);
         QCOMPARE(view->fGrid->colWidth(0), 700);
-        QCOMPARE(view->fGrid->colWidth(2), 300);
+        QVERIFY2(view->fGrid->colWidth(2) > 300 && testsupport::fromGivenWidth(*view->fGrid, 2, 300),
+            qPrintable(QStringLiteral("%1 twips, its widest figure %2 px")
+                           .arg(view->fGrid->colWidth(2))
+                           .arg(testsupport::widestFigureOf(*view->fGrid, 2))));
+        QCOMPARE(testsupport::cutFigures(*view->fGrid), QStringList());
         for (int c = 0; c < 7; ++c)
             QCOMPARE(view->lstCols->item(c)->checkState() == Qt::Checked, c < 5);
         QVERIFY(script->shown().isEmpty());

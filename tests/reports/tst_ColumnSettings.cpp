@@ -1,7 +1,8 @@
 // A column setting kept in the company's settings, as the views with a column chooser read it
 // back: its elements count by position, a setting that names only the first columns hides the
 // others (their chooser entries stay unticked), and a setting that shows no column leaves every
-// column at its design width.
+// column at its design width. A kept width narrower than a figure under it widens as far as the
+// figure needs.
 
 #include "ReportsFixture.h"
 
@@ -135,15 +136,18 @@ private slots:
         const double gridWidth = ui::twips::fromPixels(g->width());
         for (int c = 0; c < g->cols(); ++c) {
             const Width& w = widths.at(c);
-            // A kept width exactly; a share, or as wide as a figure the share would cut.
-            const bool shown = w.share < 0 ? g->colWidth(c) == w.twips
-                                           : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
+            // A kept width or a share, or as wide as a figure either would cut (a hidden column
+            // stays hidden).
+            const bool shown = w.share < 0
+                ? (w.twips == 0 ? g->colWidth(c) == 0 : testsupport::fromGivenWidth(*g, c, w.twips))
+                : testsupport::fromGivenWidth(*g, c, std::lround(gridWidth * w.share));
             QVERIFY2(shown,
                 qPrintable(QStringLiteral("column %1: %2, expected %3")
                                .arg(c)
                                .arg(g->colWidth(c))
                                .arg(w.share < 0 ? w.twips : gridWidth * w.share)));
         }
+        QCOMPARE(testsupport::cutFigures(*g), QStringList());
         for (int c = 0; c < v->lstCols->count(); ++c)
             QVERIFY2((v->lstCols->item(c)->checkState() == Qt::Checked) == ticked.contains(c),
                 qPrintable(QStringLiteral("entry %1").arg(c)));

@@ -711,10 +711,12 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY(script->shown().isEmpty());
         QVERIFY(!view->frameCols->isVisible());
-        // The chooser keeps the width the column showed, and the grid shows it as kept.
+        // The chooser keeps the width the format gave the column, and the grid shows it so but
+        // as wide as a date it would cut.
         const int first = view->lstCols->item(0)->data(Qt::UserRole).toInt();
         const int shown = g->colWidth(0);
-        QVERIFY(first > 0 && shown == first);
+        QVERIFY(first > 0 && testsupport::fromGivenWidth(*g, 0, first));
+        QCOMPARE(testsupport::cutFigures(*g), QStringList());
         QStringList setting { QStringLiteral("0-%1").arg(first) };
         for (int i = 1; i < columns; ++i) {
             QCOMPARE(g->colWidth(i), 0);

@@ -349,8 +349,9 @@ private slots:
         QTest::newRow("Item Name") << 1 << 23.6298 + 9.3680 << -300;
         QTest::newRow("Act Qty") << 4 << 10.9060 << 300;
         QTest::newRow("Unit") << 5 << 7.8300 << 0;
-        // The rate takes 300 twips of unused room beside its share: a grouped rate is never cut.
-        QTest::newRow("Rate") << 6 << 10.2069 << 300;
+        // The rate at its share alone (853 twips of an 8352-twip grid): only a figure it would
+        // cut widens it.
+        QTest::newRow("Rate") << 6 << 10.2069 << 0;
         QTest::newRow("Rate Per Items") << 7 << 0.0 << 0;
         QTest::newRow("Freight") << 8 << 0.0 << 0;
         QTest::newRow("Net Rate") << 9 << 13.8423 << 0;

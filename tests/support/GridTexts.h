@@ -17,9 +17,9 @@
 
 namespace testsupport {
 
-// The room a column leaves its text, in pixels: its width less the padding round the text and
-// the grid line.
-inline int textRoomOf(const FlexGrid& g, int c) { return g.colWidth(c) / 15 - 7; }
+// The room a column leaves its text, in pixels: its width as painted (twips to the nearest pixel)
+// less the padding round the text and the grid line.
+inline int textRoomOf(const FlexGrid& g, int c) { return int(std::lround(g.colWidth(c) / 15.0)) - 7; }
 
 inline bool isRuleText(const QString& text)
 {
