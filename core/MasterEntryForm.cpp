@@ -25,6 +25,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -1296,8 +1297,8 @@ bool MasterEntryForm::numbersFit()
         QString text;
         if (!readControlText(w, &text) || numberFitsField(text))
             continue;
-        const QString tag = w->property("Tag").toString();
-        ui::MsgBox::show((tag.isEmpty() ? w->objectName() : tag) + QStringLiteral(" is too large to be stored."),
+        const QString tag = ui::controlCaption(w);
+        ui::MsgBox::show((tag.isEmpty() ? QStringLiteral("This box") : tag) + QStringLiteral(" is too large to be stored."),
             vbOKOnly | vbCritical, QStringLiteral("Error!"));
         revealControl(w);
         if (w->isVisible() && w->isEnabled())

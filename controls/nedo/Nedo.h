@@ -119,6 +119,9 @@ public:
     // numbers only." or "... is too large to be stored.". The name is the one set here (a grid
     // sets its column's heading on its cell editor), else the box's Tag, else its object name.
     void setRefusalCaption(const QString& caption) { m_RefusalCaption = caption; }
+    // The name the box's messages give it: the one set above, else the caption the clerk reads
+    // beside it (its Tag, its label), else "This box"; never its internal name.
+    QString refusalCaption() const;
 
     // --- Properties. Setters report the change through propertyChanged().
     QString acceptAsAlfa() const { return m_AcceptAsAlfa; }
@@ -270,7 +273,6 @@ private:
     QValidator::State fitToLength(QString& input, int& pos);
     void tellCutAtLength();
     QString unstorableRefusal(const QString& text) const;
-    QString refusalCaption() const;
     void pasteNumber(const QString& pasted);
     QString pasteRefusal(const QString& pasted, QString* result, int* caret) const;
     QString UnformattedText() const;

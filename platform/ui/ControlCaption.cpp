@@ -1,5 +1,8 @@
 #include "platform/ui/ControlCaption.h"
 
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QWidget>
@@ -28,6 +31,44 @@ QString plainCaption(const QString& labelText)
     return text.simplified();
 }
 
+namespace {
+
+    // The label a layout places just before the control: the cell on its left, a form's label of
+    // the field, the item before it in a row.
+    QLayout* layoutHolding(QLayout* layout, const QWidget* control)
+    {
+        if (!layout)
+            return nullptr;
+        if (layout->indexOf(const_cast<QWidget*>(control)) >= 0)
+            return layout;
+        for (int i = 0; i < layout->count(); ++i)
+            if (QLayout* inner = layoutHolding(layout->itemAt(i)->layout(), control))
+                return inner;
+        return nullptr;
+    }
+
+    const QLabel* labelBeside(const QWidget* control)
+    {
+        const QWidget* parent = control->parentWidget();
+        QLayout* layout = layoutHolding(parent ? parent->layout() : nullptr, control);
+        if (!layout)
+            return nullptr;
+        const int index = layout->indexOf(const_cast<QWidget*>(control));
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            return qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(control)));
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+            return left ? qobject_cast<const QLabel*>(left->widget()) : nullptr;
+        }
+        if (qobject_cast<QBoxLayout*>(layout) && index > 0)
+            return qobject_cast<const QLabel*>(layout->itemAt(index - 1)->widget());
+        return nullptr;
+    }
+
+}
+
 QString controlCaption(const QWidget* control)
 {
     if (!control)
@@ -44,6 +85,8 @@ QString controlCaption(const QWidget* control)
                 return caption;
         }
     }
+    if (const QLabel* beside = labelBeside(control))
+        return plainCaption(beside->text());
     return {};
 }
 

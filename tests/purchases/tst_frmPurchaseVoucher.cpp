@@ -209,6 +209,7 @@ private slots:
         QTest::addColumn<QString>("storedAmounts");
         QTest::newRow("half a paisa") << "10000.10" << "5" << "500.01" << "10,500.11" << "500.01|-0.11|10500.0";
         QTest::newRow("a tenth of a paisa") << "10370" << "5.13" << "531.98" << "10,901.98" << "531.98|-0.98|10901.0";
+        QTest::newRow("half a paisa below") << "85219.70" << "5" << "4260.99" << "89,480.69" << "4260.99|-0.69|89480.0";
     }
     void amountsCountAtPaise()
     {
