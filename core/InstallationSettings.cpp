@@ -145,8 +145,8 @@ QString unescapedKey(QStringView text)
         const QChar c = text[i];
         if (c == u'\\') {
             key += u'/';
-        } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U' && isHex(text[i + 2])
-            && isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5])) {
+        } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U' && isHex(text[i + 2]) && isHex(text[i + 3])
+            && isHex(text[i + 4]) && isHex(text[i + 5])) {
             key += QChar(char16_t(text.mid(i + 2, 4).toUInt(nullptr, 16)));
             i += 5;
         } else if (c == u'%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
@@ -249,8 +249,8 @@ QList<IniLine> readLines(const QByteArray& bytes)
             } else {
                 line.kind = IniLine::Unread;
             }
-        } else if (const qsizetype equals = text.indexOf(u'='); equals > 0
-                   && unescapedValue(QStringView(text).mid(equals + 1), &line.value)) {
+        } else if (const qsizetype equals = text.indexOf(u'=');
+                   equals > 0 && unescapedValue(QStringView(text).mid(equals + 1), &line.value)) {
             line.kind = IniLine::Entry;
             line.key = unescapedKey(QStringView(text).left(equals).trimmed());
         } else {
@@ -365,7 +365,6 @@ QByteArray escapedValue(const QString& given)
         out = '"' + out + '"';
     return out;
 }
-
 }
 
 QString InstallationSettings::programFolder()

@@ -21,11 +21,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/MousePointer.h"
-#include "platform/ui/ControlCaption.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -1298,7 +1298,8 @@ bool MasterEntryForm::numbersFit()
         if (!readControlText(w, &text) || numberFitsField(text))
             continue;
         const QString tag = ui::controlCaption(w);
-        ui::MsgBox::show((tag.isEmpty() ? QStringLiteral("This box") : tag) + QStringLiteral(" is too large to be stored."),
+        ui::MsgBox::show(
+            (tag.isEmpty() ? QStringLiteral("This box") : tag) + QStringLiteral(" is too large to be stored."),
             vbOKOnly | vbCritical, QStringLiteral("Error!"));
         revealControl(w);
         if (w->isVisible() && w->isEnabled())

@@ -1998,13 +1998,15 @@ private slots:
                     const QString held = box->text();
                     const QString told = QStringLiteral(" holds at most %1 characters.").arg(length);
                     if (held.size() != length + 1 || !held.endsWith(brick))
-                        fault(n, QStringLiteral("pasted %1 characters and a brick past its length holds \"%2\"")
-                                     .arg(length - 1)
-                                     .arg(held.right(12)));
+                        fault(n,
+                            QStringLiteral("pasted %1 characters and a brick past its length holds \"%2\"")
+                                .arg(length - 1)
+                                .arg(held.right(12)));
                     if (script.shownTexts().size() != 1 || !script.shownTexts().first().endsWith(told))
-                        fault(n, QStringLiteral("told of a paste cut at %1: %2")
-                                     .arg(length)
-                                     .arg(script.shownTexts().join(QLatin1Char('|'))));
+                        fault(n,
+                            QStringLiteral("told of a paste cut at %1: %2")
+                                .arg(length)
+                                .arg(script.shownTexts().join(QLatin1Char('|'))));
                     if (const QString name = internalName(script.shownTexts()); !name.isEmpty())
                         fault(n, QStringLiteral("names %1 in \"%2\"").arg(name, script.shownTexts().join('|')));
                     script.clearRecords();
@@ -2013,9 +2015,10 @@ private slots:
                 box->end(false);
                 type(QString(3, typed));
                 if (box->text() != full)
-                    fault(n, QStringLiteral("typed on past its length %1 holds %2 characters")
-                                 .arg(length)
-                                 .arg(box->text().size()));
+                    fault(n,
+                        QStringLiteral("typed on past its length %1 holds %2 characters")
+                            .arg(length)
+                            .arg(box->text().size()));
                 if (!script.shownTexts().isEmpty())
                     fault(n, QStringLiteral("typed on past its length says: %1").arg(script.shownTexts().join('|')));
                 n->setText(before);

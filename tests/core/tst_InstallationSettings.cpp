@@ -134,8 +134,7 @@ private slots:
         QTest::newRow("a value of a type unknown")
             << QByteArray("[Other]\nr=@Rect(1 2 3 4)\n[Database]\nPassword=secret\n");
         QTest::newRow("an open quote after") << QByteArray("[Database]\nPassword=secret\n[Other]\nk=\"open\n");
-        QTest::newRow("windows line ends")
-            << QByteArray("[Other]\r\nk=\"open\r\n[Database]\r\nPassword=secret\r\n");
+        QTest::newRow("windows line ends") << QByteArray("[Other]\r\nk=\"open\r\n[Database]\r\nPassword=secret\r\n");
         QTest::newRow("no line end at the end") << QByteArray("[Other]\nk=\"open\n[Database]\nPassword=secret");
         QTest::newRow("a comment and blanks")
             << QByteArray("; copied from the office machine\n\n[Database]\n  Password = secret  \n");
@@ -182,9 +181,8 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         for (const char16_t* v : { u"plain", u"k=1;#\"x y\\z", u" blanks around ", u"comma, and more", u"@at",
-                 u"@@twice", u"tab\there", u"line\nbreak", u"ünïcødé ключ", u"\U0001F9F1 bricks", u"",
-                 u"=equals=", u"\\x41 not a letter", u"semi;colon", u"ends in a backslash\\", u"\"quoted\"",
-                 u"%U0041 and %41" })
+                 u"@@twice", u"tab\there", u"line\nbreak", u"ünïcødé ключ", u"\U0001F9F1 bricks", u"", u"=equals=",
+                 u"\\x41 not a letter", u"semi;colon", u"ends in a backslash\\", u"\"quoted\"", u"%U0041 and %41" })
             QTest::newRow(qPrintable(QString::fromUtf16(v).toUtf8().toPercentEncoding())) << QString::fromUtf16(v);
     }
     void valuesReadAsTheyWereWritten()

@@ -62,24 +62,42 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("told");
         const QString x99(99, u'x');
-        QTest::newRow("99 x and two bricks, pasted") << 100 << "" << "pasted" << x99 + brick + brick << x99 + brick
-                                                     << true;
-        QTest::newRow("99 x and two bricks, set") << 100 << "" << "set" << x99 + brick + brick << x99 + brick << false;
+        QTest::newRow("99 x and two bricks, pasted") << 100 << ""
+                                                     << "pasted" << x99 + brick + brick << x99 + brick << true;
+        QTest::newRow("99 x and two bricks, set") << 100 << ""
+                                                  << "set" << x99 + brick + brick << x99 + brick << false;
         QTest::newRow("a hundred bricks fill a hundred")
-            << 100 << "" << "pasted" << brick.repeated(100) << brick.repeated(100) << false;
-        QTest::newRow("a hundred and one bricks, set")
-            << 100 << "" << "set" << brick.repeated(101) << brick.repeated(100) << false;
+            << 100 << ""
+            << "pasted" << brick.repeated(100) << brick.repeated(100) << false;
+        QTest::newRow("a hundred and one bricks, set") << 100 << ""
+                                                       << "set" << brick.repeated(101) << brick.repeated(100) << false;
         QTest::newRow("an accent stays with its letter")
-            << 50 << "" << "pasted" << QString(49, u'x') + QStringLiteral("e\u0301") << QString(49, u'x') << true;
-        QTest::newRow("a flag stays whole") << 10 << "" << "pasted" << QString(9, u'x') + flag << QString(9, u'x')
-                                            << true;
-        QTest::newRow("pasted after the text held") << 5 << "ab" << "pasted" << "cdefg" << "abcde" << true;
-        QTest::newRow("a paste that fits") << 5 << "ab" << "pasted" << "cde" << "abcde" << false;
-        QTest::newRow("a paste into a full box") << 5 << "abcde" << "pasted" << "f" << "abcde" << true;
-        QTest::newRow("typed past the length") << 5 << "abc" << "typed" << "defgh" << "abcde" << false;
-        QTest::newRow("typed into a box full of bricks")
-            << 3 << brick.repeated(3) << "typed" << "ab" << brick.repeated(3) << false;
-        QTest::newRow("a date typed past its box") << 10 << "16-12-202" << "typed" << "61" << "16-12-2026" << false;
+            << 50 << ""
+            << "pasted" << QString(49, u'x') + QStringLiteral("e\u0301") << QString(49, u'x') << true;
+        QTest::newRow("a flag stays whole") << 10 << ""
+                                            << "pasted" << QString(9, u'x') + flag << QString(9, u'x') << true;
+        QTest::newRow("pasted after the text held") << 5 << "ab"
+                                                    << "pasted"
+                                                    << "cdefg"
+                                                    << "abcde" << true;
+        QTest::newRow("a paste that fits") << 5 << "ab"
+                                           << "pasted"
+                                           << "cde"
+                                           << "abcde" << false;
+        QTest::newRow("a paste into a full box") << 5 << "abcde"
+                                                 << "pasted"
+                                                 << "f"
+                                                 << "abcde" << true;
+        QTest::newRow("typed past the length") << 5 << "abc"
+                                               << "typed"
+                                               << "defgh"
+                                               << "abcde" << false;
+        QTest::newRow("typed into a box full of bricks") << 3 << brick.repeated(3) << "typed"
+                                                         << "ab" << brick.repeated(3) << false;
+        QTest::newRow("a date typed past its box") << 10 << "16-12-202"
+                                                   << "typed"
+                                                   << "61"
+                                                   << "16-12-2026" << false;
     }
     void lengthKeepsWholeCharacters()
     {
@@ -127,8 +145,8 @@ private slots:
         QTest::addColumn<QString>("result");
         for (int type = 0; type <= 12; ++type) {
             const bool figures = type == Nedo::dtDate || type == Nedo::dtNumberDecimal || type == Nedo::dtWholeNumber;
-            QTest::newRow(qPrintable(QString::number(type))) << type << (figures ? "12345" : "abcde")
-                                                           << (figures ? "1234" : QString());
+            QTest::newRow(qPrintable(QString::number(type)))
+                << type << (figures ? "12345" : "abcde") << (figures ? "1234" : QString());
         }
     }
     void fullBoxOfEveryKindTakesNoKey()

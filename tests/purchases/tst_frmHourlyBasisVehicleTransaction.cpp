@@ -386,8 +386,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<double>("credited");
-        QTest::newRow("vehicle work") << 0 << "HourBaseVehicleDetail" << "833.33" << -833.33;
-        QTest::newRow("ledger credit") << 1 << "LedgerWiseWorkCredit" << "100.56" << -100.56;
+        QTest::newRow("vehicle work") << 0 << "HourBaseVehicleDetail"
+                                      << "833.33" << -833.33;
+        QTest::newRow("ledger credit") << 1 << "LedgerWiseWorkCredit"
+                                       << "100.56" << -100.56;
     }
     void amountsStoredAtPaise()
     {
