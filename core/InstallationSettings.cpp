@@ -7,8 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <cerrno>
@@ -112,6 +111,260 @@ void removeLeftovers(const QString& folder)
     }
 }
 
+// The file's lines, each read on its own, in the form an ini file's earlier writer gave them:
+// "[Section]", "key=value" with its quotes and backslash escapes, ";" and "#" comments. A line that
+// does not read cleanly (an open quote, a backslash at its end, no "=", bytes of no text) says
+// nothing and hides no other line; every line is written back as it stood.
+struct IniLine {
+    enum Kind { Blank, Comment, Section, Entry, Unread };
+    QByteArray raw; // without its "\n"
+    Kind kind = Blank;
+    QString section; // the section it stands in ("General" before any)
+    QString key;
+    QString value;
+};
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+bool isHex(QChar c) { return hexValue(c) >= 0; }
+
+QString unescapedKey(QStringView text)
+{
+    QString key;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            key += u'/';
+        } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U' && isHex(text[i + 2]) && isHex(text[i + 3])
+            && isHex(text[i + 4]) && isHex(text[i + 5])) {
+            key += QChar(char16_t(text.mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 5;
+        } else if (c == u'%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+            key += QChar(char16_t(text.mid(i + 1, 2).toUInt(nullptr, 16)));
+            i += 2;
+        } else {
+            key += c;
+        }
+    }
+    return key;
+}
+
+// A value's text; false when the line does not read cleanly.
+bool unescapedValue(QStringView text, QString* value)
+{
+    static const QString codes = QStringLiteral("abfnrtv\"?'\\");
+    static const QString chars = QStringLiteral("\a\b\f\n\r\t\v\"?'\\");
+    QString out;
+    bool quoted = false;
+    qsizetype kept = 0; // what an unquoted tail's blanks are chopped back to
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            if (++i >= text.size())
+                return false; // the line goes on in the next: not this line's own
+            const QChar e = text[i];
+            if (const qsizetype code = codes.indexOf(e); code >= 0) {
+                out += chars[code];
+            } else if (e == u'x' && i + 1 < text.size() && isHex(text[i + 1])) {
+                uint v = 0;
+                while (i + 1 < text.size() && isHex(text[i + 1]))
+                    v = (v << 4) + uint(hexValue(text[++i]));
+                out += QChar(char16_t(v));
+            } else if (e >= u'0' && e <= u'7') {
+                uint v = uint(e.unicode() - u'0');
+                while (i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'7')
+                    v = (v << 3) + uint(text[++i].unicode() - u'0');
+                out += QChar(char16_t(v));
+            } else {
+                out += c;
+                out += e;
+            }
+            kept = out.size();
+        } else if (c == u'"') {
+            quoted = !quoted;
+            kept = out.size();
+        } else if (c == u';' && !quoted) {
+            break; // a comment after the value
+        } else {
+            out += c;
+        }
+    }
+    if (quoted)
+        return false;
+    while (out.size() > kept && (out.back() == u' ' || out.back() == u'\t'))
+        out.chop(1);
+    // The earlier writer's typed values: "@@" stands for a text beginning with "@".
+    if (out.startsWith(QLatin1String("@@"))) {
+        out.remove(0, 1);
+    } else if (out.startsWith(u'@') && out.endsWith(u')')) {
+        if (out.startsWith(QLatin1String("@String(")))
+            out = out.mid(8, out.size() - 9);
+        else if (out.startsWith(QLatin1String("@ByteArray(")))
+            out = QString::fromUtf8(out.mid(11, out.size() - 12).toLatin1());
+        else if (out == QLatin1String("@Invalid()"))
+            out.clear();
+        else
+            return false;
+    }
+    *value = out;
+    return true;
+}
+
+QList<IniLine> readLines(const QByteArray& bytes)
+{
+    QList<IniLine> lines;
+    QList<QByteArray> raws = bytes.split('\n');
+    if (!raws.isEmpty() && raws.back().isEmpty())
+        raws.removeLast();
+    QString section = QStringLiteral("General");
+    for (const QByteArray& raw : std::as_const(raws)) {
+        IniLine line;
+        line.raw = raw;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(raw.endsWith('\r') ? raw.chopped(1) : raw);
+        const QString text = decoded.trimmed();
+        if (utf8.hasError()) {
+            line.kind = IniLine::Unread;
+        } else if (text.isEmpty()) {
+            line.kind = IniLine::Blank;
+        } else if (text.startsWith(u';') || text.startsWith(u'#')) {
+            line.kind = IniLine::Comment;
+        } else if (text.startsWith(u'[')) {
+            if (text.endsWith(u']')) {
+                line.kind = IniLine::Section;
+                section = unescapedKey(QStringView(text).mid(1, text.size() - 2).trimmed());
+            } else {
+                line.kind = IniLine::Unread;
+            }
+        } else if (const qsizetype equals = text.indexOf(u'=');
+                   equals > 0 && unescapedValue(QStringView(text).mid(equals + 1), &line.value)) {
+            line.kind = IniLine::Entry;
+            line.key = unescapedKey(QStringView(text).left(equals).trimmed());
+        } else {
+            line.kind = IniLine::Unread;
+        }
+        line.section = section;
+        lines << line;
+    }
+    return lines;
+}
+
+// "Group/Key" as a section and a key; a key without a group is in [General].
+std::pair<QString, QString> sectionAndKey(const QString& key)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (slash < 0)
+        return { QStringLiteral("General"), key };
+    return { key.left(slash), key.mid(slash + 1) };
+}
+
+// The last line that reads the key, or -1.
+qsizetype lineOf(const QList<IniLine>& lines, const QString& key)
+{
+    const auto [section, name] = sectionAndKey(key);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines[i].kind == IniLine::Entry && lines[i].section == section && lines[i].key == name)
+            return i;
+    return -1;
+}
+
+QByteArray escapedKey(const QString& key)
+{
+    QByteArray out;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        if (u == u'/')
+            out += '\\';
+        else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_'
+            || u == u'-' || u == u'.')
+            out += char(u);
+        else if (u <= 0xFF)
+            out += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+        else
+            out += "%U" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
+    }
+    return out;
+}
+
+// The value as the earlier writer wrote it, so that its reader reads it the same.
+QByteArray escapedValue(const QString& given)
+{
+    const QString value = given.startsWith(u'@') ? u'@' + given : given;
+    QByteArray out;
+    bool quotes = false;
+    bool hexBefore = false; // a hex escape just written: a hex digit after it is escaped too
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            hexBefore = false;
+            out += value.mid(i++, 2).toUtf8();
+            continue;
+        }
+        if (u == u';' || u == u',' || u == u'=')
+            quotes = true;
+        if (hexBefore && isHex(c)) {
+            out += "\\x" + QByteArray::number(u, 16);
+            continue;
+        }
+        hexBefore = false;
+        switch (u) {
+        case u'\0':
+            out += "\\0";
+            hexBefore = true;
+            break;
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            out += '\\';
+            out += char(u);
+            break;
+        default:
+            if (u <= 0x1F) {
+                out += "\\x" + QByteArray::number(u, 16);
+                hexBefore = true;
+            } else {
+                out += QString(c).toUtf8();
+            }
+        }
+    }
+    if (quotes || out.startsWith(' ') || out.endsWith(' '))
+        out = '"' + out + '"';
+    return out;
+}
 }
 
 QString InstallationSettings::programFolder()
@@ -149,8 +402,12 @@ QString InstallationSettings::value(const QString& key)
     if (!hasSettingsFile())
         return QString();
     keepPrivate(path);
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(key).toString();
+    const std::optional<QByteArray> bytes = vb::readOwnFile(path);
+    if (!bytes)
+        return QString();
+    const QList<IniLine> lines = readLines(*bytes);
+    const qsizetype at = lineOf(lines, key);
+    return at < 0 ? QString() : lines[at].value;
 }
 
 bool InstallationSettings::setValue(const QString& key, const QString& value)
@@ -162,44 +419,46 @@ bool InstallationSettings::setValue(const QString& key, const QString& value)
     if (!lock.take(10000))
         return false;
     removeLeftovers(programFolder());
-    // The settings writer writes through a link at its file: the new file is made in a private
-    // folder of its own, then written whole in place of the old one (or of a link found there),
-    // owner-only before the password is in it. The values kept come from the old file itself,
-    // read without following a link, never from a file a link in its place points to.
-    QTemporaryDir scratch(programFolder() + QStringLiteral("/.tejora.ini-XXXXXX"));
-    if (!scratch.isValid())
+    // The old file read whole, without following a link in its place (which goes, its target
+    // neither read nor written): a file that cannot be read whole is never written over.
+    int error = 0;
+    std::optional<QByteArray> before = vb::readOwnFile(path, &error);
+    if (!before && error != ENOENT && error != ELOOP)
         return false;
-    const QString kept = scratch.filePath(QStringLiteral("kept.ini"));
-    const QString made = scratch.filePath(QStringLiteral("tejora.ini"));
-    if (const std::optional<QByteArray> before = vb::readOwnFile(path);
-        before && !vb::replaceFile(kept, *before, ownerOnly))
-        return false;
-    {
-        const QSettings old(kept, QSettings::IniFormat);
-        QSettings settings(made, QSettings::IniFormat);
-        for (const QString& k : old.allKeys())
-            settings.setValue(k, old.value(k));
-        settings.setValue(key, value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
+    QList<IniLine> lines = readLines(before.value_or(QByteArray()));
+    // Only the key's own line changes; every other line stays as it stood.
+    const auto [section, name] = sectionAndKey(key);
+    // New lines end as the file's first line does.
+    const QByteArray end = !lines.isEmpty() && lines.first().raw.endsWith('\r') ? "\r" : "";
+    IniLine entry;
+    entry.raw = escapedKey(name) + '=' + escapedValue(value) + end;
+    if (const qsizetype at = lineOf(lines, key); at >= 0) {
+        entry.raw.chop(end.size());
+        if (lines[at].raw.endsWith('\r'))
+            entry.raw += '\r';
+        lines[at] = entry;
+    } else {
+        qsizetype after = -1; // the section's last line that says something
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].section == section && lines[i].kind != IniLine::Blank)
+                after = i;
+        if (after >= 0 || section == QLatin1String("General")) {
+            lines.insert(after + 1, entry);
+        } else {
+            if (!lines.isEmpty() && lines.back().kind != IniLine::Blank) {
+                IniLine blank;
+                blank.raw = end;
+                lines.append(blank);
+            }
+            IniLine header;
+            header.raw = '[' + escapedKey(section) + ']' + end;
+            lines << header << entry;
+        }
     }
-    const std::optional<QByteArray> bytes = vb::readOwnFile(made);
-    const QByteArray name = QFile::encodeName(path);
-    struct stat old;
-    const bool hadOld = ::lstat(name.constData(), &old) == 0;
-    if (!bytes || !vb::replaceFile(path, *bytes, ownerOnly))
-        return false;
-    // The settings reader keeps a file's values until its size or time changes: a new file of
-    // the same size must not carry the old one's time, as it may on a disk of coarse times.
-    struct stat now;
-    if (hadOld && ::lstat(name.constData(), &now) == 0
-        && (now.st_mtim.tv_sec < old.st_mtim.tv_sec
-            || (now.st_mtim.tv_sec == old.st_mtim.tv_sec && now.st_mtim.tv_nsec <= old.st_mtim.tv_nsec))) {
-        const struct timespec times[2] = { { 0, UTIME_OMIT }, { old.st_mtim.tv_sec + 2, 0 } };
-        ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW);
-    }
-    return true;
+    QByteArray bytes;
+    for (const IniLine& line : std::as_const(lines))
+        bytes += line.raw + '\n';
+    return vb::replaceFile(path, bytes, ownerOnly);
 }
 
 QByteArray InstallationSettings::secretKey()

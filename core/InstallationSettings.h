@@ -21,9 +21,13 @@ public:
     static bool setDatabasePassword(const QString& password);
 
     // Any other installation setting ("Group/Key"); empty when absent or when the file is missing.
+    // Each line of the file is read on its own: a line that does not read cleanly (a stray quote,
+    // a backslash at its end, no "=", bytes of no text) hides no other line.
     static QString value(const QString& key);
     // Creates the folder and the file (owner read/write only) when needed; false when the file cannot be
-    // written. Writers take turns: one still at work is waited for up to 10 s, one that died is not.
+    // written, or cannot be read whole (it is never written over then). Only the key's own line
+    // changes: every other line, one not read included, stays as it stood. Writers take turns: one
+    // still at work is waited for up to 10 s, one that died is not.
     static bool setValue(const QString& key, const QString& value);
 
     // The key that protects stored secrets of the companies (the SMS account password): 32

@@ -21,6 +21,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/KeyPreview.h"
@@ -1296,8 +1297,9 @@ bool MasterEntryForm::numbersFit()
         QString text;
         if (!readControlText(w, &text) || numberFitsField(text))
             continue;
-        const QString tag = w->property("Tag").toString();
-        ui::MsgBox::show((tag.isEmpty() ? w->objectName() : tag) + QStringLiteral(" is too large to be stored."),
+        const QString tag = ui::controlCaption(w);
+        ui::MsgBox::show(
+            (tag.isEmpty() ? QStringLiteral("This box") : tag) + QStringLiteral(" is too large to be stored."),
             vbOKOnly | vbCritical, QStringLiteral("Error!"));
         revealControl(w);
         if (w->isVisible() && w->isEnabled())

@@ -34,9 +34,11 @@ template <class Box>
 Box* labelledBox(QWidget* frame, const QString& name, const QString& labelName, const QString& caption, int labelWidth,
     int top, int boxWidth)
 {
-    label(frame, labelName, caption, 240, top, labelWidth, 255);
+    QLabel* named = label(frame, labelName, caption, 240, top, labelWidth, 255);
     auto* box = new Box(frame);
     box->setObjectName(name);
+    // The label names the box in its messages.
+    named->setBuddy(box);
     if constexpr (requires { box->readProperties(ui::PropertyBag()); })
         box->readProperties(ui::PropertyBag());
     box->setGeometry(px(1800), px(top - 30), px(boxWidth), px(315));

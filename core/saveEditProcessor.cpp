@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractButton>
@@ -446,10 +447,12 @@ bool saveEditProcessor::RequiredFieldsREmpty(const QList<QWidget*>& Fields)
             empty = text.isEmpty();
         if (!empty)
             continue;
+        // Named as the clerk reads it beside the box, never by its internal name.
         QString tag = w->property("Tag").toString();
         if (tag.isEmpty())
-            tag = w->objectName();
-        ui::MsgBox::show(QStringLiteral("Enter ") + tag, vbOKOnly, QStringLiteral("Error!"));
+            tag = ui::controlCaption(w);
+        ui::MsgBox::show(tag.isEmpty() ? QStringLiteral("Fill in this box.") : QStringLiteral("Enter ") + tag, vbOKOnly,
+            QStringLiteral("Error!"));
         if (w->isVisible() && w->isEnabled())
             w->setFocus(Qt::OtherFocusReason);
         return true;

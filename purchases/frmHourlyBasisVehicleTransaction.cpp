@@ -290,9 +290,11 @@ QString frmHourlyBasisVehicleTransaction::hoursFromReadings(const QString& newRe
     return hours <= 0 ? QStringLiteral("0") : vb::cstr(hours);
 }
 
+// Money counts at paise: the amount shown is the one stored and credited (2.5 hours at 333.33
+// are 833.33).
 QString frmHourlyBasisVehicleTransaction::amountOf(const QString& hours, const QString& rate)
 {
-    return vb::cstr(vb::val(hours) * vb::val(rate));
+    return vb::cstr(vb::roundPaise(vb::val(hours) * vb::val(rate)));
 }
 
 int frmHourlyBasisVehicleTransaction::LastNewReading(const QString& vehicle, int Row) const
@@ -483,7 +485,7 @@ void frmHourlyBasisVehicleTransaction::writeVehicleRows(const QDate& day)
                                  "strLedgerName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             { number, day.toString(Qt::ISODate), cell(r, cVehicle), vb::val(cell(r, cOldReading)),
                 vb::val(cell(r, cNewReading)), vb::val(cell(r, cTotalHr)), vb::val(cell(r, cHourRate)),
-                vb::val(cell(r, cAmount)), cell(r, cRemarks), cell(r, cLedger) });
+                vb::roundPaise(vb::val(cell(r, cAmount))), cell(r, cRemarks), cell(r, cLedger) });
     }
 }
 
@@ -495,6 +497,6 @@ void frmHourlyBasisVehicleTransaction::writeLedgerRows(const QDate& day)
     for (int r : rowsToSave(g))
         c.execute(QStringLiteral("INSERT INTO LedgerWiseWorkCredit (datDate, strLedgerName, numAmount, strRemarks) "
                                  "VALUES (?, ?, ?, ?)"),
-            { day.toString(Qt::ISODate), g->textMatrix(r, lLedger), vb::val(g->textMatrix(r, lAmount)),
+            { day.toString(Qt::ISODate), g->textMatrix(r, lLedger), vb::roundPaise(vb::val(g->textMatrix(r, lAmount))),
                 g->textMatrix(r, lRemarks) });
 }

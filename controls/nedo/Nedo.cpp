@@ -3,6 +3,7 @@
 #include "controls/nedo/NedoText.h"
 #include "controls/nedo/NedoTextBox.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/DisabledFocus.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
@@ -22,7 +23,9 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <climits>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -82,6 +85,21 @@ void checkBoxValue(int value, std::initializer_list<int> allowed, const char* pr
         throw vb::Error(380, source);
 }
 
+// Keeps the box within its length for every way a text comes in (typing, a paste, a drop, composed
+// input, the control's and the form's own writes).
+class LengthGuard : public QValidator {
+public:
+    LengthGuard(QObject* parent, std::function<State(QString&, int&)> fit)
+        : QValidator(parent)
+        , m_fit(std::move(fit))
+    {
+    }
+    State validate(QString& input, int& pos) const override { return m_fit(input, pos); }
+
+private:
+    std::function<State(QString&, int&)> m_fit;
+};
+
 float toTwips(qreal pixels) { return float(ui::twips::fromPixels(pixels)); }
 
 qint16 int16(int value) { return static_cast<qint16>(value); }
@@ -94,6 +112,8 @@ Nedo::Nedo(QWidget* parent)
     txtTextBox = new NedoTextBox(this);
     txtTextBox->setObjectName(QStringLiteral("txtTextBox"));
     txtTextBox->setMaxLength(32767);
+    txtTextBox->setValidator(
+        new LengthGuard(txtTextBox, [this](QString& input, int& pos) { return fitToLength(input, pos); }));
     txtTextBox->setAcceptDrops(false);
     setFocusProxy(txtTextBox);
     setFocusPolicy(Qt::StrongFocus);
@@ -119,9 +139,11 @@ void Nedo::notify(const QString& name)
         emit propertyChanged(name);
 }
 
-void Nedo::setBoxText(const QString& text)
+void Nedo::setBoxText(const QString& given)
 {
+    const QString text = m_MaxLength > 0 ? NedoText::fitted(given, m_MaxLength) : given;
     if (txtTextBox->text() != text) {
+        const QScopedValueRollback<bool> writing(m_Writing, true);
         txtTextBox->setText(text);
         // Set by the form, not typed: a text longer than the box reads from its first letter
         // (the cursor left at its end scrolled the box to the end).
@@ -218,7 +240,12 @@ void Nedo::setMaxLength(int length)
     if (length < 0)
         throw vb::Error(380, QStringLiteral("MaxLength"));
     m_MaxLength = length;
-    txtTextBox->setMaxLength(length == 0 ? 32767 : length);
+    // The inner box counts 16-bit units: room for the length in characters of any kind, which
+    // fitToLength keeps to.
+    const qint64 units = 2LL * length + 2;
+    txtTextBox->setMaxLength(length == 0 ? 32767 : int(std::clamp<qint64>(units, 32767, INT_MAX)));
+    if (length > 0 && NedoText::characterCount(txtTextBox->text()) > length)
+        setBoxText(txtTextBox->text());
     notify(QStringLiteral("MaxLength"));
 }
 
@@ -284,6 +311,7 @@ void Nedo::setSelLength(int length)
     const int start = selStart();
     const int available = int(txtTextBox->text().size()) - start;
     txtTextBox->setSelection(start, std::min(length, available));
+    m_CaretPlaced = true;
     notify(QStringLiteral("SelLength"));
 }
 
@@ -297,6 +325,7 @@ void Nedo::setSelStart(int start)
     if (start < 0)
         throw vb::Error(380, QStringLiteral("SelStart"));
     txtTextBox->setCursorPosition(std::min(start, int(txtTextBox->text().size())));
+    m_CaretPlaced = true;
     notify(QStringLiteral("SelStart"));
 }
 
@@ -304,7 +333,11 @@ QString Nedo::selText() const { return txtTextBox->selectedText(); }
 
 void Nedo::setSelText(const QString& text)
 {
-    txtTextBox->insert(text);
+    {
+        const QScopedValueRollback<bool> writing(m_Writing, true);
+        txtTextBox->insert(text);
+    }
+    m_CaretPlaced = true;
     notify(QStringLiteral("SelText"));
 }
 
@@ -458,6 +491,7 @@ void Nedo::resizeEvent(QResizeEvent* event)
 
 bool Nedo::boxKeyDown(QKeyEvent* event)
 {
+    m_CaretPlaced = false;
     int keyCode = ui::toVbKey(event);
     if (keyCode == 0)
         return true;
@@ -621,6 +655,7 @@ void Nedo::negateText()
 
 void Nedo::boxTextChanged()
 {
+    m_TextBeforeEdit = txtTextBox->text();
     if (!m_PrintingFigure)
         m_FigureAsTyped = QString();
     if (figureWidth() > width())
@@ -667,12 +702,16 @@ void Nedo::convertCase()
     if (converted == text)
         return;
     const int caret = txtTextBox->cursorPosition();
-    txtTextBox->setText(converted); // raises change() again, nested
+    {
+        const QScopedValueRollback<bool> writing(m_Writing, true);
+        txtTextBox->setText(converted); // raises change() again, nested
+    }
     txtTextBox->setCursorPosition(std::min(caret, int(converted.size())));
 }
 
 void Nedo::boxFocusIn()
 {
+    m_CaretPlaced = false;
     m_Colours.enter(txtTextBox);
     if (m_SelTextOnGotFocus)
         txtTextBox->setSelection(0, int(txtTextBox->text().size()));
@@ -703,12 +742,13 @@ void Nedo::boxFocusOut()
         emit lostFocus();
 }
 
+// What the clerk reads beside the box, never its internal name.
 QString Nedo::refusalCaption() const
 {
     if (!m_RefusalCaption.isEmpty())
         return m_RefusalCaption;
-    const QString tag = property("Tag").toString();
-    return tag.isEmpty() ? objectName() : tag;
+    const QString caption = ui::controlCaption(this);
+    return caption.isEmpty() ? QStringLiteral("This box") : caption;
 }
 
 QString Nedo::unstorableRefusal(const QString& text) const
@@ -743,8 +783,8 @@ QString Nedo::pasteRefusal(const QString& pasted, QString* result, int* caret) c
     if (!vb::numberFitsField(whole))
         return caption + QStringLiteral(" is too large to be stored.");
     // Cut to fit, it would be another number.
-    if (whole.size() > txtTextBox->maxLength())
-        return caption + QStringLiteral(" holds at most %1 characters.").arg(txtTextBox->maxLength());
+    if (m_MaxLength > 0 && whole.size() > m_MaxLength)
+        return caption + QStringLiteral(" holds at most %1 characters.").arg(m_MaxLength);
     *result = whole;
     *caret = int(before.size() + plain->size());
     return {};
@@ -770,19 +810,81 @@ void Nedo::pasteNumber(const QString& pasted)
     txtTextBox->setCursorPosition(caret);
 }
 
-// True when a character the box takes would be lost because the box is full: the clerk is told,
-// never left believing it was typed.
+// True when a character typed would go past the box's length: the box takes it not, and says
+// nothing (the clerk sees that it did not come).
 bool Nedo::refuseKeyOfFullBox(int keyAscii)
 {
-    if (keyAscii < 32 || txtTextBox->hasSelectedText() || txtTextBox->isReadOnly())
+    if (keyAscii < 32 || m_MaxLength <= 0 || txtTextBox->isReadOnly())
         return false;
-    const int most = txtTextBox->maxLength();
-    if (txtTextBox->text().size() < most)
-        return false;
-    const QString tag = property("Tag").toString();
-    ui::MsgBox::show((tag.isEmpty() ? objectName() : tag) + QStringLiteral(" holds at most %1 characters.").arg(most),
+    return NedoText::characterCount(txtTextBox->text()) - NedoText::characterCount(txtTextBox->selectedText())
+        >= m_MaxLength;
+}
+
+// The edit under way, the text before it compared with the text after it, is cut to the room the
+// box has left, where a whole character ends; a clerk's edit cut so is told, once it is over.
+QValidator::State Nedo::fitToLength(QString& input, int& pos)
+{
+    if (m_MaxLength <= 0 || NedoText::characterCount(input) <= m_MaxLength)
+        return QValidator::Acceptable;
+    const QString& before = m_TextBeforeEdit;
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == input[start])
+        ++start;
+    qsizetype tail = 0;
+    while (tail < shorter - start && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    if (start > 0 && input[start - 1].isHighSurrogate())
+        --start;
+    if (tail > 0 && input[input.size() - tail].isLowSurrogate())
+        --tail;
+    const QString head = input.left(start);
+    const QString rest = input.right(tail);
+    const int room = m_MaxLength - NedoText::characterCount(head) - NedoText::characterCount(rest);
+    QString result;
+    if (room < 0) {
+        result = NedoText::fitted(input, m_MaxLength);
+        pos = int(result.size());
+    } else {
+        const QString piece = NedoText::fitted(input.mid(start, input.size() - start - tail), room);
+        result = head + piece + rest;
+        pos = int(head.size() + piece.size());
+    }
+    const bool clerk = !m_Writing && !m_Reading;
+    if (clerk && !m_CutToTell) {
+        m_CutToTell = true;
+        QMetaObject::invokeMethod(this, &Nedo::tellCutAtLength, Qt::QueuedConnection);
+    }
+    // Nothing of it fits: the box stays as it was, and reports no change.
+    if (clerk && result == before)
+        return QValidator::Invalid;
+    input = result;
+    return QValidator::Acceptable;
+}
+
+// What a paste or a drop brought beyond the length is lost where the clerk cannot see it.
+void Nedo::tellCutAtLength()
+{
+    m_CutToTell = false;
+    ui::MsgBox::show(refusalCaption() + QStringLiteral(" holds at most %1 characters.").arg(m_MaxLength),
         vbOKOnly | vbInformation, QStringLiteral("Information!"));
-    return true;
+    // The clerk goes on after what went in.
+    m_CaretPlaced = true;
+}
+
+// A message answered while the clerk was in the box: kept there (or put back) after a refusal, the
+// box takes the focus as given back and selects its text as on entry, unless the step placed the
+// caret itself. Left meanwhile for another control, it does its leaving now.
+void Nedo::boxMessageAnswered()
+{
+    const bool placed = m_CaretPlaced;
+    m_CaretPlaced = false;
+    if (txtTextBox->window()->focusWidget() != txtTextBox) {
+        txtTextBox->leaveParked();
+        return;
+    }
+    if (!placed && m_SelTextOnGotFocus && isEnabled() && isVisible())
+        txtTextBox->selectAll();
 }
 
 // True when the digit typed would give a number that no field can store: refused, in words.

@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QValidator>
 #include <QWidget>
 
 class NedoTextBox;
@@ -118,6 +119,9 @@ public:
     // numbers only." or "... is too large to be stored.". The name is the one set here (a grid
     // sets its column's heading on its cell editor), else the box's Tag, else its object name.
     void setRefusalCaption(const QString& caption) { m_RefusalCaption = caption; }
+    // The name the box's messages give it: the one set above, else the caption the clerk reads
+    // beside it (its Tag, its label), else "This box"; never its internal name.
+    QString refusalCaption() const;
 
     // --- Properties. Setters report the change through propertyChanged().
     QString acceptAsAlfa() const { return m_AcceptAsAlfa; }
@@ -143,7 +147,12 @@ public:
     void setBorderStyle(int style);
     bool locked() const;
     void setLocked(bool on);
-    // 0 means no limit.
+    // 0 means no limit. The length counts characters as the stored field does (a character
+    // beyond the 16-bit range counts one), and a text is never cut inside a character as the
+    // clerk sees it. A key typed into a full box is refused without a word; a paste, a drop or
+    // composed input goes in as far as it fits, and the clerk is told "<name> holds at most N
+    // characters." (the rest would be lost unseen); a text set by the form is cut alike, without
+    // a word. A text already longer than a new length is cut to it.
     int maxLength() const { return m_MaxLength; }
     void setMaxLength(int length);
     QPixmap mouseIcon() const { return m_MouseIcon; }
@@ -244,6 +253,7 @@ private:
     void boxFocusOut();
     void boxMouse(QMouseEvent* event);
     void boxTextChanged();
+    void boxMessageAnswered();
 
     void notify(const QString& name);
     void applyEnabledColour();
@@ -260,8 +270,9 @@ private:
     bool refuseUnstorableNumber(bool refocusLater);
     bool refuseUnstorableKey(int keyAscii);
     bool refuseKeyOfFullBox(int keyAscii);
+    QValidator::State fitToLength(QString& input, int& pos);
+    void tellCutAtLength();
     QString unstorableRefusal(const QString& text) const;
-    QString refusalCaption() const;
     void pasteNumber(const QString& pasted);
     QString pasteRefusal(const QString& pasted, QString* result, int* caret) const;
     QString UnformattedText() const;
@@ -306,6 +317,10 @@ private:
     int m_Appearance = 1;
     int m_BorderStyle = 1;
     int m_MaxLength = 0;
+    QString m_TextBeforeEdit; // the box's text before the edit under way
+    bool m_Writing = false; // the control or its host writes the text, not the clerk
+    bool m_CutToTell = false;
+    bool m_CaretPlaced = false; // the host placed the caret since the clerk's last key
     QPixmap m_MouseIcon;
     int m_MousePointer = 0;
     int m_OleDragMode = 0;

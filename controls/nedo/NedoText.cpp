@@ -3,6 +3,7 @@
 #include "platform/runtime/vb.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QVariant>
 
 namespace {
@@ -214,3 +215,28 @@ QString NedoText::negated(const QString& text)
 QDate NedoText::today() { return g_today.isValid() ? g_today : vb::today(); }
 
 void NedoText::setToday(const QDate& date) { g_today = date; }
+
+int NedoText::characterCount(const QString& text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
+QString NedoText::fitted(const QString& text, int most)
+{
+    if (characterCount(text) <= most)
+        return text;
+    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    int count = 0;
+    for (qsizetype next = whole.toNextBoundary(); next > 0; next = whole.toNextBoundary()) {
+        count += characterCount(text.mid(end, next - end));
+        if (count > most)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}

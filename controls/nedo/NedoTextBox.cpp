@@ -1,6 +1,7 @@
 #include "controls/nedo/NedoTextBox.h"
 
 #include "controls/nedo/Nedo.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbKeys.h"
 
@@ -41,6 +42,11 @@ NedoTextBox::NedoTextBox(Nedo* owner)
 
 bool NedoTextBox::event(QEvent* event)
 {
+    if (event->type() == ui::MsgBox::answeredEvent()) {
+        if (m_owner)
+            m_owner->boxMessageAnswered();
+        return true;
+    }
     // Tab moves the focus before keyPressEvent() would see it; the host still gets its key-down.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -98,6 +104,15 @@ void NedoTextBox::focusOutEvent(QFocusEvent* event)
     if (formClosing(this))
         return;
     if (m_owner)
+        m_owner->boxFocusOut();
+}
+
+void NedoTextBox::leaveParked()
+{
+    if (!m_parked)
+        return;
+    m_parked = false;
+    if (m_owner && !formClosing(this))
         m_owner->boxFocusOut();
 }
 

@@ -16,6 +16,9 @@ public:
     // The control is being destroyed: the focus leaving the box on the way (a window closed
     // with the focus in it) must not run the control's leave-time work on a half-gone object.
     void detachOwner() { m_owner = nullptr; }
+    // The focus went to a message and, once it was answered, to another control: the box does
+    // its leaving that the container did not report.
+    void leaveParked();
 
 protected:
     bool event(QEvent* event) override;

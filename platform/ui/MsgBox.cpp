@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -121,6 +122,22 @@ namespace {
 
 }
 
+QEvent::Type MsgBox::answeredEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+namespace {
+
+    void tellAnswered(const QPointer<QWidget>& focused)
+    {
+        if (focused)
+            QCoreApplication::postEvent(focused, new QEvent(MsgBox::answeredEvent()));
+    }
+
+}
+
 QString MsgBox::caption(const QString& title) { return title.isEmpty() ? QStringLiteral("Tejora") : title; }
 
 QString MsgBox::errorTitle(int number) { return QString::number(number); }
@@ -152,6 +169,7 @@ int MsgBox::defaultButtonOf(int flags)
 
 int MsgBox::show(const QString& text, int flags, const QString& title)
 {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     if (TestScript* script = TestScript::current()) {
         TestScript::Box box;
         box.text = text;
@@ -160,7 +178,9 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
         box.buttons = buttonsOf(flags);
         box.icon = iconOf(flags);
         box.defaultButton = defaultButtonOf(flags);
-        return script->takeBoxAnswer(box);
+        const int answer = script->takeBoxAnswer(box);
+        tellAnswered(focused);
+        return answer;
     }
 
     // Messages break their lines with a carriage return, which a plain-text label does not.
@@ -189,6 +209,7 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const int result = clicked ? resultOf(box.standardButton(clicked)) : 0;
+    tellAnswered(focused);
     return result ? result : (results.contains(vbCancel) ? vbCancel : defaultButtonOf(flags));
 }
 

@@ -3,6 +3,7 @@
 // while a ui::TestScript is alive nothing is shown, the box is recorded and answered
 // from the script.
 
+#include <QEvent>
 #include <QString>
 
 // Buttons (low 3 bits of the flags).
@@ -43,6 +44,11 @@ public:
     // Shows text with the buttons, icon and default button packed in flags; returns the
     // VB result of the button pressed (closing the box counts as Cancel where there is one).
     static int show(const QString& text, int flags = vbOKOnly, const QString& title = {});
+
+    // Posted to the widget that held the keyboard focus while a message was shown, once the
+    // message is answered and the step that showed it is over: a box the clerk is kept in after
+    // a refusal takes it as the focus given back to it.
+    static QEvent::Type answeredEvent();
 
     // The caption actually shown: an empty title gives the program's name.
     static QString caption(const QString& title);

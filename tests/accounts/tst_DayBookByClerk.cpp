@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -204,6 +205,48 @@ private slots:
         QCOMPARE(GetOption(QStringLiteral("DB_PRN_SETTING"), true), keptAfter);
         // The dialog stays for another print.
         QVERIFY(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+    }
+
+    // A start date outside the year, refused when Preview is pressed: the clerk is back in the
+    // start date with it selected, and the date typed next replaces it with no word about the
+    // box's length (nor any control's internal name). The year is 2024-2025.
+    void refusedStartDateComesBackSelected()
+    {
+        // The main window in front again, after the previews of the other cases.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        QVERIFY(dlg && dlg->isVisible());
+        ui::TestScript script;
+        const auto keys = [](const QString& text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            testsupport::settle();
+        };
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, mods);
+            testsupport::settle();
+        };
+        QVERIFY(dlg->pikroPeriods->isAncestorOf(QApplication::focusWidget()));
+        keys(QStringLiteral("Custom Dates"));
+        key(Qt::Key_Return);
+        QVERIFY(dlg->datStartDate->isAncestorOf(QApplication::focusWidget()));
+        keys(QStringLiteral("01-04-2023"));
+        key(Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("Invalid Start Date.\nDate must be between 01/04/2024 and 31/03/2025") });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Error!"));
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box && dlg->datStartDate->isAncestorOf(box));
+        QCOMPARE(box->selectedText(), QStringLiteral("01-04-2023"));
+        script.clearRecords();
+        keys(QStringLiteral("01-05-2024"));
+        QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2024"));
+        QCOMPARE(script.shownTexts(), QStringList());
+        dlg->close();
     }
 
     // The year's text page previewed, every voucher type chosen: the preview opens with the text

@@ -40,6 +40,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -1926,6 +1927,156 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY(editors > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 editors").arg(faults.size())));
+    }
+
+    // Every typed box with a length in every window, its grids' cell editors too, as the clerk meets
+    // it: a text box pasted with more than it holds takes whole characters up to its length (a
+    // brick emoji counts one) and says so in the caption the clerk reads beside it; typed on past
+    // its length, any box keeps its length and says nothing. Each box has a caption its messages
+    // name it by, and no message the boxes give names a control of the window by its internal name.
+    void typedBoxesKeepTheirLength()
+    {
+        oneOfEachMaster();
+        mdiMain w;
+        QVERIFY(showMain(w));
+        CommandRegistry& reg = CommandRegistry::instance();
+        const QString brick = QString::fromUcs4(U"\U0001F9F1");
+        QStringList faults, swept;
+        int boxes = 0;
+        int editors = 0;
+        int unreached = 0;
+        int saves = 0;
+        for (const auto& [command, form] : hostedWindowCommands()) {
+            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+            const bool skip = qobject_cast<QDialog*>(alone);
+            unloadAll();
+            if (skip)
+                continue;
+            ui::TestScript script;
+            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+            settle();
+            QWidget* win = reg.lastOpened();
+            if (!win) {
+                unloadAll();
+                continue;
+            }
+            QStringList names;
+            for (QWidget* c : win->findChildren<QWidget*>())
+                if (c->objectName().size() > 3 && !c->objectName().startsWith(QLatin1String("qt_")))
+                    names << c->objectName();
+            const auto fault = [&](Nedo* n, const QString& what) {
+                faults << QStringLiteral("%1 (%2): %3 %4").arg(command, win->objectName(), n->objectName(), what);
+            };
+            const auto internalName = [&](const QStringList& texts) {
+                for (const QString& t : texts)
+                    for (const QString& name : std::as_const(names))
+                        if (t.contains(name))
+                            return name;
+                return QString();
+            };
+            // The box holds the focus as the window's steps leave it; false when they send it on.
+            const auto sweepBox = [&](Nedo* n) {
+                auto* box = n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
+                const int length = n->maxLength();
+                if (QApplication::focusWidget() != box) {
+                    ++unreached;
+                    return false;
+                }
+                const int kind = n->dataType();
+                const bool figures
+                    = kind == Nedo::dtDate || kind == Nedo::dtNumberDecimal || kind == Nedo::dtWholeNumber;
+                // Noughts make a number any box can store, however long.
+                const QChar typed = kind == Nedo::dtDate ? u'1' : figures ? u'0' : u'x';
+                const QString before = n->text();
+                if (n->refusalCaption() == QLatin1String("This box"))
+                    fault(n, QStringLiteral("has no caption for its messages to name it by"));
+                script.clearRecords();
+                box->selectAll();
+                if (figures) {
+                    type(QString(length, typed));
+                } else {
+                    QGuiApplication::clipboard()->setText(QString(length - 1, typed) + brick + brick);
+                    key(Qt::Key_V, Qt::ControlModifier);
+                    const QString held = box->text();
+                    const QString told = QStringLiteral(" holds at most %1 characters.").arg(length);
+                    if (held.size() != length + 1 || !held.endsWith(brick))
+                        fault(n,
+                            QStringLiteral("pasted %1 characters and a brick past its length holds \"%2\"")
+                                .arg(length - 1)
+                                .arg(held.right(12)));
+                    if (script.shownTexts().size() != 1 || !script.shownTexts().first().endsWith(told))
+                        fault(n,
+                            QStringLiteral("told of a paste cut at %1: %2")
+                                .arg(length)
+                                .arg(script.shownTexts().join(QLatin1Char('|'))));
+                    if (const QString name = internalName(script.shownTexts()); !name.isEmpty())
+                        fault(n, QStringLiteral("names %1 in \"%2\"").arg(name, script.shownTexts().join('|')));
+                    script.clearRecords();
+                }
+                const QString full = box->text();
+                box->end(false);
+                type(QString(3, typed));
+                if (box->text() != full)
+                    fault(n,
+                        QStringLiteral("typed on past its length %1 holds %2 characters")
+                            .arg(length)
+                            .arg(box->text().size()));
+                if (!script.shownTexts().isEmpty())
+                    fault(n, QStringLiteral("typed on past its length says: %1").arg(script.shownTexts().join('|')));
+                n->setText(before);
+                script.clearRecords();
+                return true;
+            };
+            for (Nedo* n : win->findChildren<Nedo*>()) {
+                if (n->maxLength() <= 0 || !n->isVisible() || !n->isEnabled() || n->locked())
+                    continue;
+                n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"))->setFocus(Qt::TabFocusReason);
+                settle();
+                if (sweepBox(n)) {
+                    ++boxes;
+                    if (!swept.contains(command))
+                        swept << command;
+                }
+            }
+            for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
+                if (g->locked() || !g->grid()->isVisible())
+                    continue;
+                g->ensureLine();
+                const QList<DetailColumn>& columns = g->setup().columns;
+                for (int c = 0; c < columns.size(); ++c) {
+                    Nedo* n = g->nedo(columns[c].editorName);
+                    if (!n || n->maxLength() <= 0)
+                        continue;
+                    g->inputs()->OpenCell(g->grid()->fixedRows(), c);
+                    settle();
+                    if (n->isVisible() && sweepBox(n)) {
+                        ++editors;
+                        if (!swept.contains(command))
+                            swept << command;
+                    }
+                    g->hideEditor();
+                }
+            }
+            // Saved as it stands, the window names what it misses as the clerk reads it.
+            if (auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                save && save->isVisible() && save->isEnabled()) {
+                script.clearRecords();
+                save->click();
+                settle();
+                ++saves;
+                if (const QString name = internalName(script.shownTexts()); !name.isEmpty())
+                    faults << QStringLiteral("%1 (%2): saved empty, names %3: %4")
+                                  .arg(command, win->objectName(), name, script.shownTexts().join('|'));
+            }
+            unloadAll();
+        }
+        qInfo().noquote() << saves << "windows saved empty";
+        qInfo().noquote() << boxes << "boxes and" << editors << "cell editors of" << swept.size() << "windows ("
+                          << unreached << "sent the focus on):" << swept.join(QStringLiteral(", "));
+        QVERIFY(boxes > 0 && editors > 0);
+        for (const QString& f : std::as_const(faults))
+            qWarning().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 
     // Over every text box of every window the mouse shows the text pointer, the I-beam.

@@ -443,8 +443,9 @@ private slots:
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
 
-    // A key typed into a full box, nothing selected, is not lost without a word.
-    void keyIntoAFullBoxIsTold()
+    // A key typed into a full box, nothing selected, is refused without a word: the clerk sees it
+    // did not come.
+    void keyIntoAFullBoxIsRefusedSilently()
     {
         mdiMain w;
         QVERIFY(showMain(w));
@@ -454,7 +455,7 @@ private slots:
         focusOn(form->findChild<QWidget*>(QStringLiteral("datBillDate")));
         key(Qt::Key_End);
         type(QStringLiteral("1"));
-        QCOMPARE(script.shownTexts(), QStringList { "Bill Date holds at most 10 characters." });
+        QCOMPARE(script.shownTexts(), QStringList());
         QCOMPARE(controlTextOf(form, "datBillDate"), QStringLiteral("16-12-2026"));
     }
 

@@ -57,6 +57,9 @@ struct UnitForm {
         cmdSave->setObjectName(QStringLiteral("cmdSave"));
         lblUnit = new QLabel(QStringLiteral("Unit"), form.get());
         lblUnit->setObjectName(QStringLiteral("lblUnit"));
+        auto* lblFactor = new QLabel(QStringLiteral("&2 Factor *"), form.get());
+        lblFactor->setObjectName(QStringLiteral("lblFactor"));
+        lblFactor->setBuddy(numFactor);
     }
 };
 
@@ -280,14 +283,15 @@ private slots:
                                         << "05-01-2026"
                                         << "1"
                                         << "Enter Unit";
-        QTest::newRow("zero number") << "KG"
-                                     << "05-01-2026"
-                                     << "0"
-                                     << "Enter numFactor";
-        QTest::newRow("no date") << "KG"
-                                 << ""
-                                 << "1"
-                                 << "Enter datCreated";
+        // A box without a tag is named by the caption beside it, never by its internal name.
+        QTest::newRow("zero number, its label") << "KG"
+                                                << "05-01-2026"
+                                                << "0"
+                                                << "Enter Factor";
+        QTest::newRow("no date, nothing beside it") << "KG"
+                                                    << ""
+                                                    << "1"
+                                                    << "Fill in this box.";
         QTest::newRow("all filled") << "KG"
                                     << "05-01-2026"
                                     << "2.5"

@@ -5,6 +5,7 @@
 #include "controls/nedo/Nedo.h"
 #include "platform/ui/PropertyBag.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,15 @@ public:
         button->setObjectName(name);
         layout()->addWidget(button);
         return button;
+    }
+
+    // A caption naming the control, as the program's forms place them.
+    QLabel* addLabel(const QString& caption, QWidget* buddy)
+    {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(buddy);
+        layout()->addWidget(label);
+        return label;
     }
 
     Nedo* nedo(const QString& name) const { return findChild<Nedo*>(name); }

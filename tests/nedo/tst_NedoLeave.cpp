@@ -53,7 +53,10 @@ private slots:
     {
         form = std::make_unique<NedoTestForm>();
         nedoAmount = form->addNedo(QStringLiteral("nedoAmount"), NedoTestForm::bag({ { "datatype", 10 } }));
-        form->addNedo(QStringLiteral("nedoCount"), NedoTestForm::bag({ { "DataType", 12 } }));
+        // A message names a box by the caption the clerk reads beside it.
+        form->addLabel(QStringLiteral("&1 Amount *"), nedoAmount);
+        form->addLabel(QStringLiteral("Count......"),
+            form->addNedo(QStringLiteral("nedoCount"), NedoTestForm::bag({ { "DataType", 12 } })));
         form->addNedo(QStringLiteral("datVoucherDate"), NedoTestForm::bag({ { "DataType", 6 } }));
         form->addNedo(QStringLiteral("strCode"), NedoTestForm::bag({ { "DataType", 0 } }));
         nedoNext = form->addNedo(QStringLiteral("nedoNext"));
@@ -427,82 +430,82 @@ private slots:
                                           << ""
                                           << "Rs 1,234.5-"
                                           << ""
-                                          << "nedoAmount is not a number.";
+                                          << "Amount is not a number.";
         QTest::newRow("several points") << "nedoAmount"
                                         << ""
                                         << "1.2.3"
                                         << ""
-                                        << "nedoAmount is not a number.";
+                                        << "Amount is not a number.";
         QTest::newRow("second point") << "nedoAmount"
                                       << "1.5"
                                       << ".5"
                                       << "1.50"
-                                      << "nedoAmount is not a number.";
+                                      << "Amount is not a number.";
         QTest::newRow("hexadecimal") << "nedoAmount"
                                      << ""
                                      << "0x1F"
                                      << ""
-                                     << "nedoAmount is not a number.";
+                                     << "Amount is not a number.";
         QTest::newRow("commas astray") << "nedoAmount"
                                        << ""
                                        << "1,2,3"
                                        << ""
-                                       << "nedoAmount is not a number.";
+                                       << "Amount is not a number.";
         QTest::newRow("letters after") << "nedoAmount"
                                        << "7"
                                        << "12abc"
                                        << "7.00"
-                                       << "nedoAmount is not a number.";
+                                       << "Amount is not a number.";
         QTest::newRow("blank") << "nedoAmount"
                                << ""
                                << " "
                                << ""
-                               << "nedoAmount is not a number.";
+                               << "Amount is not a number.";
         QTest::newRow("NaN") << "nedoAmount"
                              << ""
                              << "NaN"
                              << ""
-                             << "nedoAmount is not a number.";
+                             << "Amount is not a number.";
         QTest::newRow("-nan") << "nedoAmount"
                               << ""
                               << "-nan"
                               << ""
-                              << "nedoAmount is not a number.";
+                              << "Amount is not a number.";
         QTest::newRow("-Infinity") << "nedoAmount"
                                    << ""
                                    << "-Infinity"
                                    << ""
-                                   << "nedoAmount is not a number.";
+                                   << "Amount is not a number.";
         QTest::newRow("1e309") << "nedoAmount"
                                << ""
                                << "1e309"
                                << ""
-                               << "nedoAmount is too large to be stored.";
+                               << "Amount is too large to be stored.";
         QTest::newRow("1e308") << "nedoAmount"
                                << "5"
                                << "1e308"
                                << "5.00"
-                               << "nedoAmount is too large to be stored.";
+                               << "Amount is too large to be stored.";
         QTest::newRow("ten to the 13") << "nedoAmount"
                                        << ""
                                        << "10000000000000"
                                        << ""
-                                       << "nedoAmount is too large to be stored.";
+                                       << "Amount is too large to be stored.";
         QTest::newRow("too large with the digits held") << "nedoAmount"
                                                         << "99999"
                                                         << "999999999"
                                                         << "99,999.00"
-                                                        << "nedoAmount is too large to be stored.";
+                                                        << "Amount is too large to be stored.";
         QTest::newRow("negative") << "nedoAmount"
                                   << ""
                                   << "-5"
                                   << ""
-                                  << "nedoAmount cannot be negative.";
+                                  << "Amount cannot be negative.";
         QTest::newRow("fraction in a count") << "nedoCount"
                                              << ""
                                              << "12.7"
                                              << ""
-                                             << "nedoCount takes whole numbers only.";
+                                             << "Count takes whole numbers only.";
     }
     void pastedNumbers()
     {
@@ -545,7 +548,7 @@ private slots:
         nedoAmount->setText(QStringLiteral("NaN"));
         NedoTestForm::enter(nedoAmount);
         NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
-        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Amount is not a number.") });
         QCOMPARE(nedoAmount->GetFormattedText(), QString());
     }
 
@@ -556,7 +559,7 @@ private slots:
         Nedo* count = form->nedo(QStringLiteral("nedoCount"));
         count->setMaxLength(4);
         QCOMPARE(pasteAndLeave(count, QStringLiteral("12345")), QString());
-        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoCount holds at most 4 characters.") });
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Count holds at most 4 characters.") });
         QCOMPARE(pasteAndLeave(count, QStringLiteral("123")), QStringLiteral("123"));
     }
 
@@ -603,7 +606,7 @@ private slots:
         QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("9"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Rs 9"));
         QTest::keyClick(NedoTestForm::box(nedoAmount), Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Amount is not a number.") });
         NedoTestForm::leaveTo(NedoTestForm::box(nedoNext));
         QCOMPARE(nedoAmount->GetFormattedText(), QStringLiteral("9.00"));
         Nedo* code = form->nedo(QStringLiteral("strCode"));
@@ -621,7 +624,7 @@ private slots:
         ui::TestScript script;
         NedoTestForm::enter(nedoAmount);
         testsupport::pasteFromEditMenu(NedoTestForm::box(nedoAmount), QStringLiteral("x1y2"));
-        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("nedoAmount is not a number.") });
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Amount is not a number.") });
         QCOMPARE(nedoAmount->GetFormattedText(), QString());
         nedoAmount->setRefusalCaption(QStringLiteral("Rate"));
         testsupport::pasteFromEditMenu(NedoTestForm::box(nedoAmount), QStringLiteral("1e309"));

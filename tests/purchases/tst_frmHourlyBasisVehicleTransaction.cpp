@@ -199,11 +199,17 @@ private slots:
                                         << "350.00"
                                         << "4.5"
                                         << "1575";
+        // Money counts at paise: 833.325 is 833.33.
         QTest::newRow("2.5 h at 333.33") << "102.50"
                                          << "100"
                                          << "333.33"
                                          << "2.5"
-                                         << "833.325";
+                                         << "833.33";
+        QTest::newRow("3 h at 333.333") << "103"
+                                        << "100"
+                                        << "333.333"
+                                        << "3"
+                                        << "1000";
         QTest::newRow("equal readings") << "1250.00"
                                         << "1250"
                                         << "350.00"
@@ -369,6 +375,44 @@ private slots:
     }
 
     // ----------------------------------------------------------------------------------- saving
+
+    // Amounts are stored at paise, as the ledgers are credited: a vehicle row that still shows an
+    // amount of more than paise (an earlier row's 2.5 hours at 333.33, 833.325) is stored 833.33,
+    // a credit of 100.555 is stored 100.56 (half a paisa up), and the hired vehicle's owner is
+    // credited what is stored.
+    void amountsStoredAtPaise_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("credited");
+        QTest::newRow("vehicle work") << 0 << "HourBaseVehicleDetail"
+                                      << "833.33" << -833.33;
+        QTest::newRow("ledger credit") << 1 << "LedgerWiseWorkCredit"
+                                       << "100.56" << -100.56;
+    }
+    void amountsStoredAtPaise()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, stored);
+        QFETCH(double, credited);
+        CreateBuffers(QStringLiteral("TB"));
+        open();
+        form->cmbType->setCurrentIndex(kind);
+        loadDay(kDay);
+        if (kind == 0) {
+            putRows(form->fGrid_DSFOE, { workRow("JCB 2", 100, 102.5, 333.33, "Sharma Hire") });
+            QCOMPARE(cell(1, F::cAmount), QStringLiteral("833.325"));
+        } else {
+            putRows(form->FGridLedger_DSFOE, { { "Sharma Hire", "100.555", "NA" } });
+        }
+        form->cmdSave->click();
+        QCOMPARE(boxes(), QStringList { "Saved Successfully." });
+        QCOMPARE(f->scalar(QStringLiteral("SELECT numAmount FROM ") + table).toString(), stored);
+        QCOMPARE(balance(QStringLiteral("Sharma Hire")), credited);
+        QCOMPARE(testsupport::bufferMismatch(), QString());
+    }
 
     // New rows take the table's highest number plus 1, 2 ..., past a sale bill's row; loaded
     // rows keep theirs; the bill's row stays as it is; the change counter moves once.

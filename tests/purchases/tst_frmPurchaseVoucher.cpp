@@ -199,7 +199,9 @@ private slots:
 
     // Computed amounts count at paise, each step reading the last one's amount: 5 % of 10,000.10
     // is 500.005 -> 500.01, the bill 10,500.11, its rounding -0.11 and the bill then 10,500;
-    // 5.13 % of 10,370 is 531.981 -> 531.98, the bill 10,901.98, rounding -0.98, bill 10,901.
+    // 5.13 % of 10,370 is 531.981 -> 531.98, the bill 10,901.98, rounding -0.98, bill 10,901;
+    // 5 % of 85,219.70 is 4,260.985 -> 4,260.99 (stored as the ledger is posted), the bill
+    // 89,480.69, rounding -0.69, bill 89,480.
     void amountsCountAtPaise_data()
     {
         QTest::addColumn<QString>("gross");
@@ -209,6 +211,11 @@ private slots:
         QTest::addColumn<QString>("storedAmounts");
         QTest::newRow("half a paisa") << "10000.10" << "5" << "500.01" << "10,500.11" << "500.01|-0.11|10500.0";
         QTest::newRow("a tenth of a paisa") << "10370" << "5.13" << "531.98" << "10,901.98" << "531.98|-0.98|10901.0";
+        QTest::newRow("85,219.70 at 5 %") << "85219.70"
+                                            << "5"
+                                            << "4260.99"
+                                            << "89,480.69"
+                                            << "4260.99|-0.69|89480.0";
     }
     void amountsCountAtPaise()
     {

@@ -136,8 +136,9 @@ private slots:
                                          << "";
         QTest::newRow("Self without driver") << "self"
                                              << "";
+        // Named by its caption "&O Driver Name *", never by its internal name.
         QTest::newRow("other vehicle without driver") << "no driver"
-                                                      << "Enter strDriverName";
+                                                      << "Enter Driver Name";
         QTest::newRow("gate pass 12 in A beside 12 in B") << "gp A"
                                                           << "";
         QTest::newRow("gate pass 12 twice in B") << "gp B"
