@@ -20,7 +20,9 @@
 #include <QPointer>
 #include <algorithm>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -37,12 +39,82 @@ QByteArray statementKey()
     return h.result();
 }
 
-QString keptFile(const QString& database)
+// The plain file an earlier program kept the buffer in; removed wherever it is found.
+QString plainKeptFile(const QString& canonical)
 {
-    const QString canonical = QFileInfo(database).canonicalFilePath();
     const QByteArray name = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     return InstallationSettings::programFolder() + QStringLiteral("/kept/") + QString::fromLatin1(name)
         + QStringLiteral(".balances");
+}
+
+void removePlainKeptFile(const QString& canonical)
+{
+    const QString file = plainKeptFile(canonical);
+    if (QFile::remove(file))
+        QDir().rmdir(QFileInfo(file).absolutePath()); // only when nothing else is left in it
+}
+
+// The local settings database, opened with the installation's key once and kept open: a keyed
+// file costs its key derivation at each opening. Opened again when the file, its key or the
+// program folder changed (a re-key writes a new file in its place); none when the installation
+// has no local settings database or it lacks the table.
+db::Connection* localSettings()
+{
+    static std::unique_ptr<db::Connection> cn;
+    static QString openPath, openKey;
+    static dev_t openDev = 0;
+    static ino_t openIno = 0;
+    const QString path = InstallationSettings::programFolder() + QStringLiteral("/LData.mdb");
+    const QString password = InstallationSettings::databasePassword();
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        cn.reset();
+        return nullptr;
+    }
+    if (cn && cn->isOpen() && path == openPath && password == openKey && st.st_dev == openDev && st.st_ino == openIno)
+        return cn.get();
+    cn.reset();
+    auto opened = std::make_unique<db::Connection>();
+    opened->open(path, password);
+    if (!opened->tableExists(QStringLiteral("KeptBalances")))
+        return nullptr;
+    cn = std::move(opened);
+    openPath = path;
+    openKey = password;
+    openDev = st.st_dev;
+    openIno = st.st_ino;
+    return cn.get();
+}
+
+std::optional<QByteArray> readKept(const QString& canonical)
+{
+    db::Connection* local = localSettings();
+    if (!local)
+        return std::nullopt;
+    const QList<QVariantList> rows
+        = local->rows(QStringLiteral("SELECT binBalances FROM KeptBalances WHERE strDatabase = ?"), { canonical });
+    if (rows.isEmpty() || rows.first().isEmpty())
+        return std::nullopt;
+    return rows.first().first().toByteArray();
+}
+
+bool writeKept(const QString& canonical, const QByteArray& payload)
+{
+    db::Connection* local = localSettings();
+    if (!local)
+        return false;
+    local->beginTrans();
+    try {
+        local->execute(QStringLiteral("DELETE FROM KeptBalances WHERE strDatabase = ?"), { canonical });
+        local->execute(
+            QStringLiteral("INSERT INTO KeptBalances (strDatabase, binBalances) VALUES (?, ?)"), { canonical, payload });
+        local->commitTrans();
+    } catch (...) {
+        local->rollbackIfOpenQuietly();
+        throw;
+    }
+    removePlainKeptFile(canonical);
+    return true;
 }
 
 // The state of the database file as objADO's connection sees it now: a fingerprint of its first
@@ -101,8 +173,10 @@ bool nocaseLess(const QByteArray& a, const QByteArray& b)
     return a.size() < b.size();
 }
 
-QByteArray lastKept; // the fingerprint this program wrote or read last, for the file it names
+QByteArray lastKept; // the fingerprint this program wrote or read last, for the copy it names
 QString lastKeptFile;
+
+QString keptWhere(const QString& canonical) { return InstallationSettings::programFolder() + QLatin1Char('|') + canonical; }
 
 }
 
@@ -123,8 +197,13 @@ bool TakeKeptBalanceBuffer()
         return false;
     db::Connection& cn = objADO->CmnConection();
     const QString database = objADO->GetDB_Path_Name();
-    const QString path = keptFile(database);
-    const std::optional<QByteArray> bytes = vb::readOwnFile(path);
+    const QString path = QFileInfo(database).canonicalFilePath();
+    removePlainKeptFile(path);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = readKept(path);
+    } catch (...) {
+    }
     if (!bytes || bytes->size() < 32)
         return false;
     const QByteArray payload = bytes->left(bytes->size() - 32);
@@ -166,7 +245,7 @@ bool TakeKeptBalanceBuffer()
     BalanceBufferBuilt(rstBFR_TB.get(), now->version);
     WatchBalanceWrites();
     lastKept = fingerprint;
-    lastKeptFile = path;
+    lastKeptFile = keptWhere(path);
     return true;
 }
 
@@ -184,8 +263,8 @@ void KeepBalanceBuffer()
         // connection slipping in before the read lock shows as a moved version.
         if (!now || !BalanceBufferCurrent())
             return;
-        const QString path = keptFile(database);
-        if (now->fingerprint == lastKept && path == lastKeptFile && QFileInfo::exists(path))
+        const QString path = QFileInfo(database).canonicalFilePath();
+        if (now->fingerprint == lastKept && keptWhere(path) == lastKeptFile)
             return;
         db::Recordset& b = *rstBFR_TB;
         const int fields = b.fieldCount();
@@ -231,10 +310,9 @@ void KeepBalanceBuffer()
         for (const auto& row : std::as_const(rows))
             out << row.second;
         payload += QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (vb::replaceFile(path, payload, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (writeKept(path, payload)) {
             lastKept = now->fingerprint;
-            lastKeptFile = path;
+            lastKeptFile = keptWhere(path);
         }
     } catch (...) {
     }

@@ -163,6 +163,38 @@ qint64 frmAC_ViewTrialBalance::ClosingPaise(
     return start + ToPaise(drWithin) - ToPaise(crWithin);
 }
 
+QList<frmAC_ViewTrialBalance::LedgerClosing> frmAC_ViewTrialBalance::ClosingBalances(const QDate& start, const QDate& end)
+{
+    db::Connection& cn = objADO->CmnConection();
+    QList<LedgerClosing> out;
+    // Up to a date no movement lies beyond, the balance buffer known current holds every
+    // ledger's movements as a fresh reading gives them.
+    if (const std::optional<QHash<QString, double>> kept = KeptMovementsUpTo(end)) {
+        const QList<QVariantList> rows = cn.rows(
+            QStringLiteral("SELECT strSecondaryGroupName, strLedgerName, numOpeningBalance, strDrCr FROM Ac_LedgerMaster "
+                           "ORDER BY strSecondaryGroupName, strLedgerName"));
+        out.reserve(rows.size());
+        for (const QVariantList& r : rows) {
+            const double moved = kept->value(r.at(1).toString());
+            out.append({ r.at(0).toString(), r.at(1).toString(),
+                ClosingPaise(r.at(2).toDouble(), r.at(3).toString(), 0, 0, std::max(moved, 0.0), std::max(-moved, 0.0)) });
+        }
+        return out;
+    }
+    FillTrialBalanceWorkTable(cn, start, end, ProgBar);
+    const QList<QVariantList> rows = cn.rows(QStringLiteral(
+        "SELECT M.strSecondaryGroupName, M.strLedgerName, M.numOpeningBalance, M.strDrCr, "
+        "T.numTotalDrAmtAdB4, T.numTotalCrAmtAdB4, T.numTotalDrAmt, T.numTotalCrAmt "
+        "FROM Ac_LedgerMaster AS M LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName "
+        "ORDER BY M.strSecondaryGroupName, M.strLedgerName"));
+    out.reserve(rows.size());
+    for (const QVariantList& r : rows)
+        out.append({ r.at(0).toString(), r.at(1).toString(),
+            ClosingPaise(r.at(2).toDouble(), r.at(3).toString(), r.at(4).toDouble(), r.at(5).toDouble(),
+                r.at(6).toDouble(), r.at(7).toDouble()) });
+    return out;
+}
+
 void frmAC_ViewTrialBalance::FillReportGrid()
 {
     const bool openingMode = chkShowOpeningBalanceOnly->isChecked();
@@ -195,24 +227,17 @@ void frmAC_ViewTrialBalance::FillReportGrid()
         // Both boxes hold a date here (OK completes them, Refresh needs one of them).
         const QDate start = dateOf(datStartDate->text().isEmpty() ? datEndDate->text() : datStartDate->text());
         const QDate end = dateOf(datEndDate->text().isEmpty() ? datStartDate->text() : datEndDate->text());
-        FillTrialBalanceWorkTable(objADO->CmnConection(), start, end, ProgBar);
         m_filledStart = start;
         m_filledEnd = end;
-        const QList<QVariantList> rows = objADO->CmnConection().rows(QStringLiteral(
-            "SELECT M.strSecondaryGroupName, M.strLedgerName, M.numOpeningBalance, M.strDrCr, "
-            "T.numTotalDrAmtAdB4, T.numTotalCrAmtAdB4, T.numTotalDrAmt, T.numTotalCrAmt "
-            "FROM Ac_LedgerMaster AS M LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName "
-            "ORDER BY M.strSecondaryGroupName, M.strLedgerName"));
+        const QList<LedgerClosing> rows = ClosingBalances(start, end);
         ProgBar->setValue(ProgBar->value() + 1);
         cells.reserve((rows.size() + 1) * 4);
-        for (const QVariantList& r : rows) {
-            const qint64 closing = ClosingPaise(r.at(2).toDouble(), r.at(3).toString(), r.at(4).toDouble(),
-                r.at(5).toDouble(), r.at(6).toDouble(), r.at(7).toDouble());
-            if (!zeros && closing == 0)
+        for (const LedgerClosing& r : rows) {
+            if (!zeros && r.closing == 0)
                 continue;
-            const QString amount = FormatPaise(std::abs(closing));
-            cells << r.at(0).toString() << r.at(1).toString() << (closing >= 0 ? amount : QString())
-                  << (closing < 0 ? amount : QString());
+            const QString amount = FormatPaise(std::abs(r.closing));
+            cells << r.group << r.ledger << (r.closing >= 0 ? amount : QString())
+                  << (r.closing < 0 ? amount : QString());
         }
         ProgBar->setValue(ProgBar->maximum());
         strReportTitle = QStringLiteral("Trial Balance --- From ") + datStartDate->text() + QStringLiteral(" To ")

@@ -58,6 +58,14 @@ protected:
     bool currentBand(int row, int& first, int& last, quint32& colour) const override;
 
 private:
+    struct LedgerClosing {
+        QString group;
+        QString ledger;
+        qint64 closing = 0; // paise, debit positive
+    };
+    // Every ledger in the grid's order with its closing balance at `end`: from the balance buffer
+    // where it holds them, else from the movements of the period through the work table.
+    QList<LedgerClosing> ClosingBalances(const QDate& start, const QDate& end);
     void PrintTrialBalanceReport(bool Preview);
     void PrintOpeningBalances(bool Preview);
     void ShowTrialBalanceTotals();

@@ -1025,6 +1025,47 @@ void InstallBalanceRefresh()
         [](const QString& source, const QString& key) { return MovementLedgers(source, key); }, RefreshBalanceBuffer);
 }
 
+std::optional<QHash<QString, double>> KeptMovementsUpTo(const QDate& to)
+{
+    if (!to.isValid() || !BalanceBufferCurrent())
+        return std::nullopt;
+    db::Connection& cn = objADO->CmnConection();
+    // Each voucher table's date index answers this without reading its rows.
+    static const QString later = db::QueryCatalog::expand(
+        QStringLiteral("SELECT 1 FROM Ac_qryMovements WHERE datDate IS NULL OR datDate >= date(:datTo, '+1 day') LIMIT 1")).sql;
+    if (!cn.rows(later, { to }).isEmpty())
+        return std::nullopt;
+    // The openings as the buffer counted them, taken out again: the caller counts its own.
+    QHash<QString, double> openings;
+    for (const QVariantList& r : cn.rows(QStringLiteral(
+             "SELECT strLedgerName, CASE WHEN upper(trim(strDrCr)) = 'CR' THEN -ifnull(numOpeningBalance, 0) "
+             "ELSE ifnull(numOpeningBalance, 0) END FROM Ac_LedgerMaster")))
+        openings.insert(r.at(0).toString(), r.at(1).toDouble());
+    db::Recordset& b = *rstBFR_TB;
+    const int name = b.fieldIndex(QStringLiteral("strLedgerName"));
+    const int exact = b.fieldIndex(QStringLiteral("numBalance"));
+    const int newCbal = b.fieldIndex(QStringLiteral("NewCbal"));
+    if (name < 0 || newCbal < 0 || b.recordCount() != openings.size())
+        return std::nullopt;
+    QHash<QString, double> out;
+    out.reserve(openings.size());
+    if (b.recordCount() > 0) {
+        for (b.moveFirst(); !b.eof(); b.moveNext()) {
+            const QString ledger = b.value(name).toString();
+            const auto opening = openings.constFind(ledger);
+            if (opening == openings.cend())
+                return std::nullopt;
+            const QVariant kept = exact >= 0 ? b.value(exact) : QVariant();
+            const double balance = kept.isNull() ? BalanceValue(b.value(newCbal).toString()) : kept.toDouble();
+            out.insert(ledger, balance - *opening);
+        }
+        b.moveFirst();
+    }
+    if (out.size() != openings.size())
+        return std::nullopt;
+    return out;
+}
+
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)
 {
     FillTrialBalanceWorkTable(connection(), datFrom, datTo, prgProgress);

@@ -2,8 +2,10 @@
 // Ledger movements and the work built from them: which ledgers a document moves, keeping the
 // balance buffer right after every save, the trial balance's work table and the salary posting.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QProgressBar;
 namespace db {
@@ -61,6 +63,12 @@ void NoteBufferRefreshed();
 void WatchBalanceWrites();
 // Hands the two steps above to the entry templates' saves (BalanceRefresh).
 void InstallBalanceRefresh();
+
+// Every ledger's movements up to `to` (debits less credits, opening left out) as the balance
+// buffer holds them, by the ledger's name as stored: taken only when the buffer is known current
+// (BalanceBufferCurrent) and no movement is dated after `to`, which makes them equal to a fresh
+// reading of the movements; empty otherwise, and the caller reads the movements.
+std::optional<QHash<QString, double>> KeptMovementsUpTo(const QDate& to);
 
 // Refills the connection's own work table Ac_Temp_TB: one row per ledger with debits or
 // credits up to datTo, with its totals before datFrom and from datFrom to datTo.

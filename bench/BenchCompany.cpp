@@ -24,6 +24,8 @@ QString openGeneratedCompany(const QString& name, const std::function<void(db::C
     QDir().mkpath(data);
     qputenv("TEJORA_HOME", data.toUtf8());
     strApplicationPath = data;
+    // The installation's local settings, where openings keep the balance buffer.
+    SchemaManager::prepareDatabaseFile(data + QStringLiteral("LData.mdb"), QString(), SchemaManager::Kind::Local);
     RecreateTemplateDatabase(data, QString());
     const QString folder = data + QStringLiteral("1000.CMP/");
     QDir().mkpath(folder);

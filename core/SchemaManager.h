@@ -44,7 +44,7 @@ class SchemaManager {
 public:
     // Raise by one with every change to any schema or seed file. 1 was the last stamp of the
     // checksum era; 2 is the first ordered version.
-    static constexpr int Version = 7;
+    static constexpr int Version = 8;
 
     enum class Kind { Company, Config, Local };
 

@@ -40,11 +40,26 @@ QString amountText(double value) { return vb::format(value, QStringLiteral("#0.0
 qint64 paise(double value) { return std::llround(value * 100.0); }
 
 // One chakka line of a bill: the quantity (as stored) and the bill's rate of each item on it.
+struct ChallanItem {
+    QString item;
+    QString qty; // as stored, empty when none
+    double qtyValue = 0;
+    QString rate; // as stored, empty when none
+};
+
+// A chakka's few items in a plain list: a map per line cost more to make and free than the
+// sheet's whole filling.
 struct ChallanLine {
     QString chakka;
-    QHash<QString, QString> qty;
-    QHash<QString, double> qtyValue;
-    QHash<QString, QString> rate;
+    QList<ChallanItem> items;
+
+    const ChallanItem* find(const QString& item) const
+    {
+        for (const ChallanItem& i : items)
+            if (i.item == item)
+                return &i;
+        return nullptr;
+    }
 };
 
 // The sheet in memory: every block keeps its own next row, so a label never takes the place of
@@ -246,12 +261,16 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             const QString item = rst->value(itemField).toString();
             QList<ChallanLine>& billLines = lines[bill];
             if (billLines.isEmpty() || billLines.last().chakka != chakka)
-                billLines << ChallanLine { chakka, {}, {}, {} };
+                billLines << ChallanLine { chakka, {} };
             const QVariant qty = rst->value(qtyField);
-            billLines.last().qty.insert(item, qty.isNull() ? QString() : qty.toString());
-            billLines.last().qtyValue.insert(item, qty.toDouble());
             const QVariant rate = rst->value(rateField);
-            billLines.last().rate.insert(item, rate.isNull() ? QString() : rate.toString());
+            ChallanItem entry { item, qty.isNull() ? QString() : qty.toString(), qty.toDouble(),
+                rate.isNull() ? QString() : rate.toString() };
+            // The item again in the same chakka: its last line stands.
+            if (const ChallanItem* known = billLines.last().find(item))
+                billLines.last().items[known - billLines.last().items.constData()] = std::move(entry);
+            else
+                billLines.last().items.append(std::move(entry));
             if (!items.contains(item, Qt::CaseInsensitive))
                 items << item;
         }
@@ -317,14 +336,14 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             QStringList rates;
             double total = 0;
             for (int k = 0; k < items.size(); ++k) {
-                const QString& item = items.at(k);
-                if (!line.qty.contains(item))
+                const ChallanItem* entry = line.find(items.at(k));
+                if (!entry)
                     continue;
-                const double q = line.qtyValue.value(item);
-                if (q > 0 && !line.rate.value(item).isEmpty())
-                    rates << line.rate.value(item);
+                const double q = entry->qtyValue;
+                if (q > 0 && !entry->rate.isEmpty())
+                    rates << entry->rate;
                 total += q;
-                sheet.cell(challanRow, FirstItem + k) = line.qty.value(item);
+                sheet.cell(challanRow, FirstItem + k) = entry->qty;
             }
             sheet.cell(challanRow, ChRate) = rates.join(QLatin1Char('/'));
             sheet.cell(challanRow, totalQtyCol) = QString::number(total, 'g', 15);

@@ -2,11 +2,18 @@
 // made as the entry templates make them, each ledger's NewCbal equals a fresh build by value.
 #include "AccountsEnv.h"
 
+#include "accounts/AccountsWindows.h"
 #include "accounts/KeptBalances.h"
+#include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/VoucherPosting.h"
 #include "app/frmBackPicture.h"
 #include "app/frmOptions.h"
+#include "core/InstallationSettings.h"
 #include "core/SaveLock.h"
+#include "core/SchemaManager.h"
+#include "controls/nedo/Nedo.h"
+#include "core/ReportView.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/PeerProcess.h"
@@ -17,6 +24,10 @@
 #include <QPushButton>
 #include <QLabel>
 
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <functional>
 
@@ -90,6 +101,43 @@ QString textMismatch()
             return QStringLiteral("%1: %2 buffered, %3 stored").arg(name, buffered, stored);
     }
     return {};
+}
+
+// The installation's local settings database, where the balance buffer is kept between openings.
+void makeLocalSettings(const QString& password = {})
+{
+    SchemaManager::prepareDatabaseFile(
+        InstallationSettings::programFolder() + QStringLiteral("/LData.mdb"), password, SchemaManager::Kind::Local);
+}
+
+// The whole year's trial balance worked out afresh from the movements on the test's own
+// connection: group, ledger, debit, credit per ledger with a closing, in the grid's order
+// (its rows below the headings).
+QStringList freshTrialBalance(db::Connection& cn)
+{
+    FillTrialBalanceWorkTable(cn, QDate(2024, 4, 1), QDate(2025, 3, 31), nullptr);
+    QStringList cells;
+    for (const QVariantList& r : cn.rows(QStringLiteral(
+             "SELECT M.strSecondaryGroupName, M.strLedgerName, round((CASE WHEN M.strDrCr = 'Dr' THEN 1 ELSE -1 END) "
+             "* ifnull(M.numOpeningBalance, 0) + ifnull(T.numTotalDrAmtAdB4, 0) - ifnull(T.numTotalCrAmtAdB4, 0) "
+             "+ ifnull(T.numTotalDrAmt, 0) - ifnull(T.numTotalCrAmt, 0), 2) AS C FROM Ac_LedgerMaster AS M "
+             "LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName WHERE C <> 0 "
+             "ORDER BY M.strSecondaryGroupName, M.strLedgerName"))) {
+        const double closing = r.at(2).toDouble();
+        const QString amount = QString::asprintf("%.2f", std::abs(closing));
+        cells << r.at(0).toString() << r.at(1).toString() << (closing > 0 ? amount : QString())
+              << (closing < 0 ? amount : QString());
+    }
+    return cells;
+}
+
+QStringList gridCells(const FlexGrid* g)
+{
+    QStringList cells;
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c)
+            cells << g->textMatrix(r, c);
+    return cells;
 }
 
 QString newCbal(const QString& ledger)
@@ -262,10 +310,19 @@ private slots:
     void keptBalancesFollowEverySave()
     {
         AccountsEnv env;
+        makeLocalSettings();
+        WindowRow::registerForms(accountsWindows());
+        ui::TestScript noBoxes;
         const QString file = env.companyFolder + QStringLiteral("Data.mdb");
         CreateBuffers(QStringLiteral("TB VM"));
         frmBackPicture dashboard;
         dashboard.Form_Activate();
+        auto* trial = qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewTrialBalance")));
+        QVERIFY(trial);
+        trial->resize(1000, 600);
+        trial->show();
+        auto unloadTrial = qScopeGuard([&] { ui::FormRegistry::unload(trial); });
+        trial->chkShowZeroBalances->setChecked(false);
         VoucherPosting posting;
         auto general = [&](VoucherAction action, qint64 id, const QString& party, double amount) {
             VoucherRecord header;
@@ -323,6 +380,16 @@ private slots:
         // `known` says whether the buffer was to be taken as it stood.
         auto shownRight = [&](const QString& step, bool known) {
             QCOMPARE(BalanceBufferCurrent(), known);
+            // The year's trial balance, from the kept balances when they are known right, else
+            // from the movements: either way what a fresh reading gives.
+            QCOMPARE(KeptMovementsUpTo(QDate(2025, 3, 31)).has_value(), known);
+            trial->datStartDate->setText(QStringLiteral("01/04/2024"));
+            trial->datEndDate->setText(QStringLiteral("31/03/2025"));
+            trial->cmdOK_Click();
+            const QStringList freshCells = freshTrialBalance(env.check);
+            QVERIFY2(gridCells(trial->fGrid) == freshCells,
+                qPrintable(step + QStringLiteral(": trial balance ") + gridCells(trial->fGrid).join(QLatin1Char('|'))
+                    + QStringLiteral(" against ") + freshCells.join(QLatin1Char('|'))));
             dashboard.Form_Activate();
             QVERIFY2(BalanceBufferCurrent(), qPrintable(step));
             auto fresh = BuildBalanceBuffer();
@@ -396,6 +463,59 @@ private slots:
         CreateBuffers(QStringLiteral("All"), true);
         QCOMPARE(mismatch(), QString());
         QCOMPARE(BufferedBalanceText(QStringLiteral("Ramu")).isEmpty(), false);
+    }
+
+    // In a keyed installation the kept balances lie under its key: no file of the program folder
+    // holds a ledger's name or figures in the clear, a plain copy an earlier program left is
+    // removed, and the next opening still takes them.
+    void keptBalancesLieUnderTheKey()
+    {
+        AccountsEnv env;
+        qputenv(InstallationSettings::DatabasePasswordVariable, "installation key");
+        auto unsetKey = qScopeGuard([] { qunsetenv(InstallationSettings::DatabasePasswordVariable); });
+        makeLocalSettings(QStringLiteral("installation key"));
+        env.exec(QStringLiteral("UPDATE Ac_LedgerMaster SET numOpeningBalance = 98765.43 WHERE strLedgerName = 'D''Souza'"));
+        auto utf16be = [](const QString& text) {
+            QByteArray out;
+            for (const QChar c : text)
+                out += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+            return out;
+        };
+        const QString hidden = QStringLiteral("D'Souza");
+        // A copy as an earlier program kept it, in the clear beside the settings.
+        const QString canonical = QFileInfo(env.companyFolder + QStringLiteral("Data.mdb")).canonicalFilePath();
+        const QString plainCopy = InstallationSettings::programFolder() + QStringLiteral("/kept/")
+            + QString::fromLatin1(QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32))
+            + QStringLiteral(".balances");
+        QDir().mkpath(QFileInfo(plainCopy).absolutePath());
+        {
+            QFile old(plainCopy);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(utf16be(hidden));
+        }
+        CreateBuffers(QStringLiteral("TB"));
+        QVERIFY(BalanceBufferCurrent());
+        objADO->CloseConnection();
+        const QList<QByteArray> clear { hidden.toUtf8(), utf16be(hidden), utf16be(hidden).mid(1) + '\0',
+            QByteArrayLiteral("98765"), QByteArrayLiteral("98,765"), utf16be(QStringLiteral("98765")) };
+        QStringList files;
+        for (QDirIterator it(InstallationSettings::programFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            files << QFileInfo(path).fileName();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            for (const QByteArray& text : clear)
+                QVERIFY2(!bytes.contains(text), qPrintable(path + QStringLiteral(" holds ") + QString::fromLatin1(text.toHex())));
+        }
+        QVERIFY2(!QFileInfo::exists(plainCopy), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY2(files.contains(QStringLiteral("LData.mdb")), qPrintable(files.join(QLatin1Char(' '))));
+        QVERIFY(objADO->OpenConnection());
+        rstBFR_TB.reset();
+        QVERIFY(TakeKeptBalanceBuffer());
+        QCOMPARE(mismatch(), QString());
+        QVERIFY(BufferedBalanceText(hidden).startsWith(QStringLiteral("98765.43")));
     }
 
     // A save's ledgers are found in the buffer and changed in place (never by building it
