@@ -141,17 +141,19 @@ Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
                                                                                   : QStringLiteral(" AND ");
         }
         const QString field = quotedIdentifier(r.field);
+        const bool like = op.compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0;
         switch (kind) {
+        // Like on a date or a figure has no wildcard to match: it is equality.
         case Kind::Date:
-            where += QStringLiteral("(%1 %2 ?)").arg(field, op.toUpper());
+            where += QStringLiteral("(%1 %2 ?)").arg(field, like ? QStringLiteral("=") : op);
             clause.values << db::QueryParameter { r.field, 7, 0, vb::parseDate(r.value)->date() };
             break;
         case Kind::Number:
-            where += QStringLiteral("(Val(%1) %2 ?)").arg(field, op.toUpper());
+            where += QStringLiteral("(Val(%1) %2 ?)").arg(field, like ? QStringLiteral("=") : op);
             clause.values << db::QueryParameter { r.field, 5, 0, vb::val(r.value) };
             break;
         case Kind::Text:
-            if (op.compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0) {
+            if (like) {
                 where += QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(field);
                 clause.values << db::QueryParameter { r.field, 8, 0,
                     QLatin1Char('%') + likeLiteral(r.value) + QLatin1Char('%') };

@@ -10,8 +10,9 @@
 //
 // A field's kind comes from its name's first three letters: "dat" a date, "num" and "ato" a
 // number, anything else text. Fields come only from the host's list and are quoted as
-// identifiers; a date is read day first and bound as a date; Like matches the typed text
-// literally. Rows join in order by their own And/Or, so And binds before Or.
+// identifiers; a date is read day first and bound as a date; Like on a date or a number is
+// equality, on a text it finds the typed text anywhere, literally. Rows join in order by their
+// own And/Or, so And binds before Or.
 
 #include "core/ReportFilter.h"
 #include "core/ReportViewConfig.h"

@@ -193,8 +193,9 @@ void frmViewDateWiseVehicleRound::FillFilterList()
     for (; !rst->eof(); rst->moveNext())
         m_vehicles << rst->value(0).toString();
     QList<reportcondition::Criterion> criteria = roundCriteria();
+    // A vehicle's trips compare as figures ("3" is below "10"); Like finds the trips as written.
     for (const QString& v : std::as_const(m_vehicles))
-        criteria << reportcondition::Criterion { v, v, reportcondition::Kind::Number };
+        criteria << reportcondition::Criterion { v, v, reportcondition::Kind::Number, {}, true };
     if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()))
         conditions->setCriteria(criteria);
 }
