@@ -57,6 +57,7 @@ using reportui::px;
 namespace {
 
 constexpr quint32 kWindowBack = 0x80000005;
+constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kBookmarkBack = 0xFF0000;
 constexpr quint32 kBookmarkFore = 0xFFFFFF;
@@ -1177,6 +1178,7 @@ void ReportView::FillReportGrid()
         AddTotalRows();
     if (m_config.summariesInGrid)
         FillSummaries(m_filter->parameters());
+    applyColumnTints();
     if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
         try {
             if (lngKeptRow < fGrid->rows())
@@ -1857,22 +1859,17 @@ void ReportView::applyHeaderBands()
     for (const auto& band : m_config.headerBands) {
         const int first = qMax(0, band.firstColumn);
         const int last = qMin(cols - 1, band.lastColumn);
-        if (first > last)
-            continue;
-        for (int c = first; c <= last; ++c) {
+        for (int c = first; c <= last; ++c)
             fGrid->setTextMatrix(0, c, band.caption);
-            fGrid->setRow(0);
-            fGrid->setCol(c);
-            fGrid->setCellAlignment(FlexGrid::AlignCenterCenter);
-        }
-        if (band.tint) {
-            for (int row = 0; row < 2; ++row) {
-                fGrid->setRow(row);
-                fGrid->setCol(first);
-                fGrid->setColSel(last);
-                fGrid->setCellBackColor(band.tint);
-            }
-        }
+    }
+    // Both heading rows, every cell of them, centred on the button face.
+    if (cols > 0) {
+        fGrid->setRow(0);
+        fGrid->setCol(0);
+        fGrid->setRowSel(1);
+        fGrid->setColSel(cols - 1);
+        fGrid->setCellAlignment(FlexGrid::AlignCenterCenter);
+        fGrid->setCellBackColor(kButtonFace);
     }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(kc, cols - 1));
@@ -1881,6 +1878,13 @@ void ReportView::applyHeaderBands()
     if (fGrid->mergeCells() == FlexGrid::MergeNever)
         fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
     fGrid->setMergeRow(0, true);
+}
+
+void ReportView::applyColumnTints()
+{
+    for (const auto& tint : m_config.columnTints)
+        setCellLook(fGrid->fixedRows(), fGrid->rows() - 1, tint.firstColumn, tint.lastColumn,
+            ReportViewConfig::RowLook { tint.back, 0, false });
 }
 
 void ReportView::FillFilterList() { m_filter->fillLists(); }

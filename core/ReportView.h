@@ -212,8 +212,10 @@ protected:
     bool inCurrentBand(int row);
     // Whether the current column is one the blocks work in (blockColumns).
     bool inBlockColumns() const;
-    // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.
+    // Band captions into the top fixed row, merged; both heading rows centred on the button face.
     void applyHeaderBands();
+    // The configured column tints over every row under the headings (after a load).
+    void applyColumnTints();
     // The band captions of a text page, centred over their columns (nothing without bands).
     void writeBandLine(clsZarelsReporting& rpt);
     // A data row's own look, painted back when the current-row band or a found cell leaves it;

@@ -164,12 +164,18 @@ struct ReportViewConfig {
         bool isPlain() const { return back == 0 && fore == 0 && !bold; }
     };
     // A caption over a band of columns (first to last, inclusive) in a second fixed header row
-    // above the headings, merged and centred; the tint colours the band's header cells (0: none).
+    // above the headings; both heading rows stand centred on the button face.
     struct HeaderBand {
         QString caption;
         int firstColumn = 0;
         int lastColumn = 0;
-        quint32 tint = 0;
+    };
+    // A block of columns (first to last, inclusive) tinted on every row under the headings, the
+    // separator and total rows too; a colour reset paints it back.
+    struct ColumnTint {
+        int firstColumn = 0;
+        int lastColumn = 0;
+        quint32 back = 0;
     };
     // The common report's print widths (twips) for either orientation, and whether the landscape
     // box is kept under "<form>_chkOrientation".
@@ -392,6 +398,7 @@ struct ReportViewConfig {
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.
     QList<HeaderBand> headerBands;
+    QList<ColumnTint> columnTints;
     // Under two heading rows the find list and the column chooser name a column by both rows
     // joined by a blank ("Pathai Briks", "Date "); off: by the lower row (the upper where that is
     // empty).
