@@ -466,8 +466,27 @@ void ReportView::buildFilterFrame()
         cmdOK->move(cmdOK->x() + shift, cmdOK->y());
         cmdCancel->move(cmdCancel->x() + shift, cmdCancel->y());
     }
+    // A frame its layout draws has every drawn control where the drawing puts it.
+    placeAsDrawn(frameFilter, m_config.filterDrawing);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void ReportView::placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::DrawnControl>& drawing)
+{
+    for (const auto& d : drawing) {
+        QWidget* w = frame->findChild<QWidget*>(d.name, Qt::FindDirectChildrenOnly);
+        if (!w)
+            continue;
+        if (auto* caption = qobject_cast<QLabel*>(w)) {
+            // A caption keeps the width its words need and its line's height, its words where
+            // the drawing has them.
+            caption->resize(qMax(px(d.twips.width()), caption->sizeHint().width()), caption->height());
+            caption->move(px(d.twips.x()), px(d.twips.y() + d.twips.height() / 2) - caption->height() / 2);
+            continue;
+        }
+        w->setGeometry(px(d.twips.x()), px(d.twips.y()), px(d.twips.width()), px(d.twips.height()));
+    }
 }
 
 void ReportView::buildFindFrame()
@@ -650,9 +669,11 @@ void ReportView::Form_Load()
             for (QWidget* c : d.frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                 if (!d.labels->contains(qobject_cast<QLabel*>(c)) && !c->isHidden())
                     content |= c->geometry();
+            // A drawn dialog keeps its face where its controls lie within it.
+            const bool drawn = d.frame == frameFilter && !m_config.filterDrawing.isEmpty();
             if (!content.isEmpty())
-                body->resize(
-                    qMax(body->width(), content.right() + px(60)), qMax(body->height(), content.bottom() + px(90)));
+                body->resize(qMax(body->width(), content.right() + px(drawn ? 30 : 60)),
+                    qMax(body->height(), content.bottom() + px(drawn ? 30 : 90)));
         }
         FitFrameToDialogLabel(*d.labels, d.frame);
         MakeDialogOfLabel(

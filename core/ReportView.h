@@ -292,6 +292,8 @@ private:
     void buildUi();
     void buildButtonRow();
     void buildFilterFrame();
+    // The named controls of a dialog moved to where its drawing puts them.
+    static void placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::DrawnControl>& drawing);
     void buildFindFrame();
     void buildTotalsFrame();
     void buildColsFrame();

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -454,6 +455,14 @@ struct ReportViewConfig {
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
+    // The filter frame as its layout draws it: each control by its name at Left, Top, Width and
+    // Height in twips within the frame (a caption by its Left and Top, as wide as its words), on
+    // a face of filterSize. Empty: the filter part's own layout, with OK and Cancel under it.
+    struct DrawnControl {
+        QString name;
+        QRect twips;
+    };
+    QList<DrawnControl> filterDrawing;
     // The grid's rows before the first load, its heading rows among them (the rest empty); 0: the
     // heading rows alone.
     int rowsAtOpening = 0;

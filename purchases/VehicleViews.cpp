@@ -32,6 +32,8 @@ ReportViewConfig frmViewMittiTransaction::config()
                                               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") },
                                           },
         .source = QStringLiteral("View_Mitti_Transaction") }));
+    c.filterSize = conditionFrameSize();
+    c.filterDrawing = conditionFrameDrawing();
     c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
     // Without kept widths the columns fit their texts; kept widths apply at every format.
@@ -168,6 +170,9 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
         .nameList = locations,
         .nameAfterPeriod = true }));
+    // The location's list on a line of its own above the period.
+    c.filterSize = conditionFrameSize(true);
+    c.filterDrawing = conditionFrameDrawing(true);
     c.headingsFromQuery = true;
     // Without kept widths the date, total and location columns take their shares of the grid and
     // each vehicle column the width of its heading; kept widths apply at every format.
