@@ -43,7 +43,8 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
         { QStringLiteral("datStartDate"), { 1110, 885, 1050, 285 } },
         { QStringLiteral("lbldatEndDate"), { 270, 1335, 675, 195 } },
         { QStringLiteral("datEndDate"), { 1110, 1305, 1050, 285 } },
-        { QStringLiteral("cmdOK"), { 2190, 2085, 960, 345 } }, { QStringLiteral("cmdCancel"), { 3165, 2085, 870, 345 } } };
+        { QStringLiteral("cmdOK"), { 2190, 2085, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 3165, 2085, 870, 345 } } };
     c.totalRows = true;
     c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
         + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");
@@ -84,7 +85,8 @@ ReportViewConfig frmViewPatherAgentWisePatherSummary::config()
         { QStringLiteral("datStartDate"), { 1230, 1125, 1170, 285 } },
         { QStringLiteral("lbldatEndDate"), { 390, 1575, 675, 195 } },
         { QStringLiteral("datEndDate"), { 1230, 1545, 1170, 285 } },
-        { QStringLiteral("cmdOK"), { 2550, 1845, 960, 345 } }, { QStringLiteral("cmdCancel"), { 3525, 1845, 870, 345 } } };
+        { QStringLiteral("cmdOK"), { 2550, 1845, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 3525, 1845, 870, 345 } } };
     // The rows of one date are one block, painted together; an arrow key enters the next date's
     // block row by row.
     c.blockKeyColumn = 0;

@@ -371,9 +371,9 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.formatString = QStringLiteral("<Date|<ID|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks "
                                     "Amt|>Tiles Amt|>Total|>Paid|>Balance");
     // The hidden ID column is headed "ID" in both rows, as the find list names it.
-    c.headerBands = { { QStringLiteral("ID"), 1, 1 }, { QStringLiteral("Pathai"), 2, 4 },
-        { QStringLiteral("Pamayash"), 5, 7 }, { QStringLiteral("Kachi Bharai"), 8, 10 },
-        { QStringLiteral("Payment"), 11, 15 } };
+    c.headerBands
+        = { { QStringLiteral("ID"), 1, 1 }, { QStringLiteral("Pathai"), 2, 4 }, { QStringLiteral("Pamayash"), 5, 7 },
+              { QStringLiteral("Kachi Bharai"), 8, 10 }, { QStringLiteral("Payment"), 11, 15 } };
     c.columnTints = pinkColumns({ { 2, 4 }, { 8, 10 } });
     c.columnNamesJoinHeadingRows = true;
     c.widthFactors = QList<double>(16, 0.06);
@@ -443,8 +443,9 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     c.formatString = format;
     // The link band's caption follows the pay basis (FormatReportGrid).
     c.headerBands = { { QStringLiteral("Pathai"), 1, 3 }, { QStringLiteral("Pamayash"), 4, 6 },
-        { QStringLiteral("Dhuhai"), 7, 9 }, { QStringLiteral("Kharaba"), 10, 12 }, { QStringLiteral("Closing"), 13, 15 },
-        { QStringLiteral("Dhuhai + Pamayash"), 16, 18 }, { QStringLiteral("Payment"), 19, 23 } };
+        { QStringLiteral("Dhuhai"), 7, 9 }, { QStringLiteral("Kharaba"), 10, 12 },
+        { QStringLiteral("Closing"), 13, 15 }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18 },
+        { QStringLiteral("Payment"), 19, 23 } };
     c.columnTints = pinkColumns({ { 1, 3 }, { 7, 9 }, { 13, 15 }, { 19, 23 } });
     c.columnNamesJoinHeadingRows = true;
     const QList<int> k = { 63, 27, 27, 28, 29, 29, 30, 32, 32, 33, 32, 31, 32, 32, 31, 32, 32, 32, 32, 32, 32, 32, 32, 32 };

@@ -179,7 +179,8 @@ class tst_ConditionGridViews : public QObject {
         QList<db::QueryParameter> params = clause.values;
         params << db::QueryParameter {};
         objADO->SetQueryParameters(params);
-        auto rst = objADO->MakeRstFromParamQry(QStringLiteral("SELECT COUNT(*) FROM ConditionProbe WHERE ") + clause.where);
+        auto rst
+            = objADO->MakeRstFromParamQry(QStringLiteral("SELECT COUNT(*) FROM ConditionProbe WHERE ") + clause.where);
         return rst->value(0).toInt();
     }
 
@@ -219,11 +220,11 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("dates");
         QTest::addColumn<QString>("material");
-        QTest::newRow("Total Material Like 250") << "Total Material" << 1 << "250" << QStringList { "10/06/2024" }
-                                                 << "250.00";
+        QTest::newRow("Total Material Like 250")
+            << "Total Material" << 1 << "250" << QStringList { "10/06/2024" } << "250.00";
         QTest::newRow("Total Material Like 25") << "Total Material" << 1 << "25" << QStringList {} << "0.00";
-        QTest::newRow("1890 Like 1") << "1890" << 1 << "1"
-                                     << QStringList { "10/06/2024", "11/06/2024", "12/06/2024" } << "600.00";
+        QTest::newRow("1890 Like 1") << "1890" << 1 << "1" << QStringList { "10/06/2024", "11/06/2024", "12/06/2024" }
+                                     << "600.00";
         QTest::newRow("4975 = 2") << "4975" << 2 << "2" << QStringList { "13/06/2024" } << "120.00";
         QTest::newRow("1890 Like 1x") << "1890" << 1 << "1x" << QStringList {} << "0.00";
     }
@@ -339,9 +340,9 @@ private slots:
         views.sort();
         QCOMPARE(views,
             (QStringList { "frmViewDateWiseDhuhaiRegister2", "frmViewDateWiseVehicleRound", "frmViewItemWisePurchRegr",
-                "frmViewJalaiRegister", "frmViewJalaiStockReport", "frmViewMittiTransaction",
-                "frmViewPathaiAssIsuReg", "frmViewPatherWiseDailyReport1", "frmViewPawaWiseBharaiandNikasi",
-                "frmViewPurchRegAllInOne", "frmViewPurchRegisterSummarized", "frmViewSaleRegister" }));
+                "frmViewJalaiRegister", "frmViewJalaiStockReport", "frmViewMittiTransaction", "frmViewPathaiAssIsuReg",
+                "frmViewPatherWiseDailyReport1", "frmViewPawaWiseBharaiandNikasi", "frmViewPurchRegAllInOne",
+                "frmViewPurchRegisterSummarized", "frmViewSaleRegister" }));
     }
 };
 

@@ -55,7 +55,8 @@ const QHash<QString, Drawing>& drawings()
                  "frmViewJalaiRegister", "frmViewPurchRegisterSummarized", "frmViewPathaiAssIsuReg",
                  "frmViewPurchRegAllInOne", "frmViewMittiTransaction" })
             d.insert(QLatin1String(form), conditionFrame());
-        for (const char* form : { "frmViewJalaiStockReport", "frmViewItemWisePurchRegr", "frmViewDateWiseVehicleRound" })
+        for (const char* form :
+            { "frmViewJalaiStockReport", "frmViewItemWisePurchRegr", "frmViewDateWiseVehicleRound" })
             d.insert(QLatin1String(form), conditionFrame(true));
         d.insert(QStringLiteral("frmViewPatherWiseDailyReport1"),
             { { "lbldatStartDate", 390, 765, 3270, 195 }, { "datStartDate", 1230, 705, 2010, 285 },
@@ -158,9 +159,9 @@ class tst_FilterFrames : public QObject {
             const bool caption = qobject_cast<QLabel*>(w);
             const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
             const bool placed = caption ? near(got.x(), want.x()) && near(got.center().y(), want.center().y())
-                                        : got == want || (near(got.x(), want.x()) && near(got.y(), want.y())
-                                                             && near(got.width(), want.width())
-                                                             && near(got.height(), want.height()));
+                                        : got == want
+                    || (near(got.x(), want.x()) && near(got.y(), want.y()) && near(got.width(), want.width())
+                        && near(got.height(), want.height()));
             if (!placed)
                 faults << QStringLiteral("%1: %2 at %3,%4 %5x%6, drawn at %7,%8 %9x%10")
                               .arg(view->objectName(), d.name)
@@ -212,7 +213,8 @@ private slots:
         const QStringList faults = faultsOf(view, drawings().value(QStringLiteral("frmViewDateWiseDhuhaiRegister2")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(view->datEndDate->y(), view->datStartDate->y());
-        QVERIFY(view->cmdOK->y() > view->frameFilter->findChild<QWidget*>(QStringLiteral("fgCondition"))->geometry().bottom());
+        QVERIFY(view->cmdOK->y()
+            > view->frameFilter->findChild<QWidget*>(QStringLiteral("fgCondition"))->geometry().bottom());
     }
 
     // Every registered view's filter frame against its drawing, where its layout draws one.

@@ -41,7 +41,8 @@ struct BandedView {
 const QHash<QString, BandedView>& bandedViews()
 {
     static const QHash<QString, BandedView> views {
-        { "frmViewLocWiseRawStockLedger", { { "01-04-2024", "31-05-2024", "Field North" }, { { { 1, 4 }, { 9, 9 } } } } },
+        { "frmViewLocWiseRawStockLedger",
+            { { "01-04-2024", "31-05-2024", "Field North" }, { { { 1, 4 }, { 9, 9 } } } } },
         { "frmViewLocWiseStkSmry", { {}, { { { 1, 4 }, { 9, 9 } } } } },
         { "frmViewPthWiseRawStockLedger",
             { { "01-04-2024", "31-05-2024", "Ram Lal Pather" }, { { { 2, 4 }, { 8, 10 } } } } },
