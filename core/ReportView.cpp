@@ -478,14 +478,20 @@ void ReportView::placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::Draw
         QWidget* w = frame->findChild<QWidget*>(d.name, Qt::FindDirectChildrenOnly);
         if (!w)
             continue;
-        if (auto* caption = qobject_cast<QLabel*>(w)) {
-            // A caption keeps the width its words need and its line's height, its words where
-            // the drawing has them.
-            caption->resize(qMax(px(d.twips.width()), caption->sizeHint().width()), caption->height());
-            caption->move(px(d.twips.x()), px(d.twips.y() + d.twips.height() / 2) - caption->height() / 2);
+        if (!qobject_cast<QLabel*>(w))
+            w->setGeometry(px(d.twips.x()), px(d.twips.y()), px(d.twips.width()), px(d.twips.height()));
+    }
+    // A caption keeps its line's height, its words where the drawing has them, and reaches no
+    // further than the box after it; the view widens it as far as its words need once its font
+    // is set.
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const auto& d : drawing) {
+        auto* caption = frame->findChild<QLabel*>(d.name, Qt::FindDirectChildrenOnly);
+        if (!caption)
             continue;
-        }
-        w->setGeometry(px(d.twips.x()), px(d.twips.y()), px(d.twips.width()), px(d.twips.height()));
+        caption->move(px(d.twips.x()), px(d.twips.y() + d.twips.height() / 2) - caption->height() / 2);
+        const int right = nextOnLine(children, caption, nullptr);
+        caption->resize(qMax(1, qMin(px(d.twips.width()), right - caption->x())), caption->height());
     }
 }
 
@@ -650,8 +656,10 @@ void ReportView::Form_Load()
     // Captions the fonts run wider than designed push the boxes beside them to the right, the
     // whole column together, so no caption is cut and the boxes stay in line.
     for (auto [frame, body] :
-        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } })
+        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } }) {
         widenCaptionColumn(frame, body);
+        widenLineCaptions(frame, body);
+    }
 
     struct Dress {
         QList<QLabel*>* labels;
@@ -731,6 +739,32 @@ void ReportView::widenCaptionColumn(QWidget* frame, QWidget* body)
         if (auto* caption = qobject_cast<QLabel*>(w); caption && caption != body && caption->x() < column)
             caption->resize(qMax(caption->width(), qMin(caption->sizeHint().width(), column + deficit - caption->x())),
                 caption->height());
+}
+
+void ReportView::widenLineCaptions(QWidget* frame, QWidget* body)
+{
+    // A caption further along its line (the second box's of a line) is not in the column of
+    // captions: it too grows as far as its own box.
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : children) {
+        auto* caption = qobject_cast<QLabel*>(w);
+        if (!caption || caption == body || caption->text().isEmpty() || caption->wordWrap())
+            continue;
+        const int right = nextOnLine(children, caption, body);
+        if (right != std::numeric_limits<int>::max())
+            caption->resize(
+                qMax(caption->width(), qMin(caption->sizeHint().width(), right - caption->x())), caption->height());
+    }
+}
+
+int ReportView::nextOnLine(const QList<QWidget*>& children, const QWidget* caption, const QWidget* body)
+{
+    int right = std::numeric_limits<int>::max();
+    for (QWidget* o : children)
+        if (o != caption && o != body && !qobject_cast<QLabel*>(o) && !o->isHidden() && o->x() > caption->x()
+            && o->y() < caption->geometry().bottom() && o->geometry().bottom() > caption->y())
+            right = qMin(right, o->x());
+    return right;
 }
 
 QSize ReportView::sizeHint() const

@@ -226,6 +226,8 @@ protected:
     bool runGuarded(const std::function<void()>& step);
     void centreFrame(QWidget* frame);
     static void widenCaptionColumn(QWidget* frame, QWidget* body);
+    // Every caption of a dialog as wide as its words need, as far as the box after it allows.
+    static void widenLineCaptions(QWidget* frame, QWidget* body);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
     virtual void PrintGridToCommonReport(bool Preview);
@@ -294,6 +296,9 @@ private:
     void buildFilterFrame();
     // The named controls of a dialog moved to where its drawing puts them.
     static void placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::DrawnControl>& drawing);
+    // The left edge of the nearest control (no caption, none hidden) to the right of a caption on
+    // its line; INT_MAX: none.
+    static int nextOnLine(const QList<QWidget*>& children, const QWidget* caption, const QWidget* body);
     void buildFindFrame();
     void buildTotalsFrame();
     void buildColsFrame();
