@@ -141,17 +141,19 @@ Clause makeClause(const QList<Criterion>& criteria, const QList<Row>& rows)
                                                                                   : QStringLiteral(" AND ");
         }
         const QString field = quotedIdentifier(r.field);
+        const bool like = op.compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0;
         switch (kind) {
+        // Like on a date or a figure has no wildcard to match: it is equality.
         case Kind::Date:
-            where += QStringLiteral("(%1 %2 ?)").arg(field, op.toUpper());
+            where += QStringLiteral("(%1 %2 ?)").arg(field, like ? QStringLiteral("=") : op);
             clause.values << db::QueryParameter { r.field, 7, 0, vb::parseDate(r.value)->date() };
             break;
         case Kind::Number:
-            where += QStringLiteral("(Val(%1) %2 ?)").arg(field, op.toUpper());
+            where += QStringLiteral("(Val(%1) %2 ?)").arg(field, like ? QStringLiteral("=") : op);
             clause.values << db::QueryParameter { r.field, 5, 0, vb::val(r.value) };
             break;
         case Kind::Text:
-            if (op.compare(QLatin1String("Like"), Qt::CaseInsensitive) == 0) {
+            if (like) {
                 where += QStringLiteral("(%1 LIKE ? ESCAPE '\\')").arg(field);
                 clause.values << db::QueryParameter { r.field, 8, 0,
                     QLatin1Char('%') + likeLiteral(r.value) + QLatin1Char('%') };
@@ -647,11 +649,27 @@ std::function<std::unique_ptr<ReportFilter>()> ConditionFilter::factory(const Se
     return [setup] { return std::make_unique<ConditionFilter>(setup); };
 }
 
+QList<ReportViewConfig::DrawnControl> conditionFrameDrawing(bool hostList)
+{
+    const int down = hostList ? 450 : 0;
+    return { { QStringLiteral("lbldatStartDate"), { 390, 765 + down, 720, 195 } },
+        { QStringLiteral("datStartDate"), { 1230, 705 + down, 1350, 285 } },
+        { QStringLiteral("lbldatEndDate"), { 2910, 765 + down, 675, 195 } },
+        { QStringLiteral("datEndDate"), { 3750, 705 + down, 1350, 285 } },
+        { QStringLiteral("fgCondition"), { 180, 1260 + down, 7755, 2895 } },
+        { QStringLiteral("cmdRemoveFilter"), { 180, 4365 + down, 1440, 345 } },
+        { QStringLiteral("cmdOK"), { 5910, 4365 + down, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 6885, 4365 + down, 870, 345 } } };
+}
+
+QSize conditionFrameSize(bool hostList) { return { 8070, 4860 + (hostList ? 450 : 0) }; }
+
 ReportViewConfig conditionView(const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter)
 {
     ReportViewConfig c = ReportViewConfig::secondGeneration(formName, title);
     c.setUserFilter(std::move(filter));
-    c.filterSize = { 8070, 4860 };
+    c.filterSize = conditionFrameSize();
+    c.filterDrawing = conditionFrameDrawing();
     return c;
 }
 

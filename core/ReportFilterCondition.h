@@ -10,8 +10,9 @@
 //
 // A field's kind comes from its name's first three letters: "dat" a date, "num" and "ato" a
 // number, anything else text. Fields come only from the host's list and are quoted as
-// identifiers; a date is read day first and bound as a date; Like matches the typed text
-// literally. Rows join in order by their own And/Or, so And binds before Or.
+// identifiers; a date is read day first and bound as a date; Like on a date or a number is
+// equality, on a text it finds the typed text anywhere, literally. Rows join in order by their
+// own And/Or, so And binds before Or.
 
 #include "core/ReportFilter.h"
 #include "core/ReportViewConfig.h"
@@ -158,8 +159,15 @@ private:
     bool m_emptyEnter = false;
 };
 
+// The condition filter's dialog as drawn: the period on one line, the grid under it, Remove
+// Filter, OK and Cancel on the bottom line. A host's further list takes a line of its own above
+// the period and moves the rest one line down.
+QList<ReportViewConfig::DrawnControl> conditionFrameDrawing(bool hostList = false);
+// The face of that dialog (twips).
+QSize conditionFrameSize(bool hostList = false);
+
 // A second-generation view filtered on conditions (its ConditionFilter given): the filter shown at
-// load in its wide dialog, and the Filter button.
+// load in its wide dialog as drawn, and the Filter button.
 ReportViewConfig conditionView(const QString& formName, const QString& title, ReportViewConfig::FilterFactory filter);
 // Such a view that is a register: the column chooser too (widths kept at every close), with its
 // button after Clear Bookmarks.

@@ -57,6 +57,7 @@ using reportui::px;
 namespace {
 
 constexpr quint32 kWindowBack = 0x80000005;
+constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kBookmarkBack = 0xFF0000;
 constexpr quint32 kBookmarkFore = 0xFFFFFF;
@@ -465,8 +466,33 @@ void ReportView::buildFilterFrame()
         cmdOK->move(cmdOK->x() + shift, cmdOK->y());
         cmdCancel->move(cmdCancel->x() + shift, cmdCancel->y());
     }
+    // A frame its layout draws has every drawn control where the drawing puts it.
+    placeAsDrawn(frameFilter, m_config.filterDrawing);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void ReportView::placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::DrawnControl>& drawing)
+{
+    for (const auto& d : drawing) {
+        QWidget* w = frame->findChild<QWidget*>(d.name, Qt::FindDirectChildrenOnly);
+        if (!w)
+            continue;
+        if (!qobject_cast<QLabel*>(w))
+            w->setGeometry(px(d.twips.x()), px(d.twips.y()), px(d.twips.width()), px(d.twips.height()));
+    }
+    // A caption keeps its line's height, its words where the drawing has them, and reaches no
+    // further than the box after it; the view widens it as far as its words need once its font
+    // is set.
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const auto& d : drawing) {
+        auto* caption = frame->findChild<QLabel*>(d.name, Qt::FindDirectChildrenOnly);
+        if (!caption)
+            continue;
+        caption->move(px(d.twips.x()), px(d.twips.y() + d.twips.height() / 2) - caption->height() / 2);
+        const int right = nextOnLine(children, caption, nullptr);
+        caption->resize(qMax(1, qMin(px(d.twips.width()), right - caption->x())), caption->height());
+    }
 }
 
 void ReportView::buildFindFrame()
@@ -630,8 +656,10 @@ void ReportView::Form_Load()
     // Captions the fonts run wider than designed push the boxes beside them to the right, the
     // whole column together, so no caption is cut and the boxes stay in line.
     for (auto [frame, body] :
-        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } })
+        { std::pair { frameFilter, m_lblDialogFilter.value(0) }, std::pair { frameFind, m_lblDialogFind.value(0) } }) {
         widenCaptionColumn(frame, body);
+        widenLineCaptions(frame, body);
+    }
 
     struct Dress {
         QList<QLabel*>* labels;
@@ -649,9 +677,11 @@ void ReportView::Form_Load()
             for (QWidget* c : d.frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                 if (!d.labels->contains(qobject_cast<QLabel*>(c)) && !c->isHidden())
                     content |= c->geometry();
+            // A drawn dialog keeps its face where its controls lie within it.
+            const bool drawn = d.frame == frameFilter && !m_config.filterDrawing.isEmpty();
             if (!content.isEmpty())
-                body->resize(
-                    qMax(body->width(), content.right() + px(60)), qMax(body->height(), content.bottom() + px(90)));
+                body->resize(qMax(body->width(), content.right() + px(drawn ? 30 : 60)),
+                    qMax(body->height(), content.bottom() + px(drawn ? 30 : 90)));
         }
         FitFrameToDialogLabel(*d.labels, d.frame);
         MakeDialogOfLabel(
@@ -709,6 +739,32 @@ void ReportView::widenCaptionColumn(QWidget* frame, QWidget* body)
         if (auto* caption = qobject_cast<QLabel*>(w); caption && caption != body && caption->x() < column)
             caption->resize(qMax(caption->width(), qMin(caption->sizeHint().width(), column + deficit - caption->x())),
                 caption->height());
+}
+
+void ReportView::widenLineCaptions(QWidget* frame, QWidget* body)
+{
+    // A caption further along its line (the second box's of a line) is not in the column of
+    // captions: it too grows as far as its own box.
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : children) {
+        auto* caption = qobject_cast<QLabel*>(w);
+        if (!caption || caption == body || caption->text().isEmpty() || caption->wordWrap())
+            continue;
+        const int right = nextOnLine(children, caption, body);
+        if (right != std::numeric_limits<int>::max())
+            caption->resize(
+                qMax(caption->width(), qMin(caption->sizeHint().width(), right - caption->x())), caption->height());
+    }
+}
+
+int ReportView::nextOnLine(const QList<QWidget*>& children, const QWidget* caption, const QWidget* body)
+{
+    int right = std::numeric_limits<int>::max();
+    for (QWidget* o : children)
+        if (o != caption && o != body && !qobject_cast<QLabel*>(o) && !o->isHidden() && o->x() > caption->x()
+            && o->y() < caption->geometry().bottom() && o->geometry().bottom() > caption->y())
+            right = qMin(right, o->x());
+    return right;
 }
 
 QSize ReportView::sizeHint() const
@@ -1171,6 +1227,7 @@ void ReportView::FillReportGrid()
         AddTotalRows();
     if (m_config.summariesInGrid)
         FillSummaries(m_filter->parameters());
+    applyColumnTints();
     if (chkAutoRefresh->isChecked() && lngKeptRow > 0) {
         try {
             if (lngKeptRow < fGrid->rows())
@@ -1854,22 +1911,17 @@ void ReportView::applyHeaderBands()
     for (const auto& band : m_config.headerBands) {
         const int first = qMax(0, band.firstColumn);
         const int last = qMin(cols - 1, band.lastColumn);
-        if (first > last)
-            continue;
-        for (int c = first; c <= last; ++c) {
+        for (int c = first; c <= last; ++c)
             fGrid->setTextMatrix(0, c, band.caption);
-            fGrid->setRow(0);
-            fGrid->setCol(c);
-            fGrid->setCellAlignment(FlexGrid::AlignCenterCenter);
-        }
-        if (band.tint) {
-            for (int row = 0; row < 2; ++row) {
-                fGrid->setRow(row);
-                fGrid->setCol(first);
-                fGrid->setColSel(last);
-                fGrid->setCellBackColor(band.tint);
-            }
-        }
+    }
+    // Both heading rows, every cell of them, centred on the button face.
+    if (cols > 0) {
+        fGrid->setRow(0);
+        fGrid->setCol(0);
+        fGrid->setRowSel(1);
+        fGrid->setColSel(cols - 1);
+        fGrid->setCellAlignment(FlexGrid::AlignCenterCenter);
+        fGrid->setCellBackColor(kButtonFace);
     }
     fGrid->setRow(qMin(r, fGrid->rows() - 1));
     fGrid->setCol(qMin(kc, cols - 1));
@@ -1878,6 +1930,13 @@ void ReportView::applyHeaderBands()
     if (fGrid->mergeCells() == FlexGrid::MergeNever)
         fGrid->setMergeCells(FlexGrid::MergeRestrictRows);
     fGrid->setMergeRow(0, true);
+}
+
+void ReportView::applyColumnTints()
+{
+    for (const auto& tint : m_config.columnTints)
+        setCellLook(fGrid->fixedRows(), fGrid->rows() - 1, tint.firstColumn, tint.lastColumn,
+            ReportViewConfig::RowLook { tint.back, 0, false });
 }
 
 void ReportView::FillFilterList() { m_filter->fillLists(); }

@@ -212,8 +212,10 @@ protected:
     bool inCurrentBand(int row);
     // Whether the current column is one the blocks work in (blockColumns).
     bool inBlockColumns() const;
-    // Band captions into the top fixed row, merged and centred, the bands' tints on their heads.
+    // Band captions into the top fixed row, merged; both heading rows centred on the button face.
     void applyHeaderBands();
+    // The configured column tints over every row under the headings (after a load).
+    void applyColumnTints();
     // The band captions of a text page, centred over their columns (nothing without bands).
     void writeBandLine(clsZarelsReporting& rpt);
     // A data row's own look, painted back when the current-row band or a found cell leaves it;
@@ -224,6 +226,8 @@ protected:
     bool runGuarded(const std::function<void()>& step);
     void centreFrame(QWidget* frame);
     static void widenCaptionColumn(QWidget* frame, QWidget* body);
+    // Every caption of a dialog as wide as its words need, as far as the box after it allows.
+    static void widenLineCaptions(QWidget* frame, QWidget* body);
     void ApplyColumnSetting();
     void applyColumnChoice(bool byUser);
     virtual void PrintGridToCommonReport(bool Preview);
@@ -290,6 +294,11 @@ private:
     void buildUi();
     void buildButtonRow();
     void buildFilterFrame();
+    // The named controls of a dialog moved to where its drawing puts them.
+    static void placeAsDrawn(QWidget* frame, const QList<ReportViewConfig::DrawnControl>& drawing);
+    // The left edge of the nearest control (no caption, none hidden) to the right of a caption on
+    // its line; INT_MAX: none.
+    static int nextOnLine(const QList<QWidget*>& children, const QWidget* caption, const QWidget* body);
     void buildFindFrame();
     void buildTotalsFrame();
     void buildColsFrame();

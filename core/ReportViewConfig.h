@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -164,12 +165,18 @@ struct ReportViewConfig {
         bool isPlain() const { return back == 0 && fore == 0 && !bold; }
     };
     // A caption over a band of columns (first to last, inclusive) in a second fixed header row
-    // above the headings, merged and centred; the tint colours the band's header cells (0: none).
+    // above the headings; both heading rows stand centred on the button face.
     struct HeaderBand {
         QString caption;
         int firstColumn = 0;
         int lastColumn = 0;
-        quint32 tint = 0;
+    };
+    // A block of columns (first to last, inclusive) tinted on every row under the headings, the
+    // separator and total rows too; a colour reset paints it back.
+    struct ColumnTint {
+        int firstColumn = 0;
+        int lastColumn = 0;
+        quint32 back = 0;
     };
     // The common report's print widths (twips) for either orientation, and whether the landscape
     // box is kept under "<form>_chkOrientation".
@@ -389,6 +396,7 @@ struct ReportViewConfig {
     // below) and both prints set the captions over their columns; empty: one header row.
     // Adjacent bands need different captions, or they show as one.
     QList<HeaderBand> headerBands;
+    QList<ColumnTint> columnTints;
     // Under two heading rows the find list and the column chooser name a column by both rows
     // joined by a blank ("Pathai Briks", "Date "); off: by the lower row (the upper where that is
     // empty).
@@ -445,6 +453,14 @@ struct ReportViewConfig {
     QSize filterSize { 3750, 2280 };
     QSize findSize { 3915, 2340 };
     QSize totalsSize { 2505, 2130 };
+    // The filter frame as its layout draws it: each control by its name at Left, Top, Width and
+    // Height in twips within the frame (a caption by its Left and Top, as wide as its words), on
+    // a face of filterSize. Empty: the filter part's own layout, with OK and Cancel under it.
+    struct DrawnControl {
+        QString name;
+        QRect twips;
+    };
+    QList<DrawnControl> filterDrawing;
     // The grid's rows before the first load, its heading rows among them (the rest empty); 0: the
     // heading rows alone.
     int rowsAtOpening = 0;

@@ -68,7 +68,9 @@ ReportViewConfig frmViewJalaiStockReport::config()
     c.formatString = QStringLiteral("< Stock Start |< Finished Date |< Gher No |< Stock Location |> Weight |< stock "
                                     "Status |< Stock Source |> Stock Voucher No |> Total Lines ");
     c.widthFactors = { 0.09, 0.09, 0.15, 0.1, 0.07, 0.08, 0.13, 0, 0.08 };
-    c.filterSize = { 8070, 5310 };
+    // The item's list on a line of its own above the period.
+    c.filterSize = conditionFrameSize(true);
+    c.filterDrawing = conditionFrameDrawing(true);
     c.totalRows = true;
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),
         { { 4, QStringLiteral("Weight") }, { kTotalLines, QStringLiteral("Total Lines Burn") } });

@@ -30,8 +30,10 @@ ReportViewConfig frmViewPamayashandBharaiDetail::config()
     c.query = QStringLiteral("PamayashBharaiDetail");
     c.setUserFilter(PeriodFilter::factory());
     c.formatString = QStringLiteral("|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total");
-    c.headerBands = { { QStringLiteral("Date"), 0, 0, 0 }, { QStringLiteral("Pamayash"), 1, 3, 0xF5ECFD },
-        { QStringLiteral("Dhuhai"), 4, 6, 0 }, { QStringLiteral("Kharaba"), 7, 9, 0xF5ECFD } };
+    c.headerBands = { { QStringLiteral("Date"), 0, 0 }, { QStringLiteral("Pamayash"), 1, 3 },
+        { QStringLiteral("Dhuhai"), 4, 6 }, { QStringLiteral("Kharaba"), 7, 9 } };
+    // Under the headings the pamayash and the kharaba stand on pink, every row down to the last.
+    c.columnTints = { { 1, 3, 0xF5ECFD }, { 7, 9, 0xF5ECFD } };
     c.widthFactors = { 0.06, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661, 0.0535055350553506,
         0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041, 0.0608856088560886 };
     // The dates and "Grand Total" whole at any width of the window.

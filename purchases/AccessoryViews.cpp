@@ -106,7 +106,9 @@ ReportViewConfig frmViewItemWisePurchRegr::config()
         0.0434027777777778, 0.0238715277777778, 0.0368923611111111, 0.0705295138888889, 0.0748697916666667,
         0.0401475694444444, 0.0792100694444444, 0.0835503472222222, 0.0499131944444444, 0.0477430555555556,
         0.0423177083333333, 0.05859375 };
-    c.filterSize = { 8070, 5400 };
+    // The item's list on a line of its own above the period.
+    c.filterSize = conditionFrameSize(true);
+    c.filterDrawing = conditionFrameDrawing(true);
     c.totalRows = true;
     // The rate columns (unit, rate, tax rate) are never summed.
     c.addSumsAndRangeTotals(QStringLiteral("#0.00"),

@@ -32,6 +32,8 @@ ReportViewConfig frmViewMittiTransaction::config()
                                               { QStringLiteral("Remarks"), QStringLiteral("strRemarks") },
                                           },
         .source = QStringLiteral("View_Mitti_Transaction") }));
+    c.filterSize = conditionFrameSize();
+    c.filterDrawing = conditionFrameDrawing();
     c.formatString = QStringLiteral("> Voucher No |< Date |< Location From |< Vehicle No |< Challan No |< Material "
                                     "Type |< Time |> Material Feet |< Unloaded Location |< loadedby |< Remarks");
     // Without kept widths the columns fit their texts; kept widths apply at every format.
@@ -168,6 +170,9 @@ ReportViewConfig frmViewDateWiseVehicleRound::config()
         .source = QStringLiteral("DateWiseVehicleWiseRawMtrl"),
         .nameList = locations,
         .nameAfterPeriod = true }));
+    // The location's list on a line of its own above the period.
+    c.filterSize = conditionFrameSize(true);
+    c.filterDrawing = conditionFrameDrawing(true);
     c.headingsFromQuery = true;
     // Without kept widths the date, total and location columns take their shares of the grid and
     // each vehicle column the width of its heading; kept widths apply at every format.
@@ -193,8 +198,9 @@ void frmViewDateWiseVehicleRound::FillFilterList()
     for (; !rst->eof(); rst->moveNext())
         m_vehicles << rst->value(0).toString();
     QList<reportcondition::Criterion> criteria = roundCriteria();
+    // A vehicle's trips compare as figures ("3" is below "10"); Like finds the trips as written.
     for (const QString& v : std::as_const(m_vehicles))
-        criteria << reportcondition::Criterion { v, v, reportcondition::Kind::Number };
+        criteria << reportcondition::Criterion { v, v, reportcondition::Kind::Number, {}, true };
     if (auto* conditions = dynamic_cast<ConditionFilter*>(filter()))
         conditions->setCriteria(criteria);
 }

@@ -54,7 +54,8 @@ ReportViewConfig frmViewPurchRegisterSummarized::config()
     // The full row with "&Highlighted" after Auto Fit: a right click marks a row.
     c.buttons = ReportViewConfig::standardButtons(true);
     c.buttons.insert(5, ReportViewConfig::highlightedButton());
-    c.filterSize = { 8070, 4860 };
+    c.filterSize = conditionFrameSize();
+    c.filterDrawing = conditionFrameDrawing();
     // The common report shares 11000 twips in portrait, 16000 in landscape, its address line names
     // the district; the box is kept.
     c.print = { 11000, 16000, true };

@@ -36,7 +36,15 @@ ReportViewConfig agentSummary(const QString& form, const QString& caption, const
         {} };
     c.setUserFilter(
         [agents, agentSeparator] { return std::make_unique<AgentAfterPeriodFilter>(agents, agentSeparator); });
-    c.filterSize = { 4545, 2865 };
+    c.filterSize = { 4410, 2640 };
+    c.filterDrawing = { { QStringLiteral("lblstrAgent"), { 270, 525, 420, 195 } },
+        { QStringLiteral("strAgent"), { 1110, 465, 2970, 315 } },
+        { QStringLiteral("lbldatStartDate"), { 270, 930, 720, 195 } },
+        { QStringLiteral("datStartDate"), { 1110, 885, 1050, 285 } },
+        { QStringLiteral("lbldatEndDate"), { 270, 1335, 675, 195 } },
+        { QStringLiteral("datEndDate"), { 1110, 1305, 1050, 285 } },
+        { QStringLiteral("cmdOK"), { 2190, 2085, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 3165, 2085, 870, 345 } } };
     c.totalRows = true;
     c.formatString = QStringLiteral("< Date |< Pather Name |> ") + bricksHeading + QStringLiteral(" |> ") + tilesHeading
         + QStringLiteral(" |> Brik Amount |> Tile Amount |> Labour");
@@ -69,7 +77,16 @@ ReportViewConfig frmViewPatherAgentWisePatherSummary::config()
         QStringLiteral("Pather Agent Wise Summary (Labour on Carried Items)"), QStringLiteral(" , Agent : "),
         QStringLiteral("RegisterOfAgent"), QStringLiteral("Total Briks"), QStringLiteral("Total Tiles"),
         QStringLiteral("txtTotalBriks"), QStringLiteral("txtTotalTiles"));
-    c.filterSize = { 4905, 2625 };
+    // A larger dialog, its fields further right and down.
+    c.filterSize = { 4770, 2280 };
+    c.filterDrawing = { { QStringLiteral("lblstrAgent"), { 390, 765, 420, 195 } },
+        { QStringLiteral("strAgent"), { 1230, 705, 3210, 315 } },
+        { QStringLiteral("lbldatStartDate"), { 390, 1170, 720, 195 } },
+        { QStringLiteral("datStartDate"), { 1230, 1125, 1170, 285 } },
+        { QStringLiteral("lbldatEndDate"), { 390, 1575, 675, 195 } },
+        { QStringLiteral("datEndDate"), { 1230, 1545, 1170, 285 } },
+        { QStringLiteral("cmdOK"), { 2550, 1845, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 3525, 1845, 870, 345 } } };
     // The rows of one date are one block, painted together; an arrow key enters the next date's
     // block row by row.
     c.blockKeyColumn = 0;

@@ -24,6 +24,15 @@ ReportViewConfig frmViewPatherWiseDailyReport1::config()
                                            { QStringLiteral("Location Name"), QStringLiteral("strLocationName") } },
                 .source = QStringLiteral("PatherWisedailyReport") }));
     c.query = QStringLiteral("PatherWisedailyReport");
+    // Its own drawing: wider date boxes, the grid a little higher.
+    c.filterDrawing = { { QStringLiteral("lbldatStartDate"), { 390, 765, 720, 195 } },
+        { QStringLiteral("datStartDate"), { 1230, 705, 2010, 285 } },
+        { QStringLiteral("lbldatEndDate"), { 3420, 765, 915, 195 } },
+        { QStringLiteral("datEndDate"), { 4245, 705, 2010, 285 } },
+        { QStringLiteral("fgCondition"), { 180, 1110, 7755, 2895 } },
+        { QStringLiteral("cmdRemoveFilter"), { 180, 4365, 1440, 345 } },
+        { QStringLiteral("cmdOK"), { 5910, 4365, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 6885, 4365, 870, 345 } } };
     c.totalRows = true;
     c.autoFitWithoutSetting = true;
     c.formatString = QStringLiteral("< Contractor Name |< Pather Name |< Location Name |> Bricks |> Tiles |> Total");
@@ -142,7 +151,13 @@ ReportViewConfig frmViewPatherWiseDailyReport::config()
                              "strContracterName FROM PatherWisedailyReport GROUP BY strPatherName, strContracterName "
                              "ORDER BY strPatherName, strContracterName");
     c.setUserFilter(PeriodFilter::factory());
-    c.filterSize = { 4245, 2625 };
+    c.filterSize = { 4170, 2280 };
+    c.filterDrawing = { { QStringLiteral("lbldatStartDate"), { 390, 765, 720, 195 } },
+        { QStringLiteral("datStartDate"), { 1230, 705, 1470, 285 } },
+        { QStringLiteral("lbldatEndDate"), { 390, 1170, 675, 195 } },
+        { QStringLiteral("datEndDate"), { 1230, 1125, 1470, 285 } },
+        { QStringLiteral("cmdOK"), { 2190, 1845, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 3165, 1845, 870, 345 } } };
     c.totalRows = true;
     c.formatString = QStringLiteral("< Pather Name |> Total Bricks |> Total Tiles |< Contracter Name");
     c.widthFactors = { 0.133910317568488, 0.143110263050293, 0.132888101403844, 0.165599018672482 };

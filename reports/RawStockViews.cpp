@@ -19,16 +19,13 @@ constexpr quint32 kPink = 0xF5ECFD;
 const QString kBricks = QStringLiteral("Bricks");
 const QString kTiles = QStringLiteral("Tiles");
 
-// The pather views tint blocks of columns under their headings, separator and total included;
-// the heading rows themselves stay on the button face.
-void tintColumnBlocks(ReportView& view, const QList<QPair<int, int>>& blocks)
+// Blocks of columns on pink under the headings, separator and total rows included.
+QList<ReportViewConfig::ColumnTint> pinkColumns(const QList<QPair<int, int>>& blocks)
 {
-    FlexGrid& g = *view.fGrid;
-    if (g.rows() <= g.fixedRows())
-        return;
+    QList<ReportViewConfig::ColumnTint> tints;
     for (const auto& [first, last] : blocks)
-        if (last < g.cols())
-            view.setCellLook(g.fixedRows(), g.rows() - 1, first, last, ReportViewConfig::RowLook { kPink, 0, false });
+        tints << ReportViewConfig::ColumnTint { first, last, kPink };
+    return tints;
 }
 
 // Both heading rows head each printed column, joined by `joint` on the page print, one line each
@@ -39,10 +36,12 @@ void bothHeadingRowsPrinted(ReportViewConfig& c, const QString& joint)
     c.print.textHeadings = ReportViewConfig::PrintPolicy::TextHeadings::BothRows;
 }
 
-// Bricks over columns 1 to 4 and tiles over 5 to 8, as both location views show them.
-QList<ReportViewConfig::HeaderBand> bricksAndTilesBands()
+// Bricks over columns 1 to 4 and tiles over 5 to 8, as both location views show them; under
+// the headings the bricks and the grand total (column 9) stand on pink.
+void bricksAndTilesBands(ReportViewConfig& c)
 {
-    return { { kBricks, 1, 4, kPink }, { kTiles, 5, 8, 0 } };
+    c.headerBands = { { kBricks, 1, 4 }, { kTiles, 5, 8 } };
+    c.columnTints = pinkColumns({ { 1, 4 }, { 9, 9 } });
 }
 
 QList<db::QueryParameter> withSpare(QList<db::QueryParameter> params)
@@ -109,7 +108,7 @@ ReportViewConfig frmViewLocWiseStkSmry::config()
     c.query = QStringLiteral("LocWiseRawStkSmry_Final");
     c.setFixedFilter(FinancialYearFilter::factory());
     c.formatString = QStringLiteral("<Location Name|>Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total");
-    c.headerBands = bricksAndTilesBands();
+    bricksAndTilesBands(c);
     c.widthFactors = { 0.116236162361624, 0.0590405904059041, 0.0590405904059041, 0.0608856088560886,
         0.0498154981549815, 0.0498154981549815, 0.0516605166051661, 0.0535055350553506, 0.0535055350553506,
         0.0553505535055351 };
@@ -142,7 +141,7 @@ ReportViewConfig frmViewLocWiseRawStockLedger::config()
     // The voucher reference (number and source letter) rides hidden after the grand total. The
     // bricks opening keeps the grid's general alignment, so the text page prints it as shown.
     c.formatString = QStringLiteral("<Date|Opening|>IN|>OUT|>Closing|>Opening|>IN|>OUT|>Closing|>Grand Total|<Ref");
-    c.headerBands = bricksAndTilesBands();
+    bricksAndTilesBands(c);
     c.widthFactors = { 0.0627306273062731, 0.0756457564575646, 0.0756457564575646, 0.0756457564575646,
         0.0645756457564576, 0.0811808118081181, 0.0793357933579336, 0.0830258302583026, 0.0738007380073801,
         0.0645756457564576, 0 };
@@ -372,9 +371,10 @@ ReportViewConfig frmViewPthWiseRawStockLedger::config()
     c.formatString = QStringLiteral("<Date|<ID|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks|>Tiles|>Total|>Briks "
                                     "Amt|>Tiles Amt|>Total|>Paid|>Balance");
     // The hidden ID column is headed "ID" in both rows, as the find list names it.
-    c.headerBands = { { QStringLiteral("ID"), 1, 1, 0 }, { QStringLiteral("Pathai"), 2, 4, 0 },
-        { QStringLiteral("Pamayash"), 5, 7, 0 }, { QStringLiteral("Kachi Bharai"), 8, 10, 0 },
-        { QStringLiteral("Payment"), 11, 15, 0 } };
+    c.headerBands
+        = { { QStringLiteral("ID"), 1, 1 }, { QStringLiteral("Pathai"), 2, 4 }, { QStringLiteral("Pamayash"), 5, 7 },
+              { QStringLiteral("Kachi Bharai"), 8, 10 }, { QStringLiteral("Payment"), 11, 15 } };
+    c.columnTints = pinkColumns({ { 2, 4 }, { 8, 10 } });
     c.columnNamesJoinHeadingRows = true;
     c.widthFactors = QList<double>(16, 0.06);
     c.widthFactors[1] = 0;
@@ -415,7 +415,6 @@ void frmViewPthWiseRawStockLedger::LoadRows(const QList<db::QueryParameter>& par
 void frmViewPthWiseRawStockLedger::AddTotalRows()
 {
     ReportView::AddTotalRows();
-    tintColumnBlocks(*this, { { 2, 4 }, { 8, 10 } });
     FlexGrid& g = *fGrid;
     const int total = g.rows() - 1;
     if (g.cols() > 15)
@@ -443,10 +442,11 @@ ReportViewConfig frmViewPatherWiseRawStockSummary::config()
     format += QStringLiteral("|>Brick Amt|>Tile Amt|>Total|>Paid|>Balance");
     c.formatString = format;
     // The link band's caption follows the pay basis (FormatReportGrid).
-    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Pamayash"), 4, 6, 0 },
-        { QStringLiteral("Dhuhai"), 7, 9, 0 }, { QStringLiteral("Kharaba"), 10, 12, 0 },
-        { QStringLiteral("Closing"), 13, 15, 0 }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18, 0 },
-        { QStringLiteral("Payment"), 19, 23, 0 } };
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3 }, { QStringLiteral("Pamayash"), 4, 6 },
+        { QStringLiteral("Dhuhai"), 7, 9 }, { QStringLiteral("Kharaba"), 10, 12 },
+        { QStringLiteral("Closing"), 13, 15 }, { QStringLiteral("Dhuhai + Pamayash"), 16, 18 },
+        { QStringLiteral("Payment"), 19, 23 } };
+    c.columnTints = pinkColumns({ { 1, 3 }, { 7, 9 }, { 13, 15 }, { 19, 23 } });
     c.columnNamesJoinHeadingRows = true;
     const QList<int> k = { 63, 27, 27, 28, 29, 29, 30, 32, 32, 33, 32, 31, 32, 32, 31, 32, 32, 32, 32, 32, 32, 32, 32, 32 };
     for (int w : k)
@@ -518,12 +518,6 @@ void frmViewPatherWiseRawStockSummary::LoadRows(const QList<db::QueryParameter>&
     g.setRedraw(true);
 }
 
-void frmViewPatherWiseRawStockSummary::AddTotalRows()
-{
-    ReportView::AddTotalRows();
-    tintColumnBlocks(*this, { { 1, 3 }, { 7, 9 }, { 13, 15 }, { 19, 23 } });
-}
-
 void frmViewPatherWiseRawStockSummary::FormatReportGrid()
 {
     ReportView::FormatReportGrid();
@@ -546,12 +540,6 @@ frmViewPatherWiseRawStockSummary_Old::frmViewPatherWiseRawStockSummary_Old(QWidg
 {
 }
 
-void frmViewPatherWiseRawStockSummary_Old::AddTotalRows()
-{
-    ReportView::AddTotalRows();
-    tintColumnBlocks(*this, { { 1, 3 }, { 7, 9 } });
-}
-
 ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
 {
     ReportViewConfig c = ReportViewConfig::firstGeneration(
@@ -562,8 +550,9 @@ ReportViewConfig frmViewPatherWiseRawStockSummary_Old::config()
     for (int group = 0; group < 4; ++group)
         format += QStringLiteral("|>Briks|>Tiles|>Total");
     c.formatString = format;
-    c.headerBands = { { QStringLiteral("Pathai"), 1, 3, 0 }, { QStringLiteral("Dhuhai"), 4, 6, 0 },
-        { QStringLiteral("Kharaba"), 7, 9, 0 }, { QStringLiteral("Closing"), 10, 12, 0 } };
+    c.headerBands = { { QStringLiteral("Pathai"), 1, 3 }, { QStringLiteral("Dhuhai"), 4, 6 },
+        { QStringLiteral("Kharaba"), 7, 9 }, { QStringLiteral("Closing"), 10, 12 } };
+    c.columnTints = pinkColumns({ { 1, 3 }, { 7, 9 } });
     c.columnNamesJoinHeadingRows = true;
     c.widthFactors = { 0.116236162361624, 0.0498154981549815, 0.0498154981549815, 0.0516605166051661,
         0.0535055350553506, 0.0535055350553506, 0.0553505535055351, 0.0590405904059041, 0.0590405904059041,

@@ -15,9 +15,6 @@ class frmViewPatherWiseRawStockSummary_Old : public ReportView {
 public:
     explicit frmViewPatherWiseRawStockSummary_Old(QWidget* parent = nullptr);
     static ReportViewConfig config();
-
-protected:
-    void AddTotalRows() override;
 };
 
 struct frmViewRawStorageWiseStkSmry {
@@ -79,7 +76,6 @@ public:
 
 protected:
     void LoadRows(const QList<db::QueryParameter>& params) override;
-    void AddTotalRows() override;
     void FormatReportGrid() override;
     DrillTarget drillTargetFor(int row) const override;
 };

@@ -39,6 +39,7 @@ ReportViewConfig frmViewDateWiseDhuhaiRegister2::config()
     pawa.figuresRight = false;
     c.summaries = { carriers, pawa };
     c.summariesInGrid = true;
-    c.filterSize = { 8070, 4860 };
+    c.filterSize = conditionFrameSize();
+    c.filterDrawing = conditionFrameDrawing();
     return c;
 }

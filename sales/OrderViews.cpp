@@ -81,6 +81,10 @@ ReportViewConfig frmViewOrderRegister::config()
             QStringLiteral("SELECT DISTINCT strLedgerName FROM Ac_LedgerMaster ORDER BY strLedgerName"),
             QStringLiteral(" of ") }));
     c.filterSize = QSize(5970, 2280);
+    c.filterDrawing = { { QStringLiteral("lblstrPartyName"), { 390, 765, 825, 195 } },
+        { QStringLiteral("strPartyName"), { 1350, 705, 4290, 315 } },
+        { QStringLiteral("cmdOK"), { 3870, 1845, 960, 345 } },
+        { QStringLiteral("cmdCancel"), { 4845, 1845, 870, 345 } } };
     c.currentRowBand = false;
     // Balance rows after each order and an overall one.
     c.totalRows = true;

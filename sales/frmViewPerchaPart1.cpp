@@ -139,9 +139,9 @@ ReportViewConfig frmViewPerchaPart1::config()
     c.widthFactors = { 29 / 1160.0, 119 / 1160.0, 60 / 1160.0, 46 / 1160.0, 126 / 1160.0, 56 / 1160.0, 37 / 1160.0,
         77 / 1160.0, 129 / 1160.0, 48 / 1160.0, 0 };
     // The challan band runs to the last column, however many items the period sold.
-    c.headerBands = { { QStringLiteral("Cash Sale"), CSVno, CSAmount, kCashSale },
-        { QStringLiteral("Credit Sale"), CrVNo, CrAmount, kCredit },
-        { QStringLiteral("Challan"), ChVNo, std::numeric_limits<int>::max(), kChallan } };
+    c.headerBands
+        = { { QStringLiteral("Cash Sale"), CSVno, CSAmount }, { QStringLiteral("Credit Sale"), CrVNo, CrAmount },
+              { QStringLiteral("Challan"), ChVNo, std::numeric_limits<int>::max() } };
     return c;
 }
 

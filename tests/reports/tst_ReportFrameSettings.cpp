@@ -64,7 +64,8 @@ ReportViewConfig bandConfig()
 {
     ReportViewConfig c = linesByPather();
     c.formName = QStringLiteral("frmViewLinesByPatherBands");
-    c.headerBands = { { QStringLiteral("Who"), 0, 0, 0 }, { QStringLiteral("Moulding"), 1, 2, kBandTint } };
+    c.headerBands = { { QStringLiteral("Who"), 0, 0 }, { QStringLiteral("Moulding"), 1, 2 } };
+    c.columnTints = { { 1, 2, kBandTint } };
     return c;
 }
 
@@ -79,7 +80,7 @@ public:
         c.widthFactors = { 0.3, 0.2, 0.2, 0.2 };
         c.subTotalColumn = -1;
         c.totalRows = false;
-        c.headerBands = { { QStringLiteral("Months"), 1, 2, 0 } };
+        c.headerBands = { { QStringLiteral("Months"), 1, 2 } };
         return c;
     }
     CrossTabBands()
@@ -304,8 +305,9 @@ private slots:
         QCOMPARE(data->field(2).text(), QStringLiteral("800"));
     }
 
-    // Band captions sit in a fixed row above the headings, merged, centred and tinted; the data
-    // and the frame's own uses of the headings are where they were.
+    // Band captions sit in a fixed row above the headings, merged; both rows centred on the
+    // button face, the tinted columns tinted under them down to the Total row; the data and the
+    // frame's own uses of the headings are where they were.
     void bandCaptionsOverTheHeadings()
     {
         ReportView* v = openView(bandConfig());
@@ -321,13 +323,20 @@ private slots:
         QCOMPARE(g->textMatrix(2, 0), QStringLiteral("Ram Lal Pather"));
         QCOMPARE(g->textMatrix(4, 0), QStringLiteral("Sub Total"));
         QCOMPARE(g->textMatrix(g->rows() - 1, 2), QStringLiteral("3000"));
-        QCOMPARE(lookAt(0, 1, v).back, kBandTint);
-        QCOMPARE(lookAt(1, 2, v).back, kBandTint);
-        QVERIFY(lookAt(0, 0, v).back != kBandTint);
+        for (int r : { 0, 1 })
+            for (int c : { 0, 1, 2 })
+                QCOMPARE(lookAt(r, c, v).back, quint32(0x8000000F));
+        const int total = g->rows() - 1;
+        QCOMPARE(lookAt(total, 1, v).back, kBandTint);
+        QCOMPARE(lookAt(total - 1, 2, v).back, kBandTint);
+        QVERIFY(lookAt(total, 0, v).back != kBandTint);
         v->blnEnterCellOn = false;
-        g->setRow(0);
-        g->setCol(1);
-        QCOMPARE(g->cellAlignment(), int(FlexGrid::AlignCenterCenter));
+        for (int r : { 0, 1 })
+            for (int c : { 0, 1, 2 }) {
+                g->setRow(r);
+                g->setCol(c);
+                QCOMPARE(g->cellAlignment(), int(FlexGrid::AlignCenterCenter));
+            }
         v->blnEnterCellOn = true;
         QCOMPARE(v->lstFind->itemText(0), QStringLiteral("Pather "));
         // A reload keeps one band row over one heading row.
