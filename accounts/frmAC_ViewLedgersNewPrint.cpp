@@ -570,16 +570,17 @@ void frmAC_ViewLedgersNew::Timer1_Timer()
         m_seriesRunning = false;
         cmdCancelPrinting->hide();
     }
-    const QString shown = paramLedgerID->textMatrix(row, 0);
-    const QString name = paramLedgerID->textMatrix(row, 1);
-    paramLedgerID->setText(shown);
-    paramLedgerID->setRow(row);
-    // The filter's own message has spoken; Cancel Printing stays as it was.
+    // Checked before the ledger is taken up: refused, the list and the grid stay as they were, the
+    // filter's own message has spoken and Cancel Printing stays as it was.
     if (!ValidateFilter()) {
         Timer1->stop();
         m_seriesRunning = false;
         return;
     }
+    const QString shown = paramLedgerID->textMatrix(row, 0);
+    const QString name = paramLedgerID->textMatrix(row, 1);
+    paramLedgerID->setText(shown);
+    paramLedgerID->setRow(row);
     cmdOK_Click();
     if (Timer1->isActive())
         paramLedgerID->setRow(row + 1);

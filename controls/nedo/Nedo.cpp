@@ -2,9 +2,11 @@
 
 #include "controls/nedo/NedoText.h"
 #include "controls/nedo/NedoTextBox.h"
+#include "platform/runtime/TextLength.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/ControlCaption.h"
 #include "platform/ui/DisabledFocus.h"
+#include "platform/ui/LengthGuard.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
@@ -85,21 +87,6 @@ void checkBoxValue(int value, std::initializer_list<int> allowed, const char* pr
         throw vb::Error(380, source);
 }
 
-// Keeps the box within its length for every way a text comes in (typing, a paste, a drop, composed
-// input, the control's and the form's own writes).
-class LengthGuard : public QValidator {
-public:
-    LengthGuard(QObject* parent, std::function<State(QString&, int&)> fit)
-        : QValidator(parent)
-        , m_fit(std::move(fit))
-    {
-    }
-    State validate(QString& input, int& pos) const override { return m_fit(input, pos); }
-
-private:
-    std::function<State(QString&, int&)> m_fit;
-};
-
 float toTwips(qreal pixels) { return float(ui::twips::fromPixels(pixels)); }
 
 qint16 int16(int value) { return static_cast<qint16>(value); }
@@ -113,7 +100,7 @@ Nedo::Nedo(QWidget* parent)
     txtTextBox->setObjectName(QStringLiteral("txtTextBox"));
     txtTextBox->setMaxLength(32767);
     txtTextBox->setValidator(
-        new LengthGuard(txtTextBox, [this](QString& input, int& pos) { return fitToLength(input, pos); }));
+        new ui::LengthGuard(txtTextBox, [this](QString& input, int& pos) { return fitToLength(input, pos); }));
     txtTextBox->setAcceptDrops(false);
     setFocusProxy(txtTextBox);
     setFocusPolicy(Qt::StrongFocus);
@@ -827,29 +814,7 @@ QValidator::State Nedo::fitToLength(QString& input, int& pos)
     if (m_MaxLength <= 0 || NedoText::characterCount(input) <= m_MaxLength)
         return QValidator::Acceptable;
     const QString& before = m_TextBeforeEdit;
-    const qsizetype shorter = std::min(before.size(), input.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == input[start])
-        ++start;
-    qsizetype tail = 0;
-    while (tail < shorter - start && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-        ++tail;
-    if (start > 0 && input[start - 1].isHighSurrogate())
-        --start;
-    if (tail > 0 && input[input.size() - tail].isLowSurrogate())
-        --tail;
-    const QString head = input.left(start);
-    const QString rest = input.right(tail);
-    const int room = m_MaxLength - NedoText::characterCount(head) - NedoText::characterCount(rest);
-    QString result;
-    if (room < 0) {
-        result = NedoText::fitted(input, m_MaxLength);
-        pos = int(result.size());
-    } else {
-        const QString piece = NedoText::fitted(input.mid(start, input.size() - start - tail), room);
-        result = head + piece + rest;
-        pos = int(head.size() + piece.size());
-    }
+    const QString result = textlength::fittedEdit(before, input, m_MaxLength, pos);
     const bool clerk = !m_Writing && !m_Reading;
     if (clerk && !m_CutToTell) {
         m_CutToTell = true;

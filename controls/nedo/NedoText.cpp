@@ -1,9 +1,9 @@
 #include "controls/nedo/NedoText.h"
 
+#include "platform/runtime/TextLength.h"
 #include "platform/runtime/vb.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <QVariant>
 
 namespace {
@@ -216,27 +216,6 @@ QDate NedoText::today() { return g_today.isValid() ? g_today : vb::today(); }
 
 void NedoText::setToday(const QDate& date) { g_today = date; }
 
-int NedoText::characterCount(const QString& text)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    return count;
-}
+int NedoText::characterCount(const QString& text) { return textlength::characterCount(text); }
 
-QString NedoText::fitted(const QString& text, int most)
-{
-    if (characterCount(text) <= most)
-        return text;
-    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    int count = 0;
-    for (qsizetype next = whole.toNextBoundary(); next > 0; next = whole.toNextBoundary()) {
-        count += characterCount(text.mid(end, next - end));
-        if (count > most)
-            break;
-        end = next;
-    }
-    return text.left(end);
-}
+QString NedoText::fitted(const QString& text, int most) { return textlength::fitted(text, most); }

@@ -2,8 +2,11 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/FlexGridModel.h"
+#include "platform/runtime/TextLength.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/DisabledFocus.h"
+#include "platform/ui/LengthGuard.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -23,6 +26,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -87,6 +91,10 @@ void Pikro::buildUi()
     m_box->setObjectName(QStringLiteral("txtSearch"));
     m_box->setFrame(false);
     m_box->installEventFilter(this);
+    m_box->setMaxLength(32767);
+    m_box->setValidator(
+        new ui::LengthGuard(m_box, [this](QString& input, int& pos) { return fitToLength(input, pos); }));
+    connect(m_box, &QLineEdit::textChanged, this, [this] { m_textBeforeEdit = m_box->text(); });
     connect(m_box, &QLineEdit::textChanged, this, &Pikro::txtSearch_Change);
     setFocusProxy(m_box);
     ui::moveFocusOnWhenDisabled(this);
@@ -931,8 +939,13 @@ bool Pikro::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == m_box) {
+        if (event->type() == ui::MsgBox::answeredEvent()) {
+            boxMessageAnswered();
+            return true;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
+            m_caretPlaced = false;
             return boxKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
             m_typingKey = false;
@@ -944,6 +957,7 @@ bool Pikro::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         case QEvent::FocusIn:
+            m_caretPlaced = false;
             // The whole text is selected, caret at its start; after the box's own focus
             // handling, which selects with the caret at the end.
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
@@ -1706,15 +1720,65 @@ void Pikro::setLocked(bool on)
     m_grid->setEnabled(!on);
     markChanged("Locked");
 }
-int Pikro::maxLength() const
-{
-    // The box's 0 means no limit.
-    return m_box->maxLength() >= 32767 ? 0 : m_box->maxLength();
-}
 void Pikro::setMaxLength(int n)
 {
-    m_box->setMaxLength(n <= 0 ? 32767 : n);
+    applyMaxLength(n);
     markChanged("MaxLength");
+}
+
+// The inner box counts 16-bit units: it gets room for the length in characters of any kind, which
+// fitToLength keeps to. A text longer than a new length is cut to it.
+void Pikro::applyMaxLength(int n)
+{
+    m_maxLength = std::max(0, n);
+    const qint64 units = 2LL * m_maxLength + 2;
+    m_box->setMaxLength(int(std::clamp<qint64>(units, 32767, INT_MAX)));
+    if (m_maxLength > 0 && textlength::characterCount(m_box->text()) > m_maxLength) {
+        const QScopedValueRollback<bool> host(m_hostWriting, true);
+        m_box->setText(textlength::fitted(m_box->text(), m_maxLength));
+    }
+}
+
+// The edit under way is cut to the room the box has left, where a whole character ends; a
+// clerk's edit cut so is told once it is over. The host's and the control's own writes are cut
+// without a word.
+QValidator::State Pikro::fitToLength(QString& input, int& pos)
+{
+    if (m_maxLength <= 0 || textlength::characterCount(input) <= m_maxLength)
+        return QValidator::Acceptable;
+    const QString result = textlength::fittedEdit(m_textBeforeEdit, input, m_maxLength, pos);
+    const bool clerk = m_searchEnabled && (m_typingKey || !m_hostWriting);
+    if (clerk && result == m_textBeforeEdit)
+        return QValidator::Invalid; // a key into a full box: it did not come, which the clerk sees
+    if (clerk && !m_cutToTell) {
+        m_cutToTell = true;
+        QMetaObject::invokeMethod(this, &Pikro::tellCutAtLength, Qt::QueuedConnection);
+    }
+    input = result;
+    return QValidator::Acceptable;
+}
+
+void Pikro::tellCutAtLength()
+{
+    m_cutToTell = false;
+    const QString caption = ui::controlCaption(this);
+    ui::MsgBox::show((caption.isEmpty() ? QStringLiteral("This box") : caption)
+            + QStringLiteral(" holds at most %1 characters.").arg(m_maxLength),
+        vbOKOnly | vbInformation, QStringLiteral("Information!"));
+    // The clerk goes on after what went in.
+    m_caretPlaced = true;
+}
+
+// A message answered while the clerk was in the box: kept there (or put back) after a refusal, the
+// box takes the focus as given back and selects its whole text as on entry, unless the step placed
+// the caret itself.
+void Pikro::boxMessageAnswered()
+{
+    const bool placed = m_caretPlaced;
+    m_caretPlaced = false;
+    if (placed || m_box->window()->focusWidget() != m_box || !m_box->isEnabled() || !m_box->isVisible())
+        return;
+    m_box->setSelection(int(m_box->text().size()), -int(m_box->text().size()));
 }
 int Pikro::mouseCol() const { return m_grid->mouseCol(); }
 bool Pikro::mergeRow(int r) const { return m_grid->mergeRow(r); }
@@ -1820,18 +1884,21 @@ void Pikro::setSelText(const QString& text)
 {
     const QScopedValueRollback<bool> host(m_hostWriting, true);
     m_box->insert(text);
+    m_caretPlaced = true;
 }
 int Pikro::selStart() const { return m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(); }
 void Pikro::setSelStart(int start)
 {
     m_box->deselect();
     m_box->setCursorPosition(std::clamp(start, 0, int(m_box->text().size())));
+    m_caretPlaced = true;
 }
 int Pikro::selLength() const { return m_box->hasSelectedText() ? int(m_box->selectedText().size()) : 0; }
 void Pikro::setSelLength(int length)
 {
     const int start = selStart();
     m_box->setSelection(start, std::clamp(length, 0, int(m_box->text().size()) - start));
+    m_caretPlaced = true;
 }
 int Pikro::selectionMode() const { return m_grid->selectionMode(); }
 void Pikro::setSelectionMode(int mode)
@@ -2077,8 +2144,7 @@ void Pikro::readProperties(const ui::PropertyBag& bag)
     m_locked = readBool("Locked", false);
     m_box->setReadOnly(m_locked);
     m_grid->setEnabled(!m_locked);
-    const int maxLength = readInt("MaxLength", 0);
-    m_box->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
+    applyMaxLength(readInt("MaxLength", 0));
     m_grid->setMergeRow(0, readBool("MergeRow0", false));
     m_grid->setMergeCol(0, readBool("MergeCol0", false));
     m_grid->setMergeCells(readInt("MergeCells", 0));

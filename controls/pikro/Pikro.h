@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QValidator>
 #include <QWidget>
 
 class FlexGrid;
@@ -296,7 +297,10 @@ public:
     void setHighLight(int mode);
     bool locked() const { return m_locked; }
     void setLocked(bool on);
-    int maxLength() const;
+    // 0 means no limit. Counts characters as the stored field does and never cuts one in two; a
+    // key typed into a full box is refused without a word, a paste or a drop cut at the length is
+    // told in the box's caption (what it left out the clerk cannot see).
+    int maxLength() const { return m_maxLength; }
     void setMaxLength(int n);
     int mouseCol() const;
     bool mergeRow(int r) const;
@@ -488,6 +492,10 @@ private:
     // The clerk's key or text the list just took back is told at once, once the key is handled,
     // whatever the host then does with Enter (some forms keep Enter in an empty box).
     void tellRefusedSoon();
+    void applyMaxLength(int n);
+    QValidator::State fitToLength(QString& input, int& pos);
+    void tellCutAtLength();
+    void boxMessageAnswered();
     void seekSecondCol();
     void seekOutOfOrder();
     void seekPrefixInColumn(int col);
@@ -590,4 +598,9 @@ private:
     bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
     // An empty box a refused text or the window left stays empty when the box is left.
     bool m_keepEmpty = false;
+
+    int m_maxLength = 0;
+    QString m_textBeforeEdit; // the box's text before the edit under way
+    bool m_cutToTell = false;
+    bool m_caretPlaced = false; // the host placed the caret since the clerk's last key
 };

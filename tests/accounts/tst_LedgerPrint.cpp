@@ -506,6 +506,67 @@ private slots:
         QVERIFY(!view->Timer1->isActive());
     }
 
+    // At each tick the filter is checked before the ledger is taken up: a check that fails leaves
+    // the list showing the ledger printed last (or the clerk's empty list, "Enter Ledger."), its
+    // row where the series stood, prints nothing and stops the series with Cancel Printing on
+    // show. The ticks come from the timer's own signal, one at a time.
+    void printAllChecksTheFilterFirst()
+    {
+        LedgerViewsEnv env;
+        NoCups noCups;
+        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
+            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
+        ui::TestScript script;
+        V* view = openView();
+        for (int i = 0; i < view->strGroups->count(); ++i)
+            view->strGroups->item(i)->setCheckState(
+                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
+        view->RefreshLists();
+        QCOMPARE(view->lngLedgerCount, 3);
+        view->datStartDate->setText(QStringLiteral("01/04/2024"));
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+        QVERIFY(view->chkPrintAll->isChecked());
+        const auto tick = [view] { QVERIFY(QMetaObject::invokeMethod(view->Timer1, "timeout")); };
+        Pikro* list = view->paramLedgerID;
+
+        // From the first ledger: Alpha Traders printed, the series on at Beta Traders.
+        script.answer(vbYes).answerInput(QStringLiteral("2"));
+        QTest::mouseClick(view->cmdStartPrinting, Qt::LeftButton);
+        tick();
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+        QCOMPARE(list->text(), QStringLiteral("Alpha Traders"));
+        const int beta = list->row();
+        QCOMPARE(list->textMatrix(beta, 0), QStringLiteral("Beta Traders"));
+        view->datEndDate->setText(QStringLiteral("31/03/2024"));
+        script.clearRecords();
+        tick();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("End Date cannot be less than Start Date.") });
+        QCOMPARE(view->printedInSeries, QStringList { "Alpha Traders" });
+        QCOMPARE(list->text(), QStringLiteral("Alpha Traders"));
+        QCOMPARE(list->row(), beta);
+        QVERIFY(!view->Timer1->isActive());
+        QVERIFY(view->cmdCancelPrinting->isVisible());
+        QCOMPARE(view->cmdCancelPrinting->text(), QStringLiteral("Cancel Printing"));
+        QTest::mouseClick(view->cmdCancelPrinting, Qt::LeftButton);
+
+        // From the selected ledger with the list emptied: the first tick asks for a ledger.
+        view->datEndDate->setText(QStringLiteral("31/03/2025"));
+        list->setText(QString());
+        script.clearRecords();
+        script.answer(vbNo).answerInput(QStringLiteral("2"));
+        QTest::mouseClick(view->cmdStartPrinting, Qt::LeftButton);
+        QVERIFY(view->Timer1->isActive());
+        view->printedInSeries.clear();
+        script.clearRecords();
+        tick();
+        QCOMPARE(script.shownTexts(), QStringList { QStringLiteral("Enter Ledger.") });
+        QVERIFY(view->printedInSeries.isEmpty());
+        QCOMPARE(list->text(), QString());
+        QVERIFY(!view->Timer1->isActive());
+        QVERIFY(view->cmdCancelPrinting->isVisible());
+    }
+
     // A series numbers its pages from the start page box.
     void printAllStartPage()
     {

@@ -1946,6 +1946,8 @@ private slots:
         int editors = 0;
         int unreached = 0;
         int saves = 0;
+        int lists = 0;
+        int listsWithout = 0;
         for (const auto& [command, form] : hostedWindowCommands()) {
             QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
             const bool skip = qobject_cast<QDialog*>(alone);
@@ -2057,6 +2059,83 @@ private slots:
                     g->hideEditor();
                 }
             }
+            // A list box with a length, as a typed box: a free-text list pasted past it takes whole
+            // characters and says so by its caption, typed on keeps its length without a word; a text
+            // any list is given is cut to whole characters.
+            const auto sweepList = [&](Pikro* p) {
+                auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+                const int length = p->maxLength();
+                if (QApplication::focusWidget() != box) {
+                    ++unreached;
+                    return false;
+                }
+                const auto listFault = [&](const QString& what) {
+                    faults << QStringLiteral("%1 (%2): list %3 %4").arg(command, win->objectName(), p->objectName(), what);
+                };
+                const QString before = p->text();
+                script.clearRecords();
+                if (!p->limitToList()) {
+                    box->selectAll();
+                    QGuiApplication::clipboard()->setText(QString(length - 1, u'x') + brick + brick);
+                    key(Qt::Key_V, Qt::ControlModifier);
+                    if (box->text() != QString(length - 1, u'x') + brick)
+                        listFault(QStringLiteral("pasted past its length %1 holds \"%2\"").arg(length).arg(box->text().right(12)));
+                    const QString told = QStringLiteral(" holds at most %1 characters.").arg(length);
+                    if (script.shownTexts().size() != 1 || !script.shownTexts().first().endsWith(told)
+                        || script.shownTexts().first().startsWith(QLatin1String("This box")))
+                        listFault(QStringLiteral("told of a paste cut at %1: %2").arg(length).arg(script.shownTexts().join('|')));
+                    if (const QString name = internalName(script.shownTexts()); !name.isEmpty())
+                        listFault(QStringLiteral("names %1 in \"%2\"").arg(name, script.shownTexts().join('|')));
+                    script.clearRecords();
+                    const QString full = box->text();
+                    box->end(false);
+                    type(QStringLiteral("xxx"));
+                    if (box->text() != full || !script.shownTexts().isEmpty())
+                        listFault(QStringLiteral("typed on past its length %1 holds %2 units, says: %3")
+                                      .arg(length)
+                                      .arg(box->text().size())
+                                      .arg(script.shownTexts().join('|')));
+                }
+                p->setText(brick.repeated(length + 1));
+                if (!p->text().isValidUtf16() || p->text().size() > 2 * length)
+                    listFault(QStringLiteral("given %1 bricks for a length of %1 holds \"%2\"").arg(length + 1).arg(p->text().right(12)));
+                p->setText(before);
+                script.clearRecords();
+                return true;
+            };
+            for (Pikro* p : win->findChildren<Pikro*>()) {
+                if (p->maxLength() <= 0) {
+                    ++listsWithout;
+                    continue;
+                }
+                if (!p->isVisible() || !p->isEnabled() || p->locked())
+                    continue;
+                p->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setFocus(Qt::TabFocusReason);
+                settle();
+                if (sweepList(p)) {
+                    ++lists;
+                    if (!swept.contains(command))
+                        swept << command;
+                }
+            }
+            for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
+                if (g->locked() || !g->grid()->isVisible())
+                    continue;
+                const QList<DetailColumn>& columns = g->setup().columns;
+                for (int c = 0; c < columns.size(); ++c) {
+                    Pikro* p = g->pikro(columns[c].editorName);
+                    if (!p || p->maxLength() <= 0)
+                        continue;
+                    g->inputs()->OpenCell(g->grid()->fixedRows(), c);
+                    settle();
+                    if (p->isVisible() && sweepList(p)) {
+                        ++lists;
+                        if (!swept.contains(command))
+                            swept << command;
+                    }
+                    g->hideEditor();
+                }
+            }
             // Saved as it stands, the window names what it misses as the clerk reads it.
             if (auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
                 save && save->isVisible() && save->isEnabled()) {
@@ -2073,6 +2152,7 @@ private slots:
         qInfo().noquote() << saves << "windows saved empty";
         qInfo().noquote() << boxes << "boxes and" << editors << "cell editors of" << swept.size() << "windows ("
                           << unreached << "sent the focus on):" << swept.join(QStringLiteral(", "));
+        qInfo().noquote() << lists << "list boxes with a length," << listsWithout << "without";
         QVERIFY(boxes > 0 && editors > 0);
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
