@@ -86,6 +86,11 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
 // before a change of the database key opens only with the key it was made under.
 bool KeyOpensBackup(const QString& backupFolder, const QString& key);
 
+// Why a restore of dataFolder is refused now ("The data folder … is in use: Tejora is open for
+// Clerk … on the machine …. Close Tejora there and try again."), "" when no other Tejora holds
+// the data folder. Nothing is taken or changed.
+QString RestoreRefusal(const QString& dataFolder);
+
 // The first database of the data folder that another connection holds busy, "" when none.
 QString HeldDatabase(const QString& dataFolder, const QString& key);
 

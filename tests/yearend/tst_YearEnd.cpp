@@ -409,7 +409,9 @@ private slots:
         QTest::addColumn<QString>("lastText");
         QTest::addColumn<bool>("dialog");
         QTest::newRow("No to the question") << QList<int> { vbNo } << QString() << QString() << false;
-        QTest::newRow("archive folder exists")
+        // A closed year's archive under the name of the year open (its own year is another): the
+        // refusal stands. One a closing cut short left is settled instead (tst_ClosingCutShort).
+        QTest::newRow("a closed year's archive of that name exists")
             << QList<int> { vbYes } << QStringLiteral("folder")
             << QStringLiteral("Folder 2023-2024 already exists. Delete or move this folder mannualy before closing "
                               "current session.")
@@ -428,8 +430,14 @@ private slots:
         QFETCH(QString, lastText);
         QFETCH(bool, dialog);
         seedClosedYear();
-        if (setup == QLatin1String("folder"))
+        if (setup == QLatin1String("folder")) {
             QVERIFY(QDir(env->companyFolder).mkdir(QStringLiteral("2023-2024")));
+            db::Connection archive;
+            archive.create(env->companyFolder + QStringLiteral("2023-2024/Data.mdb"), objADO->DbPassword);
+            archive.execute(QStringLiteral(
+                "CREATE TABLE Ac_FinancialYear (datStartDate TEXT, datEndDate TEXT, CurrentYear INTEGER)"));
+            archive.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2022-04-01', '2024-03-31', 1)"));
+        }
         if (setup == QLatin1String("previous"))
             setPreviousYearMode(true);
         const QString before = snapshot();
@@ -447,7 +455,8 @@ private slots:
         QCOMPARE(yearFolders(), foldersBefore);
         QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
         if (setup == QLatin1String("folder"))
-            QVERIFY(QDir(env->companyFolder + QStringLiteral("2023-2024")).isEmpty());
+            QCOMPARE(QDir(env->companyFolder + QStringLiteral("2023-2024")).entryList(QDir::Files),
+                QStringList { QStringLiteral("Data.mdb") });
     }
 
     void newYearMustFollowTheClosedOne_data()
