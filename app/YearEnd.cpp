@@ -456,6 +456,10 @@ void CloseFinancialYear(const Closing& c)
         ++stamp;
     const QString building = place.absolutePath() + QLatin1Char('/') + ClosingFolderName(place.fileName(), stamp);
     const QString archiveFile = QDir(building).filePath(QStringLiteral("Data.mdb"));
+    const auto done = [&](const char* what) {
+        if (c.step)
+            c.step(QString::fromLatin1(what));
+    };
     bool madeFolder = false;
     // Other users' saves meanwhile wait, told what runs where.
     LongOperation running(QStringLiteral("Close Current Financial Year"), &company);
@@ -467,6 +471,7 @@ void CloseFinancialYear(const Closing& c)
             throw db::DbError(db::DbError::Other, 0,
                 QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(c.archiveFolder)));
         madeFolder = true;
+        done("archive folder made");
         {
             // The transaction's own connection cannot be the source (its lock refuses the copy);
             // a reader beside it sees the year as last committed.
@@ -478,6 +483,7 @@ void CloseFinancialYear(const Closing& c)
         if (archive->scalar(QStringLiteral("SELECT count(*) FROM Ac_FinancialYear")).toInt() == 0)
             throw db::DbError(db::DbError::Other, 0,
                 QStringLiteral("The archive %1 holds no financial year").arg(QDir::toNativeSeparators(archiveFile)));
+        done("archive copied");
         if (c.archived)
             c.archived();
 
@@ -496,8 +502,7 @@ void CloseFinancialYear(const Closing& c)
         }
         for (const QString& statement : closedYearSettings())
             company.execute(statement);
-        if (c.beforeCommit)
-            c.beforeCommit();
+        done("changes written");
         company.commitTrans();
     } catch (...) {
         RollBackKeepingFirstError(company);
@@ -505,12 +510,13 @@ void CloseFinancialYear(const Closing& c)
             QDir(building).removeRecursively();
         throw;
     }
-    if (c.committed)
-        c.committed();
+    done("committed");
     // The year is closed: its archive takes its name. Should that fail, the next opening of the
     // company puts it in place (SettleInterruptedClosings).
-    if (renamed(building, c.archiveFolder))
+    if (renamed(building, c.archiveFolder)) {
         syncFolder(place.absolutePath());
+        done("archive in place");
+    }
 }
 
 }

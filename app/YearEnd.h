@@ -115,9 +115,9 @@ struct Closing {
     bool carryFinishedStock = true;
     // Runs inside the transaction once the archive is made and checked.
     std::function<void()> archived;
-    // Run just before the commit and just after it (a test stops the closing there).
-    std::function<void()> beforeCommit;
-    std::function<void()> committed;
+    // Called after each step kept on disk ("archive folder made", "archive copied", "changes
+    // written", "committed", "archive in place"); a test may stop the closing there.
+    std::function<void(const QString& step)> step;
 };
 // The whole closing in one write transaction, begun first so that no other save slips in
 // between the copy and the changes (others' saves wait for it): the archive is copied through a
