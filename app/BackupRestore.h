@@ -6,9 +6,10 @@
 // ".<name>.old-<ms>" (the same <ms>). A failure leaves what was there. An operation cut short
 // (killed, a power cut) is settled by the next start or the next operation on that folder:
 // before its first rename it is undone, after it completed; either way its hidden copies go.
-// A backup or restore holds the lock of the data folder (FolderLock: shared by backups,
-// exclusive to a restore and a change of the database key) and a backup that of its backup
-// folder, so that nothing settles an operation still running.
+// A backup or restore holds the lock of the data folder (FolderLock: shared by backups and by
+// every running Tejora, exclusive to a restore and a change of the database key) and a backup
+// that of its backup folder, so that nothing settles an operation still running and no restore
+// replaces the data folder while another Tejora has it open.
 
 #include <QDate>
 #include <QList>

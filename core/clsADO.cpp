@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QWidget>
 
@@ -96,7 +97,9 @@ bool clsADO::OpenConnection()
         connection.open(m_fullPath, DbPassword);
         // Another connection's data version starts afresh: the first look compares with this one.
         m_seenDataVersion = connection.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-        if (!identify(m_fullPath, m_openedDevice, m_openedInode))
+        // Named as opened, whatever the working folder becomes (the previous years change it).
+        m_openedPath = QFileInfo(m_fullPath).absoluteFilePath();
+        if (!identify(m_openedPath, m_openedDevice, m_openedInode))
             m_openedDevice = m_openedInode = 0;
         connection.setBeginCheck([this](db::Connection& c) { CheckUnchanged(c); });
     }
@@ -213,7 +216,7 @@ void clsADO::CheckUnchanged(db::Connection& connection)
     // place by a restore or a key change would never see this save.
     quint64 device = 0, inode = 0;
     if ((m_openedDevice || m_openedInode)
-        && (!identify(m_fullPath, device, inode) || device != m_openedDevice || inode != m_openedInode))
+        && (!identify(m_openedPath, device, inode) || device != m_openedDevice || inode != m_openedInode))
         throw db::DbError(db::DbError::CompanyChanged, 0,
             QStringLiteral("The database %1 was replaced on another machine while it was open here (restored from "
                            "a backup, or put under a new database key). Nothing was saved.\n\nClose Tejora and start "

@@ -121,7 +121,8 @@ private:
     std::unique_ptr<db::Connection> m_connection;
     db::Connection* LocalConnection = nullptr;
     qint64 m_seenDataVersion = -1; // the connection's data version at the last look
-    quint64 m_openedDevice = 0; // the file opened, to tell when another one took its place
+    QString m_openedPath; // the file opened, to tell when another one took its place
+    quint64 m_openedDevice = 0;
     quint64 m_openedInode = 0;
 };
 

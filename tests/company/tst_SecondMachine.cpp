@@ -28,6 +28,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/company/CutChild.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -486,6 +487,37 @@ private slots:
             QStringLiteral("2026-04-01"));
         QCOMPARE(QDir(data + QStringLiteral("/1000.CMP")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+    }
+
+    // The company opened on the clerk's machine while the year is being closed on this one (the
+    // closing paused inside its write): refused in words that name the closing and say what to
+    // do; once the closing has ended, the clerk's Tejora opens the company in its new year.
+    void openingRefusedWhileTheYearIsClosedElsewhere()
+    {
+        install(Key);
+        testsupport::CutChild closing;
+        closing.start(home->path(),
+            { QStringLiteral("close"), data + QStringLiteral("/1000.CMP"), key, QStringLiteral("archive copied"),
+                QStringLiteral("pause") });
+        QVERIFY2(closing.paused(), qPrintable(closing.said));
+        clerk = std::make_unique<Clerk>();
+        QVERIFY(!clerk->start(clerkHome));
+        QVERIFY2(clerk->lines.contains(
+                     QStringLiteral("box: Error!|The company folder %1 is in use: the closing of the financial year "
+                                    "2026-2027 is running in Tejora on this machine (process %2). Open the company "
+                                    "again once it has ended.")
+                         .arg(QDir::toNativeSeparators(data + QStringLiteral("/1000.CMP")))
+                         .arg(closing.process.processId())),
+            qPrintable(clerk->lines.join(QLatin1Char('\n'))));
+        QCOMPARE(clerk->lines.last(), QStringLiteral("ended"));
+        clerk.reset();
+        QVERIFY2(closing.finishes(), qPrintable(closing.said));
+        startClerk();
+        QCOMPARE(clerk->run(QStringLiteral("unit Bag")), QStringList());
+        db::Connection c;
+        c.open(company(), key);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear WHERE CurrentYear = 1")).toString(),
+            QStringLiteral("2027-04-01"));
     }
 
     // Another machine that works on the company without its lock (a file system that carries no
