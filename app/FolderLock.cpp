@@ -125,10 +125,11 @@ void pauseBriefly()
 }
 
 // Every hold of this process, so that its own holds of one folder do not refuse each other.
+// Never destroyed: holds that live to the end of the run let go after every other static.
 QList<FolderLock*>& holds()
 {
-    static QList<FolderLock*> list;
-    return list;
+    static auto* list = new QList<FolderLock*>;
+    return *list;
 }
 
 QString lockPath(const QString& folder)

@@ -255,8 +255,10 @@ namespace {
     // connection of this process to it). Only for a database in a rollback journal whose file
     // holds exactly its pages; the caller holds a read transaction. The copy is synced and read
     // back against the source.
-    RawCopy copyFileAsItIs(sqlite3 *db, const QString &part, const Connection::BackupProgress &progress, QString *fault)
+    RawCopy copyFileAsItIs(
+        sqlite3 *db, const QString &part, const Connection::BackupProgress &progress, QString *fault, int *code)
     {
+        *code = SQLITE_IOERR;
         sqlite3_file *source = nullptr;
         if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &source) != SQLITE_OK || !source
             || !source->pMethods)
@@ -305,7 +307,10 @@ namespace {
                 if (w < 0 && errno == EINTR)
                     continue;
                 if (w <= 0) {
-                    *fault = QString::fromLocal8Bit(std::strerror(w < 0 ? errno : ENOSPC));
+                    const int err = w < 0 ? errno : ENOSPC;
+                    *fault = QString::fromLocal8Bit(std::strerror(err));
+                    if (err == ENOSPC || err == EDQUOT)
+                        *code = SQLITE_FULL;
                     return RawCopy::Failed;
                 }
                 written += int(w);
@@ -314,7 +319,10 @@ namespace {
                 return RawCopy::Cancelled;
         }
         if (::fsync(out) != 0) {
-            *fault = QString::fromLocal8Bit(std::strerror(errno));
+            const int err = errno;
+            *fault = QString::fromLocal8Bit(std::strerror(err));
+            if (err == ENOSPC || err == EDQUOT)
+                *code = SQLITE_FULL;
             return RawCopy::Failed;
         }
         // Read back from the file written, against the database still held still.
@@ -380,7 +388,8 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
     // under its own key, and compared byte for byte once on the disk.
     if (ownRead) {
         QString fault;
-        switch (copyFileAsItIs(d->db, part, progress, &fault)) {
+        int code = SQLITE_IOERR;
+        switch (copyFileAsItIs(d->db, part, progress, &fault, &code)) {
         case RawCopy::Done:
             endRead();
             if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -395,7 +404,7 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
         case RawCopy::Failed:
             endRead();
             QFile::remove(part);
-            throw DbError(DbError::Other, SQLITE_IOERR, QStringLiteral("Cannot back up database: %1 (%2)")
+            throw DbError(DbError::Other, code, QStringLiteral("Cannot back up database: %1 (%2)")
                                                             .arg(nativePath(path), fault));
         case RawCopy::NotPossible:
             break; // the engine's own copy, page by page
