@@ -478,7 +478,7 @@ namespace {
 
     [[noreturn]] void refuseBusy(const FolderLock& lock, const QString& folder, const QString& kind)
     {
-        throw Failure(InUse, lock.inUse(folder, kind) + QStringLiteral(" Try again once it has ended."));
+        throw Failure(InUse, lock.inUse(folder, kind) + QLatin1Char(' ') + lock.advice());
     }
 
     Settled restoreSettled(Done done, const QString& data)
@@ -692,6 +692,15 @@ bool KeyOpensBackup(const QString& backupFolder, const QString& key)
         }
     }
     return databases.isEmpty();
+}
+
+QString RestoreRefusal(const QString& dataFolder)
+{
+    const QString data = QDir::cleanPath(dataFolder);
+    FolderLock probe;
+    if (probe.take(data, RestoreWork) != FolderLock::Result::Busy)
+        return QString();
+    return probe.inUse(data) + QLatin1Char(' ') + probe.advice();
 }
 
 QString HeldDatabase(const QString& dataFolder, const QString& key)

@@ -6,9 +6,10 @@
 // ".<name>.old-<ms>" (the same <ms>). A failure leaves what was there. An operation cut short
 // (killed, a power cut) is settled by the next start or the next operation on that folder:
 // before its first rename it is undone, after it completed; either way its hidden copies go.
-// A backup or restore holds the lock of the data folder (FolderLock: shared by backups,
-// exclusive to a restore and a change of the database key) and a backup that of its backup
-// folder, so that nothing settles an operation still running.
+// A backup or restore holds the lock of the data folder (FolderLock: shared by backups and by
+// every running Tejora, exclusive to a restore and a change of the database key) and a backup
+// that of its backup folder, so that nothing settles an operation still running and no restore
+// replaces the data folder while another Tejora has it open.
 
 #include <QDate>
 #include <QList>
@@ -85,6 +86,11 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
 // True when key opens a database of the backup folder (or the folder holds none): a backup made
 // before a change of the database key opens only with the key it was made under.
 bool KeyOpensBackup(const QString& backupFolder, const QString& key);
+
+// Why a restore of dataFolder is refused now ("The data folder … is in use: Tejora is open for
+// Clerk … on the machine …. Close Tejora there and try again."), "" when no other Tejora holds
+// the data folder. Nothing is taken or changed.
+QString RestoreRefusal(const QString& dataFolder);
 
 // The first database of the data folder that another connection holds busy, "" when none.
 QString HeldDatabase(const QString& dataFolder, const QString& key);

@@ -3,8 +3,10 @@
 #include "accounts/LedgerBuffer.h"
 #include "accounts/mdlAccount.h"
 #include "app/DatabaseCheck.h"
+#include "app/FolderLock.h"
 #include "app/Startup.h"
 #include "app/TemplateDatabase.h"
+#include "app/YearEnd.h"
 #include "app/frmBackupAndRestore.h"
 #include "core/SchemaManager.h"
 #include "core/clsADO.h"
@@ -39,6 +41,11 @@ QString describe(std::exception_ptr error, int& number)
 struct Damaged {
     QString path;
     QString found;
+};
+
+// Work that has the company or the data folder to itself runs elsewhere.
+struct Refused {
+    QString text;
 };
 
 // Damage the opening met in a page it read before the check had its word: refused the same way.
@@ -91,6 +98,12 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
     // Each step names itself first, so a failure says which part of the opening it was.
     auto at = [this](const char* step) { m_failedStep = QString::fromLatin1(step); };
     try {
+        // Held for as long as the company is open here: no year-end closing, restore or change of
+        // the key begins elsewhere meanwhile, and none running elsewhere is walked into.
+        at("taking the lock of the company");
+        if (QString refusal; !SessionLocks::holdOpenCompany(&refusal))
+            throw Refused { refusal };
+
         at("building the template database");
         RecreateTemplateDatabase();
 
@@ -129,6 +142,9 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
 
         at("reading the financial year");
         objADO->Initialize_fYearVars();
+
+        at("settling an interrupted year-end closing");
+        yearend::SettleInterruptedClosingsAtOpening(objADO->DBPath, objADO->DbPassword, datFinYearStart, datFinYearEnd);
 
         at("repairing the carrying entries");
         if (GetOption(QStringLiteral("strKachiDhuhaiRepaired")).isEmpty()) {
@@ -179,6 +195,11 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
     } catch (const ProgramEnd&) {
         frmPBar::unload();
         throw;
+    } catch (const Refused& r) {
+        frmPBar::unload();
+        ui::MsgBox::show(r.text + QStringLiteral(" Open the company again once it has ended."), vbOKOnly | vbExclamation,
+            QStringLiteral("Error!"));
+        return false;
     } catch (const Damaged& d) {
         frmPBar::unload();
         objADO->CloseConnection();

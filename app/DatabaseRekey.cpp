@@ -313,7 +313,7 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
     case FolderLock::Result::Taken:
         break;
     case FolderLock::Result::Busy:
-        refuse(lock.inUse(QDir::cleanPath(dataFolder)) + QStringLiteral(" Try again once it has ended."), true);
+        refuse(lock.inUse(QDir::cleanPath(dataFolder)) + QLatin1Char(' ') + lock.advice(), true);
         break;
     case FolderLock::Result::Failed:
         refuse(QStringLiteral("The data folder %1 cannot be locked for the change: %2.")

@@ -18,8 +18,9 @@
 // The change holds the lock of the data folder (FolderLock, exclusive) from before anything is
 // copied to its end: a second change, from this machine or another, a restore and a backup are
 // refused meanwhile, and the recovery at a start leaves alone a change whose lock is still held.
-// Other machines must not work on the data folder meanwhile: a file with a rollback journal
-// beside it (a write in progress) stops the change before anything is made.
+// Every running Tejora holds that lock shared (SessionLocks), so the change is refused, naming
+// them, while Tejora runs on another machine; a file with a rollback journal beside it (a write
+// in progress, by a program that holds no lock) stops it too before anything is made.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -72,18 +72,18 @@ QStringList backupRoots(const QString& folder)
 
 // Before the login: no restore or change of the key runs on the data folder elsewhere (its
 // databases would be read half-changed), and a restore or backup cut short is finished or
-// undone, saying which. False when the program is to end.
+// undone, saying which. From here to the end of the run the data folder is held shared, so that
+// no such work begins elsewhere while this Tejora works on it. False when the program is to end.
 bool prepareDataFolder(const QString& folder)
 {
-    if (QFileInfo(folder).isDir()) {
-        FolderLock look;
-        if (look.take(folder, QStringLiteral("the start of Tejora"), FolderLock::Mode::Shared)
-            == FolderLock::Result::Busy) {
-            ui::MsgBox::show(look.inUse(folder) + QStringLiteral(" Start Tejora again once it has ended."),
-                vbExclamation, QStringLiteral("Error!"));
-            return false;
-        }
-    }
+    const auto refused = [](const QString& why) {
+        ui::MsgBox::show(why + QStringLiteral(" Start Tejora again once it has ended."), vbExclamation,
+            QStringLiteral("Error!"));
+        return false;
+    };
+    QString refusal;
+    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal))
+        return refused(refusal);
     QStringList said;
     try {
         for (const backup::Settled& s : backup::SettleRestore(folder, frmBackupAndRestore::defaultFolderName()))
@@ -110,6 +110,9 @@ bool prepareDataFolder(const QString& folder)
     }
     if (!said.isEmpty())
         ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, QStringLiteral("Information!"));
+    // A data folder a restore cut short had taken away is back now.
+    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal))
+        return refused(refusal);
     return true;
 }
 }

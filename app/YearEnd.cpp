@@ -1,6 +1,8 @@
 #include "app/YearEnd.h"
 
 #include "accounts/clsAccounts.h"
+#include "app/FolderLock.h"
+#include "core/clsADO.h"
 #include "core/DatesTable.h"
 #include "core/LongOperation.h"
 #include "platform/db/Command.h"
@@ -10,10 +12,20 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/MsgBox.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace yearend {
 
@@ -239,6 +251,195 @@ const QStringList& EmptiedTables()
     return tables;
 }
 
+namespace {
+
+    bool renamed(const QString& from, const QString& to)
+    {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    }
+
+    void syncFolder(const QString& folder)
+    {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+    // The first day of the current year of an archive's Data.mdb; invalid when it has none or
+    // cannot be read.
+    QDate archiveYearStart(const QString& folder, const QString& key, bool* readable)
+    {
+        *readable = false;
+        const QString file = QDir(folder).filePath(QStringLiteral("Data.mdb"));
+        if (!QFileInfo(file).isFile())
+            return QDate();
+        try {
+            const std::unique_ptr<db::Connection> archive = OpenArchive(file, key);
+            const QVariant start = archive->scalar(QStringLiteral(
+                "SELECT datStartDate FROM Ac_FinancialYear WHERE CurrentYear = 1 ORDER BY rowid LIMIT 1"));
+            *readable = true;
+            return StoredDate(start);
+        } catch (const std::exception&) {
+            return QDate();
+        }
+    }
+
+    const QRegularExpression& closingPattern()
+    {
+        static const QRegularExpression hidden(QStringLiteral("^\\.(\\d{4}-\\d{4})\\.closing-(\\d{1,18})$"));
+        return hidden;
+    }
+
+    QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}
+
+QString ClosingFolderName(const QString& archiveName, qint64 stamp)
+{
+    return QStringLiteral(".%1.closing-%2").arg(archiveName).arg(stamp);
+}
+
+bool LockCompanyForClosing(FolderLock& lock, const QString& companyFolder, const QString& archiveName, QString* refusal)
+{
+    const QString folder = QDir::cleanPath(companyFolder);
+    switch (lock.take(folder, QStringLiteral("the closing of the financial year %1").arg(archiveName))) {
+    case FolderLock::Result::Taken:
+        return true;
+    case FolderLock::Result::Busy:
+        if (refusal)
+            *refusal = QStringLiteral("The financial year cannot be closed now. %1 The year can be closed only while no "
+                                      "other Tejora has this company open: close it there and try again.")
+                           .arg(lock.inUse(folder, QStringLiteral("company folder")));
+        return false;
+    case FolderLock::Result::Failed:
+        break;
+    }
+    if (refusal)
+        *refusal = QStringLiteral("The financial year cannot be closed now: the company folder %1 cannot be locked "
+                                  "(%2).")
+                       .arg(shownName(folder), QString::fromLocal8Bit(std::strerror(lock.failure())));
+    return false;
+}
+
+bool IsUnfinishedArchive(const QString& archiveFolder, const QString& key, const QDate& currentStart)
+{
+    if (!QFileInfo(archiveFolder).isDir())
+        return false;
+    bool readable = false;
+    const QDate start = archiveYearStart(archiveFolder, key, &readable);
+    if (!QFileInfo::exists(QDir(archiveFolder).filePath(QStringLiteral("Data.mdb"))))
+        return true;
+    // One that cannot be read is not taken for unfinished: it may be a closed year's.
+    return readable && start.isValid() && start == currentStart;
+}
+
+QStringList SettleInterruptedClosings(
+    const QString& companyFolder, const QString& key, const QDate& currentStart, const QDate& currentEnd)
+{
+    QStringList said;
+    const QDir dir(companyFolder);
+    // Removed when nothing of the company is in it, else kept under a hidden name, said where.
+    const auto settled = [&](const QString& path, const QString& year) {
+        if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("Data.mdb")))) {
+            if (QDir(path).removeRecursively()) {
+                said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the "
+                                       "company is still in that year, and the folder %2 it had begun has been removed. "
+                                       "The year can be closed again.")
+                            .arg(year, shownName(path));
+                return;
+            }
+        } else {
+            qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+            while (QFileInfo::exists(dir.filePath(QStringLiteral(".%1.unfinished-%2").arg(year).arg(stamp))))
+                ++stamp;
+            const QString aside = dir.filePath(QStringLiteral(".%1.unfinished-%2").arg(year).arg(stamp));
+            if (renamed(path, aside)) {
+                syncFolder(companyFolder);
+                said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the "
+                                       "company is still in that year, so the archive %2 it had begun holds no closed "
+                                       "year. It has been set aside as %3 (remove it once it is no longer needed). The "
+                                       "year can be closed again.")
+                            .arg(year, shownName(path), shownName(aside));
+                return;
+            }
+        }
+        said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done; the folder %2 "
+                               "it had begun cannot be moved out of the way: remove it by hand.")
+                    .arg(year, shownName(path));
+    };
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+             QDir::Name)) {
+        const QRegularExpressionMatch m = closingPattern().match(entry.fileName());
+        if (!m.hasMatch())
+            continue;
+        const QString year = m.captured(1);
+        const QString path = entry.absoluteFilePath();
+        const QString named = dir.filePath(year);
+        bool readable = false;
+        const QDate start = archiveYearStart(path, key, &readable);
+        if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("Data.mdb")))) {
+            // Cut short before its copy was whole (the copy is renamed into place only when it is).
+            QDir(path).removeRecursively();
+            said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the company "
+                                   "is still in that year, and the unfinished archive it had begun has been removed. "
+                                   "The year can be closed again.")
+                        .arg(year);
+        } else if (readable && start == currentStart) {
+            QDir(path).removeRecursively();
+            said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the company "
+                                   "is still in that year, and the unfinished archive it had begun has been removed. "
+                                   "The year can be closed again.")
+                        .arg(year);
+        } else if (readable && start.isValid() && start < currentStart && !QFileInfo::exists(named)) {
+            // The closing committed and was cut short before its archive took its name.
+            if (renamed(path, named)) {
+                syncFolder(companyFolder);
+                said << QStringLiteral("The closing of the financial year %1 was interrupted after it was done; its "
+                                       "archive has now been put in place as %2.")
+                            .arg(year, shownName(named));
+            } else {
+                said << QStringLiteral("The closing of the financial year %1 was interrupted after it was done; its "
+                                       "archive %2 cannot be named %3: rename it by hand.")
+                            .arg(year, shownName(path), shownName(named));
+            }
+        } else {
+            said << QStringLiteral("An archive %1 left by an interrupted year-end closing cannot be read; it is left as "
+                                   "it is.")
+                        .arg(shownName(path));
+        }
+    }
+    // A folder of the year the company is still in: a closing of an earlier build cut short
+    // before its commit (or a company set back to that year since).
+    const QString current = dir.filePath(ArchiveFolderName(currentStart, currentEnd));
+    if (IsUnfinishedArchive(current, key, currentStart))
+        settled(current, ArchiveFolderName(currentStart, currentEnd));
+    return said;
+}
+
+void SettleInterruptedClosingsAtOpening(
+    const QString& databaseFolder, const QString& key, const QDate& currentStart, const QDate& currentEnd)
+{
+    const QString company = SessionLocks::companyFolderOf(databaseFolder);
+    if (company != QDir::cleanPath(QDir(databaseFolder).absolutePath()) || !currentStart.isValid())
+        return; // an archived year is open
+    // Nothing to do at almost every opening: looked for first, without any lock.
+    const QDir dir(company);
+    bool found = QFileInfo(dir.filePath(ArchiveFolderName(currentStart, currentEnd))).isDir();
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        found = found || closingPattern().match(name).hasMatch();
+    if (!found)
+        return;
+    FolderLock lock;
+    if (lock.take(company, QStringLiteral("the settling of an interrupted year-end closing")) != FolderLock::Result::Taken)
+        return;
+    const QStringList said = SettleInterruptedClosings(company, key, currentStart, currentEnd);
+    lock.release();
+    if (!said.isEmpty())
+        ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, QStringLiteral("Information!"));
+}
+
 void CloseFinancialYear(const Closing& c)
 {
     if (!c.company)
@@ -249,7 +450,16 @@ void CloseFinancialYear(const Closing& c)
             QStringLiteral("The new financial year must begin after the year being closed, which ends on %1.")
                 .arg(c.closedEnd.toString(QStringLiteral("dd/MM/yyyy"))));
     db::Connection& company = *c.company;
-    const QString archiveFile = QDir(c.archiveFolder).filePath(QStringLiteral("Data.mdb"));
+    const QFileInfo place(c.archiveFolder);
+    qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    while (QFileInfo::exists(place.absolutePath() + QLatin1Char('/') + ClosingFolderName(place.fileName(), stamp)))
+        ++stamp;
+    const QString building = place.absolutePath() + QLatin1Char('/') + ClosingFolderName(place.fileName(), stamp);
+    const QString archiveFile = QDir(building).filePath(QStringLiteral("Data.mdb"));
+    const auto done = [&](const char* what) {
+        if (c.step)
+            c.step(QString::fromLatin1(what));
+    };
     bool madeFolder = false;
     // Other users' saves meanwhile wait, told what runs where.
     LongOperation running(QStringLiteral("Close Current Financial Year"), &company);
@@ -257,10 +467,11 @@ void CloseFinancialYear(const Closing& c)
     // changes below see the same year.
     company.beginTrans();
     try {
-        if (QFileInfo::exists(c.archiveFolder) || !vb::makeDataFolder(c.archiveFolder))
+        if (QFileInfo::exists(c.archiveFolder) || !vb::makeDataFolder(building))
             throw db::DbError(db::DbError::Other, 0,
                 QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(c.archiveFolder)));
         madeFolder = true;
+        done("archive folder made");
         {
             // The transaction's own connection cannot be the source (its lock refuses the copy);
             // a reader beside it sees the year as last committed.
@@ -272,6 +483,7 @@ void CloseFinancialYear(const Closing& c)
         if (archive->scalar(QStringLiteral("SELECT count(*) FROM Ac_FinancialYear")).toInt() == 0)
             throw db::DbError(db::DbError::Other, 0,
                 QStringLiteral("The archive %1 holds no financial year").arg(QDir::toNativeSeparators(archiveFile)));
+        done("archive copied");
         if (c.archived)
             c.archived();
 
@@ -290,12 +502,20 @@ void CloseFinancialYear(const Closing& c)
         }
         for (const QString& statement : closedYearSettings())
             company.execute(statement);
+        done("changes written");
         company.commitTrans();
     } catch (...) {
         RollBackKeepingFirstError(company);
         if (madeFolder)
-            QDir(c.archiveFolder).removeRecursively();
+            QDir(building).removeRecursively();
         throw;
+    }
+    done("committed");
+    // The year is closed: its archive takes its name. Should that fail, the next opening of the
+    // company puts it in place (SettleInterruptedClosings).
+    if (renamed(building, c.archiveFolder)) {
+        syncFolder(place.absolutePath());
+        done("archive in place");
     }
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class FolderLock;
+
 namespace db {
 class Connection;
 }
@@ -71,6 +73,36 @@ int CarryForwardFinishedStock(
 // The voucher tables the closing empties; the vouchers' lines go with them.
 const QStringList& EmptiedTables();
 
+// The closing's archive is made under a hidden name beside its place (".2023-2024.closing-<ms>")
+// and takes its name only once the closing has committed: a closing cut short (killed, a power
+// cut) never leaves a folder that passes for a closed year. What it leaves is settled by the
+// next closing or the next opening of the company (SettleInterruptedClosings).
+QString ClosingFolderName(const QString& archiveName, qint64 stamp);
+
+// The company folder held exclusively for a closing of the year named archiveName, so that no
+// other Tejora has the company open meanwhile (nor opens it). False, with the words to show,
+// while another Tejora has it open (or closes a year of it).
+bool LockCompanyForClosing(
+    FolderLock& lock, const QString& companyFolder, const QString& archiveName, QString* refusal);
+
+// True when archiveFolder is what a closing of the year the company still holds (it begins on
+// currentStart) left behind before its commit: it has no Data.mdb, or its Data.mdb is still in
+// that same year. Such a folder is no closed year.
+bool IsUnfinishedArchive(const QString& archiveFolder, const QString& key, const QDate& currentStart);
+
+// Settles what closings cut short left in companyFolder, whose company is in the year from
+// currentStart to currentEnd: an archive begun before the commit (the hidden one, or one of that
+// year under its own name) is removed, a hidden one whose closing committed takes its name.
+// The caller holds the company folder exclusively. Returns what was done, a sentence each.
+QStringList SettleInterruptedClosings(
+    const QString& companyFolder, const QString& key, const QDate& currentStart, const QDate& currentEnd);
+
+// The same at a company's opening (databaseFolder: objADO's folder; nothing for an archived
+// year), said in a message: only when something is left and no other Tejora has the company
+// open; otherwise left for a later opening or the next closing.
+void SettleInterruptedClosingsAtOpening(
+    const QString& databaseFolder, const QString& key, const QDate& currentStart, const QDate& currentEnd);
+
 // One closing, once the new year is chosen.
 struct Closing {
     db::Connection* company = nullptr; // the company's connection, no transaction open
@@ -83,12 +115,16 @@ struct Closing {
     bool carryFinishedStock = true;
     // Runs inside the transaction once the archive is made and checked.
     std::function<void()> archived;
+    // Called after each step kept on disk ("archive folder made", "archive copied", "changes
+    // written", "committed", "archive in place"); a test may stop the closing there.
+    std::function<void(const QString& step)> step;
 };
 // The whole closing in one write transaction, begun first so that no other save slips in
 // between the copy and the changes (others' saves wait for it): the archive is copied through a
-// second connection (keyed, read back), then the year and its days, the openings read from the
-// archive, the emptied tables and the settings of the closed year are written, and committed.
-// Any failure rolls back, removes the folder this run made and passes the error on.
+// second connection (keyed, read back) into the hidden folder, then the year and its days, the
+// openings read from the archive, the emptied tables and the settings of the closed year are
+// written, and committed; the archive then takes its name. Any failure before the commit rolls
+// back, removes the folder this run made and passes the error on.
 void CloseFinancialYear(const Closing& closing);
 
 }

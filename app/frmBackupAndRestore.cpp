@@ -365,6 +365,13 @@ bool frmBackupAndRestore::RunRestore()
         }
     }
 
+    // Every other Tejora on the data folder holds it while it runs: the restore waits for none
+    // of them, and changes nothing while one is there.
+    if (const QString refusal = backup::RestoreRefusal(dataFolder()); !refusal.isEmpty()) {
+        ui::MsgBox::show(QStringLiteral("The data could not be restored; nothing was changed.\n") + refusal,
+            vbCritical, QStringLiteral("Error!"));
+        return false;
+    }
     std::optional<ui::MousePointer::Busy> busy;
     busy.emplace();
     closeConnections();

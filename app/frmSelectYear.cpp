@@ -1,5 +1,6 @@
 #include "app/frmSelectYear.h"
 
+#include "app/YearEnd.h"
 #include "core/FormControls.h"
 #include "core/clsADO.h"
 #include "core/mdlVariables.h"
@@ -106,8 +107,13 @@ void frmSelectYear::Form_Load()
     // no archive. Sorted by name, so the years come in order.
     const QString folder = companyFolder();
     if (!folder.isEmpty()) {
-        const QStringList entries = QDir(folder).entryList(
+        QStringList entries = QDir(folder).entryList(
             { QStringLiteral("2*") }, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+        // An archive a closing of the year still open left before its commit is no previous year.
+        const QString current = yearend::ArchiveFolderName(datFinYearStart, datFinYearEnd);
+        if (entries.contains(current)
+            && yearend::IsUnfinishedArchive(folder + current, objADO->DbPassword, datFinYearStart))
+            entries.removeAll(current);
         listPrevYears->addItems(entries);
     }
     if (listPrevYears->count() == 0)

@@ -3,6 +3,7 @@
 
 #include "app/mdiMain.h"
 
+#include "app/FolderLock.h"
 #include "app/YearEnd.h"
 #include "app/frmSelectYear.h"
 #include "app/frmSetFinancialYear.h"
@@ -65,6 +66,19 @@ void mdiMain::mnuCloseCurFinYear_Click()
     const QDate closedEnd = datFinYearEnd;
     const QString name = yearend::ArchiveFolderName(closedStart, closedEnd);
     const QString folder = companyFolder() + name;
+    // The company to itself before anything is looked at or changed: no other Tejora has it
+    // open (its saves would miss the archive or land in the new year), nor opens it meanwhile.
+    FolderLock alone;
+    if (QString refusal; !yearend::LockCompanyForClosing(alone, companyFolder(), name, &refusal)) {
+        ui::MsgBox::show(refusal, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+        return;
+    }
+    // What an earlier closing cut short left is settled first: an archive it never finished does
+    // not refuse this one.
+    if (const QStringList said
+        = yearend::SettleInterruptedClosings(companyFolder(), objADO->DbPassword, closedStart, closedEnd);
+        !said.isEmpty())
+        ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, informationTitle);
     if (QFileInfo::exists(folder)) {
         ui::MsgBox::show(QStringLiteral("Folder %1 already exists. Delete or move this folder mannualy before closing "
                                         "current session.")
@@ -115,6 +129,7 @@ void mdiMain::mnuCloseCurFinYear_Click()
         return;
     }
     SetFinancialYear(newStart, newEnd, objADO->GetDB_Path_Name());
+    alone.release();
     // The company opens again in the new year, its balances built from the carried openings.
     if (!OpenNeccessaryAccounts())
         return;

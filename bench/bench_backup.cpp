@@ -1,6 +1,7 @@
 // backup: a season company (2,000 ledgers, 100,000 vouchers with their entries), keyed as an
 // installation with a database password keeps it, copied by db::Connection::backupTo against a
-// plain copy of the same file. Each copy is checked: it opens with the key and holds every voucher.
+// plain copy of the same file (target: under 4 times the plain copy). Each copy is checked: it
+// opens with the key, every page passes the engine's check and it holds every voucher.
 // Then the backup of a data folder holding that company, idle and while another connection saves
 // a voucher with its entry every 50 ms: the busy backup must end within three times the idle one,
 // every save in the copy whole, and none of the other connection's saves may fail.
@@ -56,6 +57,14 @@ int vouchersIn(const QString& path)
     return c.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt();
 }
 
+// The engine's word on every page of the copy, read with the key: "" when it is whole.
+QString damageIn(const QString& path)
+{
+    db::Connection c;
+    c.open(path, key);
+    return c.quickCheck();
+}
+
 }
 
 TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouchers) vs a plain copy of the file")
@@ -106,11 +115,13 @@ TEJORA_BENCH(backup, "backup", "backupTo of a keyed season company (100,000 vouc
             head.open(QIODevice::ReadOnly);
             if (head.read(15) == QByteArray("SQLite format 3"))
                 faults << QStringLiteral("the backup is not keyed");
+            if (const QString damage = damageIn(backupPath); !damage.isEmpty())
+                faults << QStringLiteral("the backup is not whole: %1").arg(damage);
             return faults;
         });
     if (rc != 0)
         return rc;
-    std::printf("backup: %.1f MB, %d vouchers; backupTo %.1f ms (target under 3000 ms, ratio under 15)\n", megabytes,
+    std::printf("backup: %.1f MB, %d vouchers; backupTo %.1f ms (target: ratio under 4)\n", megabytes,
         copied, bench::lastMedians().oursMs);
 
     // The whole backup of a data folder holding the company, idle and under steady saving.

@@ -1691,7 +1691,8 @@ void MasterEntryForm::SaveRecord(SaveMode mode)
             }
             break;
         default:
-            if (m_config.saveFailedNote.isEmpty() || e.kind == db::DbError::WaitCancelled) {
+            if (m_config.saveFailedNote.isEmpty() || e.kind == db::DbError::WaitCancelled
+                || e.kind == db::DbError::CompanyChanged) {
                 ShowErrorMessage(std::current_exception());
             } else {
                 const ErrorDescription d = DescribeError(std::current_exception());

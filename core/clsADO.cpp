@@ -11,14 +11,29 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
 const QString defaultDatabaseName = QStringLiteral("Data.mdb");
 
 QString shortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+bool identify(const QString& path, quint64& device, quint64& inode)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    device = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
+}
 
 }
 
@@ -82,6 +97,11 @@ bool clsADO::OpenConnection()
         connection.open(m_fullPath, DbPassword);
         // Another connection's data version starts afresh: the first look compares with this one.
         m_seenDataVersion = connection.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        // Named as opened, whatever the working folder becomes (the previous years change it).
+        m_openedPath = QFileInfo(m_fullPath).absoluteFilePath();
+        if (!identify(m_openedPath, m_openedDevice, m_openedInode))
+            m_openedDevice = m_openedInode = 0;
+        connection.setBeginCheck([this](db::Connection& c) { CheckUnchanged(c); });
     }
     if (LocalConnection != &connection) {
         LocalConnection = &connection;
@@ -190,6 +210,43 @@ bool clsADO::DateIsInvalid(QWidget* Obj, const QString& Msg, bool CheckWhetherDa
     if (Obj->isVisible() && Obj->isEnabled())
         Obj->setFocus();
     return true;
+}
+
+void clsADO::CheckUnchanged(db::Connection& connection)
+{
+    // The engine keeps writing to the file it opened, wherever that went: a file put in its
+    // place by a restore or a key change would never see this save.
+    quint64 device = 0, inode = 0;
+    if ((m_openedDevice || m_openedInode)
+        && (!identify(m_openedPath, device, inode) || device != m_openedDevice || inode != m_openedInode))
+        throw db::DbError(db::DbError::CompanyChanged, 0,
+            QStringLiteral("The database %1 was replaced on another machine while it was open here (restored from "
+                           "a backup, or put under a new database key). Nothing was saved.\n\nClose Tejora and start "
+                           "it again, then enter this again.")
+                .arg(QDir::toNativeSeparators(m_fullPath)));
+    if (!FinancialYearKnownFor(m_fullPath))
+        return;
+    QList<QVariantList> years;
+    try {
+        years = connection.rows(QStringLiteral(
+            "SELECT datStartDate, datEndDate FROM Ac_FinancialYear WHERE CurrentYear = 1 ORDER BY rowid LIMIT 1"));
+    } catch (const db::DbError&) {
+        return; // a database without the table has no year to move
+    }
+    if (years.isEmpty())
+        return; // the opening's own check ends the program over a company without one
+    const QDate start = StoredDate(years.first().value(0));
+    const QDate end = StoredDate(years.first().value(1));
+    if (start == datFinYearStart && end == datFinYearEnd)
+        return;
+    const QString was = shortDate(datFinYearStart) + QStringLiteral(" to ") + shortDate(datFinYearEnd);
+    SetFinancialYear(start, end, m_fullPath);
+    throw db::DbError(db::DbError::CompanyChanged, 0,
+        QStringLiteral("The financial year of this company was changed on another machine while this was waiting to "
+                       "be saved: it is now %1 to %2 (it was %3). Nothing was saved.\n\nCheck the date and save "
+                       "again. After a year-end closing on another machine, open the company again first "
+                       "(Create/Select Company).")
+            .arg(shortDate(start), shortDate(end), was));
 }
 
 QString clsADO::GetDB_Path_Name()

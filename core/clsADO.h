@@ -101,6 +101,14 @@ public:
     // The command type of MakeRstFromParamQry: Text when the first six characters read SELECT, else StoredQuery.
     static CommandType ParamQueryCommandType(const QString& text);
 
+    // Inside each write transaction of the connection, after any wait for it: throws
+    // db::DbError CompanyChanged (nothing written) when the database file is no longer the one
+    // opened (another machine restored the data folder or changed its key meanwhile), or when
+    // its current financial year is no longer the one this session checks dates against
+    // (another machine closed the year or changed its dates); the session then takes the
+    // stored year, so that the entry's date is checked against it when saved again.
+    void CheckUnchanged(db::Connection& connection);
+
 signals:
     // CloseConnection is about to close the open connection: what is kept of it may be kept now.
     void connectionClosing();
@@ -117,6 +125,9 @@ private:
     std::unique_ptr<db::Connection> m_connection;
     db::Connection* LocalConnection = nullptr;
     qint64 m_seenDataVersion = -1; // the connection's data version at the last look
+    QString m_openedPath; // the file opened, to tell when another one took its place
+    quint64 m_openedDevice = 0;
+    quint64 m_openedInode = 0;
 };
 
 // A date field as stored: a date column reads as a date; text written by older code reads day

@@ -84,6 +84,12 @@ void ShowErrorMessage(std::exception_ptr error)
                 ui::MousePointer::set(vbDefault);
                 return;
             }
+            if (e.kind == db::DbError::CompanyChanged) {
+                // Nothing was written; the words say what happened and what to do.
+                ui::MsgBox::show(e.message, vbOKOnly | vbExclamation, QStringLiteral("Error!"));
+                ui::MousePointer::set(vbDefault);
+                return;
+            }
             if (e.kind == db::DbError::WaitCancelled) {
                 // The user's own choice, not a fault: said plainly.
                 ui::MsgBox::show(e.message, vbOKOnly | vbInformation, QStringLiteral("Information!"));

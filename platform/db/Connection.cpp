@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -245,6 +246,104 @@ void Connection::create(const QString& path, const QString& password, int mode)
     d->key = password.toUtf8();
 }
 
+namespace {
+
+    enum class RawCopy { Done, NotPossible, Cancelled, Failed };
+
+    // Copies the main database of db into the new file at part, read through the engine's own
+    // handle of it (another descriptor of the file, once closed, would drop the locks of every
+    // connection of this process to it). Only for a database in a rollback journal whose file
+    // holds exactly its pages; the caller holds a read transaction. The copy is synced and read
+    // back against the source.
+    RawCopy copyFileAsItIs(
+        sqlite3 *db, const QString &part, const Connection::BackupProgress &progress, QString *fault, int *code)
+    {
+        *code = SQLITE_IOERR;
+        sqlite3_file *source = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &source) != SQLITE_OK || !source
+            || !source->pMethods)
+            return RawCopy::NotPossible;
+        const auto pragma = [db](const char *sql) {
+            sqlite3_stmt *st = nullptr;
+            QByteArray value;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                value = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+            return value;
+        };
+        const QByteArray journal = pragma("PRAGMA main.journal_mode").toLower();
+        if (journal != "delete" && journal != "truncate" && journal != "persist")
+            return RawCopy::NotPossible;
+        const qint64 pageSize = pragma("PRAGMA main.page_size").toLongLong();
+        const qint64 pages = pragma("PRAGMA main.page_count").toLongLong();
+        sqlite3_int64 size = 0;
+        if (pageSize <= 0 || pages <= 0 || source->pMethods->xFileSize(source, &size) != SQLITE_OK
+            || size != pageSize * pages)
+            return RawCopy::NotPossible;
+
+        const int out = ::open(QFile::encodeName(part).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (out < 0) {
+            *fault = QString::fromLocal8Bit(std::strerror(errno));
+            return RawCopy::Failed;
+        }
+        struct Closer {
+            int fd;
+            ~Closer() { ::close(fd); }
+        } closer { out };
+        constexpr qint64 chunk = 1 << 20;
+        QByteArray in(int(chunk), Qt::Uninitialized);
+        QByteArray back(int(chunk), Qt::Uninitialized);
+        const auto report = [&](qint64 done) {
+            return !progress || progress(int(done / pageSize), int(pages));
+        };
+        for (qint64 at = 0; at < size; at += chunk) {
+            const int n = int(std::min(chunk, size - at));
+            if (source->pMethods->xRead(source, in.data(), n, at) != SQLITE_OK) {
+                *fault = QStringLiteral("the database cannot be read");
+                return RawCopy::Failed;
+            }
+            for (int written = 0; written < n;) {
+                const ssize_t w = ::pwrite(out, in.constData() + written, size_t(n - written), at + written);
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    const int err = w < 0 ? errno : ENOSPC;
+                    *fault = QString::fromLocal8Bit(std::strerror(err));
+                    if (err == ENOSPC || err == EDQUOT)
+                        *code = SQLITE_FULL;
+                    return RawCopy::Failed;
+                }
+                written += int(w);
+            }
+            if (!report(at + n))
+                return RawCopy::Cancelled;
+        }
+        if (::fsync(out) != 0) {
+            const int err = errno;
+            *fault = QString::fromLocal8Bit(std::strerror(err));
+            if (err == ENOSPC || err == EDQUOT)
+                *code = SQLITE_FULL;
+            return RawCopy::Failed;
+        }
+        // Read back from the file written, against the database still held still.
+        for (qint64 at = 0; at < size; at += chunk) {
+            const int n = int(std::min(chunk, size - at));
+            if (source->pMethods->xRead(source, in.data(), n, at) != SQLITE_OK
+                || ::pread(out, back.data(), size_t(n), at) != n || std::memcmp(in.constData(), back.constData(), size_t(n)) != 0) {
+                *fault = QStringLiteral("the copy does not read back as the database");
+                return RawCopy::Failed;
+            }
+        }
+        struct stat st;
+        if (::fstat(out, &st) != 0 || st.st_size != size) {
+            *fault = QStringLiteral("the copy does not read back as the database");
+            return RawCopy::Failed;
+        }
+        return RawCopy::Done;
+    }
+
+}
+
 void Connection::backupTo(const QString &path, const BackupProgress &progress)
 {
     d->ensureOpen();
@@ -283,6 +382,33 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
     } catch (const DbError&) {
         endRead();
         throw;
+    }
+    // Under our read transaction no writer can change the file (a rollback journal's writer
+    // needs the lock our read holds out): it is the database as at one moment, copied as it is,
+    // under its own key, and compared byte for byte once on the disk.
+    if (ownRead) {
+        QString fault;
+        int code = SQLITE_IOERR;
+        switch (copyFileAsItIs(d->db, part, progress, &fault, &code)) {
+        case RawCopy::Done:
+            endRead();
+            if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+                QFile::remove(part);
+                throw DbError(DbError::Other, SQLITE_CANTOPEN,
+                    QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
+            }
+            return;
+        case RawCopy::Cancelled:
+            fail(QStringLiteral("Backup cancelled"), SQLITE_INTERRUPT);
+            break;
+        case RawCopy::Failed:
+            endRead();
+            QFile::remove(part);
+            throw DbError(DbError::Other, code, QStringLiteral("Cannot back up database: %1 (%2)")
+                                                            .arg(nativePath(path), fault));
+        case RawCopy::NotPossible:
+            break; // the engine's own copy, page by page
+        }
     }
     guardEngineFiles();
     rc = sqlite3_open_v2(
@@ -519,9 +645,19 @@ void Connection::beginTrans()
         throw DbError(DbError::Other, SQLITE_MISUSE, QStringLiteral("A transaction is already open"));
     // Immediate: the write lock is taken (or waited for) now, not half-way through a save.
     beginImmediate();
+    if (d->beginCheck) {
+        try {
+            d->beginCheck(*this);
+        } catch (...) {
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
     d->inTransaction = true;
     d->entries.clear();
 }
+
+void Connection::setBeginCheck(std::function<void(Connection &)> check) { d->beginCheck = std::move(check); }
 
 void Connection::commitTrans()
 {

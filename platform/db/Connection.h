@@ -95,6 +95,9 @@ public:
     // change counter; rollbackTrans() restores the rows recordsets wrote inside it and emits
     // rolledBack().
     void beginTrans();
+    // Runs inside every transaction beginTrans() begins, once the write lock is held (after any
+    // wait for it): a check that throws rolls the transaction back and passes its error on.
+    void setBeginCheck(std::function<void(Connection &)> check);
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const;

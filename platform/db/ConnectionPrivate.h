@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     QString path;
     QByteArray key; // the key the file was opened with; backups carry it
     bool inTransaction = false;
+    std::function<void(Connection &)> beginCheck;
     int changeCounter = 0;
     QHash<QString, sqlite3_stmt *> cache;
     std::vector<JournalEntry> entries;

@@ -42,6 +42,8 @@ QString DbError::kindName(Kind kind)
         return QStringLiteral("RequiredValueMissing");
     case WaitCancelled:
         return QStringLiteral("WaitCancelled");
+    case CompanyChanged:
+        return QStringLiteral("CompanyChanged");
     case Other:
         break;
     }

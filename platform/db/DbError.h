@@ -16,7 +16,9 @@ public:
         RowGone, // an update or delete by the original values touched no row
         RequiredValueMissing, // NOT NULL violated
         Other, // busy, I/O, wrong key, not a database, SQL errors, misuse
-        WaitCancelled // the user stopped waiting for another user's lock: nothing was written
+        WaitCancelled, // the user stopped waiting for another user's lock: nothing was written
+        CompanyChanged // the database was changed under the connection (its year moved, its file was
+                       // replaced): nothing was written, the message says what to do
     };
 
     DbError(Kind kind, int sqliteCode, const QString &message);

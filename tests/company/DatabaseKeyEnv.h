@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace keytest {
@@ -61,8 +62,15 @@ struct Installation {
                     QStringLiteral("*.journal"), QStringLiteral("*.journal.new"), FolderLock::fileName(),
                     QStringLiteral("tejora.ini.lock"), QStringLiteral(".tejora.ini*") },
                 QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                found << it.next();
+            while (it.hasNext()) {
+                const QString path = it.next();
+                // The lock of a folder this run alone holds while it runs is no leftover of a change.
+                if (QFileInfo(path).fileName() == FolderLock::fileName()
+                    && SessionLocks::holds(QFileInfo(path).absolutePath())
+                    && FolderLock::holdersOf(QFileInfo(path).absolutePath()).isEmpty())
+                    continue;
+                found << path;
+            }
         }
         return found;
     }

@@ -93,7 +93,10 @@ struct Site {
         QStringList found;
         for (const QString& folder : { top.path(), data, root, data + QLatin1Char('/') + RootName })
             for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                if (name.startsWith(QLatin1Char('.')))
+                // The lock of a folder this run alone holds while it runs is no copy left behind.
+                if (name.startsWith(QLatin1Char('.'))
+                    && !(name == FolderLock::fileName() && SessionLocks::holds(folder)
+                        && FolderLock::holdersOf(folder).isEmpty()))
                     found << folder + QLatin1Char('/') + name;
         return found;
     }

@@ -2,6 +2,7 @@
 // year's archive, through the real main window and the real year dialog, on a keyed company.
 
 #include "app/CommandRegistry.h"
+#include "app/FolderLock.h"
 #include "app/YearEnd.h"
 #include "app/YearWindows.h"
 #include "app/frmBackPicture.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/accounts/AccountsEnv.h"
+#include "tests/company/CutChild.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -228,6 +230,31 @@ class tst_YearEnd : public QObject {
             ->setText(on ? frmSelectYear::ResumeCaption : frmSelectYear::ViewCaption);
     }
 
+    // The years View Previous Years offers, opened by its command (its window closed again).
+    QStringList previousYearsListed()
+    {
+        ui::TestScript quiet;
+        CommandRegistry::instance().run(QStringLiteral("mnuVewPreviousYears"));
+        QStringList listed;
+        if (auto* years = qobject_cast<frmSelectYear*>(ui::FormRegistry::find(QStringLiteral("frmSelectYear")))) {
+            for (int i = 0; i < years->listPrevYears->count(); ++i)
+                listed << years->listPrevYears->item(i)->text();
+            years->close();
+        }
+        QCoreApplication::processEvents();
+        return listed;
+    }
+
+    // The hidden entries of the company folder but its lock.
+    QStringList hiddenInCompany() const
+    {
+        QStringList out;
+        for (const QString& name : QDir(env->companyFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (name.startsWith(QLatin1Char('.')) && name != FolderLock::fileName())
+                out << name;
+        return out;
+    }
+
 private slots:
     void initTestCase() { registerYearWindows(); }
 
@@ -409,7 +436,9 @@ private slots:
         QTest::addColumn<QString>("lastText");
         QTest::addColumn<bool>("dialog");
         QTest::newRow("No to the question") << QList<int> { vbNo } << QString() << QString() << false;
-        QTest::newRow("archive folder exists")
+        // A closed year's archive under the name of the year open (its own year is another): the
+        // refusal stands. One a closing cut short left is settled instead (tst_ClosingCutShort).
+        QTest::newRow("a closed year's archive of that name exists")
             << QList<int> { vbYes } << QStringLiteral("folder")
             << QStringLiteral("Folder 2023-2024 already exists. Delete or move this folder mannualy before closing "
                               "current session.")
@@ -428,8 +457,14 @@ private slots:
         QFETCH(QString, lastText);
         QFETCH(bool, dialog);
         seedClosedYear();
-        if (setup == QLatin1String("folder"))
+        if (setup == QLatin1String("folder")) {
             QVERIFY(QDir(env->companyFolder).mkdir(QStringLiteral("2023-2024")));
+            db::Connection archive;
+            archive.create(env->companyFolder + QStringLiteral("2023-2024/Data.mdb"), objADO->DbPassword);
+            archive.execute(QStringLiteral(
+                "CREATE TABLE Ac_FinancialYear (datStartDate TEXT, datEndDate TEXT, CurrentYear INTEGER)"));
+            archive.execute(QStringLiteral("INSERT INTO Ac_FinancialYear VALUES ('2022-04-01', '2024-03-31', 1)"));
+        }
         if (setup == QLatin1String("previous"))
             setPreviousYearMode(true);
         const QString before = snapshot();
@@ -447,7 +482,8 @@ private slots:
         QCOMPARE(yearFolders(), foldersBefore);
         QCOMPARE(datFinYearStart, QDate(2023, 4, 1));
         if (setup == QLatin1String("folder"))
-            QVERIFY(QDir(env->companyFolder + QStringLiteral("2023-2024")).isEmpty());
+            QCOMPARE(QDir(env->companyFolder + QStringLiteral("2023-2024")).entryList(QDir::Files),
+                QStringList { QStringLiteral("Data.mdb") });
     }
 
     void newYearMustFollowTheClosedOne_data()
@@ -878,6 +914,118 @@ private slots:
                 .toDouble(),
             20.0);
         QCOMPARE(opening(QStringLiteral("Party U")), -250.5);
+    }
+    // A closing killed at each of its steps, in a process of its own with nothing cleaned up: the
+    // company is whole in one year or the other, the next opening settles what was left and says
+    // so, View Previous Years lists only a year really closed, and a year still open closes again
+    // without a hand-made step.
+    void closingKilledAtEachStepIsSettled_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("closed"); // the closing had committed
+        QTest::addColumn<QString>("said"); // what the next opening says
+        const QString removed = QStringLiteral(
+            "The closing of the financial year 2023-2024 was interrupted before it was done: the company is still in "
+            "that year, and the unfinished archive it had begun has been removed. The year can be closed again.");
+        QTest::newRow("archive folder made") << "archive folder made" << false << removed;
+        QTest::newRow("archive copied") << "archive copied" << false << removed;
+        QTest::newRow("changes written, not committed") << "changes written" << false << removed;
+        QTest::newRow("committed") << "committed" << true
+                                   << QStringLiteral("The closing of the financial year 2023-2024 was interrupted after "
+                                                     "it was done; its archive has now been put in place as %1.");
+        QTest::newRow("archive in place") << "archive in place" << true << QString();
+    }
+    void closingKilledAtEachStepIsSettled()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, closed);
+        QFETCH(QString, said);
+        seedClosedYear();
+        const int vouchers = count(QStringLiteral("Ac_VoucherMaster"));
+        // Tejora here lets the company go; the closing runs on it in a process of its own.
+        objADO->CloseConnection();
+        SessionLocks::releaseCompany();
+        testsupport::CutChild child;
+        child.start(env->home.path(), { QStringLiteral("close"), env->companyFolder, kKey, step },
+            QStringLiteral("../company/cut_child"));
+        QVERIFY2(child.killed(), qPrintable(child.said));
+
+        ui::TestScript script;
+        QVERIFY(w->OpenNeccessaryAccounts());
+        const QString archive = QDir::toNativeSeparators(env->companyFolder + QStringLiteral("2023-2024"));
+        QCOMPARE(script.shownTexts(), said.isEmpty() ? QStringList() : QStringList { said.arg(archive) });
+        QCOMPARE(env->scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))),
+            closed ? QDate(2024, 4, 1) : QDate(2023, 4, 1));
+        QCOMPARE(count(QStringLiteral("Ac_VoucherMaster")), closed ? 0 : vouchers);
+        QCOMPARE(hiddenInCompany(), QStringList());
+        QCOMPARE(yearFolders(), closed ? QStringList { QStringLiteral("2023-2024") } : QStringList());
+        QCOMPARE(previousYearsListed(), yearFolders());
+        if (closed)
+            return;
+        script.clearRecords();
+        script.answer(vbYes).answer(vbYes);
+        QVERIFY(runClosing());
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
+        QCOMPARE(yearFolders(), QStringList { QStringLiteral("2023-2024") });
+        QCOMPARE(hiddenInCompany(), QStringList());
+        QCOMPARE(count(QStringLiteral("Ac_VoucherMaster")), 0);
+        db::Connection archived;
+        archived.open(env->companyFolder + QStringLiteral("2023-2024/Data.mdb"), kKey);
+        QCOMPARE(archived.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), vouchers);
+    }
+
+    // What a closing of an earlier build left when it was cut short before its commit: the
+    // archive folder under the name of the year still open, with or without its copy. It is no
+    // previous year; the next closing removes it (nothing of the company in it) or sets it aside
+    // (its copy kept under a hidden name), says so, and closes the year.
+    void leftoverOfAnEarlierClosingIsSettledByTheNext_data()
+    {
+        QTest::addColumn<bool>("withCopy");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("without its copy")
+            << false
+            << QStringLiteral("The closing of the financial year 2023-2024 was interrupted before it was done: the "
+                              "company is still in that year, and the folder %1 it had begun has been removed. The "
+                              "year can be closed again.");
+        QTest::newRow("with its copy")
+            << true
+            << QStringLiteral("The closing of the financial year 2023-2024 was interrupted before it was done: the "
+                              "company is still in that year, so the archive %1 it had begun holds no closed year. It "
+                              "has been set aside as %2 (remove it once it is no longer needed). The year can be "
+                              "closed again.");
+    }
+    void leftoverOfAnEarlierClosingIsSettledByTheNext()
+    {
+        QFETCH(bool, withCopy);
+        QFETCH(QString, said);
+        seedClosedYear();
+        const int vouchers = count(QStringLiteral("Ac_VoucherMaster"));
+        const QString left = env->companyFolder + QStringLiteral("2023-2024");
+        QVERIFY(QDir().mkdir(left));
+        if (withCopy) {
+            db::Connection source;
+            source.open(file(), kKey);
+            source.backupTo(left + QStringLiteral("/Data.mdb"));
+        }
+        QCOMPARE(previousYearsListed(), QStringList());
+
+        ui::TestScript script;
+        script.answer(vbYes).answer(vbOK).answer(vbYes);
+        QVERIFY(runClosing());
+        QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
+        QStringList aside = hiddenInCompany();
+        QCOMPARE(aside.size(), withCopy ? 1 : 0);
+        const QString expected = withCopy
+            ? said.arg(QDir::toNativeSeparators(left), QDir::toNativeSeparators(env->companyFolder + aside.value(0)))
+            : said.arg(QDir::toNativeSeparators(left));
+        QCOMPARE(script.shownTexts().at(1), expected);
+        QCOMPARE(script.shown().at(1).title, QStringLiteral("Information!"));
+        QCOMPARE(yearFolders(), QStringList { QStringLiteral("2023-2024") });
+        QCOMPARE(previousYearsListed(), QStringList { QStringLiteral("2023-2024") });
+        db::Connection archived;
+        archived.open(left + QStringLiteral("/Data.mdb"), kKey);
+        QCOMPARE(archived.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), vouchers);
     }
 };
 
