@@ -29,6 +29,9 @@ void BufferLedgerSaved(const QString& oldName, const QString& newName, double op
         rstBFR_TB->setValue(QStringLiteral("NewCbal"), balance);
         if (rstBFR_TB->fieldIndex(QStringLiteral("numBalance")) >= 0)
             rstBFR_TB->setValue(QStringLiteral("numBalance"), openingBalance);
+        for (const QString total : { QStringLiteral("numDrTotal"), QStringLiteral("numCrTotal") })
+            if (rstBFR_TB->fieldIndex(total) >= 0)
+                rstBFR_TB->setValue(total, 0.0);
         rstBFR_TB->update();
         rstBFR_TB->moveFirst();
         NoteBufferRefreshed();

@@ -114,8 +114,10 @@ void frmAC_ViewGroupSummary::LoadRows(const QList<db::QueryParameter>& params)
     const QString format = QStringLiteral("dd/MM/yyyy");
     const QDate from = QDate::fromString(params.value(1).value.toString(), format);
     const QDate to = QDate::fromString(params.value(2).value.toString(), format);
-    // The work table is this connection's own: another user's period never mixes in.
-    FillTrialBalanceWorkTable(objADO->CmnConection(), from, to, ProgBar);
+    // The work table is this connection's own: another user's period never mixes in. A period
+    // holding every movement takes the totals the balance buffer keeps, when it is known right.
+    if (!FillWorkTableFromKeptTotals(from, to))
+        FillTrialBalanceWorkTable(objADO->CmnConection(), from, to, ProgBar);
     ReportView::LoadRows(params);
 }
 

@@ -100,8 +100,23 @@ namespace {
 // moved per ledger; once it commits the buffer adds each document's change (as stored now, less
 // as noted) instead of summing a busy head's every line again. Whatever the notes cannot vouch
 // for is read whole, as before.
+// What a document, or a save, moves on one ledger: its debits and its credits, each kept, for
+// the views that show a period's debits and credits apart.
+struct Turnover {
+    double dr = 0;
+    double cr = 0;
+    double net() const { return dr - cr; }
+    Turnover& operator+=(const Turnover& o)
+    {
+        dr += o.dr;
+        cr += o.cr;
+        return *this;
+    }
+    Turnover operator-(const Turnover& o) const { return { dr - o.dr, cr - o.cr }; }
+};
+
 struct DocumentNote {
-    QHash<QString, double> before; // lower-case ledger -> debit less credit
+    QHash<QString, Turnover> before; // lower-case ledger -> debits and credits
     bool trusted = false; // taken before any write that could have moved the document
 };
 
@@ -455,7 +470,7 @@ bool keyedByDay(const QString& source)
 }
 
 // What the document moves per ledger as stored now; names keeps each ledger's spelling.
-QHash<QString, double> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
+QHash<QString, Turnover> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
 {
     QString sql = QStringLiteral("SELECT strLedgerName, numDr, numCr FROM Ac_qryMovements WHERE strSource = ?");
     QVariantList values { source };
@@ -474,7 +489,7 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
         }
     }
     // Summed here, in the order the lines come, which is the order the names are given in.
-    QHash<QString, double> out;
+    QHash<QString, Turnover> out;
     QHash<QString, QString> lowerOf; // each spelling met, lower-cased once
     for (const QVariantList& row : plainRows(sql, values)) {
         const QString name = row.value(0).toString();
@@ -486,18 +501,18 @@ QHash<QString, double> documentMovements(const QString& source, const QString& k
         const QString& lower = spelling.value();
         if (names && !out.contains(lower))
             names->append(name);
-        out[lower] += row.value(1).toDouble() - row.value(2).toDouble();
+        out[lower] += Turnover { row.value(1).toDouble(), row.value(2).toDouble() };
     }
     return out;
 }
 
 // What each of several documents of one source moves per ledger as stored now, read in one go
-// per few hundred keys: key (trimmed) -> lower-case ledger -> debit less credit. names keeps
+// per few hundred keys: key (trimmed) -> lower-case ledger -> debits and credits. names keeps
 // each ledger's spelling.
-QHash<QString, QHash<QString, double>> documentsMovements(
+QHash<QString, QHash<QString, Turnover>> documentsMovements(
     const QString& source, const QStringList& keys, QStringList* names = nullptr)
 {
-    QHash<QString, QHash<QString, double>> out;
+    QHash<QString, QHash<QString, Turnover>> out;
     QStringList distinct;
     for (const QString& key : keys) {
         const QString k = key.trimmed();
@@ -539,7 +554,7 @@ QHash<QString, QHash<QString, double>> documentsMovements(
                 named.insert(lower);
                 names->append(name);
             }
-            out[key.value()][lower] += row.value(2).toDouble() - row.value(3).toDouble();
+            out[key.value()][lower] += Turnover { row.value(2).toDouble(), row.value(3).toDouble() };
         }
     }
     return out;
@@ -647,7 +662,12 @@ void readBalances(const QStringList& names)
     db::Connection& cn = connection();
     // Taken before the reads: a commit slipping in between only makes the ledger read again.
     const qint64 version = dataVersion(cn);
-    QList<std::tuple<QString, double, double>> balances;
+    struct Read {
+        QString name;
+        double shown, exact;
+        Turnover totals;
+    };
+    QList<Read> balances;
     for (int from = 0; from < names.size(); from += chunkSize) {
         const QStringList part = names.mid(from, chunkSize);
         const int places = paddedCount(int(part.size()));
@@ -655,10 +675,11 @@ void readBalances(const QStringList& names)
         // The movements are filtered by ledger before they are grouped, so each voucher table's
         // index on its ledger column serves and only these ledgers' lines are read.
         const QString sql = QStringLiteral(
-            "SELECT strLedgerName, round(B, 2) + 0.0, B FROM ("
+            "SELECT strLedgerName, round(B, 2) + 0.0, B, D, C FROM ("
             "SELECT M.strLedgerName AS strLedgerName, CASE WHEN upper(trim(M.strDrCr)) = 'CR' THEN "
             "-ifnull(M.numOpeningBalance, 0) "
-            "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0) + 0.0 AS B "
+            "ELSE ifnull(M.numOpeningBalance, 0) END + ifnull(T.numDr, 0) - ifnull(T.numCr, 0) + 0.0 AS B, "
+            "ifnull(T.numDr, 0) + 0.0 AS D, ifnull(T.numCr, 0) + 0.0 AS C "
             "FROM Ac_LedgerMaster AS M "
             "LEFT JOIN (SELECT strLedgerName COLLATE NOCASE AS lgr, sum(numDr) AS numDr, sum(numCr) AS numCr "
             "FROM Ac_qryMovements WHERE strLedgerName IN (%1) GROUP BY strLedgerName COLLATE NOCASE) AS T "
@@ -670,20 +691,27 @@ void readBalances(const QStringList& names)
             listed.append(n);
         listed = paddedValues(listed, places);
         for (const QVariantList& row : queryRows(sql, listed + listed))
-            balances.append({ row.value(0).toString(), row.value(1).toDouble(), row.value(2).toDouble() });
+            balances.append({ row.value(0).toString(), row.value(1).toDouble(), row.value(2).toDouble(),
+                { row.value(3).toDouble(), row.value(4).toDouble() } });
     }
     // One pass over the buffer: a search per ledger would re-index it after every write.
-    QHash<QString, std::pair<double, double>> due;
-    for (const auto& [name, shown, exact] : std::as_const(balances))
-        due.insert(name.toLower(), { shown, exact });
+    QHash<QString, Read> due;
+    for (const Read& read : std::as_const(balances))
+        due.insert(read.name.toLower(), read);
     if (due.isEmpty())
         return;
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
+    const int drField = rstBFR_TB->fieldIndex(QStringLiteral("numDrTotal"));
+    const int crField = rstBFR_TB->fieldIndex(QStringLiteral("numCrTotal"));
     visitBuffered(due, [&](const QString&, auto it) {
-        setShownBalance(newCbal, it.value().first);
+        setShownBalance(newCbal, it.value().shown);
         if (exactField >= 0)
-            rstBFR_TB->setValue(exactField, it.value().second);
+            rstBFR_TB->setValue(exactField, it.value().exact);
+        if (drField >= 0 && crField >= 0) {
+            rstBFR_TB->setValue(drField, it.value().totals.dr);
+            rstBFR_TB->setValue(crField, it.value().totals.cr);
+        }
     });
     BufferSync& sync = bufferSync();
     if (sync.buffer == rstBFR_TB.get() && sync.handle == cn.handle())
@@ -703,23 +731,36 @@ bool nearHalfPaisa(double balance)
 
 // Adds each ledger's change to its buffered balance; the ledgers it cannot add to safely (no
 // unrounded balance kept, or a figure another step has changed since) go to readWhole.
-void addChanges(const QHash<QString, double>& changes, QStringList& readWhole, QSet<QString>& settled)
+void addChanges(const QHash<QString, Turnover>& changes, QStringList& readWhole, QSet<QString>& settled)
 {
     if (changes.isEmpty())
         return;
     NoteLedgersTouched(changes.keys());
-    QHash<QString, double> due = changes;
+    QHash<QString, Turnover> due = changes;
     const int newCbal = rstBFR_TB->fieldIndex(QStringLiteral("NewCbal"));
     const int exactField = rstBFR_TB->fieldIndex(QStringLiteral("numBalance"));
+    const int drField = rstBFR_TB->fieldIndex(QStringLiteral("numDrTotal"));
+    const int crField = rstBFR_TB->fieldIndex(QStringLiteral("numCrTotal"));
+    const bool totalsKept = drField >= 0 && crField >= 0;
     if (exactField >= 0) {
         visitBuffered(due, [&](const QString& name, auto it) {
             const QVariant exact = rstBFR_TB->value(exactField);
             const double shown = BalanceValue(rstBFR_TB->value(newCbal).toString());
-            const double now = exact.toDouble() + it.value();
-            if (exact.isNull() || std::fabs(vb::roundPaise(exact.toDouble()) - shown) > 1e-6 || nearHalfPaisa(now)) {
+            const double now = exact.toDouble() + it.value().net();
+            // The debit and credit totals are added to as the balance is, under the same rule.
+            const QVariant dr = totalsKept ? rstBFR_TB->value(drField) : QVariant(0.0);
+            const QVariant cr = totalsKept ? rstBFR_TB->value(crField) : QVariant(0.0);
+            const double drNow = dr.toDouble() + it.value().dr;
+            const double crNow = cr.toDouble() + it.value().cr;
+            if (exact.isNull() || std::fabs(vb::roundPaise(exact.toDouble()) - shown) > 1e-6 || nearHalfPaisa(now)
+                || dr.isNull() || cr.isNull() || nearHalfPaisa(drNow) || nearHalfPaisa(crNow)) {
                 readWhole.append(name);
             } else {
                 rstBFR_TB->setValue(exactField, now);
+                if (totalsKept) {
+                    rstBFR_TB->setValue(drField, drNow);
+                    rstBFR_TB->setValue(crField, crNow);
+                }
                 setShownBalance(newCbal, now);
                 settled.insert(it.key());
             }
@@ -746,7 +787,7 @@ QStringList distinctNames(const QStringList& ledgers)
 // The first refresh after a commit that noted documents: every noted document's change added.
 void applyNotes(PendingRefresh& p, const QStringList& handed)
 {
-    QHash<QString, double> changes;
+    QHash<QString, Turnover> changes;
     QStringList readWhole = QStringList(p.readWhole.cbegin(), p.readWhole.cend());
     QSet<QString> explained;
     const bool sameBuffer = p.buffer == rstBFR_TB.get();
@@ -756,7 +797,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
         const int cut = int(it.key().indexOf(QLatin1Char('\n')));
         keysOf[it.key().left(cut)].append(it.key().mid(cut + 1));
     }
-    QHash<QString, QHash<QString, double>> stored; // document -> its movements now
+    QHash<QString, QHash<QString, Turnover>> stored; // document -> its movements now
     for (auto it = keysOf.cbegin(); it != keysOf.cend(); ++it) {
         const bool oneByOne = it.value().size() == 1 || it.value().contains(QString()) || keyedByDay(it.key());
         if (oneByOne) {
@@ -769,7 +810,7 @@ void applyNotes(PendingRefresh& p, const QStringList& handed)
             stored.insert(documentKey(it.key(), key), moved.value(key));
     }
     for (auto it = p.documents.cbegin(); it != p.documents.cend(); ++it) {
-        const QHash<QString, double> now = stored.value(it.key());
+        const QHash<QString, Turnover> now = stored.value(it.key());
         const DocumentNote& note = it.value();
         QSet<QString> ledgers(note.before.keyBegin(), note.before.keyEnd());
         ledgers.unite(QSet<QString>(now.keyBegin(), now.keyEnd()));
@@ -811,7 +852,7 @@ namespace {
 
 // Notes what the documents of source move now (key -> ledger -> amount), inside the open
 // transaction and before their writes.
-void noteDocuments(const QString& source, const QHash<QString, QHash<QString, double>>& moved)
+void noteDocuments(const QString& source, const QHash<QString, QHash<QString, Turnover>>& moved)
 {
     PendingRefresh& p = pending();
     if (p.applied) {
@@ -847,7 +888,7 @@ QStringList MovementLedgers(const QString& source, const QString& key)
     const bool note = bufferOpen() && cn.inTransaction();
     if (bufferOpen())
         watch(cn);
-    const QHash<QString, double> moved = documentMovements(source, key, &names);
+    const QHash<QString, Turnover> moved = documentMovements(source, key, &names);
     if (note)
         noteDocuments(source, { { key.trimmed(), moved } });
     return names;
@@ -1025,15 +1066,16 @@ void InstallBalanceRefresh()
         [](const QString& source, const QString& key) { return MovementLedgers(source, key); }, RefreshBalanceBuffer);
 }
 
+namespace {
+bool noMovementOutside(const QDate& from, const QDate& to);
+}
+
 std::optional<QHash<QString, double>> KeptMovementsUpTo(const QDate& to)
 {
     if (!to.isValid() || !BalanceBufferCurrent())
         return std::nullopt;
     db::Connection& cn = objADO->CmnConection();
-    // Each voucher table's date index answers this without reading its rows.
-    static const QString later = db::QueryCatalog::expand(
-        QStringLiteral("SELECT 1 FROM Ac_qryMovements WHERE datDate IS NULL OR datDate >= date(:datTo, '+1 day') LIMIT 1")).sql;
-    if (!cn.rows(later, { to }).isEmpty())
+    if (!noMovementOutside(QDate(), to))
         return std::nullopt;
     // The openings as the buffer counted them, taken out again: the caller counts its own.
     QHash<QString, double> openings;
@@ -1064,6 +1106,106 @@ std::optional<QHash<QString, double>> KeptMovementsUpTo(const QDate& to)
     if (out.size() != openings.size())
         return std::nullopt;
     return out;
+}
+
+namespace {
+
+// Whether no movement is undated or dated after `to` or, when `from` is given, before it. Asked
+// only while the buffer is known current. A full reading's yes is kept with what was known of
+// the buffer then: while that stays the buffer's epoch, a movement dated outside can only have
+// come with a save, and every save logs the ledgers it touched, so only those are read again.
+bool noMovementOutside(const QDate& from, const QDate& to)
+{
+    struct Known {
+        BalanceKnowledge at;
+        bool yes = false;
+    };
+    static QHash<std::pair<QDate, QDate>, Known> known;
+    db::Connection& cn = objADO->CmnConection();
+    const BalanceKnowledge now = BalanceBufferKnowledge();
+    const std::pair<QDate, QDate> period { from, to };
+    const QString outside = from.isValid()
+        ? QStringLiteral("(datDate IS NULL OR datDate < date(?) OR datDate >= date(?, '+1 day'))")
+        : QStringLiteral("(datDate IS NULL OR datDate >= date(?, '+1 day'))");
+    const QVariantList bounds = from.isValid() ? QVariantList { from, to } : QVariantList { to };
+    const auto kept = known.constFind(period);
+    if (kept != known.cend() && kept->yes && kept->at.epoch == now.epoch && kept->at.touched <= now.touched) {
+        const QStringList touched = distinctNames(LedgersTouchedSince(kept->at));
+        for (int at = 0; at < touched.size(); at += chunkSize) {
+            const QStringList part = touched.mid(at, chunkSize);
+            const int places = paddedCount(int(part.size()));
+            QVariantList names;
+            for (const QString& n : part)
+                names.append(n);
+            const QString sql = QStringLiteral("SELECT 1 FROM Ac_qryMovements WHERE strLedgerName IN (%1) AND %2 LIMIT 1")
+                                    .arg(placeholders(places), outside);
+            if (!queryRows(sql, paddedValues(names, places) + bounds).isEmpty()) {
+                known.remove(period);
+                return false;
+            }
+        }
+        known[period].at = now;
+        return true;
+    }
+    // Each voucher table's date index answers most of this without reading its rows.
+    const bool yes = plainRows(QStringLiteral("SELECT 1 FROM Ac_qryMovements WHERE %1 LIMIT 1").arg(outside), bounds).isEmpty();
+    if (known.size() > 16)
+        known.clear();
+    if (yes)
+        known.insert(period, { now, true });
+    else
+        known.remove(period);
+    return yes;
+}
+
+}
+
+bool FillWorkTableFromKeptTotals(const QDate& datFrom, const QDate& datTo)
+{
+    // Events run before the buffer is looked at, as the fill from the movements runs them.
+    QCoreApplication::processEvents();
+    if (!datFrom.isValid() || !datTo.isValid() || !BalanceBufferCurrent())
+        return false;
+    db::Connection& cn = objADO->CmnConection();
+    if (!noMovementOutside(datFrom, datTo))
+        return false;
+    db::Recordset& b = *rstBFR_TB;
+    const int name = b.fieldIndex(QStringLiteral("strLedgerName"));
+    const int dr = b.fieldIndex(QStringLiteral("numDrTotal"));
+    const int cr = b.fieldIndex(QStringLiteral("numCrTotal"));
+    if (name < 0 || dr < 0 || cr < 0)
+        return false;
+    QVariantList values; // name, debits, credits of each ledger with either
+    if (b.recordCount() > 0) {
+        for (b.moveFirst(); !b.eof(); b.moveNext()) {
+            const QVariant d = b.value(dr), c = b.value(cr);
+            if (d.isNull() || c.isNull()) {
+                b.moveFirst();
+                return false;
+            }
+            if (d.toDouble() == 0 && c.toDouble() == 0)
+                continue;
+            values << b.value(name) << d.toDouble() << c.toDouble();
+        }
+        b.moveFirst();
+    }
+    cn.createTempTable(QStringLiteral("Ac_Temp_TB"),
+        QStringLiteral("strLedgerName TEXT(255) COLLATE NOCASE PRIMARY KEY, numTotalDrAmtAdB4 REAL DEFAULT 0, "
+                       "numTotalCrAmtAdB4 REAL DEFAULT 0, numTotalDrAmt REAL DEFAULT 0, numTotalCrAmt REAL DEFAULT 0"));
+    // A few hundred rows to a statement (three values each, within the engine's limit). Names
+    // alike but for case share one row, as they do in the fill from the movements.
+    constexpr int perStatement = 300;
+    for (qsizetype from = 0; from < values.size(); from += 3 * perStatement) {
+        const QVariantList part = values.mid(from, 3 * perStatement);
+        QStringList rows;
+        for (qsizetype i = 0; i < part.size(); i += 3)
+            rows << QStringLiteral("(?, 0, 0, ?, ?)");
+        cn.execute(QStringLiteral("INSERT OR IGNORE INTO temp.Ac_Temp_TB (strLedgerName, numTotalDrAmtAdB4, "
+                                  "numTotalCrAmtAdB4, numTotalDrAmt, numTotalCrAmt) VALUES ")
+                + rows.join(QLatin1Char(',')),
+            part);
+    }
+    return true;
 }
 
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress)

@@ -70,6 +70,13 @@ void InstallBalanceRefresh();
 // reading of the movements; empty otherwise, and the caller reads the movements.
 std::optional<QHash<QString, double>> KeptMovementsUpTo(const QDate& to);
 
+// Refills objADO's own work table Ac_Temp_TB for datFrom to datTo from the debit and credit
+// totals the balance buffer keeps, without reading the movements: only when the buffer is known
+// current (BalanceBufferCurrent) and every movement lies within the period, which makes the
+// totals the period's and nothing lie before it. A ledger whose totals are both nil gets no row,
+// which its readers count as nil. False, and nothing done, otherwise.
+bool FillWorkTableFromKeptTotals(const QDate& datFrom, const QDate& datTo);
+
 // Refills the connection's own work table Ac_Temp_TB: one row per ledger with debits or
 // credits up to datTo, with its totals before datFrom and from datFrom to datTo.
 void FillTrialBalanceWorkTable(const QDate& datFrom, const QDate& datTo, QProgressBar* prgProgress);

@@ -14,6 +14,7 @@
 #include "controls/nedo/Nedo.h"
 #include "core/ReportView.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 #include "tests/support/PeerProcess.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 
 #include <QCryptographicHash>
+#include <cmath>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -128,6 +130,43 @@ QStringList freshTrialBalance(db::Connection& cn)
         cells << r.at(0).toString() << r.at(1).toString() << (closing > 0 ? amount : QString())
               << (closing < 0 ? amount : QString());
     }
+    return cells;
+}
+
+// One group's summary for the whole year worked out afresh from the movements on the test's own
+// connection: per ledger of the group by name, its opening, the year's debits and credits and
+// its closing, address and phone, then the separator and the "Total" row as the view adds them.
+QStringList freshGroupSummary(db::Connection& cn, const QString& group)
+{
+    FillTrialBalanceWorkTable(cn, QDate(2024, 4, 1), QDate(2025, 3, 31), nullptr);
+    QStringList cells;
+    double opening = 0, debits = 0, credits = 0, closing = 0; // credit positive, as the total row
+    auto side = [](double amount) {
+        return QString::asprintf("%.2f", std::abs(amount)) + (amount >= 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+    };
+    for (const QVariantList& r : cn.rows(QStringLiteral(
+             "SELECT M.strLedgerName, (CASE WHEN M.strDrCr = 'Dr' THEN 1 ELSE -1 END) * ifnull(M.numOpeningBalance, 0) "
+             "+ ifnull(T.numTotalDrAmtAdB4, 0) - ifnull(T.numTotalCrAmtAdB4, 0), ifnull(T.numTotalDrAmt, 0), "
+             "ifnull(T.numTotalCrAmt, 0), ifnull(M.strAddress, ''), ifnull(M.strPhone, '') FROM Ac_LedgerMaster AS M "
+             "LEFT JOIN temp.Ac_Temp_TB AS T ON T.strLedgerName = M.strLedgerName WHERE M.strSecondaryGroupName = ? "
+             "ORDER BY M.strLedgerName"),
+             { group })) {
+        const double o = r.at(1).toDouble(), d = r.at(2).toDouble(), c = r.at(3).toDouble();
+        cells << r.at(0).toString() << side(o) << QString::asprintf("%.2f", d) << QString::asprintf("%.2f", c)
+              << side(o + d - c) << r.at(4).toString() << r.at(5).toString();
+        opening -= vb::roundPaise(o);
+        debits += vb::roundPaise(d);
+        credits += vb::roundPaise(c);
+        closing -= vb::roundPaise(o + d - c);
+    }
+    cells << QString();
+    for (int c = 1; c < 7; ++c)
+        cells << QString(50, QLatin1Char('='));
+    auto total = [](double creditPositive) {
+        return QString::asprintf("%.2f", std::abs(creditPositive)) + (creditPositive > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+    };
+    cells << QStringLiteral("Total") << total(opening) << QString::asprintf("%.2f", debits)
+          << QString::asprintf("%.2f", credits) << total(closing) << QString() << QString();
     return cells;
 }
 
@@ -322,6 +361,11 @@ private slots:
         trial->resize(1000, 600);
         trial->show();
         auto unloadTrial = qScopeGuard([&] { ui::FormRegistry::unload(trial); });
+        auto* groups = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewGroupSummary")));
+        QVERIFY(groups);
+        groups->resize(1000, 600);
+        groups->show();
+        auto unloadGroups = qScopeGuard([&] { ui::FormRegistry::unload(groups); });
         trial->chkShowZeroBalances->setChecked(false);
         VoucherPosting posting;
         auto general = [&](VoucherAction action, qint64 id, const QString& party, double amount) {
@@ -390,6 +434,18 @@ private slots:
             QVERIFY2(gridCells(trial->fGrid) == freshCells,
                 qPrintable(step + QStringLiteral(": trial balance ") + gridCells(trial->fGrid).join(QLatin1Char('|'))
                     + QStringLiteral(" against ") + freshCells.join(QLatin1Char('|'))));
+            // Each group's summary of the year, from the kept debit and credit totals when they are
+            // known right: what a fresh reading of the movements gives.
+            QCOMPARE(FillWorkTableFromKeptTotals(QDate(2024, 4, 1), QDate(2025, 3, 31)), known);
+            for (const QString& group : { QStringLiteral("Cash in Hand"), QStringLiteral("Employee"),
+                     QStringLiteral("Pather"), QStringLiteral("Sundry Debtors") }) {
+                groups->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
+                groups->cmdOK_Click();
+                const QStringList freshGroup = freshGroupSummary(env.check, group);
+                QVERIFY2(gridCells(groups->fGrid) == freshGroup,
+                    qPrintable(step + QStringLiteral(": group summary ") + gridCells(groups->fGrid).join(QLatin1Char('|'))
+                        + QStringLiteral(" against ") + freshGroup.join(QLatin1Char('|'))));
+            }
             dashboard.Form_Activate();
             QVERIFY2(BalanceBufferCurrent(), qPrintable(step));
             auto fresh = BuildBalanceBuffer();
@@ -426,6 +482,25 @@ private slots:
             QVERIFY(!objADO->CmnConection().inTransaction());
             shownRight(QString::fromLatin1(step.name), true);
         }
+        // A save dated after the year: the year's figures are no longer the whole book's, and
+        // both views read the movements (the buffer itself stays right), until it is deleted.
+        auto lateWaste = [](double amount) {
+            return [=](db::Connection& cn) {
+                cn.execute(QStringLiteral("DELETE FROM Kharaba WHERE numKharabaVno = 8"));
+                if (amount != 0)
+                    cn.execute(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strPatherName, "
+                                              "numTotal_P_Amount) VALUES (8, '2025-04-02', 'Pather B', ?)"),
+                        { amount });
+            };
+        };
+        saveAhead(QStringLiteral("Kharaba"), {}, QStringLiteral("8"), lateWaste(30));
+        QVERIFY(BalanceBufferCurrent());
+        QVERIFY(!KeptMovementsUpTo(QDate(2025, 3, 31)).has_value());
+        QVERIFY(!FillWorkTableFromKeptTotals(QDate(2024, 4, 1), QDate(2025, 3, 31)));
+        QCOMPARE(mismatch(), QString());
+        saveAhead(QStringLiteral("Kharaba"), QStringLiteral("8"), {}, lateWaste(0));
+        shownRight(QStringLiteral("the late waste deleted"), true);
+
         // Another machine's receipt: the buffer is no longer known, and is built again.
         QVERIFY(testsupport::runPeer(file,
             { QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, strCrSideLgrID, "
