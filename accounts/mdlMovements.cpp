@@ -469,6 +469,39 @@ bool keyedByDay(const QString& source)
     return any;
 }
 
+// A whole source's movements (a season of lines) summed as the engine steps through them:
+// the same sums, in the same order, without a value made for every line.
+bool sumWholeSource(const QString& sql, const QVariantList& values, QHash<QString, Turnover>& out, QStringList* names)
+{
+    const db::QueryCatalog::Expanded e = db::QueryCatalog::expand(sql);
+    if (!e.parameterNames.isEmpty())
+        return false;
+    QList<std::pair<QByteArray, Turnover>> sums; // each spelling in the order first met
+    QHash<QByteArray, qsizetype> at;
+    connection().eachRow(e.sql, values, [&](sqlite3_stmt* st) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const int bytes = sqlite3_column_bytes(st, 0);
+        if (!text || bytes == 0)
+            return;
+        const QByteArray name = QByteArray::fromRawData(text, bytes);
+        auto found = at.constFind(name);
+        if (found == at.cend()) {
+            found = at.insert(QByteArray(text, bytes), sums.size());
+            sums.append({ found.key(), {} });
+        }
+        Turnover& t = sums[found.value()].second;
+        t += Turnover { sqlite3_column_double(st, 1), sqlite3_column_double(st, 2) };
+    });
+    for (const auto& [spelling, turnover] : std::as_const(sums)) {
+        const QString name = QString::fromUtf8(spelling);
+        const QString lower = name.toLower();
+        if (names && !out.contains(lower))
+            names->append(name);
+        out[lower] += turnover;
+    }
+    return true;
+}
+
 // What the document moves per ledger as stored now; names keeps each ledger's spelling.
 QHash<QString, Turnover> documentMovements(const QString& source, const QString& key, QStringList* names = nullptr)
 {
@@ -490,6 +523,8 @@ QHash<QString, Turnover> documentMovements(const QString& source, const QString&
     }
     // Summed here, in the order the lines come, which is the order the names are given in.
     QHash<QString, Turnover> out;
+    if (key.trimmed().isEmpty() && sumWholeSource(sql, values, out, names))
+        return out;
     QHash<QString, QString> lowerOf; // each spelling met, lower-cased once
     for (const QVariantList& row : plainRows(sql, values)) {
         const QString name = row.value(0).toString();

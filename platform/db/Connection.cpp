@@ -597,6 +597,14 @@ QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &par
     return out;
 }
 
+void Connection::eachRow(const QString &sql, const QVariantList &params, const std::function<void(sqlite3_stmt *)> &row)
+{
+    Statement st(d.get(), sql);
+    st.bindAll(params);
+    while (st.step())
+        row(st.handle());
+}
+
 qint64 Connection::lastInsertRowId() const
 {
     d->ensureOpen();

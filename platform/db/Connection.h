@@ -14,6 +14,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -74,6 +75,9 @@ public:
     QVariant scalar(const QString &sql, const QVariantList &params = {});
     // Every row of a statement, each as a list of column values (for small look-ups).
     QList<QVariantList> rows(const QString &sql, const QVariantList &params = {});
+    // Hands each row of a statement to `row` as the engine gives it (columns read with
+    // sqlite3_column_*), for long reads summed as they come rather than kept.
+    void eachRow(const QString &sql, const QVariantList &params, const std::function<void(sqlite3_stmt *)> &row);
     qint64 lastInsertRowId() const;
 
     // Waiting for another user's write beyond the busy timeout. The waiter runs before a write

@@ -6,7 +6,9 @@
 #include "accounts/KeptBalances.h"
 #include "accounts/frmAC_ViewTrialBalance.h"
 #include "accounts/VoucherPosting.h"
+#include "app/AreaWindows.h"
 #include "app/frmBackPicture.h"
+#include "app/mdiMain.h"
 #include "app/frmOptions.h"
 #include "core/InstallationSettings.h"
 #include "core/SaveLock.h"
@@ -17,10 +19,14 @@
 #include "platform/runtime/vb.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
+#include "production/frmApplyNewPathaiRates.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
@@ -538,6 +544,64 @@ private slots:
         CreateBuffers(QStringLiteral("All"), true);
         QCOMPARE(mismatch(), QString());
         QCOMPARE(BufferedBalanceText(QStringLiteral("Ramu")).isEmpty(), false);
+    }
+
+    // New rates applied as a clerk does, from the Masters menu of the main window: the re-priced
+    // lines' change is added to the buffer, which then equals a fresh build.
+    void ratesAppliedThroughTheWindow()
+    {
+        AccountsEnv env;
+        makeLocalSettings();
+        RegisterAreaWindows();
+        testsupport::logInWithEveryRight();
+        ui::TestScript script;
+        // Pather A moulds 1,000 bricks and 10 tiles on 2 June and wastes 100 and 2 on 3 June, at
+        // 250 and 300 the thousand: 253 and 25.60.
+        env.exec(QStringLiteral("INSERT INTO Pathai_Master (numID, datDate, strLocationName) VALUES (1, '2024-06-02', "
+                                "'Bhatta Road')"));
+        env.exec(QStringLiteral("INSERT INTO PathaiDetails (numID, numSrNo, strPatherName, numTotalBriksMoulded, "
+                                "numTotalTilesMoulded, numBrikP_Rate, numBrikP_RatePerItems, numTileP_Rate, "
+                                "numTileP_RatePerItems, numBrikPAmount, numTilePAmount, numTotalPAmount) VALUES "
+                                "(1, 1, 'Pather A', 1000, 10, 250, 1000, 300, 1000, 250, 3, 253)"));
+        env.exec(QStringLiteral("INSERT INTO Kharaba (numKharabaVno, datDate, strLocationName, strPatherName, "
+                                "numTotalBrikWaste, numTotalTileWaste, numBrik_P_Rate, numBrik_P_RatePerItems, "
+                                "numTile_P_Rate, numTile_P_RatePerItems, numBrik_P_Amount, numTile_P_Amount, "
+                                "numTotal_P_Amount) VALUES (1, '2024-06-03', 'Bhatta Road', 'Pather A', 100, 2, 250, "
+                                "1000, 300, 1000, 25, 0.6, 25.6)"));
+        CreateBuffers(QStringLiteral("TB"));
+        QVERIFY(BalanceBufferCurrent());
+        QPointer<mdiMain> main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+        auto closeMain = qScopeGuard([&] {
+            testsupport::closeOpenedWindows(main, true);
+            delete main.data();
+        });
+        QAction* item = main->menuItem(QStringLiteral("mnuApplyNewPathaiRates"));
+        QVERIFY(item && item->isEnabled());
+        item->trigger();
+        testsupport::settle();
+        auto* form = qobject_cast<frmApplyNewPathaiRates*>(ui::FormRegistry::find(QStringLiteral("frmApplyNewPathaiRates")));
+        QVERIFY(form);
+        testsupport::typeInto(form->datEffectiveDate, QStringLiteral("01-05-2024"), Qt::Key_Tab);
+        form->cmbVoucherType->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        form->cmbVoucherType->setCurrentText(QStringLiteral("Pathai"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::mouseClick(form->cmdSelectAll, Qt::LeftButton);
+        QVERIFY(form->tickedNames().contains(QStringLiteral("Pather A")));
+        testsupport::typeInto(form->numBrikRate, QStringLiteral("500"), Qt::Key_Tab);
+        testsupport::typeInto(form->numTileRate, QStringLiteral("450"), Qt::Key_Tab);
+        QTest::mouseClick(form->cmdApply, Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().text, QStringLiteral("New rates applied successfully."));
+        // At 500 and 450: 1,000 × 0.5 + 10 × 0.45 = 504.50 moulded, 100 × 0.5 + 2 × 0.45 = 50.90
+        // wasted, 555.40 credited to Pather A and debited to the labour head.
+        const QHash<QString, double> fresh = env.balances();
+        QCOMPARE(fresh.value(QStringLiteral("Pather A")), -555.4);
+        QCOMPARE(fresh.value(QStringLiteral("Labour A/c")), 555.4);
+        QVERIFY(BalanceBufferCurrent());
+        QCOMPARE(mismatch(), QString());
     }
 
     // In a keyed installation the kept balances lie under its key: no file of the program folder
