@@ -236,7 +236,8 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else if (step.startsWith(QLatin1String("alt:"))) {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target, Qt::Key(Qt::Key_A + step.at(4).toUpper().unicode() - 'A'), Qt::AltModifier);
-            QTest::qWait(150); // a button's access key presses it as an animated click
+            QString held;
+            QVERIFY2(testsupport::waitForClicks(&held), qPrintable(held));
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
@@ -343,7 +344,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -380,7 +381,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
@@ -416,7 +417,7 @@ private slots:
         w.resize(1024, 700);
         w.move(30, 20);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
@@ -644,7 +645,8 @@ private slots:
             settle();
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(150);
+        QString held;
+        QVERIFY2(testsupport::waitForClicks(&held), qPrintable(held));
         settle();
         QVERIFY(w.mdiArea->subWindowList().isEmpty());
         QWidget* after = QApplication::focusWidget();
@@ -850,10 +852,20 @@ private slots:
             });
             timer->start();
         };
+        // The box gone, the main window is active again and the focus back in the form's frame.
         auto backInTheMainWindow = [&] {
             settle();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            QTest::qWait(100);
+            const auto inItsFrame = [&] {
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* frame = form ? form->parentWidget() : nullptr;
+                return frame && focus && (focus == frame || frame->isAncestorOf(focus));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(inItsFrame(),
+                qPrintable(QStringLiteral("the focus on %1")
+                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                : QStringLiteral("nothing"))),
+                10000);
             settle();
         };
         answerWith(QMessageBox::No);
@@ -1210,7 +1222,7 @@ private slots:
         mdiMain w;
         w.resize(screen);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         const auto commands = hostedWindowCommands();
@@ -1634,8 +1646,6 @@ private slots:
                     left << QStringLiteral("%1 left for %2").arg(named(old), named(now));
             });
             QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QTest::qWait(50);
             settle();
             disconnect(watch);
             QWidget* win = reg.lastOpened();

@@ -278,6 +278,8 @@ private slots:
         mdiMain& w = *main;
         w.showMaximized();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        QString seen;
+        QVERIFY2(testsupport::waitUntilMaximized(&w, &seen), qPrintable(seen));
         QVERIFY(w.OpenNeccessaryAccounts());
         settle();
         ui::TestScript script;
@@ -300,9 +302,9 @@ private slots:
         press(Qt::Key_2);
         QWidget* view = CommandRegistry::instance().lastOpened();
         QVERIFY(view);
-        QTest::qWait(200);
+        // The menu closed, the focus goes where the view's opening put it.
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("strItem"), 10000);
         settle();
-        QCOMPARE(focusName(), QStringLiteral("strItem"));
         type(QStringLiteral("Awal"));
         auto* item = view->findChild<Pikro*>(QStringLiteral("strItem"));
         QVERIFY(item);

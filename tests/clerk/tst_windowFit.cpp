@@ -33,6 +33,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,7 +91,8 @@ class tst_WindowFit : public QObject {
             w.resize(screen);
             w.show();
         }
-        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+        // On a real screen the windows are fitted to the work area the window manager leaves.
+        if (!QTest::qWaitForWindowActive(&w) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;
@@ -342,7 +344,6 @@ private slots:
         QStringList faults = layoutFaults(form);
         // The grown part is on the screen too, not only in the window's own picture of itself.
         if (realScreen()) {
-            QTest::qWait(100);
             QList<QWidget*> buttons;
             for (QPushButton* b : form->findChildren<QPushButton*>())
                 if (b->isVisible() && !b->objectName().isEmpty())
@@ -414,7 +415,7 @@ private slots:
         ui::TestScript script;
         w.resize(800, screen.height());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w) && w.OpenNeccessaryAccounts());
+        QVERIFY(QTest::qWaitForWindowActive(&w) && testsupport::waitUntilFramed(&w) && w.OpenNeccessaryAccounts());
         settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));
@@ -677,7 +678,8 @@ class tst_WindowFitTexts : public QObject {
             w.resize(screen);
             w.show();
         }
-        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+        // On a real screen the windows are fitted to the work area the window manager leaves.
+        if (!QTest::qWaitForWindowActive(&w) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;
@@ -920,7 +922,6 @@ private slots:
             : read                   ? gridFaults(static_cast<FlexGrid*>(read), true)
                                      : layoutFaults(form, true);
         if (realScreen()) {
-            QTest::qWait(100);
             QList<QWidget*> seen;
             for (const testsupport::Shown& one : std::as_const(shown))
                 if (auto* c = form->findChild<QWidget*>(one.control.section(QLatin1Char('['), 0, 0)))

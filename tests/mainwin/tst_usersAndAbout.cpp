@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -129,7 +130,7 @@ private slots:
         accessKey(Qt::Key_X);
         QTRY_COMPARE(f->strUserName->text(), QStringLiteral("Hari"));
         accessKey(Qt::Key_X);
-        QTest::qWait(300);
+        QVERIFY(testsupport::waitForClicks());
         QCOMPARE(f->strUserName->text(), QStringLiteral("Hari")); // the last stays shown
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
         QVERIFY(f->chkViewReports->isChecked() && !f->chkViewReports->isEnabled());
