@@ -344,7 +344,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -381,7 +381,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
@@ -417,7 +417,7 @@ private slots:
         w.resize(1024, 700);
         w.move(30, 20);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
@@ -1222,7 +1222,7 @@ private slots:
         mdiMain w;
         w.resize(screen);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w) && testsupport::waitUntilFramed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         const auto commands = hostedWindowCommands();

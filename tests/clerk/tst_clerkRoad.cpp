@@ -28,6 +28,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>

@@ -415,7 +415,7 @@ private slots:
         ui::TestScript script;
         w.resize(800, screen.height());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w) && testsupport::waitUntilFramed(&w) && w.OpenNeccessaryAccounts());
+        QVERIFY(QTest::qWaitForWindowActive(&w) && w.OpenNeccessaryAccounts());
         settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));

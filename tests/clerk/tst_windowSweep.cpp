@@ -162,12 +162,12 @@ class tst_WindowSweep : public QObject {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()
                 || box->width() < box->minimumSizeHint().width()) {
-                if (box && waited.elapsed() > testsupport::kWindowManagerMs) {
+                if (box && waited.elapsed() > testsupport::kModalShownMs) {
                     look.stop();
                     seen = true;
                     faults << QStringLiteral("input box \"%1\" not shown whole after %2 s: %3")
                                   .arg(title)
-                                  .arg(testsupport::kWindowManagerMs / 1000)
+                                  .arg(testsupport::kModalShownMs / 1000)
                                   .arg(testsupport::windowState(box));
                     box->reject();
                 }
@@ -282,7 +282,7 @@ private slots:
         bool dialog = false;
         QTimer answer;
         answer.setInterval(50);
-        // A dialog is looked at once the window manager has framed it, as the clerk sees it.
+        // A dialog is looked at once the window manager shows it, as the clerk sees it.
         QElapsedTimer asked;
         connect(&answer, &QTimer::timeout, this, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -292,12 +292,12 @@ private slots:
                 asked.start();
             dialog = true;
             name = QStringLiteral("%1 (%2)").arg(command, d->objectName());
-            if (!testsupport::isFramed(d)) {
-                if (asked.elapsed() < testsupport::kWindowManagerMs)
+            if (!d->windowHandle() || !d->windowHandle()->isExposed()) {
+                if (asked.elapsed() < testsupport::kModalShownMs)
                     return;
                 note(QStringLiteral("asking"),
-                    { QStringLiteral("not framed by the window manager after %1 s: %2")
-                            .arg(testsupport::kWindowManagerMs / 1000)
+                    { QStringLiteral("not shown after %1 s: %2")
+                            .arg(testsupport::kModalShownMs / 1000)
                             .arg(testsupport::windowState(d)) });
             }
             note(QStringLiteral("asking"), layoutFaults(d));

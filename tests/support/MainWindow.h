@@ -6,7 +6,6 @@
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestUser.h"
-#include "tests/support/WindowManager.h"
 
 #include <QDate>
 #include <QPointer>
@@ -19,14 +18,12 @@
 
 namespace testsupport {
 
-// The main window at a screen's size (a clerk's 1366x768 unless told), shown and active; on a
-// real screen framed by the window manager too, so that what it opens is placed by its work area
-// as the window manager left it.
+// The main window at a screen's size (a clerk's 1366x768 unless told), shown and active.
 inline bool showMainWindow(mdiMain& w, QSize size = QSize(1366, 768))
 {
     w.resize(size);
     w.show();
-    return QTest::qWaitForWindowActive(&w) && waitUntilFramed(&w);
+    return QTest::qWaitForWindowActive(&w);
 }
 
 // A fresh company in a new temporary folder, the owner logged in with every right.

@@ -18,6 +18,9 @@ namespace testsupport {
 
 // How long a real screen's window manager may take to map, frame or size a window.
 constexpr int kWindowManagerMs = 30000;
+// How long a modal box may take to be shown: within the 15 s after which the test's main counts a
+// box as left unanswered.
+constexpr int kModalShownMs = 10000;
 
 inline bool onRealScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -42,8 +45,9 @@ inline QString windowState(const QWidget* window)
 }
 
 // The window as the window manager has it: shown on the screen and framed (its frame around it
-// known). With `also`, until that holds as well (the size the window manager gave it). Without a
-// real screen there is no window manager: shown is enough.
+// known). Without a real screen there is no window manager: shown is enough. The toolkit learns a
+// frame from the window manager's answer to a move or resize: a window that neither moves nor
+// resizes once it is framed (a dialog of a fixed size) may never learn it, and is only shown.
 inline bool isFramed(const QWidget* window)
 {
     if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
@@ -62,15 +66,24 @@ inline bool waitUntilFramed(
     return done;
 }
 
-// A maximised window as the window manager laid it out: its frame over the screen's free area.
+// A maximised window as the window manager laid it out: shown, as wide as the screen's free area
+// and reaching down to its bottom (its frame, where known, over the whole area).
 inline bool waitUntilMaximized(const QWidget* window, QString* seen = nullptr, int ms = kWindowManagerMs)
 {
-    return waitUntilFramed(
-        window, seen,
-        [window] {
-            return !onRealScreen() || window->frameGeometry() == window->screen()->availableGeometry();
-        },
-        ms);
+    const auto maximized = [window] {
+        if (!window->isVisible() || !window->windowHandle() || !window->windowHandle()->isExposed())
+            return false;
+        if (!onRealScreen())
+            return true;
+        const QRect area = window->screen()->availableGeometry();
+        const QRect g = window->geometry();
+        return window->frameGeometry() == area
+            || (g.width() == area.width() && g.bottom() == area.bottom() && g.top() > area.top());
+    };
+    const bool done = QTest::qWaitFor(maximized, ms);
+    if (!done && seen)
+        *seen = QStringLiteral("after %1 s: %2").arg(ms / 1000).arg(windowState(window));
+    return done;
 }
 
 }
