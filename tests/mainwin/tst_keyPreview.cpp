@@ -210,6 +210,11 @@ struct KeysCompany {
         QWidget* win = CommandRegistry::instance().lastOpened();
         if (!win && main->mdiArea->activeSubWindow())
             win = main->mdiArea->activeSubWindow()->widget();
+        // On a real screen the window manager activates the window (or the main window again,
+        // after a dialog closed) a little later: the keys reach it only then. The callers say
+        // what they find when it never comes.
+        if (win && win->isVisible())
+            (void)QTest::qWaitForWindowActive(win, 30000);
         return win;
     }
 };
@@ -1430,8 +1435,9 @@ private slots:
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
-            // A window of its own: on a real screen the window manager activates it a little later.
-            if (win->isWindow() && !QTest::qWaitForWindowActive(win)) {
+            // A window of its own, or the main window again after one closed: on a real screen the
+            // window manager activates it a little later, and the focus lands only then.
+            if (!QTest::qWaitForWindowActive(win, 30000)) {
                 faults << name + QStringLiteral(": never active");
                 return;
             }
