@@ -138,10 +138,7 @@ void frmCalculator::buildUi()
 
 // The window's width with its border, as its place and size are kept: the same before the window
 // manager frames it (the whole window then) as after.
-int frmCalculator::widthTwips() const
-{
-    return static_cast<int>(ui::twips::fromPixels(frameGeometry().width()));
-}
+int frmCalculator::widthTwips() const { return static_cast<int>(ui::twips::fromPixels(frameGeometry().width())); }
 
 QList<QWidget*> frmCalculator::panelControls() const
 {
@@ -160,7 +157,8 @@ void frmCalculator::layOutPanel()
         if (!qobject_cast<QLineEdit*>(w))
             widest = std::max(widest, w->sizeHint().width());
     const QFontMetrics fm(chkRoundTo->font());
-    const QString other = chkRoundTo->isChecked() ? QStringLiteral("Round Result To") : QStringLiteral("Round All Nos To");
+    const QString other
+        = chkRoundTo->isChecked() ? QStringLiteral("Round Result To") : QStringLiteral("Round All Nos To");
     widest = std::max(widest,
         chkRoundTo->sizeHint().width() - fm.horizontalAdvance(chkRoundTo->text()) + fm.horizontalAdvance(other));
     m_panelWidth = widest + px(120);

@@ -35,6 +35,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -151,7 +152,7 @@ struct FramedBox {
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, answer] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box, testsupport::kWindowManagerMs))
                 return;
             // Its own layout sizes the box as it is shown.
             if (box->width() < box->minimumSizeHint().width())
@@ -344,7 +345,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -381,7 +382,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
@@ -417,7 +418,7 @@ private slots:
         w.resize(1024, 700);
         w.move(30, 20);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
@@ -466,7 +467,7 @@ private slots:
         QPointer<ReportPreviewWindow> report = rpt.showPreview();
         QVERIFY(report);
         report->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(report));
+        QVERIFY(QTest::qWaitForWindowActive(report, testsupport::kWindowManagerMs));
         QTest::keyClick(report->focusWidget() ? report->focusWidget() : report.data(), Qt::Key_Escape);
         settle();
         QVERIFY(!report || !report->isVisible());
@@ -480,7 +481,7 @@ private slots:
         QPointer<TextPreviewWindow> text = TextPreviewWindow::show(file, QStringLiteral("Day Book"));
         QVERIFY(text);
         text->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(text));
+        QVERIFY(QTest::qWaitForWindowActive(text, testsupport::kWindowManagerMs));
         QTest::keyClick(text->focusWidget() ? text->focusWidget() : text.data(), Qt::Key_Escape);
         settle();
         QVERIFY(!text || !text->isVisible());
@@ -855,7 +856,7 @@ private slots:
         // The box gone, the main window is active again and the focus back in the form's frame.
         auto backInTheMainWindow = [&] {
             settle();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
             const auto inItsFrame = [&] {
                 QWidget* focus = QApplication::focusWidget();
                 QWidget* frame = form ? form->parentWidget() : nullptr;
@@ -865,7 +866,7 @@ private slots:
                 qPrintable(QStringLiteral("the focus on %1")
                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                 : QStringLiteral("nothing"))),
-                10000);
+                testsupport::kWindowManagerMs);
             settle();
         };
         answerWith(QMessageBox::No);
@@ -1222,7 +1223,7 @@ private slots:
         mdiMain w;
         w.resize(screen);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         const auto commands = hostedWindowCommands();

@@ -27,6 +27,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -334,10 +335,10 @@ private slots:
         QCOMPARE(shown, QStringList { "No Data Found." });
         // The box gone, the window manager makes the main window active again and the focus
         // comes back to the view.
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
         QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget())
                 && QApplication::focusWidget()->isVisible(),
-            qPrintable(focusName()), 10000);
+            qPrintable(focusName()), testsupport::kWindowManagerMs);
         settle();
         QWidget* focus = QApplication::focusWidget();
         key(Qt::Key_T, Qt::AltModifier);
@@ -442,7 +443,7 @@ private slots:
         QVERIFY(preview);
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
         QVERIFY(script.shownTexts().isEmpty());
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QVERIFY(QTest::qWaitForWindowExposed(preview, testsupport::kWindowManagerMs));
         QCOMPARE(
             testsupport::keepPicture(preview,
                 QStringLiteral("clerk-text-preview-%1x%2.png").arg(screenSize().width()).arg(screenSize().height()),

@@ -278,7 +278,7 @@ private slots:
         QPointer<mdiMain> main = ui::FormRegistry::instance<mdiMain>();
         mdiMain& w = *main;
         w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
         QString seen;
         QVERIFY2(testsupport::waitUntilMaximized(&w, &seen), qPrintable(seen));
         QVERIFY(w.OpenNeccessaryAccounts());
@@ -304,7 +304,7 @@ private slots:
         QWidget* view = CommandRegistry::instance().lastOpened();
         QVERIFY(view);
         // The menu closed, the focus goes where the view's opening put it.
-        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("strItem"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("strItem"), testsupport::kWindowManagerMs);
         settle();
         type(QStringLiteral("Awal"));
         auto* item = view->findChild<Pikro*>(QStringLiteral("strItem"));

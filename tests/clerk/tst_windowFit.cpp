@@ -92,7 +92,7 @@ class tst_WindowFit : public QObject {
             w.show();
         }
         // On a real screen the windows are fitted to the work area the window manager leaves.
-        if (!QTest::qWaitForWindowActive(&w) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;
@@ -415,7 +415,7 @@ private slots:
         ui::TestScript script;
         w.resize(800, screen.height());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w) && w.OpenNeccessaryAccounts());
+        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) && w.OpenNeccessaryAccounts());
         settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));
@@ -558,7 +558,7 @@ private slots:
             testsupport::unloadForms();
         });
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, testsupport::kWindowManagerMs));
         settle();
         QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
         settle();
@@ -679,7 +679,7 @@ class tst_WindowFitTexts : public QObject {
             w.show();
         }
         // On a real screen the windows are fitted to the work area the window manager leaves.
-        if (!QTest::qWaitForWindowActive(&w) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;

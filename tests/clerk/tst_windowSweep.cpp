@@ -205,7 +205,7 @@ class tst_WindowSweep : public QObject {
     static QString openCompany(mdiMain& w)
     {
         w.showMaximized();
-        if (!QTest::qWaitForWindowActive(&w))
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs))
             return QStringLiteral("the main window never became active: ") + testsupport::windowState(&w);
         QString seen;
         if (!testsupport::waitUntilMaximized(&w, &seen))
@@ -331,7 +331,8 @@ private slots:
             // first start (no settings file) gives it its designed size, title bar and border
             // included: 4860 x 4845 twips.
             QString seen;
-            if (!testsupport::waitUntilFramed(win, &seen, [win] { return win->frameGeometry().size() == QSize(324, 323); }))
+            if (!testsupport::waitUntilFramed(
+                    win, &seen, [win] { return win->frameGeometry().size() == QSize(324, 323); }))
                 note(QStringLiteral("opened"), { QStringLiteral("not framed at 324x323 outside: ") + seen });
             note(QStringLiteral("opened"), layoutFaults(win));
             if (!QGuiApplication::primaryScreen()->availableGeometry().contains(win->frameGeometry()))

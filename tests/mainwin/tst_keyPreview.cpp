@@ -42,6 +42,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <functional>
 
@@ -214,7 +215,7 @@ struct KeysCompany {
         // after a dialog closed) a little later: the keys reach it only then. The callers say
         // what they find when it never comes.
         if (win && win->isVisible())
-            (void)QTest::qWaitForWindowActive(win, 30000);
+            (void)QTest::qWaitForWindowActive(win, testsupport::kWindowManagerMs);
         return win;
     }
 };
@@ -1437,7 +1438,7 @@ private slots:
             const QString form = win->objectName();
             // A window of its own, or the main window again after one closed: on a real screen the
             // window manager activates it a little later, and the focus lands only then.
-            if (!QTest::qWaitForWindowActive(win, 30000)) {
+            if (!QTest::qWaitForWindowActive(win, testsupport::kWindowManagerMs)) {
                 faults << name + QStringLiteral(": never active");
                 return;
             }
@@ -1549,7 +1550,7 @@ private slots:
             settle();
             auto* lists = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
             // A window of its own: on a real screen the window manager activates it a little later.
-            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists)) {
+            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists, testsupport::kWindowManagerMs)) {
                 faults << command + QStringLiteral(": no list window");
                 testsupport::unloadForms(true);
                 continue;

@@ -6,6 +6,7 @@
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QDate>
 #include <QPointer>
@@ -23,7 +24,7 @@ inline bool showMainWindow(mdiMain& w, QSize size = QSize(1366, 768))
 {
     w.resize(size);
     w.show();
-    return QTest::qWaitForWindowActive(&w);
+    return QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs);
 }
 
 // A fresh company in a new temporary folder, the owner logged in with every right.

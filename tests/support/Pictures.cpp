@@ -173,9 +173,8 @@ namespace {
             for (int y = 0; y < own.height(); ++y)
                 for (int x = 0; x < own.width(); ++x) {
                     const QRgb a = own.pixel(x, y), b = seen.pixel(x, y);
-                    same += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24
-                        ? 1
-                        : 0;
+                    same += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24 ? 1
+                                                                                                                   : 0;
                 }
             if (same * 10 < qint64(own.width()) * own.height() * 8)
                 faults << QStringLiteral("%1: not painted on the screen (%2% of it shown)")
