@@ -345,7 +345,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -382,7 +382,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
@@ -418,7 +418,7 @@ private slots:
         w.resize(1024, 700);
         w.move(30, 20);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
@@ -1223,7 +1223,7 @@ private slots:
         mdiMain w;
         w.resize(screen);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         const auto commands = hostedWindowCommands();

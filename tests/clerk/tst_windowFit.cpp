@@ -415,7 +415,11 @@ private slots:
         ui::TestScript script;
         w.resize(800, screen.height());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) && w.OpenNeccessaryAccounts());
+        // Placed and framed by the window manager before the bill is fitted to its work area.
+        QString seen;
+        QVERIFY2(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w, &seen),
+            qPrintable(seen));
+        QVERIFY(w.OpenNeccessaryAccounts());
         settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));
