@@ -11,17 +11,21 @@ target_link_libraries(tejora_pch PUBLIC Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(tejora_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
 # Test programs only drive the program's libraries, which keep their own optimisation: their own
-# code is compiled unoptimised (about half the compile time), with precompiled headers of its own.
-set(TEJORA_TEST_CODE_OPTIONS -O0)
+# code is compiled unoptimised (about half the compile time), with precompiled headers of its own,
+# the test library's among them. The test library's headers would read each program's own folders
+# (for finding test data, which no test does): left undefined, one precompiled header serves all.
+set(TEJORA_TEST_CODE_OPTIONS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 add_library(tejora_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-target_link_libraries(tejora_pch_test PUBLIC Qt6::Widgets Qt6::PrintSupport)
+# The test library's headers look at which Qt modules a program uses: every test program is given
+# the same ones, so that the one header fits all.
+target_link_libraries(tejora_pch_test PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Test)
 target_compile_options(tejora_pch_test PRIVATE ${TEJORA_TEST_CODE_OPTIONS})
 target_precompile_headers(tejora_pch_test PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_test.h)
 
 function(tejora_use_pch target)
     cmake_parse_arguments(A "CORE;TEST" "" "" ${ARGN})
     if(A_TEST)
-        target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Test)
         target_compile_options(${target} PRIVATE ${TEJORA_TEST_CODE_OPTIONS})
         target_precompile_headers(${target} REUSE_FROM tejora_pch_test)
     elseif(A_CORE)

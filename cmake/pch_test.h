@@ -1,4 +1,7 @@
-// Precompiled Qt headers of the test programs, built without optimisation as their code is. The
-// test library stays out: its headers read each program's own build folder.
+// Precompiled Qt headers of the test programs, built without optimisation as their code is, the
+// test library's included.
 #pragma once
 #include "pch.h"
+#ifdef __cplusplus
+#include <QtTest>
+#endif

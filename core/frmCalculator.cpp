@@ -117,26 +117,9 @@ void frmCalculator::buildUi()
     Label2->setObjectName(QStringLiteral("Label2"));
     txtLastResult = box("txtLastResult", QStringLiteral("0"));
 
-    // The panel's controls stand one under the other, as designed in twips; the panel is as wide
-    // as its longest caption needs (the box's ticked caption included) where the design's is narrower.
-    const std::initializer_list<QWidget *> panel { cmdCalculate, cmdClearScreen, cmdSaveCalculations, cmdRestore,
-        cmdClose, chkRoundTo, txtRoundTo, Label1, txtGrandTotal, Label2, txtLastResult };
-    int widest = px(PanelWidth - 120);
-    for (QWidget *w : panel)
-        if (!qobject_cast<QLineEdit *>(w))
-            widest = std::max(widest, w->sizeHint().width());
-    chkRoundTo->setText(QStringLiteral("Round All Nos To"));
-    widest = std::max(widest, chkRoundTo->sizeHint().width());
-    chkRoundTo->setText(QStringLiteral("Round Result To"));
-    m_panelWidth = widest + px(120);
-    int top = 60;
-    for (QWidget *w : panel) {
-        const int height = qobject_cast<QLabel *>(w) ? 255 : 375;
-        w->setGeometry(px(60), px(top), widest, px(height));
-        top += height + 45;
+    for (QWidget* w : panelControls())
         w->installEventFilter(this);
-    }
-    frameButtons->resize(m_panelWidth, px(top + 60));
+    layOutPanel();
 
     connect(cmdCalculate, &QPushButton::clicked, this, &frmCalculator::cmdCalculate_Click);
     connect(cmdClearScreen, &QPushButton::clicked, this, &frmCalculator::cmdClearScreen_Click);
@@ -153,9 +136,40 @@ void frmCalculator::buildUi()
     Script.setLanguage(QStringLiteral("VBScript"));
 }
 
-int frmCalculator::widthTwips() const
+// The window's width with its border, as its place and size are kept: the same before the window
+// manager frames it (the whole window then) as after.
+int frmCalculator::widthTwips() const { return static_cast<int>(ui::twips::fromPixels(frameGeometry().width())); }
+
+QList<QWidget*> frmCalculator::panelControls() const
 {
-    return static_cast<int>(ui::twips::fromPixels(width()));
+    return { cmdCalculate, cmdClearScreen, cmdSaveCalculations, cmdRestore, cmdClose, chkRoundTo, txtRoundTo, Label1,
+        txtGrandTotal, Label2, txtLastResult };
+}
+
+// The panel's controls stand one under the other, each as high as its font needs, and the panel
+// as wide as its longest caption needs (the box's ticked caption too) where the design's is
+// narrower. Laid out again at every resize, from the fonts as they are then; the window is never
+// lower than the panel over the status bar, so the status bar never covers the last result.
+void frmCalculator::layOutPanel()
+{
+    int widest = px(PanelWidth - 120);
+    for (QWidget* w : panelControls())
+        if (!qobject_cast<QLineEdit*>(w))
+            widest = std::max(widest, w->sizeHint().width());
+    const QFontMetrics fm(chkRoundTo->font());
+    const QString other
+        = chkRoundTo->isChecked() ? QStringLiteral("Round Result To") : QStringLiteral("Round All Nos To");
+    widest = std::max(widest,
+        chkRoundTo->sizeHint().width() - fm.horizontalAdvance(chkRoundTo->text()) + fm.horizontalAdvance(other));
+    m_panelWidth = widest + px(120);
+    int top = px(60);
+    for (QWidget* w : panelControls()) {
+        const int height = w->sizeHint().height();
+        w->setGeometry(px(60), top, widest, height);
+        top += height + px(45);
+    }
+    frameButtons->resize(m_panelWidth, top + px(15));
+    setMinimumHeight(px(60) + frameButtons->height() + StatusBar1->sizeHint().height());
 }
 
 int frmCalculator::lastRow() const
@@ -576,7 +590,6 @@ void frmCalculator::Form_Load()
     fGrid->setCol(1);
     m_normalBack = fGrid->backColor();
     m_normalFore = fGrid->foreColor();
-    StatusPanel->setMinimumWidth(std::max(0, StatusBar1->width() - px(150)));
     ShowStatusHint(QStringLiteral("Move Pointer over desired area to view help."));
 }
 
@@ -616,8 +629,11 @@ void frmCalculator::resizeEvent(QResizeEvent *event)
 
 void frmCalculator::Form_Resize()
 {
+    layOutPanel();
     const int statusHeight = StatusBar1->sizeHint().height();
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    // The panel of the status bar follows the bar's width as the window manager gives it.
+    StatusPanel->setMinimumWidth(std::max(0, StatusBar1->width() - px(150)));
     frameButtons->move(std::max(0, width() - m_panelWidth - px(130)), px(60));
     int gridWidth = width();
     if (widthTwips() < NarrowWidth) {

@@ -71,6 +71,8 @@ private:
     void buildUi();
     void Form_Load();
     void Form_Resize();
+    QList<QWidget*> panelControls() const;
+    void layOutPanel();
     void fGrid_KeyDown(int &KeyCode, int Shift);
     void fGrid_KeyPress(int &KeyAscii);
     void fGrid_LeaveCell();

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Tejora need (only those missing).
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache pkg-config git lld
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libvulkan-dev
     libsqlcipher-dev libxlsxwriter-dev libssl-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core

@@ -32,9 +32,12 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; the
     echo "No window manager on the virtual screen:" >&2; cat "$wm_log" >&2; rm -f "$wm_log"; kill $wm 2>/dev/null; exit 75
 fi
 "$@"; rc=$?; kill $wm 2>/dev/null; rm -f "$wm_log"; exit $rc'
-passed=0
-failed=0
-for screen in 1366x768 1024x768; do
+# Each screen size is one series of runs; the two series run side by side (each test waits for
+# the window manager's own events, never for a time), each into its own log, shown when it ends.
+# Each series looks for a free display from a number of its own, so that the two never take the
+# same one (TEJORA_XCB_DISPLAY sets the first, 99 unless told; the second series' is 100 higher).
+series() {
+    local screen=$1 display=$2 t program class rc attempt passed=0 failed=0
     for t in "${tests[@]}"; do
         echo "Real-window pass at $screen: $t"
         program=${t%%:*}
@@ -45,7 +48,7 @@ for screen in 1366x768 1024x768; do
         rc=0
         for attempt in 1 2 3; do
             rc=0
-            TEJORA_TEST_CLASS=$class xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$program" || rc=$?
+            TEJORA_TEST_CLASS=$class xvfb-run -a -n "$display" -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" bash -c "$on_screen" run "./$program" || rc=$?
             [ "$rc" -eq 75 ] || break
             echo "The virtual screen had no window manager; again on another display"
             sleep 1
@@ -57,6 +60,28 @@ for screen in 1366x768 1024x768; do
             passed=$((passed + 1))
         fi
     done
+    echo "$passed $failed" >"$logs/$screen.count"
+}
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+screens=(1366x768 1024x768)
+pids=()
+display=${TEJORA_XCB_DISPLAY:-99}
+for screen in "${screens[@]}"; do
+    series "$screen" "$display" >"$logs/$screen.log" 2>&1 &
+    pids+=($!)
+    display=$((display + 100))
+done
+for pid in "${pids[@]}"; do
+    wait "$pid" || true
+done
+passed=0
+failed=0
+for screen in "${screens[@]}"; do
+    cat "$logs/$screen.log"
+    read -r p f <"$logs/$screen.count" || { p=0; f=${#tests[@]}; echo "The series at $screen did not finish"; }
+    passed=$((passed + p))
+    failed=$((failed + f))
 done
 echo "Real-window pass: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

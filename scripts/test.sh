@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test on the Release build that scripts/run.sh starts: headless
-# (one ctest entry per test class), then the real-window pass (scripts/test-xcb.sh).
+# (one ctest entry per test class) and, beside it, the real-window pass (scripts/test-xcb.sh).
 #   scripts/test.sh [--sanitize] [ctest arguments...]
 # --sanitize runs the same on a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build/Sanitize); the first fault found ends its test with the report.
@@ -23,6 +23,14 @@ if [ "$type" = Sanitize ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 failed=0
+# The real-window pass runs beside the headless entries (its own X servers, its own folders): the
+# headless tests leave the cores idle while they wait on their files and second processes. Its
+# report follows theirs.
+xcb_log=$(mktemp)
+trap 'rm -f "$xcb_log"' EXIT
+"$root/scripts/test-xcb.sh" "$build" >"$xcb_log" 2>&1 &
+xcb=$!
 (cd "$build" && ctest -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure "$@") || failed=1
-"$root/scripts/test-xcb.sh" "$build" || failed=1
+wait "$xcb" || failed=1
+cat "$xcb_log"
 exit "$failed"

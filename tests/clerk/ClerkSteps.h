@@ -62,11 +62,14 @@ inline QString focusName()
     return w ? w->objectName() : QStringLiteral("nothing");
 }
 
+// An Alt key that presses a button returns once the button has clicked.
 inline void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWidget* target = QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, k, mods);
+    QString held;
+    QVERIFY2(testsupport::waitForClicks(&held), qPrintable(held));
     testsupport::settle();
 }
 

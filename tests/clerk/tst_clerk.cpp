@@ -36,6 +36,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -153,7 +154,7 @@ struct FramedBox {
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, answer] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box))
+            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box, testsupport::kWindowManagerMs))
                 return;
             // Its own layout sizes the box as it is shown.
             if (box->width() < box->minimumSizeHint().width())
@@ -238,7 +239,8 @@ void drive(QWidget* form, const QStringList& steps, ui::TestScript& script)
         } else if (step.startsWith(QLatin1String("alt:"))) {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target, Qt::Key(Qt::Key_A + step.at(4).toUpper().unicode() - 'A'), Qt::AltModifier);
-            QTest::qWait(150); // a button's access key presses it as an animated click
+            QString held;
+            QVERIFY2(testsupport::waitForClicks(&held), qPrintable(held));
         } else {
             QVERIFY2(target, qPrintable(step));
             QTest::keyClick(target,
@@ -345,7 +347,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
@@ -382,7 +384,7 @@ private slots:
         mdiMain w;
         w.resize(1366, 768);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuDtWiseReportingOfPathai")), CommandRegistry::Result::Ran);
@@ -418,7 +420,7 @@ private slots:
         w.resize(1024, 700);
         w.move(30, 20);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         QCOMPARE(reg.run(QStringLiteral("mnuAddCities")), CommandRegistry::Result::Ran);
@@ -467,7 +469,7 @@ private slots:
         QPointer<ReportPreviewWindow> report = rpt.showPreview();
         QVERIFY(report);
         report->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(report));
+        QVERIFY(QTest::qWaitForWindowActive(report, testsupport::kWindowManagerMs));
         QTest::keyClick(report->focusWidget() ? report->focusWidget() : report.data(), Qt::Key_Escape);
         settle();
         QVERIFY(!report || !report->isVisible());
@@ -481,7 +483,7 @@ private slots:
         QPointer<TextPreviewWindow> text = TextPreviewWindow::show(file, QStringLiteral("Day Book"));
         QVERIFY(text);
         text->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(text));
+        QVERIFY(QTest::qWaitForWindowActive(text, testsupport::kWindowManagerMs));
         QTest::keyClick(text->focusWidget() ? text->focusWidget() : text.data(), Qt::Key_Escape);
         settle();
         QVERIFY(!text || !text->isVisible());
@@ -646,7 +648,8 @@ private slots:
             settle();
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(150);
+        QString held;
+        QVERIFY2(testsupport::waitForClicks(&held), qPrintable(held));
         settle();
         QVERIFY(w.mdiArea->subWindowList().isEmpty());
         QWidget* after = QApplication::focusWidget();
@@ -852,10 +855,20 @@ private slots:
             });
             timer->start();
         };
+        // The box gone, the main window is active again and the focus back in the form's frame.
         auto backInTheMainWindow = [&] {
             settle();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            QTest::qWait(100);
+            QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
+            const auto inItsFrame = [&] {
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* frame = form ? form->parentWidget() : nullptr;
+                return frame && focus && (focus == frame || frame->isAncestorOf(focus));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(inItsFrame(),
+                qPrintable(QStringLiteral("the focus on %1")
+                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                : QStringLiteral("nothing"))),
+                testsupport::kWindowManagerMs);
             settle();
         };
         answerWith(QMessageBox::No);
@@ -1212,7 +1225,7 @@ private slots:
         mdiMain w;
         w.resize(screen);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w));
         ui::TestScript script;
         CommandRegistry& reg = CommandRegistry::instance();
         const auto commands = hostedWindowCommands();
@@ -1637,8 +1650,6 @@ private slots:
                     left << QStringLiteral("%1 left for %2").arg(named(old), named(now));
             });
             QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QTest::qWait(50);
             settle();
             disconnect(watch);
             QWidget* win = reg.lastOpened();

@@ -27,6 +27,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -279,15 +280,11 @@ private slots:
         QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
         QVERIFY(view);
         key(Qt::Key_O, Qt::AltModifier);
-        QTest::qWait(150);
-        settle();
         QCOMPARE(script.shownTexts(), QStringList { "No Data Found." });
         QVERIFY(!view->frameFilter->isVisible());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
         key(Qt::Key_T, Qt::AltModifier);
-        QTest::qWait(150);
-        settle();
         QVERIFY(view->frameFilter->isVisible());
         view->cmdCancel->setFocus(Qt::TabFocusReason);
         key(Qt::Key_Return);
@@ -296,8 +293,6 @@ private slots:
         focus = QApplication::focusWidget();
         QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
         key(Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(150); // a button's access key presses it as an animated click
-        settle();
         QVERIFY(!view || !view->isVisible());
     }
 
@@ -336,18 +331,17 @@ private slots:
         });
         answer.start();
         key(Qt::Key_O, Qt::AltModifier);
-        QTest::qWait(300);
-        settle();
         answer.stop();
         QCOMPARE(shown, QStringList { "No Data Found." });
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::qWait(100);
+        // The box gone, the window manager makes the main window active again and the focus
+        // comes back to the view.
+        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget())
+                && QApplication::focusWidget()->isVisible(),
+            qPrintable(focusName()), testsupport::kWindowManagerMs);
         settle();
         QWidget* focus = QApplication::focusWidget();
-        QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
         key(Qt::Key_T, Qt::AltModifier);
-        QTest::qWait(150);
-        settle();
         QVERIFY(view->frameFilter->isVisible());
         if (cancel == QLatin1String("Enter")) {
             // Tab from the filter's first box along to Cancel, as the clerk goes.
@@ -364,14 +358,10 @@ private slots:
         } else {
             key(Qt::Key_Escape);
         }
-        QTest::qWait(150);
-        settle();
         QVERIFY(!view->frameFilter->isVisible());
         focus = QApplication::focusWidget();
         QVERIFY2(focus && view->isAncestorOf(focus) && focus->isVisible(), qPrintable(focusName()));
         key(Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(150);
-        settle();
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!view || !view->isVisible());
     }
@@ -422,8 +412,6 @@ private slots:
         key(Qt::Key_Return);
         type(QStringLiteral("31-03-2027"));
         key(Qt::Key_O, Qt::AltModifier);
-        QTest::qWait(150);
-        settle();
         QVERIFY2(!view->frameFilter->isVisible(), qPrintable(script.shownTexts().join(QLatin1Char('/'))));
         auto* button = view->findChild<QPushButton*>(QStringLiteral("cmdBalanceSheet"));
         QVERIFY(button && button->isEnabled());
@@ -455,7 +443,7 @@ private slots:
         QVERIFY(preview);
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
         QVERIFY(script.shownTexts().isEmpty());
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QVERIFY(QTest::qWaitForWindowExposed(preview, testsupport::kWindowManagerMs));
         QCOMPARE(
             testsupport::keepPicture(preview,
                 QStringLiteral("clerk-text-preview-%1x%2.png").arg(screenSize().width()).arg(screenSize().height()),

@@ -28,6 +28,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,7 +279,9 @@ private slots:
         QPointer<mdiMain> main = ui::FormRegistry::instance<mdiMain>();
         mdiMain& w = *main;
         w.showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
+        QString seen;
+        QVERIFY2(testsupport::waitUntilMaximized(&w, &seen), qPrintable(seen));
         QVERIFY(w.OpenNeccessaryAccounts());
         settle();
         ui::TestScript script;
@@ -301,9 +304,9 @@ private slots:
         press(Qt::Key_2);
         QWidget* view = CommandRegistry::instance().lastOpened();
         QVERIFY(view);
-        QTest::qWait(200);
+        // The menu closed, the focus goes where the view's opening put it.
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("strItem"), testsupport::kWindowManagerMs);
         settle();
-        QCOMPARE(focusName(), QStringLiteral("strItem"));
         type(QStringLiteral("Awal"));
         auto* item = view->findChild<Pikro*>(QStringLiteral("strItem"));
         QVERIFY(item);

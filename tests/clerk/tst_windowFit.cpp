@@ -33,6 +33,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +92,8 @@ class tst_WindowFit : public QObject {
             w.resize(screen);
             w.show();
         }
-        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+        // On a real screen the windows are fitted to the work area the window manager leaves.
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;
@@ -343,7 +345,6 @@ private slots:
         QStringList faults = layoutFaults(form);
         // The grown part is on the screen too, not only in the window's own picture of itself.
         if (realScreen()) {
-            QTest::qWait(100);
             QList<QWidget*> buttons;
             for (QPushButton* b : form->findChildren<QPushButton*>())
                 if (b->isVisible() && !b->objectName().isEmpty())
@@ -415,7 +416,11 @@ private slots:
         ui::TestScript script;
         w.resize(800, screen.height());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w) && w.OpenNeccessaryAccounts());
+        // Placed and framed by the window manager before the bill is fitted to its work area.
+        QString seen;
+        QVERIFY2(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) && testsupport::waitUntilFramed(&w, &seen),
+            qPrintable(seen));
+        QVERIFY(w.OpenNeccessaryAccounts());
         settle();
         QWidget* form = run(w, QStringLiteral("mnuSaleVoucher"));
         QVERIFY(form && frameOf(form));
@@ -558,7 +563,7 @@ private slots:
             testsupport::unloadForms();
         });
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(form, testsupport::kWindowManagerMs));
         settle();
         QTest::mouseClick(form->cmdCreateNew, Qt::LeftButton);
         settle();
@@ -742,7 +747,8 @@ class tst_WindowFitTexts : public QObject {
             w.resize(screen);
             w.show();
         }
-        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
+        // On a real screen the windows are fitted to the work area the window manager leaves.
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs) || !testsupport::waitUntilMaximized(&w) || !w.OpenNeccessaryAccounts())
             return false;
         settle();
         return true;
@@ -985,7 +991,6 @@ private slots:
             : read                   ? gridFaults(static_cast<FlexGrid*>(read), true)
                                      : layoutFaults(form, true);
         if (realScreen()) {
-            QTest::qWait(100);
             QList<QWidget*> seen;
             for (const testsupport::Shown& one : std::as_const(shown))
                 if (auto* c = form->findChild<QWidget*>(one.control.section(QLatin1Char('['), 0, 0)))

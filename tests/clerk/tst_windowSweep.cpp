@@ -36,11 +36,13 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -156,11 +158,23 @@ class tst_WindowSweep : public QObject {
         bool seen = false;
         QTimer look;
         look.setInterval(50);
+        QElapsedTimer waited;
+        waited.start();
         connect(&look, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()
-                || box->width() < box->minimumSizeHint().width())
+                || box->width() < box->minimumSizeHint().width()) {
+                if (box && waited.elapsed() > testsupport::kModalShownMs) {
+                    look.stop();
+                    seen = true;
+                    faults << QStringLiteral("input box \"%1\" not shown whole after %2 s: %3")
+                                  .arg(title)
+                                  .arg(testsupport::kModalShownMs / 1000)
+                                  .arg(testsupport::windowState(box));
+                    box->reject();
+                }
                 return;
+            }
             look.stop();
             seen = true;
             QFont bold = box->font();
@@ -187,15 +201,21 @@ class tst_WindowSweep : public QObject {
             faults << QStringLiteral("input box \"%1\": %2").arg(title, f);
     }
 
-    // The main window as the company's opening leaves it: over the whole screen, the dashboard in
-    // its work area.
-    static bool openCompany(mdiMain& w)
+    // The main window as the company's opening leaves it: over the whole screen as the window
+    // manager maximised it (the windows it opens are fitted to its work area), the dashboard in
+    // its work area. Empty when so, else what went wrong.
+    static QString openCompany(mdiMain& w)
     {
         w.showMaximized();
-        if (!QTest::qWaitForWindowActive(&w) || !w.OpenNeccessaryAccounts())
-            return false;
+        if (!QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs))
+            return QStringLiteral("the main window never became active: ") + testsupport::windowState(&w);
+        QString seen;
+        if (!testsupport::waitUntilMaximized(&w, &seen))
+            return QStringLiteral("the main window not maximised: ") + seen;
+        if (!w.OpenNeccessaryAccounts())
+            return QStringLiteral("the company's accounts did not open");
         settle();
-        return QTest::qWaitFor([&] { return w.frameGeometry().height() <= w.screen()->availableGeometry().height(); });
+        return {};
     }
 
     // The season's names are short and its balances small: a long company and party name, a
@@ -264,12 +284,24 @@ private slots:
         bool dialog = false;
         QTimer answer;
         answer.setInterval(50);
+        // A dialog is looked at once the window manager shows it, as the clerk sees it.
+        QElapsedTimer asked;
         connect(&answer, &QTimer::timeout, this, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
+            if (!asked.isValid())
+                asked.start();
             dialog = true;
             name = QStringLiteral("%1 (%2)").arg(command, d->objectName());
+            if (!d->windowHandle() || !d->windowHandle()->isExposed()) {
+                if (asked.elapsed() < testsupport::kModalShownMs)
+                    return;
+                note(QStringLiteral("asking"),
+                    { QStringLiteral("not shown after %1 s: %2")
+                            .arg(testsupport::kModalShownMs / 1000)
+                            .arg(testsupport::windowState(d)) });
+            }
             note(QStringLiteral("asking"), layoutFaults(d));
             if (!QGuiApplication::primaryScreen()->availableGeometry().contains(d->frameGeometry()))
                 note(QStringLiteral("asking"), { QStringLiteral("past the screen") });
@@ -297,12 +329,14 @@ private slots:
         // The calculator is a window of its own on top of the others: whole on the screen.
         if (!sub && win && win->isWindow() && command == QLatin1String("mnuCalculator")) {
             name = QStringLiteral("%1 (%2)").arg(command, win->objectName());
-            note(QStringLiteral("opened"), layoutFaults(win));
-            // A first start (no settings file) gives it its designed size, title bar and border
+            // Looked at as the window manager framed it and as it then sized it within its frame: a
+            // first start (no settings file) gives it its designed size, title bar and border
             // included: 4860 x 4845 twips.
-            if (const QSize outer = win->frameGeometry().size(); outer != QSize(324, 323))
-                note(QStringLiteral("opened"),
-                    { QStringLiteral("%1x%2 outside, not 324x323").arg(outer.width()).arg(outer.height()) });
+            QString seen;
+            if (!testsupport::waitUntilFramed(
+                    win, &seen, [win] { return win->frameGeometry().size() == QSize(324, 323); }))
+                note(QStringLiteral("opened"), { QStringLiteral("not framed at 324x323 outside: ") + seen });
+            note(QStringLiteral("opened"), layoutFaults(win));
             if (!QGuiApplication::primaryScreen()->availableGeometry().contains(win->frameGeometry()))
                 note(QStringLiteral("opened"), { QStringLiteral("past the screen") });
             unloadAll();
@@ -409,7 +443,8 @@ private slots:
             QSKIP("a real screen's windows: the real-window pass runs it");
         mdiMain w;
         auto script = std::make_unique<ui::TestScript>();
-        QVERIFY(openCompany(w));
+        const QString opened = openCompany(w);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
         QStringList faults;
         const auto commands = clerksteps::windowCommands();
         QVERIFY(commands.size() > 100);

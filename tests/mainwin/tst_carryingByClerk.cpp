@@ -31,6 +31,7 @@
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,7 +169,7 @@ private slots:
         testsupport::closeOpenedWindows(main);
         script->clearRecords();
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data(), testsupport::kWindowManagerMs));
     }
 
     // The window as it opens and the road Tab takes through it: the date box first, holding the
@@ -684,7 +685,7 @@ private slots:
         testsupport::closeOpenedWindows(main);
         script->clearRecords();
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.data()));
+        QVERIFY(QTest::qWaitForWindowActive(main.data(), testsupport::kWindowManagerMs));
     }
 
     // The window as it opens: its caption and buttons, the next number proposed, the working date

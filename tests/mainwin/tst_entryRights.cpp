@@ -345,7 +345,7 @@ private slots:
         const QString dated = box->text();
         QVERIFY(!dated.isEmpty());
         QTest::keyClick(box, Qt::Key(key), Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
+        QVERIFY(testsupport::waitForClicks()); // an access key presses its button as an animated click
         testsupport::settle();
         QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         const QString shown = open ? open->objectName() : QStringLiteral("-");

@@ -42,6 +42,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <functional>
 
@@ -210,6 +211,11 @@ struct KeysCompany {
         QWidget* win = CommandRegistry::instance().lastOpened();
         if (!win && main->mdiArea->activeSubWindow())
             win = main->mdiArea->activeSubWindow()->widget();
+        // On a real screen the window manager activates the window (or the main window again,
+        // after a dialog closed) a little later: the keys reach it only then. The callers say
+        // what they find when it never comes.
+        if (win && win->isVisible())
+            (void)QTest::qWaitForWindowActive(win, testsupport::kWindowManagerMs);
         return win;
     }
 };
@@ -1430,8 +1436,9 @@ private slots:
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
-            // A window of its own: on a real screen the window manager activates it a little later.
-            if (win->isWindow() && !QTest::qWaitForWindowActive(win)) {
+            // A window of its own, or the main window again after one closed: on a real screen the
+            // window manager activates it a little later, and the focus lands only then.
+            if (!QTest::qWaitForWindowActive(win, testsupport::kWindowManagerMs)) {
                 faults << name + QStringLiteral(": never active");
                 return;
             }
@@ -1543,7 +1550,7 @@ private slots:
             settle();
             auto* lists = qobject_cast<frmViewLists*>(ui::FormRegistry::find(QStringLiteral("frmViewLists")));
             // A window of its own: on a real screen the window manager activates it a little later.
-            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists)) {
+            if (!lists || !lists->isVisible() || !QTest::qWaitForWindowActive(lists, testsupport::kWindowManagerMs)) {
                 faults << command + QStringLiteral(": no list window");
                 testsupport::unloadForms(true);
                 continue;

@@ -13,7 +13,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/login/LoginFixture.h"
+#include "tests/support/FormDriving.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +50,7 @@ class tst_usersAndAbout : public QObject {
         auto* main = ui::FormRegistry::instance<mdiMain>();
         main->resize(1366, 768);
         main->show();
-        return QTest::qWaitForWindowActive(main) ? main : nullptr;
+        return QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs) ? main : nullptr;
     }
 
     frmManageUsers* usersWindow(mdiMain* main, const QString& form)
@@ -129,7 +131,7 @@ private slots:
         accessKey(Qt::Key_X);
         QTRY_COMPARE(f->strUserName->text(), QStringLiteral("Hari"));
         accessKey(Qt::Key_X);
-        QTest::qWait(300);
+        QVERIFY(testsupport::waitForClicks());
         QCOMPARE(f->strUserName->text(), QStringLiteral("Hari")); // the last stays shown
         QCOMPARE(f->cmdSave->text(), QStringLiteral("&New"));
         QVERIFY(f->chkViewReports->isChecked() && !f->chkViewReports->isEnabled());
@@ -306,7 +308,7 @@ private slots:
         main->menuItem(QStringLiteral("mnuAboutUs"))->trigger();
         auto* about = qobject_cast<frmAboutUs*>(ui::FormRegistry::find(QStringLiteral("frmAboutUs")));
         QVERIFY(about && about->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(QTest::qWaitForWindowExposed(about, testsupport::kWindowManagerMs));
         QVERIFY(about->isWindow());
         QVERIFY(!main->isAncestorOf(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("About Us"));
@@ -328,10 +330,10 @@ private slots:
                            .arg(screenCentre.y())));
 
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
         main->menuItem(QStringLiteral("mnuAboutUs"))->trigger();
         QCOMPARE(ui::FormRegistry::find(QStringLiteral("frmAboutUs")), static_cast<QWidget*>(about));
-        QVERIFY(QTest::qWaitForWindowActive(about));
+        QVERIFY(QTest::qWaitForWindowActive(about, testsupport::kWindowManagerMs));
 
         QTest::keyClick(about, Qt::Key_Return);
         QVERIFY(about->isVisible());

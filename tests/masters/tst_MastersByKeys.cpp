@@ -950,12 +950,12 @@ private slots:
         testsupport::settle();
         QVERIFY(!f->cmdDelete->isEnabled());
         // Modify goes to the consumption method, the name being fixed; the tick may be taken
-        // off there, which frees the name, the unit and Delete.
+        // off there (its access key clicks the box as a mouse click does), which frees the name,
+        // the unit and Delete.
         alt(Qt::Key_M);
         QCOMPARE(focusName(), QStringLiteral("strConsumptionMethod"));
         key(Qt::Key_3, Qt::AltModifier);
         QCOMPARE(focusName(), QStringLiteral("chkReserve"));
-        key(Qt::Key_Space);
         QVERIFY(!f->chkReserve->isChecked());
         QVERIFY(!shown(f->lblCaption(4)));
         QVERIFY(f->strItemNameOther->isEnabled() && f->strUoM->isEnabled() && f->cmdDelete->isEnabled());

@@ -277,6 +277,46 @@ private slots:
         QCOMPARE(calc.fGrid->cellForeColor(), quint32(0xFFFFFF));
     }
 
+    // Whatever inner size a window manager leaves the window (the designed client area of 4740 by
+    // 4425 twips, the 324 by 323 px it is mapped with before it is framed, what a frame leaves of
+    // that, a stored size), and however low a clerk asks for it, the status bar lies below the
+    // panel: every control of the panel, the last result above all, is whole in the window.
+    void panelClearOfTheStatusBar_data()
+    {
+        QTest::addColumn<QSize>("inner");
+        QTest::newRow("designed client area") << QSize(316, 295);
+        QTest::newRow("before it is framed") << QSize(324, 323);
+        QTest::newRow("thin frame") << QSize(322, 298);
+        QTest::newRow("thick title bar") << QSize(316, 288);
+        QTest::newRow("stored size") << QSize(392, 314);
+        QTest::newRow("asked low") << QSize(324, 150);
+    }
+    void panelClearOfTheStatusBar()
+    {
+        QFETCH(QSize, inner);
+        frmCalculator& calc = *m_calc;
+        calc.resize(inner);
+        QCoreApplication::processEvents();
+        QCOMPARE(calc.width(), inner.width());
+        QVERIFY(calc.frameButtons->isVisible());
+        const QRect status = calc.StatusBar1->geometry();
+        QCOMPARE(status.bottom(), calc.rect().bottom());
+        for (QWidget* w : calc.frameButtons->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect r(w->mapTo(&calc, QPoint(0, 0)), w->size());
+            QVERIFY2(calc.rect().contains(r) && r.bottom() < status.top(),
+                qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a window %6x%7, the status bar from y %8")
+                               .arg(w->objectName())
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height())
+                               .arg(calc.width())
+                               .arg(calc.height())
+                               .arg(status.top())));
+            QVERIFY2(calc.frameButtons->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        }
+    }
+
     void rightClickShowsHelp()
     {
         ui::TestScript script;

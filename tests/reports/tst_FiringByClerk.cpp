@@ -749,7 +749,6 @@ private slots:
         QFile::remove(clsZarelsReporting::DefaultReportPath());
         script->answerInput(QStringLiteral("2"));
         key(Qt::Key_E, Qt::AltModifier); // Preview
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QCOMPARE(script->inputs().size(), 1);
         QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));

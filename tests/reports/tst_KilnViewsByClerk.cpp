@@ -127,7 +127,6 @@ private:
     static void altKey(Qt::Key k)
     {
         key(k, Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
     }
     // What the window in front shows of the drill-down: a voucher form its key, a view its caption.

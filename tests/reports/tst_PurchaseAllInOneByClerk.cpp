@@ -637,7 +637,6 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("txtFind"));
 
         key(Qt::Key_R, Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QCOMPARE(script->shown().size(), 1);
         QVERIFY(!ui::FormRegistry::isLoaded(QStringLiteral("frmViewItemWisePurchRegr")));
@@ -685,7 +684,6 @@ private slots:
             QVERIFY(testsupport::fromGivenWidth(*g, column, gridTwips * share, 15.5));
 
         key(Qt::Key_C, Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QVERIFY(view->frameCols->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstCols"));

@@ -371,7 +371,6 @@ private slots:
         QFile::remove(clsZarelsReporting::DefaultReportPath());
         script->answerInput(choice).answerInput(QStringLiteral("1"));
         key(Qt::Key(accessKey), Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QCOMPARE(script->inputs().size(), 2);
         QCOMPARE(script->inputs().at(0).title, QStringLiteral("Print Settings"));
@@ -470,7 +469,6 @@ private slots:
         }
         QCOMPARE(focusName(), QStringLiteral("fGrid"));
         key(Qt::Key_C, Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QVERIFY(view->frameCols->isVisible());
         QCOMPARE(focusName(), QStringLiteral("lstCols"));
@@ -689,7 +687,6 @@ private slots:
         script->clearRecords();
         script->answerInput(QStringLiteral("3")).answerInput(QStringLiteral("0"));
         key(Qt::Key_E, Qt::AltModifier);
-        QTest::qWait(150); // an access key presses its button as an animated click
         testsupport::settle();
         QCOMPARE(script->inputs().size(), 2);
         QCOMPARE(script->inputs().at(0).title, QStringLiteral("Balance Sheet"));
@@ -1000,7 +997,6 @@ private slots:
         };
         const auto columnsByKey = [] {
             key(Qt::Key_C, Qt::AltModifier);
-            QTest::qWait(150); // an access key presses its button as an animated click
             testsupport::settle();
         };
         QFETCH(QString, form);

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -35,6 +36,25 @@ inline void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A button's access key holds the button down for a moment before it clicks: waits until no
+// button is held down any more, so that the click and what it started (a box it asked with
+// included) have run. False, naming the buttons, when one is still down after the bound.
+[[nodiscard]] inline bool waitForClicks(QString* held = nullptr, int ms = 10000)
+{
+    const auto down = [] {
+        QStringList names;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown() && b->isVisible())
+                names << (b->objectName().isEmpty() ? b->text() : b->objectName());
+        return names;
+    };
+    if (QTest::qWaitFor([&] { return down().isEmpty(); }, ms))
+        return true;
+    if (held)
+        *held = down().join(QStringLiteral(", ")) + QStringLiteral(" still down");
+    return false;
 }
 
 // Every window a test left loaded unloaded, the main window's back picture too unless kept.

@@ -6,6 +6,7 @@
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QDate>
 #include <QPointer>
@@ -18,12 +19,14 @@
 
 namespace testsupport {
 
-// The main window at a screen's size (a clerk's 1366x768 unless told), shown and active.
+// The main window at a screen's size (a clerk's 1366x768 unless told), shown and active; on a
+// real screen placed and framed by the window manager too, so that what it opens is fitted to the
+// work area the window manager left it.
 inline bool showMainWindow(mdiMain& w, QSize size = QSize(1366, 768))
 {
     w.resize(size);
     w.show();
-    return QTest::qWaitForWindowActive(&w);
+    return QTest::qWaitForWindowActive(&w, kWindowManagerMs) && waitUntilFramed(&w);
 }
 
 // A fresh company in a new temporary folder, the owner logged in with every right.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -150,36 +151,51 @@ QStringList pictureFaults(QWidget* window, const QList<Shown>& expected, QWidget
     return faults;
 }
 
+namespace {
+    QStringList unpaintedNow(const QList<QWidget*>& controls)
+    {
+        QStringList faults;
+        for (QWidget* w : controls) {
+            if (!w || !w->isVisible())
+                continue;
+            const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint at = w->mapToGlobal(QPoint(0, 0));
+            const QImage seen = w->screen()
+                                    ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            if (seen.size() != own.size()) {
+                faults << w->objectName() + QStringLiteral(": not on the screen");
+                continue;
+            }
+            // A focus frame or a hover may differ; a control never drawn differs nearly everywhere.
+            qint64 same = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x) {
+                    const QRgb a = own.pixel(x, y), b = seen.pixel(x, y);
+                    same += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24 ? 1
+                                                                                                                   : 0;
+                }
+            if (same * 10 < qint64(own.width()) * own.height() * 8)
+                faults << QStringLiteral("%1: not painted on the screen (%2% of it shown)")
+                              .arg(w->objectName())
+                              .arg(same * 100 / qMax(1, own.width() * own.height()));
+        }
+        return faults;
+    }
+}
+
 QStringList unpaintedOnScreen(const QList<QWidget*>& controls)
 {
     QStringList faults;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return faults;
-    for (QWidget* w : controls) {
-        if (!w || !w->isVisible())
-            continue;
-        const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint at = w->mapToGlobal(QPoint(0, 0));
-        const QImage seen = w->screen()
-                                ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        if (seen.size() != own.size()) {
-            faults << w->objectName() + QStringLiteral(": not on the screen");
-            continue;
-        }
-        // A focus frame or a hover may differ; a control never drawn differs nearly everywhere.
-        qint64 same = 0;
-        for (int y = 0; y < own.height(); ++y)
-            for (int x = 0; x < own.width(); ++x) {
-                const QRgb a = own.pixel(x, y), b = seen.pixel(x, y);
-                same += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24 ? 1 : 0;
-            }
-        if (same * 10 < qint64(own.width()) * own.height() * 8)
-            faults << QStringLiteral("%1: not painted on the screen (%2% of it shown)")
-                          .arg(w->objectName())
-                          .arg(same * 100 / qMax(1, own.width() * own.height()));
-    }
+    // The screen shows a paint once the X server has it: looked at again until it does, for as
+    // long as a busy machine may take.
+    constexpr int boundMs = 10000;
+    if (!QTest::qWaitFor([&] { return (faults = unpaintedNow(controls)).isEmpty(); }, boundMs))
+        for (QString& f : faults)
+            f += QStringLiteral(" after %1 s").arg(boundMs / 1000);
     return faults;
 }
 
