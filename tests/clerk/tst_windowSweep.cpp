@@ -564,7 +564,8 @@ private slots:
             QSKIP("a real screen's windows: the real-window pass runs it");
         mdiMain w;
         auto script = std::make_unique<ui::TestScript>();
-        QVERIFY(openCompany(w));
+        const QString opened = openCompany(w);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened));
         CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults;
         int views = 0;

@@ -25,7 +25,7 @@ inline QString bufferMismatch()
         if (qAbs(buffered - stored) > 0.005)
             return QStringLiteral("%1: %2 buffered, %3 stored").arg(name).arg(buffered).arg(stored);
         // The debit and credit totals kept beside the balance, to the paisa.
-        for (const QString total : { QStringLiteral("numDrTotal"), QStringLiteral("numCrTotal") }) {
+        for (const QString& total : { QStringLiteral("numDrTotal"), QStringLiteral("numCrTotal") }) {
             const QVariant kept = rstBFR_TB->value(total);
             const double fresh_ = fresh->value(total).toDouble();
             if (kept.isNull() || qRound64(kept.toDouble() * 100) != qRound64(fresh_ * 100))
