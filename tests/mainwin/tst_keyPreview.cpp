@@ -1430,9 +1430,15 @@ private slots:
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
-            // A window of its own: on a real screen the window manager activates it a little later.
-            if (win->isWindow() && !QTest::qWaitForWindowActive(win)) {
-                faults << name + QStringLiteral(": never active");
+            // The focus is placed only in the active window. On a real screen the window manager
+            // activates a window of its own a little later, and gives the activation back to the
+            // main window a little after a window of its own has closed: a work-area window
+            // waits for the main window's.
+            if (!QTest::qWaitForWindowActive(win->window(), 10000)) {
+                const QWidget* active = QApplication::activeWindow();
+                faults << QStringLiteral("%1: %2 never active in 10 s, the active window %3")
+                              .arg(name, win->window()->objectName(),
+                                  active ? active->objectName() : QStringLiteral("none"));
                 return;
             }
             CloseQuestion question(false);
