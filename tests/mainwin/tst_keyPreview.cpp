@@ -1426,7 +1426,7 @@ private slots:
     // leave Enter to the button, Enter on its close button presses it.
     void enterOnEveryButton()
     {
-        QStringList faults, movesOn, presses, swept;
+        QStringList faults, movesOn, presses, swept, activatedLater;
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
@@ -1434,6 +1434,8 @@ private slots:
             // activates a window of its own a little later, and gives the activation back to the
             // main window a little after a window of its own has closed: a work-area window
             // waits for the main window's.
+            if (QApplication::activeWindow() != win->window())
+                activatedLater << form;
             if (!QTest::qWaitForWindowActive(win->window(), 10000)) {
                 const QWidget* active = QApplication::activeWindow();
                 faults << QStringLiteral("%1: %2 never active in 10 s, the active window %3")
@@ -1526,6 +1528,7 @@ private slots:
         }
         qInfo().noquote() << movesOn.size() << "windows move on from their buttons:" << movesOn.join(", ");
         qInfo().noquote() << presses.size() << "windows press the focused button:" << presses.join(", ");
+        qInfo().noquote() << activatedLater.size() << "windows waited for their activation:" << activatedLater.join(", ");
         QVERIFY(movesOn.size() >= 39);
         for (auto it = kEnterPressesTheButton.cbegin(); it != kEnterPressesTheButton.cend(); ++it)
             QVERIFY2(presses.contains(it.key()), qPrintable(it.key() + QStringLiteral(" not opened")));
