@@ -65,6 +65,15 @@ private slots:
         QCOMPARE(InstallationSettings::programFolder(), QDir::homePath() + QStringLiteral("/.local/share/Tejora"));
     }
 
+    // A test run writes its text pages and settings into a folder of its own, never into the
+    // user's program folder that every other run on the machine writes at the same time.
+    void aTestRunHasAProgramFolderOfItsOwn()
+    {
+        const QString folder = InstallationSettings::programFolder();
+        QVERIFY2(folder != QDir::homePath() + QStringLiteral("/.local/share/Tejora"), qPrintable(folder));
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    }
+
     void passwordFileIsPrivate()
     {
         testsupport::TempProgramFolder home;

@@ -1432,14 +1432,22 @@ private slots:
     // leave Enter to the button, Enter on its close button presses it.
     void enterOnEveryButton()
     {
-        QStringList faults, movesOn, presses, swept;
+        QStringList faults, movesOn, presses, swept, activatedLater;
         const auto sweep = [&](const QString& name, QPointer<QWidget> win) {
             swept << win->objectName();
             const QString form = win->objectName();
-            // A window of its own, or the main window again after one closed: on a real screen the
-            // window manager activates it a little later, and the focus lands only then.
-            if (!QTest::qWaitForWindowActive(win, testsupport::kWindowManagerMs)) {
-                faults << name + QStringLiteral(": never active");
+            // The focus is placed only in the active window. On a real screen the window manager
+            // activates a window of its own a little later, and gives the activation back to the
+            // main window a little after a window of its own has closed: a work-area window
+            // waits for the main window's.
+            if (QApplication::activeWindow() != win->window())
+                activatedLater << form;
+            if (!QTest::qWaitForWindowActive(win->window(), testsupport::kWindowManagerMs)) {
+                const QWidget* active = QApplication::activeWindow();
+                faults << QStringLiteral("%1: %2 never active in %4 s, the active window %3")
+                              .arg(name, win->window()->objectName(),
+                                  active ? active->objectName() : QStringLiteral("none"))
+                              .arg(testsupport::kWindowManagerMs / 1000);
                 return;
             }
             CloseQuestion question(false);
@@ -1527,6 +1535,7 @@ private slots:
         }
         qInfo().noquote() << movesOn.size() << "windows move on from their buttons:" << movesOn.join(", ");
         qInfo().noquote() << presses.size() << "windows press the focused button:" << presses.join(", ");
+        qInfo().noquote() << activatedLater.size() << "windows waited for their activation:" << activatedLater.join(", ");
         QVERIFY(movesOn.size() >= 39);
         for (auto it = kEnterPressesTheButton.cbegin(); it != kEnterPressesTheButton.cend(); ++it)
             QVERIFY2(presses.contains(it.key()), qPrintable(it.key() + QStringLiteral(" not opened")));

@@ -5,8 +5,10 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -97,6 +99,11 @@ int main(int argc, char* argv[])
         return 0;
     }
     testsupport::skipDiskSync();
+    // The program writes its text pages, settings and tape beside itself: a run of its own keeps
+    // them, else test programs run side by side would write the same files under the user's home.
+    QTemporaryDir programFolder;
+    if (qEnvironmentVariableIsEmpty("TEJORA_HOME") && programFolder.isValid())
+        qputenv("TEJORA_HOME", QFile::encodeName(programFolder.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto& factory = testsupport::applicationFactory();
