@@ -3,7 +3,8 @@
 // each of two items split over two chakkas, and 20 cash receipts a day. The whole load of the
 // busy day and of the month (the six statements, the blocks laid side by side, the looks, the
 // format) against the six bare statements stepped through sqlite3, reading every column's text.
-// The cash in hand is checked against the Cash ledger's balance read bare.
+// The cash in hand is checked against the Cash ledger's balance read bare, and every line of the
+// sheet against the statements' rows read bare.
 
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
@@ -65,6 +66,100 @@ void addSales(db::Connection& c)
         }
     }
     c.commitTrans();
+}
+
+QString money(double value) { return QString::asprintf("%.2f", value); }
+bool sameFigure(const QString& shown, double value) { return std::llround(shown.toDouble() * 100) == std::llround(value * 100); }
+
+// The sheet's cells worked out afresh from the statements' rows read bare: every cash sale,
+// credit and challan line (bill, party, vehicle, chakka, each item's quantity and their total),
+// the chakka summary, and the cash account's receipts and payments; the first faults found.
+QStringList sheetFaults(const FlexGrid& g, db::Connection& cn, const QVariantList& period)
+{
+    QStringList faults;
+    const int top = g.fixedRows();
+    auto rows = [&](const char* query, const QVariantList& binds) {
+        return cn.rows(db::QueryCatalog::expand(QStringLiteral("SELECT * FROM ") + QLatin1String(query)).sql, binds);
+    };
+    auto expect = [&](int row, int col, const QString& want, bool figure = false) {
+        const QString shown = row + top < g.rows() ? g.textMatrix(top + row, col) : QStringLiteral("(no row)");
+        if (faults.size() < 5 && (figure ? !sameFigure(shown, want.toDouble()) : shown != want))
+            faults << QStringLiteral("row %1 column %2: %3, not %4").arg(top + row).arg(col).arg(shown, want);
+    };
+    using V = frmViewPerchaPart1;
+    QHash<qint64, QList<QVariantList>> goods;
+    for (const QVariantList& r : rows("Percha_Sale_Chkka_Itms", period))
+        goods[r.at(0).toLongLong()] << r;
+    QStringList items;
+    for (int c = V::FirstItem; c < g.cols() - 2; ++c)
+        items << g.textMatrix(top - 1, c);
+    int cash = 0, credit = 0, challan = 0;
+    double cashTotal = 0, creditTotal = 0;
+    for (const QVariantList& sale : rows("Percha_Sale_MasterDetails", period)) {
+        const QString bill = sale.at(0).toString(), party = sale.at(1).toString();
+        const double net = sale.at(5).toDouble(), received = sale.at(6).toDouble();
+        auto onCredit = [&](const QString& name, double amount) {
+            expect(credit, V::CrVNo, bill);
+            expect(credit, V::CrLedgerName, name);
+            expect(credit++, V::CrAmount, money(amount));
+            creditTotal += amount;
+        };
+        if (received > 0) {
+            expect(cash, V::CSVno, bill);
+            expect(cash, V::CSPartyName, party);
+            expect(cash++, V::CSAmount, money(received));
+            cashTotal += received;
+            if (std::llround((net - received) * 100) > 0)
+                onCredit(party, std::llround((net - received) * 100) / 100.0);
+        } else if (std::llround(net * 100) != std::llround(received * 100)) {
+            onCredit(sale.at(2).toString(), net);
+        }
+        const QList<QVariantList> lines = goods.value(sale.at(0).toLongLong());
+        for (qsizetype i = 0; i < lines.size();) {
+            const QString chakka = lines.at(i).at(1).toString();
+            expect(challan, V::ChVNo, bill);
+            expect(challan, V::ChVehicleNo, sale.at(4).toString());
+            expect(challan, V::ChPartyName, party + QStringLiteral(", ") + sale.at(3).toString());
+            expect(challan, V::ChChakkaNo, chakka);
+            QHash<QString, double> qty;
+            double total = 0;
+            for (; i < lines.size() && lines.at(i).at(1).toString() == chakka; ++i) {
+                qty[lines.at(i).at(2).toString()] = lines.at(i).at(3).toDouble();
+                total += lines.at(i).at(3).toDouble();
+            }
+            for (qsizetype k = 0; k < items.size(); ++k)
+                expect(challan, V::FirstItem + int(k),
+                    qty.contains(items.at(k)) ? QString::number(qty.value(items.at(k)), 'g', 15) : QString());
+            expect(challan++, g.cols() - 2, QString::number(total, 'g', 15));
+        }
+    }
+    expect(cash, V::CSPartyName, QStringLiteral("Total"));
+    expect(cash, V::CSAmount, money(cashTotal));
+    expect(credit, V::CrLedgerName, QStringLiteral("Total"));
+    expect(credit, V::CrAmount, money(creditTotal));
+    QString summary;
+    double summaryTotal = 0;
+    for (const QVariantList& r : rows("Percha_ChakkaSummary", period)) {
+        summary += QLatin1Char(' ') + r.at(0).toString() + QLatin1Char('/') + QString::number(r.at(1).toDouble(), 'g', 15)
+            + QLatin1Char(',');
+        summaryTotal += r.at(1).toDouble();
+    }
+    expect(challan + 1, V::ChPartyName, QStringLiteral("Chakka Summary"));
+    expect(challan + 2, V::ChPartyName, summary);
+    expect(challan + 3, V::ChPartyName, QStringLiteral("Total: ") + QString::number(summaryTotal, 'g', 15));
+    // The cash account under the sales: ".", "Cash Receipts", the receipts, their total, the
+    // opening, the cash sales, "Total", ".", "Cash Payments", the payments.
+    int row = cash + 3;
+    for (const QVariantList& r : rows("Percha_CashReceipts", period)) {
+        expect(row, V::CSPartyName, r.at(0).toString());
+        expect(row++, V::CSAmount, r.at(1).toString(), true);
+    }
+    row += 6;
+    for (const QVariantList& r : rows("Percha_CashPayments", period)) {
+        expect(row, V::CSPartyName, r.at(0).toString());
+        expect(row++, V::CSAmount, r.at(1).toString(), true);
+    }
+    return faults;
 }
 }
 
@@ -136,7 +231,7 @@ TEJORA_BENCH(day_sheet, "day-sheet",
                                              .arg(g->cols())
                                              .arg(shown)
                                              .arg(cash, 0, 'f', 2) };
-                return QStringList();
+                return sheetFaults(*g, cn, { from.toString(Qt::ISODate), to.toString(Qt::ISODate) });
             });
         std::printf("day-sheet %s: %d bills, %d statement rows, grid %d rows x %d columns, cash in hand %s\n",
             qPrintable(what), bills, bareRows, g->rows(), g->cols(), qPrintable(cashInHand()));

@@ -121,9 +121,7 @@ private:
 // The selected cells in one look; no colour of its own is the window's.
 void fillSelection(FlexGrid& grid, quint32 back, quint32 fore, bool bold)
 {
-    grid.setCellBackColor(back ? back : kWindowBack);
-    grid.setCellForeColor(fore ? fore : kWindowText);
-    grid.setCellFontBold(bold);
+    grid.setCellColours(back ? back : kWindowBack, fore ? fore : kWindowText, bold);
 }
 }
 

@@ -4,7 +4,8 @@
 #include "core/clsADO.h"
 #include "core/clsGridFunctions.h"
 #include "core/mdlVariables.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryCatalog.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/PrinterCanvas.h"
 #include "platform/runtime/vb.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <cmath>
 #include <limits>
+#include <sqlite3.h>
 
 namespace {
 
@@ -100,12 +102,118 @@ private:
     QList<Look> m_looks;
 };
 
-std::unique_ptr<db::Recordset> openQuery(const QString& name, const QList<db::QueryParameter>& params)
+// A stored query's rows handed one by one as the engine steps through them: the sheet reads a
+// few columns of each row once, so no recordset is made of them.
+void eachRow(const QString& name, const QList<db::QueryParameter>& params, const std::function<void(sqlite3_stmt*)>& row)
 {
-    QList<db::QueryParameter> all = params;
-    all << db::QueryParameter {};
-    objADO->SetQueryParameters(all);
-    return objADO->MakeRstFromParamQry(QStringLiteral("SELECT * FROM ") + name);
+    objADO->OpenConnection();
+    const db::QueryCatalog::Expanded e = db::QueryCatalog::expand(QStringLiteral("SELECT * FROM ") + name);
+    QVariantList values;
+    for (const db::QueryParameter& p : params)
+        values << p.boundValue();
+    db::Connection& cn = objADO->CmnConection();
+    if (e.parameterNames.isEmpty())
+        cn.eachRow(e.sql, values, row);
+    else
+        cn.eachRowNamed(e.sql, e.parameterNames, values, row);
+}
+
+// A column of the statement's rows by its name, found at the first row.
+class Field {
+public:
+    explicit Field(const char* name)
+        : m_name(name)
+    {
+    }
+    int at(sqlite3_stmt* st)
+    {
+        if (m_index < 0) {
+            for (int i = 0, n = sqlite3_column_count(st); i < n && m_index < 0; ++i)
+                if (qstricmp(sqlite3_column_name(st, i), m_name) == 0)
+                    m_index = i;
+            if (m_index < 0)
+                throw vb::Error(3265, QStringLiteral("Recordset"),
+                    QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                   "ordinal (%1).")
+                        .arg(QLatin1String(m_name)));
+        }
+        return m_index;
+    }
+
+private:
+    const char* m_name;
+    int m_index = -1;
+};
+
+// A cell as a recordset would hold it.
+QVariant cellValue(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, i);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+    default:
+        return {};
+    }
+}
+
+bool isNull(sqlite3_stmt* st, int i) { return sqlite3_column_type(st, i) == SQLITE_NULL; }
+
+// A whole number below 1e15 as its digits (what %.15g writes), without the general conversion.
+bool wholeText(double value, double below, QString& text)
+{
+    if (!(std::abs(value) < below) || value != std::trunc(value))
+        return false;
+    text = QString::number(qint64(value));
+    return true;
+}
+
+// The cell's text as a recordset's value gives it; a whole number below 100000 (as quantities
+// are) reads the same in the shortest form as its digits.
+QString cellText(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QString::number(qlonglong(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: {
+        const double value = sqlite3_column_double(st, i);
+        QString text;
+        if (wholeText(value, 1e5, text))
+            return text;
+        return QVariant(value).toString();
+    }
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    default:
+        return cellValue(st, i).toString();
+    }
+}
+
+double cellNumber(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, i);
+    case SQLITE_NULL:
+        return 0;
+    default:
+        return cellValue(st, i).toDouble();
+    }
+}
+
+// A quantity's total as the sheet writes it (%.15g).
+QString totalText(double value)
+{
+    QString text;
+    if (wholeText(value, 1e15, text))
+        return text;
+    return QString::number(value, 'g', 15);
 }
 
 }
@@ -249,23 +357,20 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     QHash<qint64, QList<ChallanLine>> lines;
     QStringList items;
     {
-        std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_Sale_Chkka_Itms"), params);
-        const int billField = rst->fieldIndex(QStringLiteral("numSaleVoucherNo"));
-        const int chakkaField = rst->fieldIndex(QStringLiteral("strChakkaNo"));
-        const int itemField = rst->fieldIndex(QStringLiteral("strItemName"));
-        const int qtyField = rst->fieldIndex(QStringLiteral("numQty"));
-        const int rateField = rst->fieldIndex(QStringLiteral("numRate"));
-        for (; !rst->eof(); rst->moveNext()) {
-            const qint64 bill = rst->value(billField).toLongLong();
-            const QString chakka = rst->value(chakkaField).toString();
-            const QString item = rst->value(itemField).toString();
+        Field billField("numSaleVoucherNo"), chakkaField("strChakkaNo"), itemField("strItemName"), qtyField("numQty"),
+            rateField("numRate");
+        eachRow(QStringLiteral("Percha_Sale_Chkka_Itms"), params, [&](sqlite3_stmt* st) {
+            const int billAt = billField.at(st);
+            const qint64 bill = sqlite3_column_type(st, billAt) == SQLITE_INTEGER ? sqlite3_column_int64(st, billAt)
+                                                                                 : cellValue(st, billAt).toLongLong();
+            const QString chakka = cellText(st, chakkaField.at(st));
+            const QString item = cellText(st, itemField.at(st));
             QList<ChallanLine>& billLines = lines[bill];
             if (billLines.isEmpty() || billLines.last().chakka != chakka)
                 billLines << ChallanLine { chakka, {} };
-            const QVariant qty = rst->value(qtyField);
-            const QVariant rate = rst->value(rateField);
-            ChallanItem entry { item, qty.isNull() ? QString() : qty.toString(), qty.toDouble(),
-                rate.isNull() ? QString() : rate.toString() };
+            const int qty = qtyField.at(st), rate = rateField.at(st);
+            ChallanItem entry { item, isNull(st, qty) ? QString() : cellText(st, qty), cellNumber(st, qty),
+                isNull(st, rate) ? QString() : cellText(st, rate) };
             // The item again in the same chakka: its last line stands.
             if (const ChallanItem* known = billLines.last().find(item))
                 billLines.last().items[known - billLines.last().items.constData()] = std::move(entry);
@@ -273,7 +378,7 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
                 billLines.last().items.append(std::move(entry));
             if (!items.contains(item, Qt::CaseInsensitive))
                 items << item;
-        }
+        });
     }
     std::sort(items.begin(), items.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -286,22 +391,18 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     double totalCashSale = 0, totalCreditSale = 0;
     bool anySale = false;
 
-    std::unique_ptr<db::Recordset> sales = openQuery(QStringLiteral("Percha_Sale_MasterDetails"), params);
-    const int billField = sales->fieldIndex(QStringLiteral("numSvno"));
-    const int partyField = sales->fieldIndex(QStringLiteral("strPartyName"));
-    const int ledgerField = sales->fieldIndex(QStringLiteral("strLedgerName"));
-    const int addressField = sales->fieldIndex(QStringLiteral("strPartyAddress"));
-    const int vehicleField = sales->fieldIndex(QStringLiteral("strVehicleNumber"));
-    const int netField = sales->fieldIndex(QStringLiteral("numNetAmount"));
-    const int cashField = sales->fieldIndex(QStringLiteral("numCashReceived"));
-    for (; !sales->eof(); sales->moveNext()) {
+    Field billField("numSvno"), partyField("strPartyName"), ledgerField("strLedgerName"),
+        addressField("strPartyAddress"), vehicleField("strVehicleNumber"), netField("numNetAmount"),
+        cashField("numCashReceived");
+    eachRow(QStringLiteral("Percha_Sale_MasterDetails"), params, [&](sqlite3_stmt* sales) {
         anySale = true;
-        const QVariant billValue = sales->value(billField);
-        const qint64 bill = billValue.toLongLong();
-        const QString billText = billValue.toString();
-        const QString party = sales->value(partyField).toString();
-        const double cash = sales->value(cashField).toDouble();
-        const double net = sales->value(netField).toDouble();
+        const int billAt = billField.at(sales);
+        const qint64 bill = sqlite3_column_type(sales, billAt) == SQLITE_INTEGER ? sqlite3_column_int64(sales, billAt)
+                                                                                : cellValue(sales, billAt).toLongLong();
+        const QString billText = cellText(sales, billAt);
+        const QString party = cellText(sales, partyField.at(sales));
+        const double cash = cellNumber(sales, cashField.at(sales));
+        const double net = cellNumber(sales, netField.at(sales));
         auto credit = [&](const QString& ledger, double amount) {
             sheet.cell(creditRow, CrVNo) = billText;
             sheet.cell(creditRow, CrLedgerName) = ledger;
@@ -323,11 +424,11 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
             if (rest > 0)
                 credit(party, rest / 100.0);
         } else if (paise(net) != paise(cash)) {
-            credit(sales->value(ledgerField).toString(), net);
+            credit(cellText(sales, ledgerField.at(sales)), net);
         }
-        const QString address = sales->value(addressField).toString();
+        const QString address = cellText(sales, addressField.at(sales));
         const QString challanParty = address.isEmpty() ? party : party + QStringLiteral(", ") + address;
-        const QString vehicle = sales->value(vehicleField).toString();
+        const QString vehicle = cellText(sales, vehicleField.at(sales));
         for (const ChallanLine& line : lines.value(bill)) {
             sheet.cell(challanRow, ChVNo) = billText;
             sheet.cell(challanRow, ChVehicleNo) = vehicle;
@@ -346,10 +447,10 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
                 sheet.cell(challanRow, FirstItem + k) = entry->qty;
             }
             sheet.cell(challanRow, ChRate) = rates.join(QLatin1Char('/'));
-            sheet.cell(challanRow, totalQtyCol) = QString::number(total, 'g', 15);
+            sheet.cell(challanRow, totalQtyCol) = totalText(total);
             ++challanRow;
         }
-    }
+    });
     if (anySale) {
         sheet.cell(cashRow, CSPartyName) = QStringLiteral("Total");
         sheet.cell(cashRow, CSAmount) = amountText(totalCashSale);
@@ -371,15 +472,17 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     sheet.cell(summaryRow, ChPartyName) = QStringLiteral("Chakka Summary");
     sheet.look(summaryRow, ChPartyName, ChPartyName, kChakka, true);
     {
-        std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_ChakkaSummary"), params);
-        if (!rst->eof()) {
-            QString text;
-            double total = 0;
-            for (; !rst->eof(); rst->moveNext()) {
-                text += QLatin1Char(' ') + rst->value(QStringLiteral("strChakkaNo")).toString() + QLatin1Char('/')
-                    + rst->value(QStringLiteral("numQty")).toString() + QLatin1Char(',');
-                total += rst->value(QStringLiteral("numQty")).toDouble();
-            }
+        bool any = false;
+        QString text;
+        double total = 0;
+        Field chakkaField("strChakkaNo"), qtyField("numQty");
+        eachRow(QStringLiteral("Percha_ChakkaSummary"), params, [&](sqlite3_stmt* st) {
+            any = true;
+            text += QLatin1Char(' ') + cellText(st, chakkaField.at(st)) + QLatin1Char('/')
+                + cellText(st, qtyField.at(st)) + QLatin1Char(',');
+            total += cellNumber(st, qtyField.at(st));
+        });
+        if (any) {
             sheet.cell(challanRow, ChPartyName) = text;
             sheet.look(challanRow, ChPartyName, ChPartyName, kChakka);
             ++challanRow;
@@ -406,12 +509,12 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     sheet.look(receiptsHead, CSPartyName, CSAmount, kReceipts, true);
     qint64 receiptsPaise = 0;
     {
-        std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_CashReceipts"), params);
-        for (; !rst->eof(); rst->moveNext()) {
-            const double amount = rst->value(QStringLiteral("numDrAmount")).toDouble();
+        Field amountField("numDrAmount"), ledgerField("strCrSideLgrID");
+        eachRow(QStringLiteral("Percha_CashReceipts"), params, [&](sqlite3_stmt* st) {
+            const double amount = cellNumber(st, amountField.at(st));
             receiptsPaise += paise(amount);
-            label(rst->value(QStringLiteral("strCrSideLgrID")).toString(), amount);
-        }
+            label(cellText(st, ledgerField.at(st)), amount);
+        });
         sheet.tint(receiptsHead + 1, cashRow - 1, CSPartyName, CSAmount, kReceipts);
     }
     const int receiptsTotal = label(QStringLiteral("Total Receipts"), receiptsPaise / 100.0);
@@ -420,9 +523,12 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     {
         QList<db::QueryParameter> day { params.value(0) };
         day[0].name = QStringLiteral("datDate");
-        std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_OpeningCash"), day);
-        if (!rst->eof())
-            opening = rst->value(0).toDouble();
+        bool first = true;
+        eachRow(QStringLiteral("Percha_OpeningCash"), day, [&](sqlite3_stmt* st) {
+            if (first)
+                opening = cellNumber(st, 0);
+            first = false;
+        });
     }
     const qint64 cashSalePaise = paise(totalCashSale);
     const qint64 totalPaise = paise(opening) + receiptsPaise + cashSalePaise;
@@ -435,13 +541,13 @@ void frmViewPerchaPart1::LoadRows(const QList<db::QueryParameter>& params)
     qint64 paymentsPaise = 0;
     bool anyPayment = false;
     {
-        std::unique_ptr<db::Recordset> rst = openQuery(QStringLiteral("Percha_CashPayments"), params);
-        for (; !rst->eof(); rst->moveNext()) {
+        Field amountField("numDrAmount"), ledgerField("strDrSideLgrID");
+        eachRow(QStringLiteral("Percha_CashPayments"), params, [&](sqlite3_stmt* st) {
             anyPayment = true;
-            const double amount = rst->value(QStringLiteral("numDrAmount")).toDouble();
+            const double amount = cellNumber(st, amountField.at(st));
             paymentsPaise += paise(amount);
-            label(rst->value(QStringLiteral("strDrSideLgrID")).toString(), amount);
-        }
+            label(cellText(st, ledgerField.at(st)), amount);
+        });
         sheet.tint(paymentsHead + 1, cashRow - 1, CSPartyName, CSAmount, kPayments);
     }
     m_cashInHand = (totalPaise - paymentsPaise) / 100.0;

@@ -605,6 +605,15 @@ void Connection::eachRow(const QString &sql, const QVariantList &params, const s
         row(st.handle());
 }
 
+void Connection::eachRowNamed(
+    const QString &sql, const QStringList &names, const QVariantList &values, const std::function<void(sqlite3_stmt *)> &row)
+{
+    Statement st(d.get(), sql);
+    st.bindNamed(names, values);
+    while (st.step())
+        row(st.handle());
+}
+
 qint64 Connection::lastInsertRowId() const
 {
     d->ensureOpen();

@@ -78,6 +78,9 @@ public:
     // Hands each row of a statement to `row` as the engine gives it (columns read with
     // sqlite3_column_*), for long reads summed as they come rather than kept.
     void eachRow(const QString &sql, const QVariantList &params, const std::function<void(sqlite3_stmt *)> &row);
+    // As eachRow, the values bound by name as a stored query's are: values[k] to names[k].
+    void eachRowNamed(const QString &sql, const QStringList &names, const QVariantList &values,
+        const std::function<void(sqlite3_stmt *)> &row);
     qint64 lastInsertRowId() const;
 
     // Waiting for another user's write beyond the busy timeout. The waiter runs before a write

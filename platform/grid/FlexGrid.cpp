@@ -1226,6 +1226,15 @@ void FlexGrid::setCellFontBold(bool on)
     d->forTarget([on](CellFormat& f) { f.bold = on; });
 }
 
+void FlexGrid::setCellColours(quint32 back, quint32 fore, bool bold)
+{
+    d->forTarget([=](CellFormat& f) {
+        f.back = back;
+        f.fore = fore;
+        f.bold = bold;
+    });
+}
+
 bool FlexGrid::cellFontItalic() const { return d->cellFont(d->row, d->col).italic(); }
 
 void FlexGrid::setCellFontItalic(bool on)

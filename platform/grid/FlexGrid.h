@@ -218,6 +218,8 @@ public:
     void setCellForeColor(quint32 colour);
     bool cellFontBold() const;
     void setCellFontBold(bool on);
+    // The three at once, each target cell looked up once (a long sheet's tints).
+    void setCellColours(quint32 back, quint32 fore, bool bold);
     bool cellFontItalic() const;
     void setCellFontItalic(bool on);
     bool cellFontUnderline() const;
