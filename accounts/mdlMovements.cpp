@@ -1156,7 +1156,6 @@ bool noMovementOutside(const QDate& from, const QDate& to)
         bool yes = false;
     };
     static QHash<std::pair<QDate, QDate>, Known> known;
-    db::Connection& cn = objADO->CmnConection();
     const BalanceKnowledge now = BalanceBufferKnowledge();
     const std::pair<QDate, QDate> period { from, to };
     const QString outside = from.isValid()
