@@ -361,6 +361,9 @@ private slots:
         const QString file = env.companyFolder + QStringLiteral("Data.mdb");
         CreateBuffers(QStringLiteral("TB VM"));
         frmBackPicture dashboard;
+        // Its clock's tick reads the buffer again after another machine's save, at whatever moment
+        // it comes: here each step says when the dashboard looks.
+        dashboard.timerTime->stop();
         dashboard.Form_Activate();
         auto* trial = qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewTrialBalance")));
         QVERIFY(trial);
