@@ -27,6 +27,8 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
@@ -352,30 +354,121 @@ private slots:
     // every save, change and deletion of each kind of document the cash shown and every ledger
     // equal a fresh recomputation; another machine's save (a second process) and a write outside
     // any save make the dashboard build the buffer again and the next opening read the movements.
+    // The trial balance and the group summary are opened by their commands in the main window and
+    // loaded as a clerk loads them (Filter, the boxes typed, OK); after another machine's save the
+    // group summary, ticked for Auto Refresh, shows the peer's figure when the clerk comes back.
     void keptBalancesFollowEverySave()
     {
         AccountsEnv env;
         makeLocalSettings();
-        WindowRow::registerForms(accountsWindows());
+        RegisterAreaWindows();
+        testsupport::logInWithEveryRight();
         ui::TestScript noBoxes;
         const QString file = env.companyFolder + QStringLiteral("Data.mdb");
         CreateBuffers(QStringLiteral("TB VM"));
+        // The company's year, as its opening reads it: the views' period lists are made from it.
+        objADO->Initialize_fYearVars();
         frmBackPicture dashboard;
         // Its clock's tick reads the buffer again after another machine's save, at whatever moment
         // it comes: here each step says when the dashboard looks.
         dashboard.timerTime->stop();
         dashboard.Form_Activate();
-        auto* trial = qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewTrialBalance")));
+        QPointer<mdiMain> main = ui::FormRegistry::instance<mdiMain>();
+        QVERIFY(testsupport::showMainWindow(*main));
+        auto closeMain = qScopeGuard([&] {
+            testsupport::closeOpenedWindows(main, true);
+            delete main.data();
+        });
+        auto openByMenu = [&](const char* command, const char* form) -> ReportView* {
+            QAction* item = main->menuItem(QString::fromLatin1(command));
+            if (!item || !item->isEnabled())
+                return nullptr;
+            item->trigger();
+            testsupport::settle();
+            return qobject_cast<ReportView*>(ui::FormRegistry::find(QString::fromLatin1(form)));
+        };
+        auto click = [](QPushButton* b) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            testsupport::settle();
+        };
+        // Types over the focused box and leaves it by Enter.
+        auto typeAndEnter = [](const QString& text) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Delete);
+            QTest::keyClicks(w, text);
+            testsupport::settle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::settle();
+        };
+        auto* trial = qobject_cast<frmAC_ViewTrialBalance*>(openByMenu("mnuTrialBalance", "frmAC_ViewTrialBalance"));
         QVERIFY(trial);
-        trial->resize(1000, 600);
-        trial->show();
-        auto unloadTrial = qScopeGuard([&] { ui::FormRegistry::unload(trial); });
-        auto* groups = qobject_cast<ReportView*>(ui::FormRegistry::open(QStringLiteral("frmAC_ViewGroupSummary")));
+        QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(trial->pikroOptions->isAncestorOf(QApplication::focusWidget()));
+        testsupport::typeInto(trial->pikroOptions, QStringLiteral("Custom Dates"));
+        QVERIFY(!trial->chkShowZeroBalances->isChecked());
+        auto subWindowOf = [](QWidget* w) {
+            while (w && !qobject_cast<QMdiSubWindow*>(w))
+                w = w->parentWidget();
+            return static_cast<QMdiSubWindow*>(w);
+        };
+        // Where the focus is, for a failure's message.
+        auto focusPath = [] {
+            const QWidget* active = QApplication::activeWindow();
+            QString p = QStringLiteral("active window: ") + (active ? active->objectName() : QStringLiteral("none"));
+            for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                p += QLatin1Char(' ') + w->objectName();
+            return p;
+        };
+        // The clerk comes back to a window open behind another. The buffer's build shows its
+        // progress window over the main window, which takes the activation back when it closes
+        // (offscreen no window manager gives it back).
+        auto bringForward = [&](QWidget* view) {
+            if (!main->isActiveWindow()) {
+                main->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(main.data()));
+            }
+            main->mdiArea->setActiveSubWindow(subWindowOf(view));
+            testsupport::settle();
+        };
+        // The year's trial balance loaded as the clerk loads it: Filter, which opens on the period
+        // list still on "Custom Dates", Enter to the dates, the two dates typed, OK.
+        auto loadTrial = [&] {
+            bringForward(trial);
+            if (!trial->frameFilter->isVisible()) {
+                click(trial->cmdFilter);
+                QVERIFY2(trial->pikroOptions->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                testsupport::settle();
+            }
+            QVERIFY2(trial->datStartDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+            typeAndEnter(QStringLiteral("01-04-2024"));
+            QVERIFY2(trial->datEndDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+            typeAndEnter(QStringLiteral("31-03-2025"));
+            click(trial->cmdOK);
+            QVERIFY(!trial->frameFilter->isVisible());
+        };
+        loadTrial();
+        QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(trial->windowTitle(), QStringLiteral("Trial Balance --- From 01-04-2024 To 31-03-2025"));
+        ReportView* groups = openByMenu("mnuGrpSmryDateWise", "frmAC_ViewGroupSummary");
         QVERIFY(groups);
-        groups->resize(1000, 600);
-        groups->show();
-        auto unloadGroups = qScopeGuard([&] { ui::FormRegistry::unload(groups); });
-        trial->chkShowZeroBalances->setChecked(false);
+        // A group's summary of the year: Filter, which opens on the group box, the group and the
+        // two dates typed, OK.
+        auto loadGroup = [&](const QString& group) {
+            bringForward(groups);
+            if (!groups->frameFilter->isVisible())
+                click(groups->cmdFilter);
+            QVERIFY2(groups->strNameList->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+            typeAndEnter(group);
+            QVERIFY2(groups->datStartDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+            typeAndEnter(QStringLiteral("01-04-2024"));
+            QVERIFY2(groups->datEndDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusPath()));
+            typeAndEnter(QStringLiteral("31-03-2025"));
+            click(groups->cmdOK);
+            QVERIFY(!groups->frameFilter->isVisible());
+        };
         VoucherPosting posting;
         auto general = [&](VoucherAction action, qint64 id, const QString& party, double amount) {
             VoucherRecord header;
@@ -436,9 +529,8 @@ private slots:
             // The year's trial balance, from the kept balances when they are known right, else
             // from the movements: either way what a fresh reading gives.
             QCOMPARE(KeptMovementsUpTo(QDate(2025, 3, 31)).has_value(), known);
-            trial->datStartDate->setText(QStringLiteral("01/04/2024"));
-            trial->datEndDate->setText(QStringLiteral("31/03/2025"));
-            trial->cmdOK_Click();
+            loadTrial();
+            QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
             const QStringList freshCells = freshTrialBalance(env.check);
             QVERIFY2(gridCells(trial->fGrid) == freshCells,
                 qPrintable(step + QStringLiteral(": trial balance ") + gridCells(trial->fGrid).join(QLatin1Char('|'))
@@ -448,8 +540,8 @@ private slots:
             QCOMPARE(FillWorkTableFromKeptTotals(QDate(2024, 4, 1), QDate(2025, 3, 31)), known);
             for (const QString& group : { QStringLiteral("Cash in Hand"), QStringLiteral("Employee"),
                      QStringLiteral("Pather"), QStringLiteral("Sundry Debtors") }) {
-                groups->setFilter(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), group);
-                groups->cmdOK_Click();
+                loadGroup(group);
+                QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
                 const QStringList freshGroup = freshGroupSummary(env.check, group);
                 QVERIFY2(gridCells(groups->fGrid) == freshGroup,
                     qPrintable(step + QStringLiteral(": group summary ") + gridCells(groups->fGrid).join(QLatin1Char('|'))
@@ -510,10 +602,33 @@ private slots:
         saveAhead(QStringLiteral("Kharaba"), QStringLiteral("8"), {}, lateWaste(0));
         shownRight(QStringLiteral("the late waste deleted"), true);
 
-        // Another machine's receipt: the buffer is no longer known, and is built again.
+        // Another machine's receipt while the clerk is in another window: back in the group
+        // summary, Auto Refresh reloads it with the peer's 333 in Ramu's credits, from the
+        // movements (the buffer is no longer known right), as a fresh reading gives it. The
+        // trial balance has no Auto Refresh: OK reloads it, and the buffer is built again.
+        loadGroup(QStringLiteral("Employee"));
+        QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
+        QVERIFY(groups->chkAutoRefresh->isVisible() && groups->chkAutoRefresh->isChecked());
+        constexpr int cCredit = 3; // ledger, opening, debits, credits, closing, address, phone
+        auto ramuCredit = [&] {
+            for (int r = groups->fGrid->fixedRows(); r < groups->fGrid->rows(); ++r)
+                if (groups->fGrid->textMatrix(r, 0) == QLatin1String("Ramu"))
+                    return groups->fGrid->textMatrix(r, cCredit);
+            return QStringLiteral("(no row)");
+        };
+        const QString ramuBefore = ramuCredit();
+        bringForward(trial);
         QVERIFY(testsupport::runPeer(file,
             { QStringLiteral("INSERT INTO Ac_Receipts (numReceiptVoucherNo, datDate, strDrSideLgrID, strCrSideLgrID, "
                              "numAmount) VALUES (60, '2024-06-06', 'Cash', 'Ramu', 333)") }));
+        QVERIFY(!BalanceBufferCurrent());
+        bringForward(groups);
+        QVERIFY2(noBoxes.shown().isEmpty(), qPrintable(noBoxes.shownTexts().join(QLatin1Char('|'))));
+        QCOMPARE(vb::roundPaise(ramuCredit().toDouble() - ramuBefore.toDouble()), 333.0);
+        const QStringList freshEmployees = freshGroupSummary(env.check, QStringLiteral("Employee"));
+        QVERIFY2(gridCells(groups->fGrid) == freshEmployees,
+            qPrintable(QStringLiteral("auto refresh: group summary ") + gridCells(groups->fGrid).join(QLatin1Char('|'))
+                + QStringLiteral(" against ") + freshEmployees.join(QLatin1Char('|'))));
         shownRight(QStringLiteral("another machine's receipt"), false);
         // A write outside any save on this connection, inside a transaction and on its own.
         objADO->CmnConection().beginTrans();
