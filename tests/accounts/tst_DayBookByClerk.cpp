@@ -61,6 +61,13 @@ class tst_DayBookByClerk : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
 
+    // The day book's dialog its menu item opens.
+    frmDatesCommon* dayBookByMenu()
+    {
+        return testsupport::openFormByMenu<frmDatesCommon>(
+            *main, QStringLiteral("mnuDayBookGeneral"), QStringLiteral("frmDatesCommon"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -155,11 +162,7 @@ private slots:
         SaveOption(QStringLiteral("DB_PRN_SETTING"), kept);
         QFile::remove(DayBookTextPath());
 
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg && dlg->isVisible());
         testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("April 2024"));
         const auto journal = dlg->lstTypes->findItems(QStringLiteral("Journal"), Qt::MatchExactly);
@@ -215,11 +218,7 @@ private slots:
         // The main window in front again, after the previews of the other cases.
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg && dlg->isVisible());
         ui::TestScript script;
         const auto keys = [](const QString& text) {
@@ -256,11 +255,7 @@ private slots:
     void textPreviewScrollsByKeys()
     {
         SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("1"));
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg && dlg->isVisible());
         testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("Custom Dates"));
         testsupport::typeInto(dlg->datStartDate, QStringLiteral("01-04-2024"));
@@ -332,11 +327,7 @@ private slots:
     void dataReportAsPreviewed()
     {
         SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("2"));
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg);
         testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("April 2024"));
         const auto journal = dlg->lstTypes->findItems(QStringLiteral("Journal"), Qt::MatchExactly);
@@ -373,11 +364,7 @@ private slots:
     {
         SaveOption(QStringLiteral("DB_PRN_SETTING"), QStringLiteral("2"));
         SaveOption(QStringLiteral("DB_START_PAGE"), QStringLiteral("5"));
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg);
         testsupport::typeInto(dlg->pikroPeriods, QStringLiteral("April 2024"));
         ui::TestScript script;

@@ -97,14 +97,16 @@ class tst_GroupViewsByClerk : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
 
+    // The day book's dialog its menu item opens.
+    frmDatesCommon* dayBookByMenu()
+    {
+        return testsupport::openFormByMenu<frmDatesCommon>(
+            *main, QStringLiteral("mnuDayBookGeneral"), QStringLiteral("frmDatesCommon"));
+    }
+
     ReportView* openByMenu(const char* command, const char* form)
     {
-        QAction* item = main->menuItem(QString::fromLatin1(command));
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(ui::FormRegistry::find(QString::fromLatin1(form)));
+        return testsupport::openFormByMenu<ReportView>(*main, QLatin1String(command), QLatin1String(form));
     }
     static void key(Qt::Key k)
     {
@@ -125,6 +127,24 @@ class tst_GroupViewsByClerk : public QObject {
     {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         testsupport::settle();
+    }
+    // April and May picked in the month-wise filter's two month lists, which take Enter as a pick
+    // and stay: Tab moves on.
+    static void monthsAprilToMay()
+    {
+        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
+            QTest::keyClicks(QApplication::focusWidget(), month);
+            testsupport::settle();
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+        }
+    }
+    // The month-wise summary of Sundry Debtors for April to May, typed from the opening focus.
+    static void loadDebtorsAprilToMay(ReportView* v)
+    {
+        typeAndEnter(QStringLiteral("Sundry Debtors"));
+        monthsAprilToMay();
+        click(v->cmdOK);
     }
     // The date-wise summary of Sundry Debtors for May, typed box by box.
     ReportView* mayByDate()
@@ -340,12 +360,7 @@ private slots:
             qPrintable(QString::number(group->listHeight())));
         typeAndEnter(QStringLiteral("Sundry Debtors"));
         // The month lists take Enter as a pick and stay: Tab moves on.
-        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
-            QTest::keyClicks(QApplication::focusWidget(), month);
-            testsupport::settle();
-            key(Qt::Key_Return);
-            key(Qt::Key_Tab);
-        }
+        monthsAprilToMay();
         click(v->cmdOK);
         QVERIFY(!v->frameFilter->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
@@ -428,14 +443,7 @@ private slots:
     {
         ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
         QVERIFY(v);
-        typeAndEnter(QStringLiteral("Sundry Debtors"));
-        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
-            QTest::keyClicks(QApplication::focusWidget(), month);
-            testsupport::settle();
-            key(Qt::Key_Return);
-            key(Qt::Key_Tab);
-        }
-        click(v->cmdOK);
+        loadDebtorsAprilToMay(v);
         QVERIFY(!v->frameFilter->isVisible());
         for (const bool resized : { false, true }) {
             if (resized) {
@@ -593,11 +601,7 @@ private slots:
     // and left by Enter filling and locking both dates, the focus on to the type list.
     void dayBookAsOpened()
     {
-        QAction* item = main->menuItem(QStringLiteral("mnuDayBookGeneral"));
-        QVERIFY(item && item->isEnabled());
-        item->trigger();
-        testsupport::settle();
-        auto* dlg = qobject_cast<frmDatesCommon*>(ui::FormRegistry::find(QStringLiteral("frmDatesCommon")));
+        auto* dlg = dayBookByMenu();
         QVERIFY(dlg && dlg->isVisible());
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Day Book"));
         QCOMPARE((QStringList { dlg->lblPeriod->text(), dlg->lblStartDate->text(), dlg->lblEndDate->text(),
@@ -968,14 +972,7 @@ private slots:
         QFETCH(QStringList, said);
         ReportView* v = openByMenu("mnuGrpSmryMonthWise", "frmAC_ViewGrpSmryMnthly");
         QVERIFY(v);
-        typeAndEnter(QStringLiteral("Sundry Debtors"));
-        for (const QString& month : { QStringLiteral("April 2024"), QStringLiteral("May 2024") }) {
-            QTest::keyClicks(QApplication::focusWidget(), month);
-            testsupport::settle();
-            key(Qt::Key_Return);
-            key(Qt::Key_Tab);
-        }
-        click(v->cmdOK);
+        loadDebtorsAprilToMay(v);
         QVERIFY(v->fGrid->rows() > v->fGrid->fixedRows());
         SaveOption(QStringLiteral("PRINTER_SETTING"), QStringLiteral("5"), true);
         // The boxes are modal: each is answered from inside its own loop, the first by the answer

@@ -39,6 +39,23 @@ V* openView()
     return view;
 }
 
+// The lists hold only the ledgers of `group`, its box alone ticked.
+void showGroupAlone(V* view, const QString& group)
+{
+    for (int i = 0; i < view->strGroups->count(); ++i)
+        view->strGroups->item(i)->setCheckState(
+            view->strGroups->item(i)->text() == group ? Qt::Checked : Qt::Unchecked);
+    view->RefreshLists();
+}
+
+// The year as the period, Print All ticked by a click on its box.
+void printAllOverTheYear(V* view)
+{
+    view->datStartDate->setText(QStringLiteral("01/04/2024"));
+    view->datEndDate->setText(QStringLiteral("31/03/2025"));
+    QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+}
+
 void load(V* view, const QString& ledger, const QString& start = QStringLiteral("01/04/2024"),
     const QString& end = QStringLiteral("31/03/2025"))
 {
@@ -333,10 +350,7 @@ private slots:
                 QLatin1String(name) == QLatin1String("Beta Traders") ? QStringLiteral("BT") : QString());
         ui::TestScript script;
         V* view = openView();
-        for (int i = 0; i < view->strGroups->count(); ++i)
-            view->strGroups->item(i)->setCheckState(
-                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
-        view->RefreshLists();
+        showGroupAlone(view, QStringLiteral("Capital Account"));
         // Alpha Traders, Beta Traders, BT-Beta Traders, Gamma Traders.
         QCOMPARE(view->lngLedgerCount, 4);
         view->datStartDate->setText(QStringLiteral("01/04/2024"));
@@ -456,14 +470,9 @@ private slots:
             env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
         ui::TestScript script;
         V* view = openView();
-        for (int i = 0; i < view->strGroups->count(); ++i)
-            view->strGroups->item(i)->setCheckState(
-                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
-        view->RefreshLists();
+        showGroupAlone(view, QStringLiteral("Capital Account"));
         QCOMPARE(view->lngLedgerCount, 3);
-        view->datStartDate->setText(QStringLiteral("01/04/2024"));
-        view->datEndDate->setText(QStringLiteral("31/03/2025"));
-        QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+        printAllOverTheYear(view);
         QVERIFY(view->chkPrintAll->isChecked());
         QVERIFY(view->cmdStartPrinting->isVisible());
         const auto start = [&] {
@@ -518,14 +527,9 @@ private slots:
             env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
         ui::TestScript script;
         V* view = openView();
-        for (int i = 0; i < view->strGroups->count(); ++i)
-            view->strGroups->item(i)->setCheckState(
-                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
-        view->RefreshLists();
+        showGroupAlone(view, QStringLiteral("Capital Account"));
         QCOMPARE(view->lngLedgerCount, 3);
-        view->datStartDate->setText(QStringLiteral("01/04/2024"));
-        view->datEndDate->setText(QStringLiteral("31/03/2025"));
-        QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
+        printAllOverTheYear(view);
         QVERIFY(view->chkPrintAll->isChecked());
         const auto tick = [view] { QVERIFY(QMetaObject::invokeMethod(view->Timer1, "timeout")); };
         Pikro* list = view->paramLedgerID;
@@ -578,10 +582,7 @@ private slots:
                 QStringLiteral("Cash"), 1);
         ui::TestScript script;
         V* view = openView();
-        for (int i = 0; i < view->strGroups->count(); ++i)
-            view->strGroups->item(i)->setCheckState(
-                view->strGroups->item(i)->text() == QLatin1String("Capital Account") ? Qt::Checked : Qt::Unchecked);
-        view->RefreshLists();
+        showGroupAlone(view, QStringLiteral("Capital Account"));
         view->numStartPageNo->setText(QStringLiteral("5"));
         view->chkPrintAll->setChecked(true);
         QCOMPARE(view->intStartPageNo, 5);

@@ -2040,36 +2040,39 @@ private slots:
                 script.clearRecords();
                 return true;
             };
+            const auto sweptOne = [&](int& count) {
+                ++count;
+                if (!swept.contains(command))
+                    swept << command;
+            };
+            // Each grid's cell editors of a kind that have a length, opened over its first line.
+            const auto sweepCells = [&](auto editorOf, auto sweep, int& count) {
+                for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
+                    if (g->locked() || !g->grid()->isVisible())
+                        continue;
+                    g->ensureLine();
+                    const QList<DetailColumn>& columns = g->setup().columns;
+                    for (int c = 0; c < columns.size(); ++c) {
+                        auto* editor = editorOf(g, columns[c].editorName);
+                        if (!editor || editor->maxLength() <= 0)
+                            continue;
+                        g->inputs()->OpenCell(g->grid()->fixedRows(), c);
+                        settle();
+                        if (editor->isVisible() && sweep(editor))
+                            sweptOne(count);
+                        g->hideEditor();
+                    }
+                }
+            };
             for (Nedo* n : win->findChildren<Nedo*>()) {
                 if (n->maxLength() <= 0 || !n->isVisible() || !n->isEnabled() || n->locked())
                     continue;
                 n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"))->setFocus(Qt::TabFocusReason);
                 settle();
-                if (sweepBox(n)) {
-                    ++boxes;
-                    if (!swept.contains(command))
-                        swept << command;
-                }
+                if (sweepBox(n))
+                    sweptOne(boxes);
             }
-            for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
-                if (g->locked() || !g->grid()->isVisible())
-                    continue;
-                g->ensureLine();
-                const QList<DetailColumn>& columns = g->setup().columns;
-                for (int c = 0; c < columns.size(); ++c) {
-                    Nedo* n = g->nedo(columns[c].editorName);
-                    if (!n || n->maxLength() <= 0)
-                        continue;
-                    g->inputs()->OpenCell(g->grid()->fixedRows(), c);
-                    settle();
-                    if (n->isVisible() && sweepBox(n)) {
-                        ++editors;
-                        if (!swept.contains(command))
-                            swept << command;
-                    }
-                    g->hideEditor();
-                }
-            }
+            sweepCells([](DetailGrid* g, const QString& name) { return g->nedo(name); }, sweepBox, editors);
             // A list box with a length, as a typed box: a free-text list pasted past it takes whole
             // characters and says so by its caption, typed on keeps its length without a word; a text
             // any list is given is cut to whole characters.
@@ -2123,30 +2126,10 @@ private slots:
                     continue;
                 p->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setFocus(Qt::TabFocusReason);
                 settle();
-                if (sweepList(p)) {
-                    ++lists;
-                    if (!swept.contains(command))
-                        swept << command;
-                }
+                if (sweepList(p))
+                    sweptOne(lists);
             }
-            for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
-                if (g->locked() || !g->grid()->isVisible())
-                    continue;
-                const QList<DetailColumn>& columns = g->setup().columns;
-                for (int c = 0; c < columns.size(); ++c) {
-                    Pikro* p = g->pikro(columns[c].editorName);
-                    if (!p || p->maxLength() <= 0)
-                        continue;
-                    g->inputs()->OpenCell(g->grid()->fixedRows(), c);
-                    settle();
-                    if (p->isVisible() && sweepList(p)) {
-                        ++lists;
-                        if (!swept.contains(command))
-                            swept << command;
-                    }
-                    g->hideEditor();
-                }
-            }
+            sweepCells([](DetailGrid* g, const QString& name) { return g->pikro(name); }, sweepList, lists);
             // Saved as it stands, the window names what it misses as the clerk reads it.
             if (auto* save = win->findChild<QPushButton*>(QStringLiteral("cmdSave"));
                 save && save->isVisible() && save->isEnabled()) {

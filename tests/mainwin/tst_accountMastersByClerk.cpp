@@ -142,6 +142,24 @@ class tst_AccountMastersByClerk : public QObject {
         return w;
     }
 
+    // A new carrier named by keys, the focus sent on by Tab to its rates grid; null where the
+    // window did not open.
+    frmAc_CreateLedger* newCarrierToRates(const QString& name)
+    {
+        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        if (!form)
+            return nullptr;
+        key(Qt::Key_Return);
+        type(name);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("Carrier"));
+        key(Qt::Key_Return);
+        for (int i = 0; i < 20 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
+            key(Qt::Key_Tab);
+        return form;
+    }
+
     // The options' button of the accounts tab pressed by Space; the window it opened.
     QWidget* openFromOptions(const QString& button, const QString& window)
     {
@@ -272,16 +290,8 @@ private slots:
     {
         logInAsMasterKeeper();
         ui::TestScript script;
-        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        auto* form = newCarrierToRates(QStringLiteral("Kallu Ram"));
         QVERIFY(form);
-        key(Qt::Key_Return);
-        type(QStringLiteral("Kallu Ram"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        type(QStringLiteral("Carrier"));
-        key(Qt::Key_Return);
-        for (int i = 0; i < 20 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
-            key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
@@ -324,16 +334,8 @@ private slots:
     {
         logInAsMasterKeeper();
         ui::TestScript script;
-        auto* form = qobject_cast<frmAc_CreateLedger*>(openByMenu("mnuCreateLedger"));
+        auto* form = newCarrierToRates(QStringLiteral("Kalu Dass"));
         QVERIFY(form);
-        key(Qt::Key_Return);
-        type(QStringLiteral("Kalu Dass"));
-        key(Qt::Key_Return);
-        key(Qt::Key_Return);
-        type(QStringLiteral("Carrier"));
-        key(Qt::Key_Return);
-        for (int i = 0; i < 20 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
-            key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("fGrid_DSFOE"));
         FlexGrid* g = form->rates->grid();
         type(QStringLiteral("Field A"));

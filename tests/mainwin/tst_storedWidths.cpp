@@ -64,6 +64,17 @@ bool keepsWidths(const ReportView* view)
     return view->config().columnChooser == C::VariantB || view->config().columnChooser == C::WidthsOnly;
 }
 
+// Whether a menu row is a built report command (the others open entry forms and dialogs).
+bool opensReportView(const mdiMain::MenuRow& r)
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    const QString command = QString::fromLatin1(r.name);
+    const QString form = QString::fromLatin1(r.form);
+    return r.kind == 'I' && !form.isEmpty() && reg.isBuilt(command)
+        && (reg.factory(command) || ui::FormRegistry::isRegistered(form))
+        && reg.rightOf(command) == CommandRegistry::Right::ViewReports;
+}
+
 }
 
 class tst_StoredWidths : public QObject {
@@ -397,7 +408,6 @@ private slots:
     void everyViewShowsItsKeptWidths()
     {
         ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered, seen;
         auto keeps = [](ReportView* view) {
             const bool keeping = view && keepsWidths(view);
@@ -407,11 +417,7 @@ private slots:
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
-            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command))
-                continue;
-            // The report commands (the others open entry forms and dialogs).
-            if ((!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
-                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+            if (!opensReportView(r) || seen.contains(form))
                 continue;
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
@@ -454,15 +460,12 @@ private slots:
         QFETCH(QSize, screen);
         const auto size = atScreen(screen);
         ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered;
         int columns = 0, widened = 0;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
-            if (r.kind != 'I' || form.isEmpty() || covered.contains(form) || !reg.isBuilt(command)
-                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
-                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+            if (!opensReportView(r) || covered.contains(form))
                 continue;
             const QString key = QStringLiteral("ColSet_") + form;
             const QString kept = GetOption(key);
@@ -513,14 +516,11 @@ private slots:
     void shownOnlyChooserHidesWhatASettingDoesNotName()
     {
         ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered;
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
-            if (r.kind != 'I' || form.isEmpty() || covered.contains(form) || !reg.isBuilt(command)
-                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
-                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+            if (!opensReportView(r) || covered.contains(form))
                 continue;
             const QString key = QStringLiteral("ColSet_") + form;
             const QString kept = GetOption(key);
@@ -578,7 +578,6 @@ private slots:
     void chooserWithoutSettingTicksNothing()
     {
         ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, covered, seen;
         auto check = [&](ReportView* view, const QString& key) {
             if (!view || !view->lstCols || !view->cmdColumns || !view->cmdColumns->isVisible())
@@ -619,9 +618,7 @@ private slots:
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
-            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command)
-                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
-                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+            if (!opensReportView(r) || seen.contains(form))
                 continue;
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
@@ -688,7 +685,6 @@ private slots:
         QFETCH(QSize, screen);
         const auto size = atScreen(screen);
         ui::TestScript script;
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, views, seen, others;
         int columns = 0, widened = 0, keptViews = 0, keptColumns = 0, keptWidened = 0;
         // The faults of the loaded view, the shown and the widened columns counted.
@@ -747,9 +743,7 @@ private slots:
         for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
             const QString command = QString::fromLatin1(r.name);
             const QString form = QString::fromLatin1(r.form);
-            if (r.kind != 'I' || form.isEmpty() || seen.contains(form) || !reg.isBuilt(command)
-                || (!reg.factory(command) && !ui::FormRegistry::isRegistered(form))
-                || reg.rightOf(command) != CommandRegistry::Right::ViewReports)
+            if (!opensReportView(r) || seen.contains(form))
                 continue;
             seen << form;
             sweepView(form, [&](bool loaded) { return openLoaded(command, loaded); });

@@ -7,6 +7,8 @@
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
+#include "core/ReportView.h"
+#include "core/WindowTable.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/SeasonFixture.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace reportsteps {
@@ -143,6 +146,35 @@ inline bool showToReportClerk(std::unique_ptr<mdiMain>& main, std::unique_ptr<ui
         return false;
     script = std::make_unique<ui::TestScript>();
     return true;
+}
+
+// Every registered view once: those the menus open, by their commands, then those of the window
+// table's rows `byName` picks that only other windows open, by name. `visit` sees each view on show
+// and says whether it is one the sweep takes; a view met again (two commands open it) or not taken
+// is passed over. The forms are unloaded after each. The views taken, by name, in their order.
+inline QStringList sweepViews(
+    mdiMain& main, const std::function<bool(const WindowRow&)>& byName, const std::function<bool(ReportView*)>& visit)
+{
+    const QStringList commands = clerksteps::windowCommands();
+    QStringList forms;
+    for (const WindowRow& row : AreaWindowRows())
+        if (row.viewConfig && row.create && byName(row))
+            forms << row.formName;
+    QStringList views;
+    for (qsizetype i = 0; i < commands.size() + forms.size(); ++i) {
+        ReportView* view = nullptr;
+        if (i < commands.size()) {
+            view = openByMenu(main, commands.at(i));
+        } else if (!views.contains(forms.at(i - commands.size()))
+            && (view = qobject_cast<ReportView*>(ui::FormRegistry::open(forms.at(i - commands.size()))))) {
+            ReportView::showForm(view);
+            testsupport::settle();
+        }
+        if (view && !views.contains(view->objectName()) && visit(view))
+            views << view->objectName();
+        testsupport::unloadForms(true);
+    }
+    return views;
 }
 
 // The whole set-up where a class needs nothing else: the area windows, the season company, the clerk.

@@ -55,15 +55,7 @@ class tst_AccessoryViewsByClerk : public QObject {
     std::unique_ptr<ui::TestScript> script;
 
     QWidget* activeForm() const { return reportsteps::activeWidget(*main); }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(activeForm());
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     static QStringList buttonRow(ReportView* view)
     {
         QList<QAbstractButton*> row;

@@ -10,6 +10,7 @@
 //   12-06 Field South  150 ft   1890: 11 (of 10 ft), 7000: 1 (40 ft)
 //   13-06 Field South  120 ft   4975: 2 (of 60 ft)
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -36,6 +37,7 @@
 
 using clerksteps::focusName;
 using clerksteps::key;
+using reportsteps::click;
 
 namespace {
 
@@ -119,21 +121,7 @@ class tst_ConditionGridViews : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
 
     void addRounds()
     {
@@ -191,10 +179,7 @@ private slots:
         fx.start();
         testsupport::SeasonFixture::build();
         addRounds();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
@@ -204,10 +189,7 @@ private slots:
     void cleanupTestCase()
     {
         fx.company->execute(QStringLiteral("DROP TABLE IF EXISTS ConditionProbe"));
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
+        reportsteps::finishReportClerk(fx, main, script);
     }
 
     // One condition typed by keys into the rounds register of Khet Z for June: Like on the total is
@@ -275,65 +257,50 @@ private slots:
     // that is no number is refused for a number and a date, and taken for every other criterion.
     void everyViewComparesByItsKinds()
     {
-        // The views the menus open, then those other windows open by name.
-        const QStringList commands = clerksteps::windowCommands();
-        QStringList byName;
-        for (const WindowRow& row : AreaWindowRows())
-            if (row.viewConfig && row.create)
-                byName << row.formName;
-        QStringList views, faults;
+        QStringList faults;
         int criteria = 0, conditions = 0;
-        for (qsizetype i = 0; i < commands.size() + byName.size(); ++i) {
-            ReportView* view = nullptr;
-            if (i < commands.size()) {
-                view = open(commands.at(i));
-            } else if (!views.contains(byName.at(i - commands.size()))
-                && (view = qobject_cast<ReportView*>(ui::FormRegistry::open(byName.at(i - commands.size()))))) {
-                ReportView::showForm(view);
-                testsupport::settle();
-            }
-            auto* f = view ? dynamic_cast<ConditionFilter*>(view->filter()) : nullptr;
-            if (!f || views.contains(view->objectName())) {
-                testsupport::unloadForms(true);
-                continue;
-            }
-            const QString form = view->objectName();
-            views << form;
-            const bool equalities = f->fgCondition->cols() == 4;
-            const QStringList comparisons
-                = equalities ? QStringList { QStringLiteral(" = ") } : reportcondition::comparisons();
-            for (int r = 0; r < f->strCriteria->rows(); ++r) {
-                const QString caption = f->strCriteria->textMatrix(r, 0);
-                QString field = f->strCriteria->textMatrix(r, 1);
-                if (field.startsWith(QLatin1Char('[')) && field.endsWith(QLatin1Char(']')))
-                    field = field.mid(1, field.size() - 2);
-                const Probe probe = probeOf(form, field);
-                const QList<int> expected = expectedCounts(probe);
-                ++criteria;
-                for (int k = 0; k < comparisons.size(); ++k) {
-                    const QString& op = comparisons.at(k);
-                    const int want = expected.at(reportcondition::comparisons().indexOf(op));
+        QStringList views = reportsteps::sweepViews(
+            *main, [](const WindowRow&) { return true; },
+            [&](ReportView* view) {
+                auto* f = dynamic_cast<ConditionFilter*>(view->filter());
+                if (!f)
+                    return false;
+                const QString form = view->objectName();
+                const bool equalities = f->fgCondition->cols() == 4;
+                const QStringList comparisons
+                    = equalities ? QStringList { QStringLiteral(" = ") } : reportcondition::comparisons();
+                for (int r = 0; r < f->strCriteria->rows(); ++r) {
+                    const QString caption = f->strCriteria->textMatrix(r, 0);
+                    QString field = f->strCriteria->textMatrix(r, 1);
+                    if (field.startsWith(QLatin1Char('[')) && field.endsWith(QLatin1Char(']')))
+                        field = field.mid(1, field.size() - 2);
+                    const Probe probe = probeOf(form, field);
+                    const QList<int> expected = expectedCounts(probe);
+                    ++criteria;
+                    for (int k = 0; k < comparisons.size(); ++k) {
+                        const QString& op = comparisons.at(k);
+                        const int want = expected.at(reportcondition::comparisons().indexOf(op));
+                        QString refusal;
+                        const int got = rowsKept(
+                            f, { caption, field, op, probeValues(probe).typed, QStringLiteral("And") }, probe, refusal);
+                        ++conditions;
+                        if (got != want)
+                            faults << QStringLiteral("%1: %2%3%4 kept %5 rows, not %6 %7")
+                                          .arg(form, caption, op, probeValues(probe).typed)
+                                          .arg(got)
+                                          .arg(want)
+                                          .arg(refusal);
+                    }
+                    const bool checked = probe == Probe::Date || probe == Probe::Number;
                     QString refusal;
-                    const int got = rowsKept(
-                        f, { caption, field, op, probeValues(probe).typed, QStringLiteral("And") }, probe, refusal);
-                    ++conditions;
-                    if (got != want)
-                        faults << QStringLiteral("%1: %2%3%4 kept %5 rows, not %6 %7")
-                                      .arg(form, caption, op, probeValues(probe).typed)
-                                      .arg(got)
-                                      .arg(want)
-                                      .arg(refusal);
+                    rowsKept(f, { caption, field, comparisons.first(), QStringLiteral("1x"), QStringLiteral("And") }, probe,
+                        refusal);
+                    if (refusal.isEmpty() == checked)
+                        faults << QStringLiteral("%1: %2 with 1x: %3")
+                                      .arg(form, caption, refusal.isEmpty() ? QStringLiteral("taken") : refusal);
                 }
-                const bool checked = probe == Probe::Date || probe == Probe::Number;
-                QString refusal;
-                rowsKept(f, { caption, field, comparisons.first(), QStringLiteral("1x"), QStringLiteral("And") }, probe,
-                    refusal);
-                if (refusal.isEmpty() == checked)
-                    faults << QStringLiteral("%1: %2 with 1x: %3")
-                                  .arg(form, caption, refusal.isEmpty() ? QStringLiteral("taken") : refusal);
-            }
-            testsupport::unloadForms(true);
-        }
+                return true;
+            });
         qInfo().noquote() << views.size() << "condition-grid views," << criteria << "criteria," << conditions
                           << "conditions:" << views.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

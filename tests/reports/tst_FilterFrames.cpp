@@ -3,6 +3,7 @@
 // stands where the drawing puts it, in twips within the frame, grown as every report view's
 // controls grow when it opens (a fifth in height and top, 19 percent in width and left).
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -100,16 +101,7 @@ class tst_FilterFrames : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* openByCommand(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* openByCommand(const QString& command) { return reportsteps::openByMenu(*main, command); }
 
     // The pixels a caption's words at the views' font need beyond the box drawn right of it (with
     // the frame's 30-twip gap): the boxes from there rightwards stand that much further right, so
@@ -180,13 +172,7 @@ class tst_FilterFrames : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script));
     }
     void cleanup()
     {
@@ -195,10 +181,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
+        reportsteps::finishReportClerk(fx, main, script);
     }
 
     // The carrying register with conditions, by its menu command, the focus in the start date:
@@ -220,35 +203,19 @@ private slots:
     // Every registered view's filter frame against its drawing, where its layout draws one.
     void everyFilterFrameAsDrawn()
     {
-        const QStringList commands = clerksteps::windowCommands();
-        QStringList byName;
-        for (const WindowRow& row : AreaWindowRows())
-            if (row.viewConfig && row.create)
-                byName << row.formName;
-        QStringList views, drawn, faults;
+        QStringList drawn, faults;
         int controls = 0;
-        for (qsizetype i = 0; i < commands.size() + byName.size(); ++i) {
-            ReportView* view = nullptr;
-            if (i < commands.size()) {
-                view = openByCommand(commands.at(i));
-            } else if (!views.contains(byName.at(i - commands.size()))
-                && (view = qobject_cast<ReportView*>(ui::FormRegistry::open(byName.at(i - commands.size()))))) {
-                ReportView::showForm(view);
-                testsupport::settle();
-            }
-            if (!view || views.contains(view->objectName())) {
-                testsupport::unloadForms(true);
-                continue;
-            }
-            views << view->objectName();
-            if (drawings().contains(view->objectName())) {
-                drawn << view->objectName();
-                const Drawing& drawing = drawings().value(view->objectName());
-                controls += int(drawing.size());
-                faults << faultsOf(view, drawing);
-            }
-            testsupport::unloadForms(true);
-        }
+        const QStringList views = reportsteps::sweepViews(
+            *main, [](const WindowRow&) { return true; },
+            [&](ReportView* view) {
+                if (drawings().contains(view->objectName())) {
+                    drawn << view->objectName();
+                    const Drawing& drawing = drawings().value(view->objectName());
+                    controls += int(drawing.size());
+                    faults << faultsOf(view, drawing);
+                }
+                return true;
+            });
         qInfo().noquote() << views.size() << "views," << drawn.size() << "filter frames drawn," << controls
                           << "controls:" << drawn.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 // both heading rows centred on the button face, every cell of them; under them, the data,
 // separator and total rows tinted column by column as each view draws them.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -71,16 +72,7 @@ class tst_HeaderBands : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* openByCommand(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
+    ReportView* openByCommand(const QString& command) { return reportsteps::openByMenu(*main, command); }
 
     // What differs from the view's drawing: the heading cells off the centre or the button face,
     // and the cells below them (the current row aside) off their column's colour.
@@ -142,10 +134,7 @@ private slots:
         testsupport::SeasonFixture::build();
         fx.company->execute(QStringLiteral("UPDATE LocationMaster SET strLocationFor = 'Stock' WHERE strLocationName "
                                            "IN ('Field North', 'Field South')"));
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
@@ -154,10 +143,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
+        reportsteps::finishReportClerk(fx, main, script);
     }
 
     // The location-wise summary by its menu command, as it loads the year itself: both heading
@@ -203,43 +189,28 @@ private slots:
     // opens it) and loaded: its heading cells and the tints under them as its own layout draws them.
     void everyBandedViewAsDrawn()
     {
-        const QStringList commands = clerksteps::windowCommands();
-        QStringList byName;
-        for (const WindowRow& row : AreaWindowRows())
-            if (row.viewConfig && row.create && !row.viewConfig().headerBands.isEmpty())
-                byName << row.formName;
-        QStringList views, faults;
+        QStringList faults;
         int cells = 0;
-        for (qsizetype i = 0; i < commands.size() + byName.size(); ++i) {
-            ReportView* view = nullptr;
-            if (i < commands.size()) {
-                view = openByCommand(commands.at(i));
-            } else if (!views.contains(byName.at(i - commands.size()))
-                && (view = qobject_cast<ReportView*>(ui::FormRegistry::open(byName.at(i - commands.size()))))) {
-                ReportView::showForm(view);
-                testsupport::settle();
-            }
-            if (!view || view->config().headerBands.isEmpty() || views.contains(view->objectName())) {
-                testsupport::unloadForms(true);
-                continue;
-            }
-            const QString form = view->objectName();
-            views << form;
-            if (!bandedViews().contains(form)) {
-                faults << form + QStringLiteral(": no drawing in the sweep");
-                testsupport::unloadForms(true);
-                continue;
-            }
-            const BandedView& drawn = bandedViews().value(form);
-            if (!drawn.filter.isEmpty())
-                view->setFilterAndLoad(drawn.filter.value(0), drawn.filter.value(1), drawn.filter.value(2));
-            FlexGrid* g = view->fGrid;
-            if (g->rows() < g->fixedRows() + 3)
-                faults << form + QStringLiteral(": loaded no rows");
-            cells += g->rows() * g->cols();
-            faults << faultsOf(view, drawn);
-            testsupport::unloadForms(true);
-        }
+        QStringList views = reportsteps::sweepViews(
+            *main, [](const WindowRow& row) { return !row.viewConfig().headerBands.isEmpty(); },
+            [&](ReportView* view) {
+                if (view->config().headerBands.isEmpty())
+                    return false;
+                const QString form = view->objectName();
+                if (!bandedViews().contains(form)) {
+                    faults << form + QStringLiteral(": no drawing in the sweep");
+                    return true;
+                }
+                const BandedView& drawn = bandedViews().value(form);
+                if (!drawn.filter.isEmpty())
+                    view->setFilterAndLoad(drawn.filter.value(0), drawn.filter.value(1), drawn.filter.value(2));
+                FlexGrid* g = view->fGrid;
+                if (g->rows() < g->fixedRows() + 3)
+                    faults << form + QStringLiteral(": loaded no rows");
+                cells += g->rows() * g->cols();
+                faults << faultsOf(view, drawn);
+                return true;
+            });
         qInfo().noquote() << views.size() << "banded views," << cells << "cells:" << views.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
         views.sort();

@@ -12,6 +12,7 @@
 // a bill's amounts are shared out over its lines. Deisel was never bought.
 
 #include "PurchaseBills.h"
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -46,6 +47,7 @@
 using clerksteps::focusName;
 using clerksteps::key;
 using clerksteps::type;
+using reportsteps::click;
 
 namespace {
 
@@ -64,20 +66,7 @@ class tst_PurchaseAllInOneByClerk : public QObject {
         QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     }
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        return qobject_cast<ReportView*>(active());
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // From the focus the view leaves: the item (when the view has an item list), then both dates,
     // each box left by Enter; then OK pressed.
     void typeFilter(ReportView* view, const QString& item, const QString& start, const QString& end)
@@ -124,10 +113,7 @@ private slots:
         WindowRow::registerForms(purchasesWindows());
         testsupport::SeasonFixture::build();
         purchasebills::saveThreeLineBill();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::showToReportClerk(main, script));
     }
     void cleanup()
     {
@@ -139,10 +125,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
+        reportsteps::finishReportClerk(fx, main, script);
     }
 
     // From its menu item: the filter up over an empty grid, Auto Refresh ticked but hidden, the item

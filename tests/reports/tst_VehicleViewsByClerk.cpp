@@ -5,6 +5,7 @@
 // September 2024 (season/Vehicles.h): PB10 1234 received 3000 for hire and paid 1000 for diesel;
 // PB10 5678's repair of 500 is a debit to an expense ledger.
 
+#include "ReportClerkSteps.h"
 #include "ReportsFixture.h"
 
 #include "app/AreaWindows.h"
@@ -40,6 +41,7 @@
 
 using clerksteps::focusName;
 using clerksteps::key;
+using reportsteps::click;
 
 class tst_VehicleViewsByClerk : public QObject {
     Q_OBJECT
@@ -47,21 +49,7 @@ class tst_VehicleViewsByClerk : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
-    ReportView* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        testsupport::settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
-    }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        testsupport::settle();
-    }
+    ReportView* open(const QString& command) { return reportsteps::openByMenu(*main, command); }
     // The summary for September, its dates typed from the box the opening focuses.
     ReportView* septemberSummary()
     {
@@ -91,13 +79,7 @@ class tst_VehicleViewsByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        fx.start();
-        testsupport::SeasonFixture::build();
-        testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
-        main = std::make_unique<mdiMain>();
-        QVERIFY(clerksteps::showMain(*main, QSize(1366, 768)));
-        script = std::make_unique<ui::TestScript>();
+        QVERIFY(reportsteps::startSeasonForReportClerk(fx, main, script));
     }
     void cleanup()
     {
@@ -106,10 +88,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        script.reset();
-        testsupport::unloadForms();
-        main.reset();
-        fx.finish();
+        reportsteps::finishReportClerk(fx, main, script);
     }
 
     // From the grid: Enter on the separator and on the "Total" row opens nothing; on a vehicle's

@@ -8,6 +8,7 @@
 #include "tests/support/TestUser.h"
 #include "tests/support/WindowManager.h"
 
+#include <QAction>
 #include <QDate>
 #include <QPointer>
 #include <QSize>
@@ -48,6 +49,20 @@ inline bool openMainWindowOverFreshCompany(std::unique_ptr<QTemporaryDir>& dir, 
     prepare();
     main = ui::FormRegistry::instance<mdiMain>();
     return showMainWindow(*main);
+}
+
+// The form a menu item of the main window opens, found by its name (a dialog as well as a window);
+// null where the item is missing or disabled, so that no form left open before is taken for it.
+template <class Form> Form* openFormByMenu(mdiMain& main, const QString& command, const QString& form)
+{
+    QAction* item = main.menuItem(command);
+    if (!item || !item->isEnabled()) {
+        qWarning().noquote() << command << (item ? "is disabled" : "is missing");
+        return nullptr;
+    }
+    item->trigger();
+    settle();
+    return qobject_cast<Form*>(ui::FormRegistry::find(form));
 }
 
 // The windows a test opened closed again; the main window stays, and its dashboard with it
