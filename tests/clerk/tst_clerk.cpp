@@ -277,6 +277,38 @@ QList<QPair<QString, QString>> hostedWindowCommands()
     return commands;
 }
 
+bool notADialog(QWidget* alone) { return !qobject_cast<QDialog*>(alone); }
+bool isView(QWidget* alone) { return qobject_cast<ReportView*>(alone); }
+bool isEntryFrame(QWidget* alone) { return qobject_cast<MasterEntryForm*>(alone); }
+bool isEntryForm(QWidget* alone) { return notADialog(alone) && !isView(alone); }
+
+// Each window of the work area that `takes` (judged on one made alone and closed again at once),
+// opened by its menu command as a clerk opens it, a test script answering its messages, handed to
+// `check` (with no window when the command showed none) and closed again with every other form.
+// `beforeRun` comes just before each command. Ends at the first failure.
+void forEachHostedWindow(const std::function<bool(QWidget* alone)>& takes,
+    const std::function<void(const QString& command, QWidget* win, ui::TestScript& script)>& check,
+    const std::function<void()>& beforeRun = {})
+{
+    CommandRegistry& reg = CommandRegistry::instance();
+    for (const auto& [command, form] : hostedWindowCommands()) {
+        QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
+        const bool taken = takes(alone);
+        testsupport::unloadForms();
+        if (!taken)
+            continue;
+        ui::TestScript script;
+        if (beforeRun)
+            beforeRun();
+        QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
+        settle();
+        check(command, reg.lastOpened(), script);
+        testsupport::unloadForms();
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 }
 
 class tst_clerk : public QObject {
@@ -1490,18 +1522,9 @@ private slots:
         QVERIFY(showMain(w, QSize(1366, 768)));
         QStringList faults;
         int views = 0;
-        CommandRegistry& reg = CommandRegistry::instance();
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            // Views only: dialogs would wait for an answer.
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool isView = qobject_cast<ReportView*>(alone) != nullptr;
-            unloadAll();
-            if (!isView)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            auto* view = qobject_cast<ReportView*>(reg.lastOpened());
+        // Views only: dialogs would wait for an answer.
+        forEachHostedWindow(isView, [&](const QString& command, QWidget* win, ui::TestScript&) {
+            auto* view = qobject_cast<ReportView*>(win);
             QVERIFY2(view, qPrintable(command));
             ++views;
             for (QLabel* l : view->frameFilter->findChildren<QLabel*>())
@@ -1518,8 +1541,9 @@ private slots:
                     if (row[i]->geometry().intersects(row[j]->geometry()))
                         faults << QStringLiteral("%1: %2 over %3")
                                       .arg(command, row[i]->objectName(), row[j]->objectName());
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(views > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -1530,19 +1554,9 @@ private slots:
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults;
         int swept = 0;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool entryFrame = qobject_cast<MasterEntryForm*>(alone) != nullptr;
-            unloadAll();
-            if (!entryFrame)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
+        forEachHostedWindow(isEntryFrame, [&](const QString& command, QWidget* win, ui::TestScript& script) {
             QVERIFY2(win, qPrintable(command));
             QMap<QChar, int> keyUses;
             for (QWidget* c : win->findChildren<QWidget*>()) {
@@ -1579,8 +1593,9 @@ private slots:
                                       focus ? focus->objectName() : QStringLiteral("nothing"), next->objectName());
                 script.clearRecords();
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(swept > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
@@ -1590,18 +1605,8 @@ private slots:
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<ReportView*>(alone) || qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
+        forEachHostedWindow(isEntryForm, [&](const QString& command, QWidget* win, ui::TestScript&) {
             QWidget* focus = focusedControl();
             const bool entry = focus && win && win->isAncestorOf(focus)
                 && (qobject_cast<Nedo*>(focus) || qobject_cast<Pikro*>(focus) || qobject_cast<QLineEdit*>(focus)
@@ -1609,8 +1614,9 @@ private slots:
             if (!entry)
                 faults << QStringLiteral("%1: focus in %2")
                               .arg(command, focus ? focus->objectName() : QStringLiteral("nothing"));
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -1621,17 +1627,12 @@ private slots:
     {
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, swept;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QStringList left;
-            const auto watch = connect(qApp, &QApplication::focusChanged, this, [&left](QWidget* old, QWidget* now) {
+        QStringList left;
+        QMetaObject::Connection watch;
+        const auto watchTheFocus = [&] {
+            left.clear();
+            watch = connect(qApp, &QApplication::focusChanged, this, [&left](QWidget* old, QWidget* now) {
                 QWidget* win = old ? old->window() : nullptr;
                 for (QWidget* p = old; p; p = p->parentWidget())
                     if (qobject_cast<QMdiSubWindow*>(p->parentWidget()))
@@ -1649,20 +1650,19 @@ private slots:
                 if (named(old) != named(now))
                     left << QStringLiteral("%1 left for %2").arg(named(old), named(now));
             });
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
+        };
+        forEachHostedWindow(notADialog, [&](const QString& command, QWidget* win, ui::TestScript&) {
             disconnect(watch);
-            QWidget* win = reg.lastOpened();
-            if (!win || !frameOf(win)) {
-                unloadAll();
-                continue;
-            }
+            if (!win || !frameOf(win))
+                return;
             swept << command;
             if (!left.isEmpty())
                 faults
                     << QStringLiteral("%1 (%2): %3").arg(command, win->objectName(), left.join(QStringLiteral(", ")));
-            unloadAll();
-        }
+        }, watchTheFocus);
+        disconnect(watch);
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.contains(QStringLiteral("mnuKachiDhuhai")));
         // Each on its own line: a long message is cut short.
@@ -1679,32 +1679,19 @@ private slots:
         oneOfEachMaster();
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, swept;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = !qobject_cast<MasterEntryForm*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            auto* win = qobject_cast<MasterEntryForm*>(reg.lastOpened());
+        forEachHostedWindow(isEntryFrame, [&](const QString& command, QWidget* opened, ui::TestScript&) {
+            auto* win = qobject_cast<MasterEntryForm*>(opened);
             auto* notice = win ? win->findChild<QPushButton*>(QStringLiteral("cmdMessage")) : nullptr;
-            if (!win || !notice || !win->config().saveLock) {
-                unloadAll();
-                continue;
-            }
+            if (!win || !notice || !win->config().saveLock)
+                return;
             QList<Pikro*> lists;
             for (Pikro* p : win->findChildren<Pikro*>())
                 if (p->isVisible() && p->isEnabled() && !p->locked() && p->limitToList()
                     && p->rows() > p->fixedRows() && !p->objectName().endsWith(QLatin1String("_DSFOE")))
                     lists << p;
-            if (lists.isEmpty()) {
-                unloadAll();
-                continue;
-            }
+            if (lists.isEmpty())
+                return;
             swept << command;
             for (Pikro* p : std::as_const(lists)) {
                 auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
@@ -1733,8 +1720,9 @@ private slots:
                     faults << QStringLiteral("%1 (%2): %3 emptied, then shows \"%4\"")
                                   .arg(command, win->objectName(), p->objectName(), p->text());
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.contains(QStringLiteral("mnuOrderBook")));
         for (const QString& f : std::as_const(faults))
@@ -1765,24 +1753,12 @@ private slots:
             cn.execute(QLatin1String(sql));
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, swept;
         int lists = 0;
         const auto searchKey = [](const QString& t) { return t.toUpper().remove(QLatin1Char(' ')); };
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            if (!win) {
-                unloadAll();
-                continue;
-            }
+        forEachHostedWindow(notADialog, [&](const QString& command, QWidget* win, ui::TestScript& script) {
+            if (!win)
+                return;
             for (Pikro* p : win->findChildren<Pikro*>()) {
                 auto* box = p->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
                 const int first = p->fixedRows();
@@ -1816,8 +1792,9 @@ private slots:
                     script.clearRecords();
                 }
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << lists << "lists of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
         QVERIFY(swept.contains(QStringLiteral("mnuPurchase")));
         for (const QString& f : std::as_const(faults))
@@ -1833,23 +1810,11 @@ private slots:
         oneOfEachMaster();
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, swept;
         int lists = 0;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            if (!win) {
-                unloadAll();
-                continue;
-            }
+        forEachHostedWindow(notADialog, [&](const QString& command, QWidget* win, ui::TestScript&) {
+            if (!win)
+                return;
             swept << command;
             for (Pikro* p : win->findChildren<Pikro*>()) {
                 ++lists;
@@ -1872,8 +1837,9 @@ private slots:
                                   .arg(p->rows())
                                   .arg(p->rows() - wanted);
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << lists << "lists of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
         for (const QString& f : std::as_const(faults))
             qWarning().noquote() << f;
@@ -1886,28 +1852,20 @@ private slots:
     {
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults, swept;
         int editors = 0;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone) || alone->findChildren<DetailGrid*>().isEmpty();
-            QHash<QString, int> own; // the window's own limit of each editor, as it was made
+        QHash<QString, int> own; // the window's own limit of each editor, as it was made
+        const auto withGrids = [&own](QWidget* alone) {
+            own.clear();
             for (DetailGrid* g : alone->findChildren<DetailGrid*>())
                 for (const DetailColumn& c : g->setup().columns)
                     if (Nedo* box = g->nedo(c.editorName))
                         own.insert(c.editorName, box->maxLength());
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            if (!win) {
-                unloadAll();
-                continue;
-            }
+            return notADialog(alone) && !alone->findChildren<DetailGrid*>().isEmpty();
+        };
+        forEachHostedWindow(withGrids, [&](const QString& command, QWidget* win, ui::TestScript&) {
+            if (!win)
+                return;
             for (DetailGrid* g : win->findChildren<DetailGrid*>()) {
                 if (g->locked() || !g->grid()->isVisible())
                     continue;
@@ -1930,8 +1888,9 @@ private slots:
                     g->hideEditor();
                 }
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         swept.removeDuplicates();
         qInfo().noquote() << editors << "editors of" << swept.size() << "windows:" << swept.join(QStringLiteral(", "));
         for (const QString& f : std::as_const(faults))
@@ -1950,7 +1909,6 @@ private slots:
         oneOfEachMaster();
         mdiMain w;
         QVERIFY(showMain(w));
-        CommandRegistry& reg = CommandRegistry::instance();
         const QString brick = QString::fromUcs4(U"\U0001F9F1");
         QStringList faults, swept;
         int boxes = 0;
@@ -1959,20 +1917,9 @@ private slots:
         int saves = 0;
         int lists = 0;
         int listsWithout = 0;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
-            if (!win) {
-                unloadAll();
-                continue;
-            }
+        forEachHostedWindow(notADialog, [&](const QString& command, QWidget* win, ui::TestScript& script) {
+            if (!win)
+                return;
             QStringList names;
             for (QWidget* c : win->findChildren<QWidget*>())
                 if (c->objectName().size() > 3 && !c->objectName().startsWith(QLatin1String("qt_")))
@@ -2141,8 +2088,9 @@ private slots:
                     faults << QStringLiteral("%1 (%2): saved empty, names %3: %4")
                                   .arg(command, win->objectName(), name, script.shownTexts().join('|'));
             }
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         qInfo().noquote() << saves << "windows saved empty";
         qInfo().noquote() << boxes << "boxes and" << editors << "cell editors of" << swept.size() << "windows ("
                           << unreached << "sent the focus on):" << swept.join(QStringLiteral(", "));
@@ -2158,20 +2106,10 @@ private slots:
     {
         mdiMain w;
         QVERIFY(showMain(w, QSize(1366, 768)));
-        CommandRegistry& reg = CommandRegistry::instance();
         QStringList faults;
-        for (const auto& [command, form] : hostedWindowCommands()) {
-            QWidget* alone = reg.factory(command) ? reg.factory(command)() : ui::FormRegistry::open(form);
-            const bool skip = qobject_cast<QDialog*>(alone);
-            unloadAll();
-            if (skip)
-                continue;
-            ui::TestScript script;
-            QCOMPARE(reg.run(command), CommandRegistry::Result::Ran);
-            settle();
-            QWidget* win = reg.lastOpened();
+        forEachHostedWindow(notADialog, [&](const QString& command, QWidget* win, ui::TestScript&) {
             if (!win)
-                continue;
+                return;
             QList<QLineEdit*> boxes;
             for (Nedo* n : win->findChildren<Nedo*>())
                 boxes << n->findChild<QLineEdit*>(QStringLiteral("txtTextBox"));
@@ -2180,8 +2118,9 @@ private slots:
             for (QLineEdit* box : std::as_const(boxes))
                 if (box && box->cursor().shape() != Qt::IBeamCursor)
                     faults << QStringLiteral("%1: %2").arg(command, box->parentWidget()->objectName());
-            unloadAll();
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
     }
 };
