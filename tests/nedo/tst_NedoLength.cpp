@@ -5,6 +5,7 @@
 #include "controls/nedo/Nedo.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/support/LengthRows.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const QString brick = QString::fromUcs4(U"\U0001F9F1");
-const QString flag = QString::fromUcs4(U"\U0001F1EE\U0001F1F3");
+const QString& brick = testsupport::kBrick;
+const QString& flag = testsupport::kFlag;
 
 }
 
@@ -55,27 +56,12 @@ private slots:
     // the rest was left out; set by the form, the text is cut alike, without a word.
     void lengthKeepsWholeCharacters_data()
     {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("held");
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("told");
-        const QString x99(99, u'x');
-        QTest::newRow("99 x and two bricks, pasted") << 100 << ""
-                                                     << "pasted" << x99 + brick + brick << x99 + brick << true;
-        QTest::newRow("99 x and two bricks, set") << 100 << ""
-                                                  << "set" << x99 + brick + brick << x99 + brick << false;
-        QTest::newRow("a hundred bricks fill a hundred")
-            << 100 << ""
-            << "pasted" << brick.repeated(100) << brick.repeated(100) << false;
+        testsupport::addWholeCharacterRows();
         QTest::newRow("a hundred and one bricks, set") << 100 << ""
                                                        << "set" << brick.repeated(101) << brick.repeated(100) << false;
         QTest::newRow("an accent stays with its letter")
             << 50 << ""
             << "pasted" << QString(49, u'x') + QStringLiteral("e\u0301") << QString(49, u'x') << true;
-        QTest::newRow("a flag stays whole") << 10 << ""
-                                            << "pasted" << QString(9, u'x') + flag << QString(9, u'x') << true;
         QTest::newRow("pasted after the text held") << 5 << "ab"
                                                     << "pasted"
                                                     << "cdefg"

@@ -1,6 +1,7 @@
 // The list box's length as the clerk meets it: what it counts, where a long text is cut, which cut
 // is told and in whose name, and the box a refusal keeps the clerk in.
 #include "tests/pikro/PikroHost.h"
+#include "tests/support/LengthRows.h"
 #include "tests/support/TestMain.h"
 
 #include "platform/ui/MsgBox.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QString brick = QString::fromUcs4(U"\U0001F9F1");
-const QString flag = QString::fromUcs4(U"\U0001F1EE\U0001F1F3");
+const QString& brick = testsupport::kBrick;
+const QString& flag = testsupport::kFlag;
 
 }
 
@@ -29,22 +30,7 @@ private slots:
     // the length shrinks, the text is cut alike, without a word.
     void lengthKeepsWholeCharacters_data()
     {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("held");
-        QTest::addColumn<QString>("way");
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<bool>("told");
-        const QString x99(99, u'x');
-        QTest::newRow("99 x and two bricks, pasted") << 100 << ""
-                                                     << "pasted" << x99 + brick + brick << x99 + brick << true;
-        QTest::newRow("99 x and two bricks, set") << 100 << ""
-                                                  << "set" << x99 + brick + brick << x99 + brick << false;
-        QTest::newRow("a hundred bricks fill a hundred")
-            << 100 << ""
-            << "pasted" << brick.repeated(100) << brick.repeated(100) << false;
-        QTest::newRow("a flag stays whole") << 10 << ""
-                                            << "pasted" << QString(9, u'x') + flag << QString(9, u'x') << true;
+        testsupport::addWholeCharacterRows();
         QTest::newRow("pasted after the text held") << 5 << "ab"
                                                     << "pasted" << brick + brick + brick + brick << "ab" + brick
                 + brick + brick << true;
