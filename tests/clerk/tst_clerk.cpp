@@ -875,8 +875,8 @@ private slots:
             auto* timer = new QTimer(&w);
             timer->setInterval(20);
             QObject::connect(timer, &QTimer::timeout, timer, [&, timer, button] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !box->isVisible())
+                auto* box = qobject_cast<QMessageBox*>(testsupport::answerableModal());
+                if (!box)
                     return;
                 timer->stop();
                 timer->deleteLater();
@@ -890,24 +890,28 @@ private slots:
         // The box gone, the main window is active again and the focus back in the form's frame.
         auto backInTheMainWindow = [&] {
             settle();
-            QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWindowManagerMs));
             const auto inItsFrame = [&] {
                 QWidget* focus = QApplication::focusWidget();
                 QWidget* frame = form ? form->parentWidget() : nullptr;
                 return frame && focus && (focus == frame || frame->isAncestorOf(focus));
             };
-            QTRY_VERIFY2_WITH_TIMEOUT(inItsFrame(),
-                qPrintable(QStringLiteral("the focus on %1")
-                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                : QStringLiteral("nothing"))),
+            const bool back = QTest::qWaitFor([&] { return w.isActiveWindow() && inItsFrame(); },
                 testsupport::kWindowManagerMs);
             settle();
+            if (!back)
+                qWarning().noquote() << "after" << testsupport::kWindowManagerMs / 1000 << "s the active window is"
+                                     << (QApplication::activeWindow() ? testsupport::windowState(QApplication::activeWindow())
+                                                                      : QStringLiteral("none"))
+                                     << "and the focus on"
+                                     << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                     : QStringLiteral("nothing"));
+            return back;
         };
         answerWith(QMessageBox::No);
         testsupport::boxOf(date)->setFocus(Qt::OtherFocusReason);
         settle();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        backInTheMainWindow();
+        QVERIFY(backInTheMainWindow());
         QVERIFY(form && form->isVisible());
         QCOMPARE(date->text(), QStringLiteral("06-12-2026"));
 
@@ -918,7 +922,7 @@ private slots:
         QCOMPARE(grid->textMatrix(1, 2), QStringLiteral("Kalu"));
         answerWith(QMessageBox::No);
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
-        backInTheMainWindow();
+        QVERIFY(backInTheMainWindow());
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(0), QStringLiteral("Do you want to close this form?"));
         QCOMPARE(told.at(1),

@@ -55,8 +55,8 @@ void whenBoxShows(std::function<void(QMessageBox*)> act)
     auto* timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        auto* box = qobject_cast<QMessageBox*>(testsupport::answerableModal());
+        if (!box)
             return;
         timer->stop();
         timer->deleteLater();

@@ -323,8 +323,8 @@ private slots:
         QTimer answer;
         answer.setInterval(50);
         connect(&answer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            auto* box = qobject_cast<QMessageBox*>(testsupport::answerableModal());
+            if (!box)
                 return;
             shown << box->text();
             QTest::keyClick(box, Qt::Key_Return);

@@ -3,6 +3,7 @@
 // has mapped, framed and sized it, never after a set time. The window manager of a busy machine
 // answers late, so the bound is generous; when it runs out, the wait says what it saw.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -23,6 +24,17 @@ constexpr int kWindowManagerMs = 30000;
 constexpr int kModalShownMs = 10000;
 
 inline bool onRealScreen() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The modal window on top once a clerk could answer it: shown and, on a real screen, given the
+// keyboard by the window manager. A box answered before the window manager has taken it up is one
+// no clerk could answer, and its going may then leave no window of the program active.
+inline QWidget* answerableModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return nullptr;
+    return !onRealScreen() || modal->isActiveWindow() ? modal : nullptr;
+}
 
 // What a top-level window shows of the window manager's work: where it is, its frame, exposure.
 inline QString windowState(const QWidget* window)
