@@ -24,14 +24,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using testsupport::settle;
 
@@ -55,16 +53,7 @@ class tst_ReportButtonsByEnter : public QObject {
             QAction* item = main->menuItem(command);
             if (!item)
                 return nullptr;
-            QTimer dialogs;
-            dialogs.setInterval(20);
-            connect(&dialogs, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            });
-            dialogs.start();
-            item->trigger();
-            settle();
-            dialogs.stop();
+            testsupport::withDialogsCancelled([item] { item->trigger(); });
             QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
             view = sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
         } else {
@@ -118,16 +107,7 @@ class tst_ReportButtonsByEnter : public QObject {
         ui::TestScript answers;
         for (int i = 0; i < 4; ++i)
             answers.answerInput(QString());
-        QTimer dialogs;
-        dialogs.setInterval(20);
-        connect(&dialogs, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        dialogs.start();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
-        dialogs.stop();
+        testsupport::withDialogsCancelled([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         return int(pressed.size());
     }
 

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 namespace testsupport {
@@ -55,6 +57,22 @@ inline void settle()
     if (held)
         *held = down().join(QStringLiteral(", ")) + QStringLiteral(" still down");
     return false;
+}
+
+// Runs `step` (a menu item triggered, a key pressed) and lets what it started run out, each
+// dialog it asks with first cancelled: a modal dialog waits in a loop of its own.
+template <class Step> void withDialogsCancelled(Step&& step)
+{
+    QTimer dialogs;
+    dialogs.setInterval(20);
+    QObject::connect(&dialogs, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    dialogs.start();
+    step();
+    settle();
+    dialogs.stop();
 }
 
 // Every window a test left loaded unloaded, the main window's back picture too unless kept.
