@@ -309,18 +309,8 @@ class tst_ReportViewKeys : public QObject {
     {
         if (!view->frameFilter->isVisible() || !view->cmdOK || !view->cmdOK->isVisible())
             return;
-        for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-            if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
-        for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
-            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
-                testsupport::typeInto(n, QStringLiteral("1"));
         // A view that opens on no period is given the financial year.
-        const QList<std::pair<QString, QDate>> year { { QStringLiteral("datStartDate"), datFinYearStart },
-            { QStringLiteral("datEndDate"), datFinYearEnd } };
-        for (const auto& [box, date] : year)
-            if (auto* n = view->frameFilter->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
-                testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
+        clerksteps::fillFilter(view->frameFilter, datFinYearStart, datFinYearEnd);
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         settle();
     }

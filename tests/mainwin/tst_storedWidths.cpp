@@ -137,9 +137,7 @@ class tst_StoredWidths : public QObject {
                 testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
             if (view->datEndDate)
                 testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
-            for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-                if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                    testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+            testsupport::pickFirstEntries(view->frameFilter);
             view->cmdOK->click();
             settle();
         }

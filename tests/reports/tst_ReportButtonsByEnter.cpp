@@ -11,8 +11,6 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
-#include "controls/nedo/Nedo.h"
-#include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
 #include "core/WindowTable.h"
 #include "platform/ui/FormRegistry.h"
@@ -71,17 +69,7 @@ class tst_ReportButtonsByEnter : public QObject {
     // The filter's boxes the clerk must fill: a list's first entry, a number 1, the year's dates.
     static void fillFilter(ReportView* view)
     {
-        for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-            if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
-        for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
-            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
-                testsupport::typeInto(n, QStringLiteral("1"));
-        const QList<std::pair<QString, QDate>> year { { QStringLiteral("datStartDate"), datFinYearStart },
-            { QStringLiteral("datEndDate"), datFinYearEnd } };
-        for (const auto& [box, date] : year)
-            if (auto* n = view->frameFilter->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
-                testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
+        clerksteps::fillFilter(view->frameFilter, datFinYearStart, datFinYearEnd);
     }
 
     // The button that shows the hidden frame holding `button`, if the view has one.

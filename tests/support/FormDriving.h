@@ -120,6 +120,14 @@ inline void typeText(QWidget* control, const QString& text)
     QApplication::processEvents();
 }
 
+// Each empty list on show in `frame` given its first entry, as a clerk picks one to load a view.
+inline void pickFirstEntries(QWidget* frame)
+{
+    for (Pikro* p : frame->findChildren<Pikro*>())
+        if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
+            typeInto(p, p->textMatrix(0, p->searchCol()));
+}
+
 // Types into a list's search box after what it shows, then takes the entry found with Enter.
 inline void choose(QWidget* list, const QString& typed)
 {
