@@ -75,6 +75,21 @@ bool opensReportView(const mdiMain::MenuRow& r)
         && reg.rightOf(command) == CommandRegistry::Right::ViewReports;
 }
 
+// Each report view of the menus once, with the first command that opens it: command, form.
+QList<std::pair<QString, QString>> menuViews()
+{
+    QList<std::pair<QString, QString>> views;
+    QStringList forms;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString form = QString::fromLatin1(r.form);
+        if (!opensReportView(r) || forms.contains(form))
+            continue;
+        forms << form;
+        views << std::pair { QString::fromLatin1(r.name), form };
+    }
+    return views;
+}
+
 }
 
 class tst_StoredWidths : public QObject {
@@ -412,11 +427,7 @@ private slots:
             testsupport::unloadForms();
             return keeping;
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
             if (!keeps(openLoaded(command)))
@@ -613,11 +624,7 @@ private slots:
             if (view->frameCols->isVisible())
                 faults << name + QStringLiteral(": Cancel leaves the chooser open");
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
             const QString kept = GetOption(key);
@@ -738,11 +745,7 @@ private slots:
             }
             SaveOption(key, before);
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             sweepView(form, [&](bool loaded) { return openLoaded(command, loaded); });
         }
