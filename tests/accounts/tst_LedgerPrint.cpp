@@ -56,6 +56,18 @@ void printAllOverTheYear(V* view)
     QTest::mouseClick(view->chkPrintAll, Qt::LeftButton, {}, QPoint(8, view->chkPrintAll->height() / 2));
 }
 
+// Three traders' ledgers of 10 Dr under Capital Account, the series printed over the year.
+void openSeriesOfThree(LedgerViewsEnv& env, V*& view)
+{
+    for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
+        env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
+    view = openView();
+    showGroupAlone(view, QStringLiteral("Capital Account"));
+    QCOMPARE(view->lngLedgerCount, 3);
+    printAllOverTheYear(view);
+    QVERIFY(view->chkPrintAll->isChecked());
+}
+
 void load(V* view, const QString& ledger, const QString& start = QStringLiteral("01/04/2024"),
     const QString& end = QStringLiteral("31/03/2025"))
 {
@@ -466,14 +478,11 @@ private slots:
         if (!Printers::defaultPrinter().isEmpty())
             QSKIP("a printer is installed here; this test needs the refusal of a machine without one");
         LedgerViewsEnv env;
-        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
-            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
         ui::TestScript script;
-        V* view = openView();
-        showGroupAlone(view, QStringLiteral("Capital Account"));
-        QCOMPARE(view->lngLedgerCount, 3);
-        printAllOverTheYear(view);
-        QVERIFY(view->chkPrintAll->isChecked());
+        V* view = nullptr;
+        openSeriesOfThree(env, view);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(view->cmdStartPrinting->isVisible());
         const auto start = [&] {
             script.answer(vbYes).answerInput(QStringLiteral("1"));
@@ -523,14 +532,11 @@ private slots:
     {
         LedgerViewsEnv env;
         NoCups noCups;
-        for (const char* name : { "Alpha Traders", "Beta Traders", "Gamma Traders" })
-            env.ledger(QLatin1String(name), 10, QStringLiteral("Dr"), QStringLiteral("Capital Account"));
         ui::TestScript script;
-        V* view = openView();
-        showGroupAlone(view, QStringLiteral("Capital Account"));
-        QCOMPARE(view->lngLedgerCount, 3);
-        printAllOverTheYear(view);
-        QVERIFY(view->chkPrintAll->isChecked());
+        V* view = nullptr;
+        openSeriesOfThree(env, view);
+        if (QTest::currentTestFailed())
+            return;
         const auto tick = [view] { QVERIFY(QMetaObject::invokeMethod(view->Timer1, "timeout")); };
         Pikro* list = view->paramLedgerID;
 

@@ -5,11 +5,13 @@
 
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
+#include "controls/nedo/Nedo.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -79,6 +81,21 @@ inline void type(const QString& text)
     QVERIFY(target);
     QTest::keyClicks(target, text);
     testsupport::settle();
+}
+
+// A report view's filter `frame` filled as the clerk fills it to load the view: each empty list
+// its first entry, each empty box for a number (not a date) 1, and an empty period `start` to `end`.
+inline void fillFilter(QWidget* frame, const QDate& start, const QDate& end)
+{
+    testsupport::pickFirstEntries(frame);
+    for (Nedo* n : frame->findChildren<Nedo*>())
+        if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
+            testsupport::typeInto(n, QStringLiteral("1"));
+    const QList<std::pair<QString, QDate>> period { { QStringLiteral("datStartDate"), start },
+        { QStringLiteral("datEndDate"), end } };
+    for (const auto& [box, date] : period)
+        if (auto* n = frame->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
+            testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 }

@@ -407,9 +407,7 @@ private slots:
                 if (view->datEndDate)
                     view->datEndDate->setText(QStringLiteral("31-03-2025"));
                 // A name the filter asks for: its list's first entry.
-                for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-                    if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                        testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+                testsupport::pickFirstEntries(view->frameFilter);
                 view->cmdOK_Click();
                 settle();
             }
@@ -599,9 +597,7 @@ private slots:
                     testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
                 if (view->datEndDate)
                     testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
-                for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-                    if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                        testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+                testsupport::pickFirstEntries(view->frameFilter);
                 QTest::mouseClick(view->cmdOK, Qt::LeftButton);
                 settle();
             }

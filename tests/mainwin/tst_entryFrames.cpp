@@ -32,7 +32,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -44,7 +43,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -146,16 +144,7 @@ class tst_EntryFrames : public QObject {
         QAction* item = main->menuItem(command);
         if (!item)
             return nullptr;
-        QTimer dialogs;
-        dialogs.setInterval(20);
-        QObject::connect(&dialogs, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        dialogs.start();
-        item->trigger();
-        settle();
-        dialogs.stop();
+        testsupport::withDialogsCancelled([item] { item->trigger(); });
         QWidget* win = CommandRegistry::instance().lastOpened();
         if (!win && main->mdiArea->activeSubWindow())
             win = main->mdiArea->activeSubWindow()->widget();

@@ -92,16 +92,7 @@ QWidget* openByMenu(mdiMain& main, const QString& command)
     QAction* item = main.menuItem(command);
     if (!item || !item->isEnabled())
         return nullptr;
-    QTimer dialogs;
-    dialogs.setInterval(20);
-    QObject::connect(&dialogs, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            d->reject();
-    });
-    dialogs.start();
-    item->trigger();
-    settle();
-    dialogs.stop();
+    testsupport::withDialogsCancelled([item] { item->trigger(); });
     QWidget* win = CommandRegistry::instance().lastOpened();
     if (!win && main.mdiArea->activeSubWindow())
         win = main.mdiArea->activeSubWindow()->widget();

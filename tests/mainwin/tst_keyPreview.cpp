@@ -198,16 +198,7 @@ struct KeysCompany {
         QAction* item = main->menuItem(command);
         if (!item)
             return nullptr;
-        QTimer dialogs;
-        dialogs.setInterval(20);
-        QObject::connect(&dialogs, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        dialogs.start();
-        item->trigger();
-        settle();
-        dialogs.stop();
+        testsupport::withDialogsCancelled([item] { item->trigger(); });
         QWidget* win = CommandRegistry::instance().lastOpened();
         if (!win && main->mdiArea->activeSubWindow())
             win = main->mdiArea->activeSubWindow()->widget();
@@ -309,18 +300,8 @@ class tst_ReportViewKeys : public QObject {
     {
         if (!view->frameFilter->isVisible() || !view->cmdOK || !view->cmdOK->isVisible())
             return;
-        for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-            if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
-        for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
-            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
-                testsupport::typeInto(n, QStringLiteral("1"));
         // A view that opens on no period is given the financial year.
-        const QList<std::pair<QString, QDate>> year { { QStringLiteral("datStartDate"), datFinYearStart },
-            { QStringLiteral("datEndDate"), datFinYearEnd } };
-        for (const auto& [box, date] : year)
-            if (auto* n = view->frameFilter->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
-                testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
+        clerksteps::fillFilter(view->frameFilter, datFinYearStart, datFinYearEnd);
         QTest::mouseClick(view->cmdOK, Qt::LeftButton);
         settle();
     }

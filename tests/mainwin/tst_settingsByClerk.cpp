@@ -195,6 +195,14 @@ class tst_SettingsByClerk : public QObject {
         QVERIFY(ran);
     }
 
+    // The options dialog F2 opens, active; null where it never came up.
+    static frmOptions* optionsByF2()
+    {
+        key(Qt::Key_F2);
+        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
+        return form && QTest::qWaitForWindowActive(form) ? form : nullptr;
+    }
+
     // Ends what the program's end asked: one run of the application's loop clears its exit.
     static void settleProgramEnd()
     {
@@ -298,9 +306,8 @@ private slots:
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
         const QStringList before = settingsRows();
-        key(Qt::Key_F2);
-        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
-        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        frmOptions* form = optionsByF2();
+        QVERIFY(form);
         key(Qt::Key_Return); // on to the first box of "&1 General"
         QCOMPARE(focusName(), QStringLiteral("chkAskForBackup"));
         key(Qt::Key_Tab, Qt::ControlModifier);
@@ -342,9 +349,8 @@ private slots:
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
         const QStringList before = settingsRows();
-        key(Qt::Key_F2);
-        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
-        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        frmOptions* form = optionsByF2();
+        QVERIFY(form);
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(
@@ -376,9 +382,7 @@ private slots:
         const auto open = [this] {
             main->activateWindow();
             (void)QTest::qWaitForWindowActive(main.data());
-            key(Qt::Key_F2);
-            auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
-            return form && QTest::qWaitForWindowActive(form) ? form : nullptr;
+            return optionsByF2();
         };
         frmOptions* form = open();
         QVERIFY(form);
@@ -457,9 +461,8 @@ private slots:
         QFETCH(QString, stored);
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
-        key(Qt::Key_F2);
-        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
-        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        frmOptions* form = optionsByF2();
+        QVERIFY(form);
         form->tbsOptions->setCurrentIndex(3); // the clerk's click on the tab
         settle();
         QVERIFY(enterTo(box));
@@ -489,9 +492,8 @@ private slots:
         QFETCH(QString, window);
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
-        key(Qt::Key_F2);
-        auto* form = qobject_cast<frmOptions*>(ui::FormRegistry::find(QStringLiteral("frmOptions")));
-        QVERIFY(form && QTest::qWaitForWindowActive(form));
+        frmOptions* form = optionsByF2();
+        QVERIFY(form);
         QVERIFY(!form->cmdApply->isEnabled());
         QVERIFY(!form->nedoPrintCopies->enabled());
         key(Qt::Key_Tab, Qt::ControlModifier);

@@ -75,6 +75,21 @@ bool opensReportView(const mdiMain::MenuRow& r)
         && reg.rightOf(command) == CommandRegistry::Right::ViewReports;
 }
 
+// Each report view of the menus once, with the first command that opens it: command, form.
+QList<std::pair<QString, QString>> menuViews()
+{
+    QList<std::pair<QString, QString>> views;
+    QStringList forms;
+    for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+        const QString form = QString::fromLatin1(r.form);
+        if (!opensReportView(r) || forms.contains(form))
+            continue;
+        forms << form;
+        views << std::pair { QString::fromLatin1(r.name), form };
+    }
+    return views;
+}
+
 }
 
 class tst_StoredWidths : public QObject {
@@ -137,9 +152,7 @@ class tst_StoredWidths : public QObject {
                 testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
             if (view->datEndDate)
                 testsupport::typeInto(view->datEndDate, QStringLiteral("31-03-2025"));
-            for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-                if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                    testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
+            testsupport::pickFirstEntries(view->frameFilter);
             view->cmdOK->click();
             settle();
         }
@@ -414,11 +427,7 @@ private slots:
             testsupport::unloadForms();
             return keeping;
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
             if (!keeps(openLoaded(command)))
@@ -615,11 +624,7 @@ private slots:
             if (view->frameCols->isVisible())
                 faults << name + QStringLiteral(": Cancel leaves the chooser open");
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             const QString key = QStringLiteral("ColSet_") + form;
             const QString kept = GetOption(key);
@@ -740,11 +745,7 @@ private slots:
             }
             SaveOption(key, before);
         };
-        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
-            const QString command = QString::fromLatin1(r.name);
-            const QString form = QString::fromLatin1(r.form);
-            if (!opensReportView(r) || seen.contains(form))
-                continue;
+        for (const auto& [command, form] : menuViews()) {
             seen << form;
             sweepView(form, [&](bool loaded) { return openLoaded(command, loaded); });
         }

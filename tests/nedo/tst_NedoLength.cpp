@@ -196,25 +196,12 @@ private slots:
     // Refused by the form, the clerk kept in the box (or put back in it) finds its text selected,
     // as on entry, so that the next key replaces it instead of meeting a full box; a form that
     // places the caret itself keeps it there.
-    void refusedBoxComesBackSelected_data()
-    {
-        QTest::addColumn<bool>("caretPlaced");
-        QTest::newRow("focus given back") << false;
-        QTest::newRow("caret placed by the form") << true;
-    }
+    void refusedBoxComesBackSelected_data() { testsupport::addRefusalRows(); }
     void refusedBoxComesBackSelected()
     {
         QFETCH(bool, caretPlaced);
         nedo1->setDataType(Nedo::dtDate);
-        connect(nedo1, &Nedo::keyDown, this, [&](int& keyCode, int&) {
-            if (keyCode != 13)
-                return;
-            keyCode = 0;
-            ui::MsgBox::show(QStringLiteral("Invalid Start Date."), vbOKOnly, QStringLiteral("Error!"));
-            if (caretPlaced)
-                nedo1->setSelStart(int(nedo1->text().size()));
-            nedo1->setFocus();
-        });
+        testsupport::refuseOnEnter(this, nedo1, QStringLiteral("Invalid Start Date."), caretPlaced);
         ui::TestScript script;
         NedoTestForm::enter(nedo1);
         QTest::keyClicks(box(nedo1), QStringLiteral("01-04-2023"));

@@ -87,27 +87,14 @@ private slots:
     // Refused by its form, the clerk kept in the list box (or put back in it) finds its text
     // selected, as on entry, so that the next key replaces it; a form that places the caret itself
     // keeps it there.
-    void refusedBoxComesBackSelected_data()
-    {
-        QTest::addColumn<bool>("caretPlaced");
-        QTest::newRow("focus given back") << false;
-        QTest::newRow("caret placed by the form") << true;
-    }
+    void refusedBoxComesBackSelected_data() { testsupport::addRefusalRows(); }
     void refusedBoxComesBackSelected()
     {
         QFETCH(bool, caretPlaced);
         PikroHost host;
         host.fill({ QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Bharat") });
         Pikro* list = host.pikro;
-        connect(list, &Pikro::keyDown, this, [&](int& keyCode, int&) {
-            if (keyCode != 13)
-                return;
-            keyCode = 0;
-            ui::MsgBox::show(QStringLiteral("Beta is closed for this year."), vbOKOnly, QStringLiteral("Error!"));
-            if (caretPlaced)
-                list->setSelStart(int(list->text().size()));
-            list->setFocus();
-        });
+        testsupport::refuseOnEnter(this, list, QStringLiteral("Beta is closed for this year."), caretPlaced);
         ui::TestScript script;
         host.box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();

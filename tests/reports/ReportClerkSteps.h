@@ -7,6 +7,8 @@
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
+#include "controls/pikro/Pikro.h"
+#include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/WindowTable.h"
 #include "platform/ui/TestScript.h"
@@ -82,6 +84,37 @@ inline void loadPeriod(ReportView* view, const QString& start, const QString& en
 inline void loadPeriod(ReportView* view, const char* start, const char* end)
 {
     loadPeriod(view, QLatin1String(start), QLatin1String(end));
+}
+
+// A condition filter's period and its further list `list` typed, then Enter on the condition
+// grid's first cell; null where the view's filter takes no conditions.
+inline ConditionFilter* toConditions(
+    ReportView* view, const QString& start, const QString& end, const QString& list, const QString& entry)
+{
+    auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+    if (!host)
+        return nullptr;
+    testsupport::typeInto(view->datStartDate, start);
+    testsupport::typeInto(view->datEndDate, end);
+    testsupport::typeInto(view->findChild<Pikro*>(list), entry);
+    testsupport::clickCell(host->fgCondition, 1, 0);
+    clerksteps::key(Qt::Key_Return);
+    return host;
+}
+
+// A condition line typed from the criteria list: the criterion, `downs` steps down the
+// comparisons, the value, each taken with Enter.
+inline void typeCondition(const QString& criterion, int downs, const QString& value)
+{
+    clerksteps::type(criterion);
+    clerksteps::key(Qt::Key_Return);
+    QCOMPARE(clerksteps::focusName(), QStringLiteral("strComparison"));
+    for (int i = 0; i < downs; ++i)
+        clerksteps::key(Qt::Key_Down);
+    clerksteps::key(Qt::Key_Return);
+    QCOMPARE(clerksteps::focusName(), QStringLiteral("strValue"));
+    clerksteps::type(value);
+    clerksteps::key(Qt::Key_Return);
 }
 
 // The grid in the focus and its current row moved to `row` by the arrow keys.

@@ -15,7 +15,6 @@
 
 #include "app/AreaWindows.h"
 #include "app/mdiMain.h"
-#include "controls/pikro/Pikro.h"
 #include "core/ReportFilterCondition.h"
 #include "core/ReportView.h"
 #include "core/WindowTable.h"
@@ -219,23 +218,13 @@ private slots:
         QFETCH(QString, material);
         ReportView* view = open(QStringLiteral("mnuDateWiseVehicleRound"));
         QVERIFY(view);
-        auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+        auto* host = reportsteps::toConditions(view, QStringLiteral("01-06-2024"), QStringLiteral("30-06-2024"),
+            QStringLiteral("strLocation"), QStringLiteral("Khet Z"));
         QVERIFY(host);
-        testsupport::typeInto(view->datStartDate, QStringLiteral("01-06-2024"));
-        testsupport::typeInto(view->datEndDate, QStringLiteral("30-06-2024"));
-        testsupport::typeInto(view->findChild<Pikro*>(QStringLiteral("strLocation")), QStringLiteral("Khet Z"));
-        testsupport::clickCell(host->fgCondition, 1, 0);
-        key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
-        clerksteps::type(criterion);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strComparison"));
-        for (int i = 0; i < downs; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strValue"));
-        clerksteps::type(value);
-        key(Qt::Key_Return);
+        reportsteps::typeCondition(criterion, downs, value);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(host->fgCondition->textMatrix(1, 3), value);
         key(Qt::Key_Return);

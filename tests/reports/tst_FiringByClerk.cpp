@@ -294,15 +294,9 @@ private slots:
         for (const QString& c : conditions) {
             const QStringList typed = c.split(QLatin1Char('|'));
             QCOMPARE(focusName(), QStringLiteral("strCriteria"));
-            type(typed.at(0));
-            key(Qt::Key_Return);
-            QCOMPARE(focusName(), QStringLiteral("strComparison"));
-            for (int i = 0; i < typed.at(1).toInt(); ++i)
-                key(Qt::Key_Down);
-            key(Qt::Key_Return);
-            QCOMPARE(focusName(), QStringLiteral("strValue"));
-            type(typed.at(2));
-            key(Qt::Key_Return);
+            reportsteps::typeCondition(typed.at(0), typed.at(1).toInt(), typed.at(2));
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(focusName(), QStringLiteral("strLogical"));
             for (int i = 0; i < typed.at(3).toInt(); ++i)
                 key(Qt::Key_Down);
@@ -718,15 +712,9 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("fgCondition"));
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
-        type(QStringLiteral("Double"));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strComparison"));
-        for (int i = 0; i < downs; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strValue"));
-        type(QStringLiteral("10"));
-        key(Qt::Key_Return);
+        reportsteps::typeCondition(QStringLiteral("Double"), downs, QStringLiteral("10"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(focusName(), QStringLiteral("strLogical"));
         key(Qt::Key_Return);
         click(view->cmdOK);

@@ -11,8 +11,6 @@
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
-#include "controls/nedo/Nedo.h"
-#include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
 #include "core/WindowTable.h"
 #include "platform/ui/FormRegistry.h"
@@ -24,14 +22,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using testsupport::settle;
 
@@ -55,16 +51,7 @@ class tst_ReportButtonsByEnter : public QObject {
             QAction* item = main->menuItem(command);
             if (!item)
                 return nullptr;
-            QTimer dialogs;
-            dialogs.setInterval(20);
-            connect(&dialogs, &QTimer::timeout, [] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
-            });
-            dialogs.start();
-            item->trigger();
-            settle();
-            dialogs.stop();
+            testsupport::withDialogsCancelled([item] { item->trigger(); });
             QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
             view = sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
         } else {
@@ -82,17 +69,7 @@ class tst_ReportButtonsByEnter : public QObject {
     // The filter's boxes the clerk must fill: a list's first entry, a number 1, the year's dates.
     static void fillFilter(ReportView* view)
     {
-        for (Pikro* p : view->frameFilter->findChildren<Pikro*>())
-            if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
-                testsupport::typeInto(p, p->textMatrix(0, p->searchCol()));
-        for (Nedo* n : view->frameFilter->findChildren<Nedo*>())
-            if (n->isVisible() && n->text().isEmpty() && !n->objectName().startsWith(QLatin1String("dat")))
-                testsupport::typeInto(n, QStringLiteral("1"));
-        const QList<std::pair<QString, QDate>> year { { QStringLiteral("datStartDate"), datFinYearStart },
-            { QStringLiteral("datEndDate"), datFinYearEnd } };
-        for (const auto& [box, date] : year)
-            if (auto* n = view->frameFilter->findChild<Nedo*>(box); n && n->isVisible() && n->text().isEmpty())
-                testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
+        clerksteps::fillFilter(view->frameFilter, datFinYearStart, datFinYearEnd);
     }
 
     // The button that shows the hidden frame holding `button`, if the view has one.
@@ -118,16 +95,7 @@ class tst_ReportButtonsByEnter : public QObject {
         ui::TestScript answers;
         for (int i = 0; i < 4; ++i)
             answers.answerInput(QString());
-        QTimer dialogs;
-        dialogs.setInterval(20);
-        connect(&dialogs, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                d->reject();
-        });
-        dialogs.start();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
-        dialogs.stop();
+        testsupport::withDialogsCancelled([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         return int(pressed.size());
     }
 

@@ -407,27 +407,17 @@ private slots:
         QFETCH(QString, total);
         ReportView* view = open(QStringLiteral("mnuDateWiseVehicleRound"));
         QVERIFY(view);
-        auto* host = dynamic_cast<ConditionFilter*>(view->filter());
+        auto* host = reportsteps::toConditions(view, QStringLiteral("01-04-2024"), QStringLiteral("30-04-2024"),
+            QStringLiteral("strLocation"), QStringLiteral("Khet A"));
         QVERIFY(host);
-        testsupport::typeInto(view->datStartDate, QStringLiteral("01-04-2024"));
-        testsupport::typeInto(view->datEndDate, QStringLiteral("30-04-2024"));
-        testsupport::typeInto(view->findChild<Pikro*>(QStringLiteral("strLocation")), QStringLiteral("Khet A"));
-        testsupport::clickCell(host->fgCondition, 1, 0);
-        key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
         QStringList criteria;
         for (int r = 0; r < host->strCriteria->rows(); ++r)
             criteria << host->strCriteria->textMatrix(r, 0);
         QCOMPARE(criteria, (QStringList { "Date", "Total Material", "Unloaded Location", "PB10 5678" }));
-        clerksteps::type(QStringLiteral("PB10 5678"));
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strComparison"));
-        for (int i = 0; i < downs; ++i)
-            key(Qt::Key_Down);
-        key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("strValue"));
-        clerksteps::type(value);
-        key(Qt::Key_Return);
+        reportsteps::typeCondition(QStringLiteral("PB10 5678"), downs, value);
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Return);
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         click(view->cmdOK);

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 
 namespace testsupport {
@@ -55,6 +57,22 @@ inline void settle()
     if (held)
         *held = down().join(QStringLiteral(", ")) + QStringLiteral(" still down");
     return false;
+}
+
+// Runs `step` (a menu item triggered, a key pressed) and lets what it started run out, each
+// dialog it asks with first cancelled: a modal dialog waits in a loop of its own.
+template <class Step> void withDialogsCancelled(Step&& step)
+{
+    QTimer dialogs;
+    dialogs.setInterval(20);
+    QObject::connect(&dialogs, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    dialogs.start();
+    step();
+    settle();
+    dialogs.stop();
 }
 
 // Every window a test left loaded unloaded, the main window's back picture too unless kept.
@@ -100,6 +118,14 @@ inline void typeText(QWidget* control, const QString& text)
 {
     detail::typeOver(control, text);
     QApplication::processEvents();
+}
+
+// Each empty list on show in `frame` given its first entry, as a clerk picks one to load a view.
+inline void pickFirstEntries(QWidget* frame)
+{
+    for (Pikro* p : frame->findChildren<Pikro*>())
+        if (p->isVisible() && p->text().trimmed().isEmpty() && p->rows() > 0)
+            typeInto(p, p->textMatrix(0, p->searchCol()));
 }
 
 // Types into a list's search box after what it shows, then takes the entry found with Enter.

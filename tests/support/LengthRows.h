@@ -3,7 +3,11 @@
 // the 16-bit range count one each, and a text is cut only where a whole visible character ends.
 // Each row: the box's length, the text it holds, how the new text comes in ("typed", "pasted",
 // "set"), that text, what the box then holds, and whether the clerk is told of a cut.
+// And a box its form refuses on Enter, which both kinds give back with their text selected.
 
+#include "platform/ui/MsgBox.h"
+
+#include <QObject>
 #include <QString>
 #include <QTest>
 
@@ -28,6 +32,29 @@ inline void addWholeCharacterRows()
         << 100 << "" << "pasted" << kBrick.repeated(100) << kBrick.repeated(100) << false;
     QTest::newRow("a flag stays whole") << 10 << "" << "pasted" << QString(9, u'x') + kFlag << QString(9, u'x')
                                         << true;
+}
+
+// Whether the refusing form places the caret itself or only gives the focus back.
+inline void addRefusalRows()
+{
+    QTest::addColumn<bool>("caretPlaced");
+    QTest::newRow("focus given back") << false;
+    QTest::newRow("caret placed by the form") << true;
+}
+
+// The box's form refuses Enter with `message` and keeps the clerk in the box, the caret put at
+// the end first where `caretPlaced`.
+template <class Box> void refuseOnEnter(QObject* context, Box* box, const QString& message, bool caretPlaced)
+{
+    QObject::connect(box, &Box::keyDown, context, [=](int& keyCode, int&) {
+        if (keyCode != 13)
+            return;
+        keyCode = 0;
+        ui::MsgBox::show(message, vbOKOnly, QStringLiteral("Error!"));
+        if (caretPlaced)
+            box->setSelStart(int(box->text().size()));
+        box->setFocus();
+    });
 }
 
 }
