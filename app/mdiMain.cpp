@@ -347,6 +347,10 @@ mdiMain::mdiMain(QWidget *parent)
 mdiMain::~mdiMain()
 {
     CommandRegistry::instance().setWindowHost({});
+    // The windows closed by the base's destruction move the focus and send their events through
+    // the application's filters: this window no longer answers either.
+    disconnect(qApp, &QApplication::focusChanged, mdiArea, nullptr);
+    qApp->removeEventFilter(this);
 }
 
 void mdiMain::buildUi()

@@ -74,7 +74,8 @@ frmKachiDhuhai::frmKachiDhuhai(QWidget* parent)
     chkShowRates->setFocusPolicy(Qt::ClickFocus);
 }
 
-frmKachiDhuhai::~frmKachiDhuhai() = default;
+// The base's destruction still moves the focus: this form no longer follows it.
+frmKachiDhuhai::~frmKachiDhuhai() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void frmKachiDhuhai::buildUi()
 {

@@ -188,7 +188,8 @@ frmSaleVoucher::frmSaleVoucher(QWidget* parent)
     Form_Load();
 }
 
-frmSaleVoucher::~frmSaleVoucher() = default;
+// The base's destruction still moves the focus: this form no longer follows it.
+frmSaleVoucher::~frmSaleVoucher() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void frmSaleVoucher::buildUi()
 {

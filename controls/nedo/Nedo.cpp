@@ -112,7 +112,14 @@ Nedo::Nedo(QWidget* parent)
     m_Colours.paint(txtTextBox);
 }
 
-Nedo::~Nedo() { txtTextBox->detachOwner(); }
+// The base's destruction still moves the focus out of the box and asks its validator: by then
+// nothing of this control is left to answer.
+Nedo::~Nedo()
+{
+    txtTextBox->detachOwner();
+    txtTextBox->setValidator(nullptr);
+    disconnect(txtTextBox, nullptr, this, nullptr);
+}
 
 QStringList Nedo::propertyPages()
 {

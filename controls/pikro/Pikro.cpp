@@ -70,7 +70,8 @@ Pikro::Pikro(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &Pikro::onFocusChanged);
 }
 
-Pikro::~Pikro() = default;
+// The base's destruction still moves the focus: this control no longer follows it.
+Pikro::~Pikro() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 QStringList Pikro::propertyPages()
 {

@@ -11,10 +11,12 @@ namespace ui {
 void ComboPopups::install()
 {
     static QPointer<ComboPopups> watcher;
-    if (watcher || !qApp)
+    // A program without windows (a second process doing one task) has no drop-downs to watch.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (watcher || !app)
         return;
-    watcher = new ComboPopups(qApp);
-    qApp->installEventFilter(watcher);
+    watcher = new ComboPopups(app);
+    app->installEventFilter(watcher);
 }
 
 bool ComboPopups::eventFilter(QObject* watched, QEvent* event)

@@ -143,7 +143,7 @@ private slots:
     // The keys of the list from where loading leaves the focus, the grid.
     void keysFromTheGrid()
     {
-        frmViewLists* list = openList();
+        QPointer<frmViewLists> list = openList();
         QVERIFY(list);
         ui::TestScript script;
         // Ctrl+F: the find frame, the focus in its column list, no column chosen yet.
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(list->isVisible());
         script.answer(vbYes);
         key(Qt::Key_Escape);
-        QVERIFY(!list->isVisible());
+        QVERIFY(!list || !list->isVisible());
     }
 
     // Enter on a row brings the city master to the front at the row's city.

@@ -306,7 +306,7 @@ private slots:
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
         const QStringList before = settingsRows();
-        frmOptions* form = optionsByF2();
+        QPointer<frmOptions> form = optionsByF2();
         QVERIFY(form);
         key(Qt::Key_Return); // on to the first box of "&1 General"
         QCOMPARE(focusName(), QStringLiteral("chkAskForBackup"));
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(form->numDigonalLinesFix->enabled() && form->numDigFixFontSize->enabled());
 
         key(Qt::Key_Escape);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!form || !form->isVisible());
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(settingsRows(), before);
     }
@@ -349,7 +349,7 @@ private slots:
         logInAs({ { "chkAdmin" } });
         ui::TestScript script;
         const QStringList before = settingsRows();
-        frmOptions* form = optionsByF2();
+        QPointer<frmOptions> form = optionsByF2();
         QVERIFY(form);
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_Tab, Qt::ControlModifier);
@@ -365,7 +365,7 @@ private slots:
         QVERIFY2(script.shown().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(settingsRows(), before);
         key(Qt::Key_Escape);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!form || !form->isVisible());
     }
 
     // The backup prompt ticked with no time: OK (Alt+O) says "Enter Backup time." and puts the

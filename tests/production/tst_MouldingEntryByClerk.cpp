@@ -405,7 +405,7 @@ private slots:
                                          "strPatherName, numTotalBrikWaste, numBrik_P_Rate, numBrik_P_RatePerItems, "
                                          "numBrik_P_Amount, numTotal_P_Amount) VALUES (2, '2026-12-01', "
                                          "'Kiln Yard', 'Ramu', 100, 350, 1000, 35, 35)"));
-        frmEnterWaste* form = open();
+        QPointer<frmEnterWaste> form = open();
         QVERIFY(form);
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Delete);
@@ -1298,7 +1298,7 @@ private slots:
         QFETCH(bool, deleting);
         storeAbsences();
         setLockRow(QStringLiteral("Yes"));
-        frmMarkAbsents* form = open();
+        QPointer<frmMarkAbsents> form = open();
         QVERIFY(form);
         script->answer(vbYes);
         if (deleting) {
@@ -1327,7 +1327,7 @@ private slots:
         QFETCH(bool, deleting);
         storeAbsences();
         setLockRow(QStringLiteral("No"));
-        frmMarkAbsents* form = open();
+        QPointer<frmMarkAbsents> form = open();
         QVERIFY(form);
         if (deleting)
             press(form->cmdLast);
