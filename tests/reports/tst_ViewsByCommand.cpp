@@ -454,7 +454,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, name);
         QFETCH(bool, asks);
-        ReportView* view = open(command);
+        QPointer<ReportView> view = open(command);
         QVERIFY(view);
         const QString setting = QStringLiteral("ColSet_") + view->objectName();
         SaveOption(setting, QString());
@@ -496,7 +496,7 @@ private slots:
         const int columns = view->fGrid->cols();
         script->clearRecords();
         script->answer(vbYes);
-        for (int i = 0; i < 3 && view->isVisible(); ++i)
+        for (int i = 0; i < 3 && view && view->isVisible(); ++i)
             key(Qt::Key_Escape);
         QCOMPARE(script->shownTexts(), QStringList { "Do you want to Close this form?" });
         const QStringList closing = GetOption(setting, true).split(QLatin1Char(','));
