@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 #include <tuple>
 
@@ -385,15 +386,16 @@ void readSources(PendingRefresh& p)
 // table of the movements.
 QStringList options; // the settings the movements read, found with balanceTables
 
+// Asked after every commit: worked out again only when the catalog has changed.
 const QSet<QString>& balanceTables()
 {
-    static QString readFor;
+    static std::optional<quint64> readAt;
     static QSet<QString> tables;
-    const QStringList members = db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"));
-    QString texts = db::QueryCatalog::sql(QStringLiteral("Ac_TB_NoDates_Final"));
-    for (const QString& member : members)
-        texts += QLatin1Char('\n') + db::QueryCatalog::sql(member);
-    if (texts != readFor) {
+    if (const quint64 generation = db::QueryCatalog::generation(); readAt != generation) {
+        const QStringList members = db::QueryCatalog::unionMembers(QStringLiteral("Ac_qryMovements"));
+        QString texts = db::QueryCatalog::sql(QStringLiteral("Ac_TB_NoDates_Final"));
+        for (const QString& member : members)
+            texts += QLatin1Char('\n') + db::QueryCatalog::sql(member);
         tables.clear();
         tablesOf(texts, tables);
         tables.insert(QStringLiteral("ac_ledgermaster"));
@@ -404,7 +406,7 @@ const QSet<QString>& balanceTables()
         for (auto it = option.globalMatch(texts); it.hasNext();)
             options.append(it.next().captured(1));
         options.removeDuplicates();
-        readFor = texts;
+        readAt = generation;
     }
     return tables;
 }

@@ -40,6 +40,7 @@ struct Catalog {
     QSet<QString> hidden; // lower-case names left out until removeQuery
     QStringList errors;
     QHash<QString, QueryCatalog::Expanded> expansions; // SQL text → its expansion
+    quint64 generation = 0; // raised by every change of what the catalog holds
 };
 
 Catalog& catalog()
@@ -612,6 +613,7 @@ void QueryCatalog::addQuery(const QString& name, const QString& sql)
     c.hidden.remove(name.toLower());
     c.resolved = false;
     c.expansions.clear();
+    ++c.generation;
 }
 
 void QueryCatalog::removeQuery(const QString& name)
@@ -622,6 +624,7 @@ void QueryCatalog::removeQuery(const QString& name)
     c.hidden.remove(name.toLower());
     c.resolved = false;
     c.expansions.clear();
+    ++c.generation;
 }
 
 void QueryCatalog::hideQuery(const QString& name)
@@ -630,6 +633,7 @@ void QueryCatalog::hideQuery(const QString& name)
     QMutexLocker lock(&c.mutex);
     c.hidden.insert(name.toLower());
     c.expansions.clear();
+    ++c.generation;
 }
 
 void QueryCatalog::reload()
@@ -639,6 +643,7 @@ void QueryCatalog::reload()
     c.loaded = false;
     c.resolved = false;
     c.expansions.clear();
+    ++c.generation;
 }
 
 void QueryCatalog::setSearchRoots(const QStringList& roots)
@@ -649,9 +654,17 @@ void QueryCatalog::setSearchRoots(const QStringList& roots)
     c.loaded = false;
     c.resolved = false;
     c.expansions.clear();
+    ++c.generation;
 }
 
 QStringList QueryCatalog::unionMembers(const QString& name) { return fieldOf(name, &Entry::members); }
+
+quint64 QueryCatalog::generation()
+{
+    Catalog& c = catalog();
+    QMutexLocker lock(&c.mutex);
+    return c.generation;
+}
 
 QString QueryCatalog::sourceTable(const QString& name) { return fieldOf(name, &Entry::sourceTable); }
 }

@@ -60,6 +60,9 @@ public:
     static QStringList unionMembers(const QString& name);
     // The table a member declares it reads for; empty when none.
     static QString sourceTable(const QString& name);
+    // Changes whenever a query is added, removed or hidden, or the files are scanned again: what
+    // a caller worked out from the catalog's texts stands as long as this stays the same.
+    static quint64 generation();
 };
 
 }
