@@ -160,17 +160,12 @@ std::optional<FileState> fileState(db::Connection& cn, const QString& file)
     return state;
 }
 
-// SQLite's NOCASE order, which a fresh build's rows come in: ASCII letters folded, bytes compared.
+// SQLite's NOCASE order, which a fresh build's rows come in: the engine's own comparison, then
+// the shorter first, as the collation does.
 bool nocaseLess(const QByteArray& a, const QByteArray& b)
 {
-    const int n = int(std::min(a.size(), b.size()));
-    for (int i = 0; i < n; ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        const unsigned char fx = (x >= 'A' && x <= 'Z') ? x + 32 : x, fy = (y >= 'A' && y <= 'Z') ? y + 32 : y;
-        if (fx != fy)
-            return fx < fy;
-    }
-    return a.size() < b.size();
+    const int c = sqlite3_strnicmp(a.constData(), b.constData(), int(std::min(a.size(), b.size())));
+    return c != 0 ? c < 0 : a.size() < b.size();
 }
 
 QByteArray lastKept; // the fingerprint this program wrote or read last, for the copy it names
