@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -135,7 +134,7 @@ void Nedo::notify(const QString& name)
 
 void Nedo::setBoxText(const QString& given)
 {
-    const QString text = m_MaxLength > 0 ? NedoText::fitted(given, m_MaxLength) : given;
+    const QString text = m_MaxLength > 0 ? textlength::fitted(given, m_MaxLength) : given;
     if (txtTextBox->text() != text) {
         const QScopedValueRollback<bool> writing(m_Writing, true);
         txtTextBox->setText(text);
@@ -234,11 +233,8 @@ void Nedo::setMaxLength(int length)
     if (length < 0)
         throw vb::Error(380, QStringLiteral("MaxLength"));
     m_MaxLength = length;
-    // The inner box counts 16-bit units: room for the length in characters of any kind, which
-    // fitToLength keeps to.
-    const qint64 units = 2LL * length + 2;
-    txtTextBox->setMaxLength(length == 0 ? 32767 : int(std::clamp<qint64>(units, 32767, INT_MAX)));
-    if (length > 0 && NedoText::characterCount(txtTextBox->text()) > length)
+    txtTextBox->setMaxLength(textlength::unitsFor(length));
+    if (length > 0 && textlength::characterCount(txtTextBox->text()) > length)
         setBoxText(txtTextBox->text());
     notify(QStringLiteral("MaxLength"));
 }
@@ -810,7 +806,7 @@ bool Nedo::refuseKeyOfFullBox(int keyAscii)
 {
     if (keyAscii < 32 || m_MaxLength <= 0 || txtTextBox->isReadOnly())
         return false;
-    return NedoText::characterCount(txtTextBox->text()) - NedoText::characterCount(txtTextBox->selectedText())
+    return textlength::characterCount(txtTextBox->text()) - textlength::characterCount(txtTextBox->selectedText())
         >= m_MaxLength;
 }
 
@@ -818,7 +814,7 @@ bool Nedo::refuseKeyOfFullBox(int keyAscii)
 // box has left, where a whole character ends; a clerk's edit cut so is told, once it is over.
 QValidator::State Nedo::fitToLength(QString& input, int& pos)
 {
-    if (m_MaxLength <= 0 || NedoText::characterCount(input) <= m_MaxLength)
+    if (m_MaxLength <= 0 || textlength::characterCount(input) <= m_MaxLength)
         return QValidator::Acceptable;
     const QString& before = m_TextBeforeEdit;
     const QString result = textlength::fittedEdit(before, input, m_MaxLength, pos);

@@ -1,6 +1,5 @@
 #include "controls/nedo/NedoText.h"
 
-#include "platform/runtime/TextLength.h"
 #include "platform/runtime/vb.h"
 
 #include <QStringList>
@@ -216,6 +215,3 @@ QDate NedoText::today() { return g_today.isValid() ? g_today : vb::today(); }
 
 void NedoText::setToday(const QDate& date) { g_today = date; }
 
-int NedoText::characterCount(const QString& text) { return textlength::characterCount(text); }
-
-QString NedoText::fitted(const QString& text, int most) { return textlength::fitted(text, most); }

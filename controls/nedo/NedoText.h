@@ -38,14 +38,6 @@ public:
     // number read (none → 0), negated and written plainly without trailing zeros.
     static QString negated(const QString& text);
 
-    // Characters as a stored text counts them: a character beyond the 16-bit range (written as a
-    // surrogate pair) counts one, as every other.
-    static int characterCount(const QString& text);
-    // The longest start of text of at most `most` characters that ends where a whole character
-    // does as the clerk sees it: a letter keeps its accents, an emoji its joined parts, a flag
-    // both its letters.
-    static QString fitted(const QString& text, int most);
-
     // Today for two-number dates and an empty date default; tests may pin it (an invalid
     // date returns to the clock).
     static QDate today();

@@ -26,7 +26,6 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -1727,13 +1726,12 @@ void Pikro::setMaxLength(int n)
     markChanged("MaxLength");
 }
 
-// The inner box counts 16-bit units: it gets room for the length in characters of any kind, which
-// fitToLength keeps to. A text longer than a new length is cut to it.
+// The inner box gets room for the length in characters of any kind, which fitToLength keeps to.
+// A text longer than a new length is cut to it.
 void Pikro::applyMaxLength(int n)
 {
     m_maxLength = std::max(0, n);
-    const qint64 units = 2LL * m_maxLength + 2;
-    m_box->setMaxLength(int(std::clamp<qint64>(units, 32767, INT_MAX)));
+    m_box->setMaxLength(textlength::unitsFor(m_maxLength));
     if (m_maxLength > 0 && textlength::characterCount(m_box->text()) > m_maxLength) {
         const QScopedValueRollback<bool> host(m_hostWriting, true);
         m_box->setText(textlength::fitted(m_box->text(), m_maxLength));

@@ -2,7 +2,17 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <climits>
+
 namespace textlength {
+
+int unitsFor(int most)
+{
+    if (most <= 0)
+        return 32767;
+    return int(std::clamp<qint64>(2LL * most + 2, 32767, INT_MAX));
+}
 
 int characterCount(const QString& text)
 {

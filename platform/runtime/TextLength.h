@@ -18,4 +18,9 @@ QString fitted(const QString& text, int most);
 // rest does not fit, the whole cut to `most`), and in `caret` the place after what went in.
 QString fittedEdit(const QString& before, const QString& input, int most, int& caret);
 
+// The length to give an inner line edit, which counts 16-bit units, for a box of `most`
+// characters (none: 0): room for that many characters of any kind, the box's validator keeping
+// to the characters. Never below the line edit's own 32767.
+int unitsFor(int most);
+
 }
