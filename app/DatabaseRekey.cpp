@@ -72,6 +72,7 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
         const int application = c.scalar(QStringLiteral("PRAGMA main.application_id")).toInt();
         counts = rowCounts(c, QStringLiteral("main"));
         c.execute(QStringLiteral("ATTACH DATABASE ? AS rekeyed KEY ?"), { copy, newKey });
+        c.execute(QStringLiteral("PRAGMA rekeyed.synchronous = EXTRA"));
         c.scalar(QStringLiteral("SELECT sqlcipher_export('rekeyed')"));
         // Both are integers read above.
         c.execute(QStringLiteral("PRAGMA rekeyed.user_version = %1").arg(version));

@@ -214,7 +214,12 @@ static sqlite3* openHandle(const QString& path, const QString& password, bool cr
         if (rc != SQLITE_OK)
             failOpen(QStringLiteral("Cannot create database"));
     }
-    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
+    // A commit is made final by deleting its rollback journal (a data folder on a file server has
+    // no shared memory for a write-ahead log): the extra level syncs the folder after that
+    // deletion too, so that a power cut after the commit cannot bring the journal back and roll
+    // the commit back at the next opening.
+    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA;",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         failOpen(QStringLiteral("Cannot set up database"));
     rc = registerJetFunctions(db);
@@ -477,6 +482,7 @@ void Connection::exportTo(const QString &path, const QString &key)
         execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // tables are copied in catalogue order
         execute(QStringLiteral("ATTACH DATABASE ? AS exported KEY ?"), { part, key });
         try {
+            execute(QStringLiteral("PRAGMA exported.synchronous = EXTRA"));
             scalar(QStringLiteral("SELECT sqlcipher_export('exported')"));
             // Both are integers read above.
             execute(QStringLiteral("PRAGMA exported.user_version = %1").arg(version));
