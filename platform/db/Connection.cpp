@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
+#include "platform/runtime/DiskPublish.h"
 #include "platform/runtime/FilePermissions.h"
 
 #include <QFile>
@@ -249,6 +250,9 @@ void Connection::create(const QString& path, const QString& password, int mode)
     d->db = openHandle(path, password, true, mode);
     d->path = path;
     d->key = password.toUtf8();
+    // The new file's name on the disk, as its first page is.
+    if (path != QLatin1String(":memory:"))
+        vb::syncFolderOf(path);
 }
 
 namespace {
@@ -397,7 +401,7 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
         switch (copyFileAsItIs(d->db, part, progress, &fault, &code)) {
         case RawCopy::Done:
             endRead();
-            if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+            if (!vb::publish(part, path)) {
                 QFile::remove(part);
                 throw DbError(DbError::Other, SQLITE_CANTOPEN,
                     QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
@@ -459,7 +463,7 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
     dest = nullptr;
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Cannot close backup"), rc);
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!vb::publish(part, path)) {
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
@@ -498,7 +502,7 @@ void Connection::exportTo(const QString &path, const QString &key)
         QFile::remove(part);
         throw;
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!vb::publish(part, path)) {
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));
