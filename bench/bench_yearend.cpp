@@ -6,6 +6,7 @@
 // the same openings.
 
 #include "app/YearEnd.h"
+#include "platform/runtime/DiskPublish.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "core/DatesTable.h"
@@ -101,7 +102,8 @@ struct Bare {
         const QByteArray k = key.toUtf8();
         sqlite3_key(h, k.constData(), int(k.size()));
         sqlite3_busy_timeout(h, 5000);
-        sqlite3_exec(h, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        // The durability of the program's own connections.
+        sqlite3_exec(h, "PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
         db::registerJetFunctions(h);
         return h;
     }
@@ -135,6 +137,9 @@ struct Bare {
                 failure = QStringLiteral("backup failed");
                 return false;
             }
+            // The archive on the disk, by name too, before the commit, as the program has it.
+            vb::syncTree(archiveFolder);
+            vb::syncFolderOf(archiveFolder);
         }
         // The year and its days.
         exec(db,

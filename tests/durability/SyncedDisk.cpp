@@ -248,7 +248,7 @@ void SyncedDisk::checkPublish(Node* moved, const QString& from, const QString& t
     m_renames << what;
     QStringList unsynced;
     const std::function<void(const Node*, const QString&)> look = [&](const Node* n, const QString& at) {
-        if (n->type == Node::File && !n->since.empty())
+        if (n->type == Node::File && !n->since.empty() && !m_leftOut.contains(at.section(QLatin1Char('/'), -1)))
             unsynced << at;
         if (n->type != Node::Folder)
             return;

@@ -69,6 +69,9 @@ public:
     QStringList unsyncedPublishes() const;
     // The end of the record: renames still waiting for their folder's sync count from here.
     void end();
+    // Files of these names are left out of that check: a lock file's words matter only while its
+    // holders live, and after a power cut none does.
+    void leaveOutOfPublishes(const QStringList& names) { m_leftOut = names; }
     // The renames seen, "from -> to" relative to the root.
     QStringList renames() const { return m_renames; }
 
@@ -93,6 +96,7 @@ private:
     std::vector<Waiting> m_waiting;
     QStringList m_unsynced;
     QStringList m_renames;
+    QStringList m_leftOut;
 };
 
 }
