@@ -336,7 +336,6 @@ namespace {
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
 
-
     void removeTree(const QString& path)
     {
         if (exists(path) && !QDir(path).removeRecursively())

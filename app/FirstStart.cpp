@@ -156,7 +156,8 @@ void install(const QString& dataFolder, const QString& key)
     RecreateTemplateDatabase(folder, password);
     CompanyIndex(folder).ensureExists();
     const QString local = Startup::localDatabasePath();
-    if (!QFileInfo(InstallationSettings::programFolder()).isDir() && QDir().mkpath(InstallationSettings::programFolder()))
+    if (!QFileInfo(InstallationSettings::programFolder()).isDir()
+        && QDir().mkpath(InstallationSettings::programFolder()))
         vb::syncFolderOf(InstallationSettings::programFolder());
     // LData.mdb last: its row Path marks the installation as made.
     const QString temporary = local + QStringLiteral(".new");

@@ -290,7 +290,6 @@ namespace {
         return info.isDir() && !info.isSymLink()
             && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-
 }
 
 QString ClosingFolderName(const QString& archiveName, qint64 stamp)

@@ -6,7 +6,6 @@
 // the same openings.
 
 #include "app/YearEnd.h"
-#include "platform/runtime/DiskPublish.h"
 #include "bench/Bench.h"
 #include "bench/BenchCompany.h"
 #include "core/DatesTable.h"
@@ -15,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/QueryCatalog.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include <QDate>
 #include <QDir>

@@ -36,8 +36,7 @@ public:
         env.insert(QString::fromLatin1(InstallationSettings::HomeVariable), home);
         env.remove(QString::fromLatin1(InstallationSettings::DatabasePasswordVariable));
         process.setProcessEnvironment(env);
-        process.start(testsupport::besideProgram(program),
-            { QStringLiteral("Clerk"), QStringLiteral("1000") });
+        process.start(testsupport::besideProgram(program), { QStringLiteral("Clerk"), QStringLiteral("1000") });
         return waitFor(QStringLiteral("ready "));
     }
 
@@ -98,8 +97,8 @@ private:
 
 // The installation on both machines under a new temporary folder top: the data folder top/Data,
 // the clerk's program folder top/clerk, this machine's a temporary program folder of its own.
-inline void installTwoMachines(std::unique_ptr<QTemporaryDir>& top, std::unique_ptr<testsupport::TempProgramFolder>& home,
-    QString& data, QString& clerkHome, const QString& key)
+inline void installTwoMachines(std::unique_ptr<QTemporaryDir>& top,
+    std::unique_ptr<testsupport::TempProgramFolder>& home, QString& data, QString& clerkHome, const QString& key)
 {
     top = std::make_unique<QTemporaryDir>();
     data = top->path() + QStringLiteral("/Data");

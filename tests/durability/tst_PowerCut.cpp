@@ -31,11 +31,13 @@ int stored(db::Connection& company, const QString& save)
     if (kind == QLatin1String("unit"))
         return company.scalar(QStringLiteral("SELECT count(*) FROM UoM WHERE strUoM = ?"), { value }).toInt();
     if (kind == QLatin1String("receipt"))
-        return company.scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts WHERE numAmount = ?"), { value.toDouble() })
+        return company
+            .scalar(QStringLiteral("SELECT count(*) FROM Ac_Receipts WHERE numAmount = ?"), { value.toDouble() })
             .toInt();
     if (kind == QLatin1String("bill"))
         return company
-            .scalar(QStringLiteral("SELECT count(*) FROM InvoiceDetails WHERE numTotalQuantity = ?"), { value.toDouble() })
+            .scalar(
+                QStringLiteral("SELECT count(*) FROM InvoiceDetails WHERE numTotalQuantity = ?"), { value.toDouble() })
             .toInt();
     if (kind == QLatin1String("voucher"))
         return company
@@ -49,8 +51,8 @@ int stored(db::Connection& company, const QString& save)
 QMap<QString, QByteArray> filesIn(const QString& folder)
 {
     QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
         const QString name = QDir(folder).relativeFilePath(entry.filePath());
@@ -193,7 +195,8 @@ private slots:
                                    .arg(cut)
                                    .arg(steps)
                                    .arg(acknowledged.size());
-            QDirIterator it(copy, { QStringLiteral("*.mdb") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QDirIterator it(
+                copy, { QStringLiteral("*.mdb") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             QStringList databases;
             while (it.hasNext())
                 databases << it.next();
@@ -220,7 +223,6 @@ private slots:
             QDir(copy).removeRecursively();
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-
     }
 };
 

@@ -28,8 +28,8 @@ namespace {
 const QString Key = QStringLiteral("kiln office key");
 
 // cut_child run to its end under the disk stand-in, recording root.
-bool runUnderStandIn(const QString& home, const QString& root, const QString& trace, const QStringList& arguments,
-    QString* said)
+bool runUnderStandIn(
+    const QString& home, const QString& root, const QString& trace, const QStringList& arguments, QString* said)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,7 +93,8 @@ private slots:
             << "key"
             << QStringList { "^Data/Config\\.mdb\\.rekey -> Data/Config\\.mdb$",
                    "^Data/1000\\.CMP/Data\\.mdb\\.rekey -> Data/1000\\.CMP/Data\\.mdb$",
-                   "^clerk/LData\\.mdb\\.rekey -> clerk/LData\\.mdb$", "^clerk/keychange\\.journal\\.new -> clerk/keychange\\.journal$",
+                   "^clerk/LData\\.mdb\\.rekey -> clerk/LData\\.mdb$",
+                   "^clerk/keychange\\.journal\\.new -> clerk/keychange\\.journal$",
                    "^clerk/\\.tejora\\.ini\\.\\w+ -> clerk/tejora\\.ini$" };
         QTest::newRow("backup, twice in a day")
             << "backup"
@@ -172,8 +173,8 @@ private slots:
         QTemporaryDir work;
         const QString traceFile = work.filePath(QStringLiteral("trace"));
         QString said;
-        QVERIFY2(runUnderStandIn(clerkHome, root, traceFile, { QStringLiteral("close"), company(), Key, QStringLiteral("0") },
-                     &said),
+        QVERIFY2(runUnderStandIn(clerkHome, root, traceFile,
+                     { QStringLiteral("close"), company(), Key, QStringLiteral("0") }, &said),
             qPrintable(said));
         const durability::Trace trace = durability::readTrace(traceFile);
         QVERIFY2(trace.fault.isEmpty(), qPrintable(trace.fault));
@@ -196,13 +197,14 @@ private slots:
                 if (start == QDate(2027, 4, 1)) {
                     ++closed;
                     // The archive under its name or, before it took it, under its hidden one.
-                    QStringList archives = QDir(folder).entryList({ QStringLiteral("2026-2027"),
-                                                                      QStringLiteral(".2026-2027.closing-*") },
+                    QStringList archives = QDir(folder).entryList(
+                        { QStringLiteral("2026-2027"), QStringLiteral(".2026-2027.closing-*") },
                         QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
                     if (archives.size() != 1)
                         faults << QStringLiteral("%1: in the new year with archives %2").arg(at, archives.join(' '));
                     else {
-                        const QString archive = folder + QLatin1Char('/') + archives.first() + QStringLiteral("/Data.mdb");
+                        const QString archive
+                            = folder + QLatin1Char('/') + archives.first() + QStringLiteral("/Data.mdb");
                         if (yearStartOf(archive, Key) != QDate(2026, 4, 1))
                             faults << QStringLiteral("%1: the archive is not of the closed year").arg(at);
                         db::Connection a;

@@ -1055,7 +1055,8 @@ private slots:
         QCOMPARE(filesUnder(left), before);
         QCOMPARE(hiddenInCompany(), QStringList());
         QCOMPARE(count(QStringLiteral("Ac_VoucherMaster")), vouchers);
-        QCOMPARE(StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2023, 4, 1));
+        QCOMPARE(
+            StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2023, 4, 1));
         QCOMPARE(previousYearsListed(), QStringList());
     }
 };

@@ -219,7 +219,6 @@ void saveVoucher(const QString& amount)
         ui::FormRegistry::unload(form);
     testsupport::settle();
 }
-
 }
 
 int main(int argc, char** argv)

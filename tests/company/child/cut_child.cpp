@@ -119,7 +119,8 @@ int main(int argc, char** argv)
             index.append(record);
             step(QStringLiteral("company indexed"));
             vb::makeFolder(index.companyFolder(record.numCompNo));
-            vb::copyFile(data + QStringLiteral("Data.mdb"), index.companyFolder(record.numCompNo) + QStringLiteral("Data.mdb"), false);
+            vb::copyFile(data + QStringLiteral("Data.mdb"),
+                index.companyFolder(record.numCompNo) + QStringLiteral("Data.mdb"), false);
             step(QStringLiteral("company made"));
             if (!InstallationSettings::setValue(QStringLiteral("LastUser"), QStringLiteral("Clerk")))
                 throw std::runtime_error("tejora.ini cannot be written");

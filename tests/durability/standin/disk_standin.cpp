@@ -38,10 +38,7 @@ pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 constexpr int MaxFds = 1 << 16;
 unsigned char g_tracked[MaxFds];
 
-template <class F> F real(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
+template <class F> F real(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
 
 // The record's own writes bypass every wrapper.
 void append(const void* data, size_t size)
@@ -216,10 +213,7 @@ int realOpenat(int dirfd, const char* path, int flags, mode_t mode)
     return call(dirfd, path, flags, mode);
 }
 
-mode_t modeOf(int flags, va_list ap)
-{
-    return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(ap, int)) : 0;
-}
+mode_t modeOf(int flags, va_list ap) { return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(ap, int)) : 0; }
 
 int madeTemporary(char* name, int fd)
 {
@@ -697,7 +691,7 @@ static int linkedAt(int fromDir, const char* from, int toDir, const char* to, in
     g.saved = errno;
     // A file made without a name (O_TMPFILE) is named by its descriptor.
     const std::string a = (flags & AT_EMPTY_PATH) && from && !*from ? "/proc/self/fd/" + std::to_string(fromDir)
-                                                                   : absolute(fromDir, from);
+                                                                    : absolute(fromDir, from);
     const std::string b = absolute(toDir, to);
     if (rc == 0 && under(b))
         pathRecord(Kind::Link, a, b);
