@@ -1,4 +1,5 @@
 #include "app/BackupRestore.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include "app/FolderLock.h"
 #include "platform/db/Connection.h"
@@ -327,34 +328,12 @@ namespace {
         return stamp;
     }
 
-    bool renamePath(const QString& from, const QString& to)
-    {
-        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-    }
+    bool renamePath(const QString& from, const QString& to) { return vb::publish(from, to); }
 
     bool exists(const QString& path)
     {
         struct stat st;
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-    }
-
-    void syncPath(const QString& path)
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-
-    // Every folder of a copy on the disk (its files were synced as they were written), so that a
-    // power cut after the rename that swaps it in finds it whole.
-    void syncFolders(const QString& root)
-    {
-        QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            syncPath(it.next());
-        syncPath(root);
     }
 
     void removeTree(const QString& path)
@@ -433,7 +412,6 @@ namespace {
                         failFile(QStringLiteral("Cannot replace"), target, errno);
                     done = Done::Undone;
                 }
-                syncPath(QFileInfo(target).absolutePath());
             }
         }
         if (exists(target)) {
@@ -473,7 +451,6 @@ namespace {
                     failFile(QStringLiteral("Cannot move"), entry.absoluteFilePath(), errno);
             }
         }
-        syncPath(data);
     }
 
     [[noreturn]] void refuseBusy(const FolderLock& lock, const QString& folder, const QString& kind)
@@ -652,7 +629,6 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         for (const QFileInfo& entry : entries)
             copyEntry(entry, staging + QLatin1Char('/') + entry.fileName(), c);
         outcome.damaged = c.damaged;
-        syncFolders(staging);
         done("copy made");
         // The day's earlier backup goes only now that the new one is whole.
         hadOld = exists(dated);
@@ -663,7 +639,6 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         }
         if (!renamePath(staging, dated))
             failFile(QStringLiteral("Cannot complete"), dated, errno);
-        syncPath(rootPath);
         done("backup in place");
         if (hadOld) {
             removeTree(old);
@@ -775,7 +750,6 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
         if (incoming.take(staging, RestoreWork) != FolderLock::Result::Taken)
             failFile(QStringLiteral("Cannot write"), staging + QLatin1Char('/') + FolderLock::fileName(),
                 incoming.failure() ? incoming.failure() : EAGAIN);
-        syncFolders(staging);
         done("copy made");
 
         if (!renamePath(data, old))
@@ -784,7 +758,6 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
         if (!renamePath(staging, data))
             failFile(QStringLiteral("Cannot replace"), data, errno);
         incoming.movedTo(data);
-        syncPath(QFileInfo(data).absolutePath());
         done("restored folder in place");
         // Backups kept inside the data folder move across untouched.
         if (!keepName.isEmpty() && exists(old + QLatin1Char('/') + keepName)) {

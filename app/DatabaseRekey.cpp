@@ -1,4 +1,5 @@
 #include "app/DatabaseRekey.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include "app/FolderLock.h"
 #include "app/Startup.h"
@@ -72,6 +73,7 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
         const int application = c.scalar(QStringLiteral("PRAGMA main.application_id")).toInt();
         counts = rowCounts(c, QStringLiteral("main"));
         c.execute(QStringLiteral("ATTACH DATABASE ? AS rekeyed KEY ?"), { copy, newKey });
+        c.execute(QStringLiteral("PRAGMA rekeyed.synchronous = EXTRA"));
         c.scalar(QStringLiteral("SELECT sqlcipher_export('rekeyed')"));
         // Both are integers read above.
         c.execute(QStringLiteral("PRAGMA rekeyed.user_version = %1").arg(version));
@@ -89,24 +91,11 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
     check.close();
 }
 
-// Syncs a file (or a folder, so that a rename in it is kept) to disk.
-bool syncPath(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool syncFolderOf(const QString& path) { return syncPath(QFileInfo(path).absolutePath()); }
+using vb::syncFolderOf;
+using vb::syncPath;
 
 // Atomic replacement: to is either its old self or from, never missing.
-bool replaceBy(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+bool replaceBy(const QString& from, const QString& to) { return vb::publish(from, to); }
 
 bool exists(const QString& path) { return QFileInfo::exists(path); }
 

@@ -1,4 +1,5 @@
 #include "app/FirstStart.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include "app/CompanyIndex.h"
 #include "app/Startup.h"
@@ -145,6 +146,7 @@ void install(const QString& dataFolder, const QString& key)
             throw std::runtime_error(QStringLiteral("The data folder %1 cannot be made.").arg(folder).toStdString());
         // A folder made here serves this machine only until its owner shares it.
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        vb::syncFolderOf(folder);
     }
     if (!qEnvironmentVariableIsSet(InstallationSettings::DatabasePasswordVariable)
         && !InstallationSettings::setDatabasePassword(key))
@@ -154,7 +156,9 @@ void install(const QString& dataFolder, const QString& key)
     RecreateTemplateDatabase(folder, password);
     CompanyIndex(folder).ensureExists();
     const QString local = Startup::localDatabasePath();
-    QDir().mkpath(InstallationSettings::programFolder());
+    if (!QFileInfo(InstallationSettings::programFolder()).isDir()
+        && QDir().mkpath(InstallationSettings::programFolder()))
+        vb::syncFolderOf(InstallationSettings::programFolder());
     // LData.mdb last: its row Path marks the installation as made.
     const QString temporary = local + QStringLiteral(".new");
     QFile::remove(temporary);
@@ -164,7 +168,7 @@ void install(const QString& dataFolder, const QString& key)
         connection.open(temporary, password);
         connection.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('Path', ?)"), { folder });
         connection.close();
-        if (!QFile::rename(temporary, local))
+        if (!vb::publish(temporary, local))
             throw std::runtime_error("The local settings database cannot be written.");
     } catch (...) {
         QFile::remove(temporary);

@@ -1,4 +1,5 @@
 #include "app/YearEnd.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include "accounts/clsAccounts.h"
 #include "app/FolderLock.h"
@@ -253,19 +254,7 @@ const QStringList& EmptiedTables()
 
 namespace {
 
-    bool renamed(const QString& from, const QString& to)
-    {
-        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-    }
-
-    void syncFolder(const QString& folder)
-    {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
+    bool renamed(const QString& from, const QString& to) { return vb::publish(from, to); }
 
     // The first day of the current year of an archive's Data.mdb; invalid when it has none or
     // cannot be read.
@@ -294,6 +283,13 @@ namespace {
 
     QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
 
+    // A folder of its own (no link) with nothing in it, hidden entries included.
+    bool holdsNothing(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.isDir() && !info.isSymLink()
+            && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 }
 
 QString ClosingFolderName(const QString& archiveName, qint64 stamp)
@@ -340,35 +336,6 @@ QStringList SettleInterruptedClosings(
 {
     QStringList said;
     const QDir dir(companyFolder);
-    // Removed when nothing of the company is in it, else kept under a hidden name, said where.
-    const auto settled = [&](const QString& path, const QString& year) {
-        if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("Data.mdb")))) {
-            if (QDir(path).removeRecursively()) {
-                said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the "
-                                       "company is still in that year, and the folder %2 it had begun has been removed. "
-                                       "The year can be closed again.")
-                            .arg(year, shownName(path));
-                return;
-            }
-        } else {
-            qint64 stamp = QDateTime::currentMSecsSinceEpoch();
-            while (QFileInfo::exists(dir.filePath(QStringLiteral(".%1.unfinished-%2").arg(year).arg(stamp))))
-                ++stamp;
-            const QString aside = dir.filePath(QStringLiteral(".%1.unfinished-%2").arg(year).arg(stamp));
-            if (renamed(path, aside)) {
-                syncFolder(companyFolder);
-                said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the "
-                                       "company is still in that year, so the archive %2 it had begun holds no closed "
-                                       "year. It has been set aside as %3 (remove it once it is no longer needed). The "
-                                       "year can be closed again.")
-                            .arg(year, shownName(path), shownName(aside));
-                return;
-            }
-        }
-        said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done; the folder %2 "
-                               "it had begun cannot be moved out of the way: remove it by hand.")
-                    .arg(year, shownName(path));
-    };
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
              QDir::Name)) {
         const QRegularExpressionMatch m = closingPattern().match(entry.fileName());
@@ -395,7 +362,6 @@ QStringList SettleInterruptedClosings(
         } else if (readable && start.isValid() && start < currentStart && !QFileInfo::exists(named)) {
             // The closing committed and was cut short before its archive took its name.
             if (renamed(path, named)) {
-                syncFolder(companyFolder);
                 said << QStringLiteral("The closing of the financial year %1 was interrupted after it was done; its "
                                        "archive has now been put in place as %2.")
                             .arg(year, shownName(named));
@@ -404,17 +370,29 @@ QStringList SettleInterruptedClosings(
                                        "archive %2 cannot be named %3: rename it by hand.")
                             .arg(year, shownName(path), shownName(named));
             }
+        } else if (readable && start.isValid() && start < currentStart) {
+            said << QStringLiteral("The closing of the financial year %1 was interrupted after it was done; its "
+                                   "archive %2 cannot be named %3, which is taken. Move %3 elsewhere and open the "
+                                   "company again.")
+                        .arg(year, shownName(path), shownName(named));
         } else {
             said << QStringLiteral("An archive %1 left by an interrupted year-end closing cannot be read; it is left as "
                                    "it is.")
                         .arg(shownName(path));
         }
     }
-    // A folder of the year the company is still in: a closing of an earlier build cut short
-    // before its commit (or a company set back to that year since).
-    const QString current = dir.filePath(ArchiveFolderName(currentStart, currentEnd));
-    if (IsUnfinishedArchive(current, key, currentStart))
-        settled(current, ArchiveFolderName(currentStart, currentEnd));
+    // A folder of the year the company is still in, under that year's own name: an empty one is
+    // what a closing of an earlier build cut short left, and goes. Anything in one is somebody's
+    // (a copy, a note): it stays as it is, and the closing asks for it to be moved.
+    const QString year = ArchiveFolderName(currentStart, currentEnd);
+    const QString current = dir.filePath(year);
+    if (holdsNothing(current) && QDir().rmdir(current)) {
+        vb::syncFolderOf(current);
+        said << QStringLiteral("The closing of the financial year %1 was interrupted before it was done: the company "
+                               "is still in that year, and the empty folder %2 it had begun has been removed. The "
+                               "year can be closed again.")
+                    .arg(year, shownName(current));
+    }
     return said;
 }
 
@@ -426,7 +404,8 @@ void SettleInterruptedClosingsAtOpening(
         return; // an archived year is open
     // Nothing to do at almost every opening: looked for first, without any lock.
     const QDir dir(company);
-    bool found = QFileInfo(dir.filePath(ArchiveFolderName(currentStart, currentEnd))).isDir();
+    // A folder under the year's own name waits for the next closing.
+    bool found = false;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         found = found || closingPattern().match(name).hasMatch();
     if (!found)
@@ -513,10 +492,8 @@ void CloseFinancialYear(const Closing& c)
     done("committed");
     // The year is closed: its archive takes its name. Should that fail, the next opening of the
     // company puts it in place (SettleInterruptedClosings).
-    if (renamed(building, c.archiveFolder)) {
-        syncFolder(place.absolutePath());
+    if (renamed(building, c.archiveFolder))
         done("archive in place");
-    }
 }
 
 }

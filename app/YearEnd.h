@@ -91,8 +91,9 @@ bool LockCompanyForClosing(
 bool IsUnfinishedArchive(const QString& archiveFolder, const QString& key, const QDate& currentStart);
 
 // Settles what closings cut short left in companyFolder, whose company is in the year from
-// currentStart to currentEnd: an archive begun before the commit (the hidden one, or one of that
-// year under its own name) is removed, a hidden one whose closing committed takes its name.
+// currentStart to currentEnd: a hidden archive begun before the commit is removed, a hidden one
+// whose closing committed takes its name, and an empty folder of the year still open goes. Any
+// other folder of that year's name is left as it is.
 // The caller holds the company folder exclusively. Returns what was done, a sentence each.
 QStringList SettleInterruptedClosings(
     const QString& companyFolder, const QString& key, const QDate& currentStart, const QDate& currentEnd);

@@ -107,6 +107,8 @@ void referenceRun(bench::Run& run, const QString& file, const QDate& day)
     sqlite3* h = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(h, 5000);
+    // The durability of the program's own connections.
+    sqlite3_exec(h, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     const QByteArray from = day.toString(Qt::ISODate).toUtf8();
     const QByteArray to = day.addDays(1).toString(Qt::ISODate).toUtf8();
     QList<QList<QByteArray>> rows;

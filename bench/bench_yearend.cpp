@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/QueryCatalog.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include <QDate>
 #include <QDir>
@@ -101,7 +102,8 @@ struct Bare {
         const QByteArray k = key.toUtf8();
         sqlite3_key(h, k.constData(), int(k.size()));
         sqlite3_busy_timeout(h, 5000);
-        sqlite3_exec(h, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        // The durability of the program's own connections.
+        sqlite3_exec(h, "PRAGMA foreign_keys = ON; PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
         db::registerJetFunctions(h);
         return h;
     }
@@ -135,6 +137,9 @@ struct Bare {
                 failure = QStringLiteral("backup failed");
                 return false;
             }
+            // The archive on the disk, by name too, before the commit, as the program has it.
+            vb::syncTree(archiveFolder);
+            vb::syncFolderOf(archiveFolder);
         }
         // The year and its days.
         exec(db,

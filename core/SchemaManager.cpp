@@ -1,4 +1,5 @@
 #include "core/SchemaManager.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -619,7 +620,7 @@ void SchemaManager::createDatabaseFile(const QString& path, const QString& passw
         QFile::remove(temporary);
         throw;
     }
-    if (!QFile::rename(temporary, path)) {
+    if (!vb::publish(temporary, path)) {
         QFile::remove(temporary);
         throw db::DbError(db::DbError::Other, 0, QStringLiteral("%1 cannot be written").arg(path));
     }

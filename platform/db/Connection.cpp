@@ -7,6 +7,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/SqliteSupport.h"
 #include "platform/db/Statement.h"
+#include "platform/runtime/DiskPublish.h"
 #include "platform/runtime/FilePermissions.h"
 
 #include <QFile>
@@ -214,7 +215,12 @@ static sqlite3* openHandle(const QString& path, const QString& password, bool cr
         if (rc != SQLITE_OK)
             failOpen(QStringLiteral("Cannot create database"));
     }
-    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr);
+    // A commit is made final by deleting its rollback journal (a data folder on a file server has
+    // no shared memory for a write-ahead log): the extra level syncs the folder after that
+    // deletion too, so that a power cut after the commit cannot bring the journal back and roll
+    // the commit back at the next opening.
+    rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA;",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         failOpen(QStringLiteral("Cannot set up database"));
     rc = registerJetFunctions(db);
@@ -244,6 +250,9 @@ void Connection::create(const QString& path, const QString& password, int mode)
     d->db = openHandle(path, password, true, mode);
     d->path = path;
     d->key = password.toUtf8();
+    // The new file's name on the disk, as its first page is.
+    if (path != QLatin1String(":memory:"))
+        vb::syncFolderOf(path);
 }
 
 namespace {
@@ -392,7 +401,7 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
         switch (copyFileAsItIs(d->db, part, progress, &fault, &code)) {
         case RawCopy::Done:
             endRead();
-            if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+            if (!vb::publish(part, path)) {
                 QFile::remove(part);
                 throw DbError(DbError::Other, SQLITE_CANTOPEN,
                     QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
@@ -454,7 +463,7 @@ void Connection::backupTo(const QString &path, const BackupProgress &progress)
     dest = nullptr;
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Cannot close backup"), rc);
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!vb::publish(part, path)) {
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete backup: %1").arg(nativePath(path)));
@@ -477,6 +486,7 @@ void Connection::exportTo(const QString &path, const QString &key)
         execute(QStringLiteral("PRAGMA foreign_keys = OFF")); // tables are copied in catalogue order
         execute(QStringLiteral("ATTACH DATABASE ? AS exported KEY ?"), { part, key });
         try {
+            execute(QStringLiteral("PRAGMA exported.synchronous = EXTRA"));
             scalar(QStringLiteral("SELECT sqlcipher_export('exported')"));
             // Both are integers read above.
             execute(QStringLiteral("PRAGMA exported.user_version = %1").arg(version));
@@ -492,7 +502,7 @@ void Connection::exportTo(const QString &path, const QString &key)
         QFile::remove(part);
         throw;
     }
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!vb::publish(part, path)) {
         QFile::remove(part);
         throw DbError(
             DbError::Other, SQLITE_CANTOPEN, QStringLiteral("Cannot complete copy: %1").arg(nativePath(path)));

@@ -1,4 +1,5 @@
 #include "platform/runtime/FilePermissions.h"
+#include "platform/runtime/DiskPublish.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +118,9 @@ bool makeDataFolder(const QString& path)
         ok = ::fchmod(fd, mode | (st.st_mode & S_ISGID)) == 0;
     const int err = errno;
     ::close(fd);
+    // Its name on the disk: what is written into it next may be all a power cut leaves of it.
+    if (ok && !syncFolderOf(folder))
+        return false;
     errno = err;
     return ok;
 }

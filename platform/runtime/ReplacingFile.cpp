@@ -1,4 +1,5 @@
 #include "platform/runtime/ReplacingFile.h"
+#include "platform/runtime/DiskPublish.h"
 #include "platform/runtime/FilePermissions.h"
 
 #include <QFile>
@@ -16,17 +17,6 @@ namespace vb {
 namespace {
 
     mode_t ruleOf(const QString& path) { return modeOf(dataFilePermissions(QFileInfo(path).absolutePath())); }
-
-    // A rename is kept only once its folder is on the disk too.
-    void syncFolder(const QString& path)
-    {
-        const int fd
-            = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        ::fsync(fd);
-        ::close(fd);
-    }
 
 } // namespace
 
@@ -105,7 +95,8 @@ bool ReplacingFile::commit()
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0)
         return fail(errno);
     m_temporary.clear();
-    syncFolder(m_path);
+    // The rename is kept only once its folder is on the disk too.
+    syncFolderOf(m_path);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/runtime/VbFiles.h"
+#include "platform/runtime/DiskPublish.h"
 #include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/ReplacingFile.h"
 #include "platform/runtime/vb.h"
@@ -186,7 +187,7 @@ void renameFile(const QString& from, const QString& to)
         throw Error(58);
     if (!QFileInfo(parentOf(target)).isDir())
         throw Error(76);
-    if (!QDir().rename(source, target))
+    if (!publish(source, target))
         throw Error(75);
 }
 

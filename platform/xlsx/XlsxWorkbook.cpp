@@ -1,4 +1,5 @@
 #include "platform/xlsx/XlsxWorkbook.h"
+#include "platform/runtime/DiskPublish.h"
 #include "platform/runtime/FilePermissions.h"
 
 #include <QDir>
@@ -165,8 +166,8 @@ bool XlsxWorkbook::close()
         m_error = QString::fromUtf8(lxw_strerror(result));
         return false;
     }
-    // rename() puts the new file in place of an old one in one step.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    // One rename puts the new file in place of an old one, the file and its name on the disk.
+    if (!vb::publish(part, m_path)) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(part);
         return false;

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -243,6 +244,21 @@ class tst_YearEnd : public QObject {
         }
         QCoreApplication::processEvents();
         return listed;
+    }
+
+    // Every file and folder under folder with its bytes (a database by its file's bytes too).
+    static QMap<QString, QByteArray> filesUnder(const QString& folder)
+    {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            out.insert(QDir(folder).relativeFilePath(path),
+                QFileInfo(path).isDir() ? QByteArray("folder") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
+        }
+        return out;
     }
 
     // The hidden entries of the company folder but its lock.
@@ -975,57 +991,73 @@ private slots:
         QCOMPARE(archived.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), vouchers);
     }
 
-    // What a closing of an earlier build left when it was cut short before its commit: the
-    // archive folder under the name of the year still open, with or without its copy. It is no
-    // previous year; the next closing removes it (nothing of the company in it) or sets it aside
-    // (its copy kept under a hidden name), says so, and closes the year.
-    void leftoverOfAnEarlierClosingIsSettledByTheNext_data()
+    // A folder under the name of the year still open. An empty one is what a closing of an
+    // earlier build cut short left: the next closing removes it, says so, and closes the year.
+    // One holding anything (a copy of the company, a clerk's own note) is somebody's: neither an
+    // opening nor the closing takes anything out of it; the closing refuses in the words it has
+    // for a folder of that name, and the folder stays as it was. It is no previous year either.
+    void folderOfTheYearStillOpenAtTheNextClosing_data()
     {
-        QTest::addColumn<bool>("withCopy");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("without its copy")
-            << false
-            << QStringLiteral("The closing of the financial year 2023-2024 was interrupted before it was done: the "
-                              "company is still in that year, and the folder %1 it had begun has been removed. The "
-                              "year can be closed again.");
-        QTest::newRow("with its copy")
-            << true
-            << QStringLiteral("The closing of the financial year 2023-2024 was interrupted before it was done: the "
-                              "company is still in that year, so the archive %1 it had begun holds no closed year. It "
-                              "has been set aside as %2 (remove it once it is no longer needed). The year can be "
-                              "closed again.");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("a copy of the company") << QStringLiteral("Data.mdb");
+        QTest::newRow("a clerk's note") << QStringLiteral("notes.txt");
+        QTest::newRow("a clerk's hidden folder") << QStringLiteral(".kept/list.txt");
     }
-    void leftoverOfAnEarlierClosingIsSettledByTheNext()
+    void folderOfTheYearStillOpenAtTheNextClosing()
     {
-        QFETCH(bool, withCopy);
-        QFETCH(QString, said);
+        QFETCH(QString, holds);
         seedClosedYear();
         const int vouchers = count(QStringLiteral("Ac_VoucherMaster"));
         const QString left = env->companyFolder + QStringLiteral("2023-2024");
         QVERIFY(QDir().mkdir(left));
-        if (withCopy) {
+        if (holds == QLatin1String("Data.mdb")) {
             db::Connection source;
             source.open(file(), kKey);
             source.backupTo(left + QStringLiteral("/Data.mdb"));
+        } else if (!holds.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(left + QLatin1Char('/') + holds).absolutePath()));
+            QFile note(left + QLatin1Char('/') + holds);
+            QVERIFY(note.open(QIODevice::WriteOnly));
+            note.write("kiln 2 repairs: call Mistri on Monday\n");
         }
+        const QMap<QString, QByteArray> before = filesUnder(left);
         QCOMPARE(previousYearsListed(), QStringList());
+
+        // The next opening leaves it.
+        ui::TestScript opening;
+        QVERIFY(w->OpenNeccessaryAccounts());
+        QCOMPARE(opening.shownTexts(), QStringList());
+        QCOMPARE(filesUnder(left), before);
 
         ui::TestScript script;
         script.answer(vbYes).answer(vbOK).answer(vbYes);
-        QVERIFY(runClosing());
-        QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
-        QStringList aside = hiddenInCompany();
-        QCOMPARE(aside.size(), withCopy ? 1 : 0);
-        const QString expected = withCopy
-            ? said.arg(QDir::toNativeSeparators(left), QDir::toNativeSeparators(env->companyFolder + aside.value(0)))
-            : said.arg(QDir::toNativeSeparators(left));
-        QCOMPARE(script.shownTexts().at(1), expected);
-        QCOMPARE(script.shown().at(1).title, QStringLiteral("Information!"));
-        QCOMPARE(yearFolders(), QStringList { QStringLiteral("2023-2024") });
-        QCOMPARE(previousYearsListed(), QStringList { QStringLiteral("2023-2024") });
-        db::Connection archived;
-        archived.open(left + QStringLiteral("/Data.mdb"), kKey);
-        QCOMPARE(archived.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), vouchers);
+        if (holds.isEmpty()) {
+            QVERIFY(runClosing());
+            QCOMPARE(script.shownTexts().at(1),
+                QStringLiteral("The closing of the financial year 2023-2024 was interrupted before it was done: the "
+                               "company is still in that year, and the empty folder %1 it had begun has been removed. "
+                               "The year can be closed again.")
+                    .arg(QDir::toNativeSeparators(left)));
+            QCOMPARE(script.shown().at(1).title, QStringLiteral("Information!"));
+            QCOMPARE(script.shownTexts().last(), QStringLiteral("Current Financial year has successfuly been closed."));
+            QCOMPARE(previousYearsListed(), QStringList { QStringLiteral("2023-2024") });
+            db::Connection archived;
+            archived.open(left + QStringLiteral("/Data.mdb"), kKey);
+            QCOMPARE(archived.scalar(QStringLiteral("SELECT count(*) FROM Ac_VoucherMaster")).toInt(), vouchers);
+            return;
+        }
+        QVERIFY(!runClosing());
+        QCOMPARE(script.shownTexts(),
+            QStringList({ QStringLiteral("This action will close current financial year. Do you want to continue?"),
+                QStringLiteral("Folder 2023-2024 already exists. Delete or move this folder mannualy before closing "
+                               "current session.") }));
+        QCOMPARE(filesUnder(left), before);
+        QCOMPARE(hiddenInCompany(), QStringList());
+        QCOMPARE(count(QStringLiteral("Ac_VoucherMaster")), vouchers);
+        QCOMPARE(
+            StoredDate(env->scalar(QStringLiteral("SELECT datStartDate FROM Ac_FinancialYear"))), QDate(2023, 4, 1));
+        QCOMPARE(previousYearsListed(), QStringList());
     }
 };
 

@@ -3,12 +3,17 @@
 // saving through the real forms when told, one line on its standard input a time:
 //     unit <name>          the unit typed into Create Units and saved with its button
 //     receipt <amount>     a cash receipt from the party "RT" typed into Receipts and saved
+//     bill <quantity>      a sale bill to the party "RT" of the item "BA" typed by keys and saved
+//     voucher <amount>     a general voucher of the type Receipts from the party "RT" typed by keys
+//                          and saved
 //     quit
 //     clerk_child <user> <company number>
 // It prints "ready <pid>" once the main window is up, every message box as "box: <title>|<text>",
 // a wait for another user's lock as "waiting: <text>", and "done <command>" after each command
 // ("ended" when the start or the login refused to go on). Line breaks of a text are printed as
-// "\n". No box is left for a clerk: each is answered with its default button.
+// "\n". No box is left for a clerk: each is answered with its default button. Under the disk
+// stand-in (tests/durability) each save that showed no box is marked in its record as
+// "saved <command>" the moment the form has done with it.
 
 #include "accounts/mdlMovements.h"
 #include "app/AreaWindows.h"
@@ -35,6 +40,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +62,41 @@ QWidget* run(const QString& command)
 }
 
 QWidget* control(QWidget* form, const char* name) { return form->findChild<QWidget*>(QLatin1String(name)); }
+
+// A key where the focus is, and what it started run out.
+void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyClick(w, k, modifiers);
+    testsupport::settle();
+}
+
+void type(const QString& text)
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyClicks(w, text);
+    testsupport::settle();
+}
+
+// The named control holding the focus (the box inside a list or text box stands for it).
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    while (w
+        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
+            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+// The disk stand-in's mark, when the program runs under it.
+void mark(const QString& text)
+{
+    using Mark = void (*)(const char*);
+    static const auto marked = reinterpret_cast<Mark>(dlsym(RTLD_DEFAULT, "tejora_standin_mark"));
+    if (marked)
+        marked(text.toUtf8().constData());
+}
 
 void press(QWidget* form, const char* button)
 {
@@ -119,6 +160,65 @@ void saveReceipt(const QString& amount)
         press(form, "cmdReturn");
 }
 
+// The party by its nick name, one line of the item by keys, saved with Alt+S.
+void saveBill(const QString& quantity)
+{
+    QPointer<QWidget> form = run(QStringLiteral("mnuSaleVoucher"));
+    if (!form) {
+        say(QStringLiteral("box: |Sale did not open"));
+        return;
+    }
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    if (focusName() != QLatin1String("strLedgerName")) {
+        say(QStringLiteral("box: |not at the party but at ") + focusName());
+        return;
+    }
+    type(QStringLiteral("RT"));
+    for (int i = 0; i < 16 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
+        key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    type(QStringLiteral("BA"));
+    key(Qt::Key_Return);
+    type(quantity);
+    for (int i = 0; i < 5 && focusName() != QLatin1String("fGrid_DSFOE"); ++i)
+        key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_S, Qt::AltModifier);
+    QString held;
+    if (!testsupport::waitForClicks(&held))
+        say(QStringLiteral("box: |still held down: ") + held);
+    if (form)
+        ui::FormRegistry::unload(form);
+    testsupport::settle();
+}
+
+// Receipts from the party, Enter from box to box and from line to line, saved with its button.
+void saveVoucher(const QString& amount)
+{
+    QPointer<QWidget> form = run(QStringLiteral("mnuVoucher"));
+    if (!form) {
+        say(QStringLiteral("box: |Voucher did not open"));
+        return;
+    }
+    if (QWidget* type = control(form, "strVoucherTypeID"))
+        type->setFocus(Qt::OtherFocusReason);
+    testsupport::settle();
+    type(QStringLiteral("Receipts"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    type(QStringLiteral("Ram Traders"));
+    key(Qt::Key_Return);
+    type(amount);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Return);
+    press(form, "cmdSave");
+    if (form)
+        ui::FormRegistry::unload(form);
+    testsupport::settle();
+}
 }
 
 int main(int argc, char** argv)
@@ -183,11 +283,16 @@ int main(int argc, char** argv)
             pending.remove(0, at + 1);
             const QString word = line.section(QLatin1Char(' '), 0, 0);
             const QString rest = line.section(QLatin1Char(' '), 1);
+            const int boxes = int(script.shown().size());
             try {
                 if (word == QLatin1String("unit"))
                     saveUnit(rest);
                 else if (word == QLatin1String("receipt"))
                     saveReceipt(rest);
+                else if (word == QLatin1String("bill"))
+                    saveBill(rest);
+                else if (word == QLatin1String("voucher"))
+                    saveVoucher(rest);
                 else if (word == QLatin1String("quit")) {
                     QCoreApplication::exit(0);
                     return;
@@ -197,6 +302,8 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(0);
                 return;
             }
+            if (script.shown().size() == boxes && word != QLatin1String("quit"))
+                mark(QStringLiteral("saved ") + line);
             say(QStringLiteral("done ") + line);
         }
         input.setEnabled(true);

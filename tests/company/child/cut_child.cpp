@@ -8,15 +8,23 @@
 //     cut_child backup <data folder> <backup root> <skipped name> <d-m-yyyy> <key> <step>
 //     cut_child restore <data folder> <backup folder> <kept name> <key> <backup key> <step>
 //     cut_child close <company folder> <key> <step>        (the year-end closing, into the next year)
+//     cut_child files <data folder> <step>     (the files of fixed names: a company added to the
+//                                               index with its folder and database, a setting of
+//                                               tejora.ini, the backup folder kept, a text page)
 // The step is its number (1-based; 0 = run to the end) or its name. Prints each step as it is
-// done, and "paused" when it waits.
+// done, and "paused" when it waits. Under the disk stand-in (tests/durability) each step is marked
+// in its record too.
 
 #include "app/BackupRestore.h"
+#include "app/CompanyIndex.h"
 #include "app/DatabaseRekey.h"
 #include "app/FolderLock.h"
 #include "app/YearEnd.h"
+#include "core/InstallationSettings.h"
 #include "core/clsADO.h"
 #include "platform/db/Connection.h"
+#include "platform/runtime/AnsiTextFile.h"
+#include "platform/runtime/VbFiles.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -25,6 +33,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -34,7 +43,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString operation = args.value(1);
-    const int stepArg = operation == QLatin1String("key") ? 5 : operation == QLatin1String("close") ? 4 : 7;
+    const int stepArg = operation == QLatin1String("key") ? 5
+        : operation == QLatin1String("close")             ? 4
+        : operation == QLatin1String("files")             ? 3
+                                                          : 7;
     if (args.size() <= stepArg)
         return 2;
     bool numbered = false;
@@ -43,8 +55,12 @@ int main(int argc, char** argv)
     const bool pause = args.value(stepArg + 1) == QLatin1String("pause");
     int done = 0;
     QTextStream out(stdout);
+    using Mark = void (*)(const char*);
+    const auto mark = reinterpret_cast<Mark>(dlsym(RTLD_DEFAULT, "tejora_standin_mark"));
     const auto step = [&](const QString& name) {
         out << name << Qt::endl;
+        if (mark)
+            mark(name.toUtf8().constData());
         if (++done != stopAt && name != stopName)
             return;
         if (!pause)
@@ -94,6 +110,29 @@ int main(int argc, char** argv)
                 return 1;
             }
             yearend::CloseFinancialYear(closing);
+        } else if (operation == QLatin1String("files")) {
+            const QString data = QDir::cleanPath(args.at(2)) + QLatin1Char('/');
+            CompanyRecord record;
+            record.numCompNo = 5000;
+            record.strCompName = QStringLiteral("Nayi Bricks");
+            const CompanyIndex index(data);
+            index.append(record);
+            step(QStringLiteral("company indexed"));
+            vb::makeFolder(index.companyFolder(record.numCompNo));
+            vb::copyFile(data + QStringLiteral("Data.mdb"),
+                index.companyFolder(record.numCompNo) + QStringLiteral("Data.mdb"), false);
+            step(QStringLiteral("company made"));
+            if (!InstallationSettings::setValue(QStringLiteral("LastUser"), QStringLiteral("Clerk")))
+                throw std::runtime_error("tejora.ini cannot be written");
+            step(QStringLiteral("setting written"));
+            const QString home = InstallationSettings::programFolder() + QLatin1Char('/');
+            backup::SaveDefaultBackupFolder(home + QStringLiteral("DefBackPath.001"), data + QStringLiteral("Backup"));
+            step(QStringLiteral("backup folder kept"));
+            vb::AnsiTextFile page;
+            page.create(home + QStringLiteral("LGR.TXT"));
+            page.writeLine(QStringLiteral("Ledger of Ram Traders"));
+            page.close();
+            step(QStringLiteral("text page written"));
         } else
             return 2;
     } catch (const backup::Failure& e) {
