@@ -642,13 +642,12 @@ private slots:
                     continue;
                 ++covered;
                 if (frame) {
-                    QWidget* top = w.mdiArea->viewport()->childAt(
-                        w.mdiArea->viewport()->mapFromGlobal(part.center()));
+                    QWidget* top = w.mdiArea->viewport()->childAt(w.mdiArea->viewport()->mapFromGlobal(part.center()));
                     while (top && top->parentWidget() != w.mdiArea->viewport())
                         top = top->parentWidget();
                     if (top != frame)
-                        faults << QStringLiteral("%1: %2 not covered by the window over it")
-                                      .arg(command, t->objectName());
+                        faults
+                            << QStringLiteral("%1: %2 not covered by the window over it").arg(command, t->objectName());
                 }
             }
             if (covered == 0)

@@ -120,9 +120,8 @@ private slots:
     void initTestCase()
     {
         RegisterAreaWindows();
-        QVERIFY(testsupport::openMainWindowOverFreshCompany(dir, main, QDate(2026, 4, 1), [] {
-            datWorkingDate = QDate(2026, 6, 10);
-        }));
+        QVERIFY(testsupport::openMainWindowOverFreshCompany(
+            dir, main, QDate(2026, 4, 1), [] { datWorkingDate = QDate(2026, 6, 10); }));
     }
     void cleanup() { testsupport::closeOpenedWindows(main); }
     void cleanupTestCase() { testsupport::closeMainWindowAndCompany(main, dir, true); }
@@ -163,8 +162,8 @@ private slots:
             (QStringList { "0: strLedgerName", "1: strNickName, strVillage", "2: strSecondaryGroupName",
                 "3: numOpeningBalance", "4: strDrCr", "6: strMiscInfo", "7: strAddress", "8: strCity, strState",
                 "A: strContactPerson", "B: strPhone", "C: cmdClear", "D: cmdDelete", "E: strContracterName",
-                "F: cmdFirst", "I: cmdFindKeyFieldOfMaster", "L: cmdLast", "M: cmdModify", "R: cmdReturn",
-                "S: cmdSave", "T: cmdFilter", "V: cmdPrevious", "W: chkAutoOpened", "X: cmdNext" }));
+                "F: cmdFirst", "I: cmdFindKeyFieldOfMaster", "L: cmdLast", "M: cmdModify", "R: cmdReturn", "S: cmdSave",
+                "T: cmdFilter", "V: cmdPrevious", "W: chkAutoOpened", "X: cmdNext" }));
         QCOMPARE(shared(keys), (QStringList { "1: strNickName, strVillage", "8: strCity, strState" }));
     }
 
@@ -181,9 +180,10 @@ private slots:
         QVERIFY(dialog);
         const auto close = qScopeGuard([dialog] { dialog->reject(); });
         QCOMPARE(dialog->objectName(), QStringLiteral("frmDatabaseKey"));
-        QCOMPARE(accessKeys(dialog),
-            (QStringList { "C: cmdCancel", "M: txtConfirmKey", "N: txtNewKey", "O: cmdOK" }));
-        // Alt+M from the first box reaches the second.
+        QCOMPARE(accessKeys(dialog), (QStringList { "C: cmdCancel", "M: txtConfirmKey", "N: txtNewKey", "O: cmdOK" }));
+        // Alt+M from the first box reaches the second, once the dialog has the keyboard.
+        QVERIFY(QTest::qWaitForWindowActive(dialog, testsupport::kWindowManagerMs));
+        QTRY_VERIFY(QApplication::focusWidget() && dialog->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
         settle();
         QCOMPARE(controlName(QApplication::focusWidget()), QStringLiteral("txtConfirmKey"));
@@ -201,7 +201,8 @@ private slots:
         QVERIFY(item && item->isEnabled());
         item->trigger();
         settle();
-        auto* form = qobject_cast<frmCreateSelectCompany*>(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany")));
+        auto* form
+            = qobject_cast<frmCreateSelectCompany*>(ui::FormRegistry::find(QStringLiteral("frmCreateSelectCompany")));
         QVERIFY(form && form->isVisible());
         const auto exitWindow = qScopeGuard([form] {
             if (form->frameCompDetail->isVisible())
@@ -216,9 +217,9 @@ private slots:
         const QStringList keys = accessKeys(form);
         // The captions' own keys, the buttons' Browse, OK and Cancel beside them.
         QCOMPARE(keys,
-            (QStringList { "1: strCompName", "2: strNickName", "3: strAddress, strPINCode, strState",
-                "4: strDistrict", "5: strDealsIn", "6: strPhoneOff", "7: strPhoneResi", "8: strFax", "9: strEmail",
-                "A: strLST", "B: strVAT", "C: cmdCompDetailCancel", "D: strCST", "E: strIncomeTaxNo, strWallPaperPath",
+            (QStringList { "1: strCompName", "2: strNickName", "3: strAddress, strPINCode, strState", "4: strDistrict",
+                "5: strDealsIn", "6: strPhoneOff", "7: strPhoneResi", "8: strFax", "9: strEmail", "A: strLST",
+                "B: strVAT", "C: cmdCompDetailCancel", "D: strCST", "E: strIncomeTaxNo, strWallPaperPath",
                 "O: cmdCompDeatailOK", "W: cmdBrowse" }));
         QCOMPARE(shared(keys),
             (QStringList { "3: strAddress, strPINCode, strState", "E: strIncomeTaxNo, strWallPaperPath" }));

@@ -48,8 +48,9 @@ db::Connection& cn() { return objADO->CmnConection(); }
 QString focusName()
 {
     QWidget* w = QApplication::focusWidget();
-    while (w && !qobject_cast<Pikro*>(w) && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("txt"))
-                   || w->objectName().startsWith(QLatin1String("qt_"))))
+    while (w && !qobject_cast<Pikro*>(w)
+        && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("txt"))
+            || w->objectName().startsWith(QLatin1String("qt_"))))
         w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("nothing");
 }
@@ -122,14 +123,15 @@ private slots:
         QTest::addColumn<int>("col0");
         QTest::addColumn<int>("col1");
         QTest::addColumn<int>("box"); // the box's widest
+        // clang-format off
         QTest::newRow("receipt vehicle") << "mnuReceipts" << "strVehicleNo" << false << 4000 << 3700 << 0 << 4000;
         QTest::newRow("payment vehicle") << "mnuPayments" << "strVehicleNo" << false << 4000 << 3700 << 0 << 4000;
         QTest::newRow("sale agent") << "mnuSaleVoucher" << "strAgentName" << true << 4000 << 3700 << 0 << -1;
         QTest::newRow("sale city") << "mnuSaleVoucher" << "strCity" << true << 4000 << 3650 << 0 << -1;
         QTest::newRow("sale village") << "mnuSaleVoucher" << "strVillage" << true << 4000 << 3650 << -1 << -1;
         QTest::newRow("sale item") << "mnuSaleVoucher" << "strItemName_DSFOE" << true << 4000 << 3650 << 0 << -1;
-        QTest::newRow("sale payment mode") << "mnuSaleVoucher" << "strPaymentMode" << false << 1200 << -1 << -1
-                                           << -1;
+        QTest::newRow("sale payment mode") << "mnuSaleVoucher" << "strPaymentMode" << false << 1200 << -1 << -1 << -1;
+        // clang-format on
     }
     void listsTakeTheirWidths()
     {

@@ -778,7 +778,8 @@ private slots:
         };
         QCOMPARE(run(QStringLiteral("mnuLocWiseRawStkLedger"), 6),
             (QStringList { "mnuLocWiseRawStkLedger=" + ten + "Location Wise Raw Stock Ledger",
-                "mnuRepSep1=" + ten + "-", "mnuRawStroageLocationWiseStkSmry=" + ten + "Raw Storage Location Wise Stock Summary",
+                "mnuRepSep1=" + ten + "-",
+                "mnuRawStroageLocationWiseStkSmry=" + ten + "Raw Storage Location Wise Stock Summary",
                 "mnRawStorageLocationWiseStkLedger=" + ten + "Raw Storage Location Wise Stock Ledger",
                 "mnuSepBar1=" + ten + "-", "mnuPatherWiseRawStockSmry=" + ten + "Pather Wise Raw Stock Summary" }));
         QCOMPARE(run(QStringLiteral("mnuSepBar2"), 2),
