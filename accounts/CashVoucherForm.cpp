@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/vb.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,10 +35,19 @@ Pikro* CashVoucherForm::addLedgerList(int captionIndex, const QString& caption, 
     return list;
 }
 
+namespace {
+
+// The vehicle list's drop-down (twips); its box is no wider, since a list is never narrower
+// than its box.
+constexpr int vehicleListWidth = 4000;
+
+}
+
 Pikro* CashVoucherForm::addVehicleList(int captionIndex, const QString& caption)
 {
     Pikro* list = newPikro(this, QStringLiteral("strVehicleNo"), QStringLiteral("Vehicle Number"));
     list->setToolTip(QStringLiteral("Vehicle Number"));
+    list->setMaximumWidth(vehicleListWidth / ui::twips::perPixel);
     addFieldRow(captionIndex, caption, list);
     return list;
 }
@@ -63,7 +73,7 @@ void CashVoucherForm::fillVehicles(Pikro* list)
 {
     FillLookupList(list,
         QStringLiteral("SELECT strNickName, strVehicleNo FROM Src_Vehicles ORDER BY strNickName COLLATE NOCASE"),
-        { .dataCol = 1, .clearMissing = false });
+        { .dataCol = 1, .clearMissing = false, .listWidth = vehicleListWidth });
     // A voucher need not name a vehicle: the box may be left empty.
     list->setAllowZeroLengthString(true);
 }

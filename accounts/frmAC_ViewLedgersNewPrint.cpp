@@ -248,15 +248,16 @@ void frmAC_ViewLedgersNew::PrintPreviewToDos(bool Preview, int Output)
         ui::MousePointer::Busy busy;
         for (int r = g.fixedRows(); r < g.rows(); ++r) {
             if (isSeparator(g, r)) {
+                // A separator's rule ends no page: the row after it is tested.
                 rpt.DrawLine(QStringLiteral("-"));
-            } else {
-                line(shortDate(g.textMatrix(r, cDate)), g.textMatrix(r, particulars),
-                    ShortVoucherType(g.textMatrix(r, cVchrType)), g.textMatrix(r, cDebit), g.textMatrix(r, cCredit),
-                    g.textMatrix(r, cBalance));
-                const QString naration = g.textMatrix(r, cNaration);
-                if (narrations && !naration.isEmpty())
-                    line({}, QLatin1Char('(') + naration + QLatin1Char(')'), {}, {}, {}, {});
+                continue;
             }
+            line(shortDate(g.textMatrix(r, cDate)), g.textMatrix(r, particulars),
+                ShortVoucherType(g.textMatrix(r, cVchrType)), g.textMatrix(r, cDebit), g.textMatrix(r, cCredit),
+                g.textMatrix(r, cBalance));
+            const QString naration = g.textMatrix(r, cNaration);
+            if (narrations && !naration.isEmpty())
+                line({}, QLatin1Char('(') + naration + QLatin1Char(')'), {}, {}, {}, {});
             if (pageFull(rpt)) {
                 rpt.DrawLine(QStringLiteral("-"));
                 rpt.WriteLine(QStringLiteral("Page ") + QString::number(page), false, 0);

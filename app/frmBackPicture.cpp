@@ -19,7 +19,6 @@
 #include "platform/ui/Screen.h"
 
 #include <QAction>
-#include <QChildEvent>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -614,109 +613,8 @@ void frmBackPicture::ImageButton_Click(QLabel* button)
     }
 }
 
-QList<QLabel*> frmBackPicture::buttons() const
-{
-    return PivMainIcon + QList<QLabel*> { ImgLogout1, ImgSwitch, ImgCngDate, ImgFinYr };
-}
-
-bool frmBackPicture::event(QEvent* e)
-{
-    // Placed in its frame of the work area (or moved to another): the windows there are watched.
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)
-        watchWorkArea();
-    return QWidget::event(e);
-}
-
-void frmBackPicture::watchWorkArea()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    QWidget* viewport = area ? area->viewport() : nullptr;
-    if (viewport == m_watchedArea)
-        return;
-    if (m_watchedArea)
-        m_watchedArea->removeEventFilter(this);
-    m_watchedArea = viewport;
-    if (viewport) {
-        viewport->installEventFilter(this);
-        for (QMdiSubWindow* sub : area->subWindowList())
-            if (sub != frame)
-                sub->installEventFilter(this);
-    }
-    showWholeButtonsOnly();
-}
-
-// A window coming, going, moved, sized, shown, hidden, minimised or restored changes what it covers.
-void frmBackPicture::showWholeButtonsSoon()
-{
-    if (m_wholeCheckPending)
-        return;
-    m_wholeCheckPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_wholeCheckPending = false;
-        showWholeButtonsOnly();
-    });
-}
-
-void frmBackPicture::showWholeButtonsOnly()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    QList<QRect> over;
-    if (area)
-        for (QMdiSubWindow* sub : area->subWindowList())
-            if (sub != frame && sub->isVisible())
-                over << sub->geometry();
-    for (QLabel* b : buttons()) {
-        bool covered = false;
-        if (area) {
-            const QRect at(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
-            covered = std::any_of(over.cbegin(), over.cend(), [&at](const QRect& r) { return r.intersects(at); });
-        }
-        if (covered == b->isHidden())
-            continue;
-        // A button hidden while pressed (its command opened the window over it) comes back released.
-        if (covered) {
-            if (PivMainIcon.contains(b))
-                b->setFrameStyle(QFrame::NoFrame);
-            else
-                b->setPixmap(m_imgList.at(int(buttons().indexOf(b) - PivMainIcon.size()) * 2));
-        }
-        b->setVisible(!covered);
-    }
-}
-
 bool frmBackPicture::eventFilter(QObject* watched, QEvent* e)
 {
-    if (m_watchedArea && watched == m_watchedArea) {
-        if (e->type() == QEvent::ChildAdded) {
-            QObject* child = static_cast<QChildEvent*>(e)->child();
-            if (child->isWidgetType() && child != parentWidget())
-                child->installEventFilter(this);
-            showWholeButtonsSoon();
-        } else if (e->type() == QEvent::ChildRemoved) {
-            showWholeButtonsSoon();
-        }
-        return false;
-    }
-    if (m_watchedArea && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == m_watchedArea) {
-        switch (e->type()) {
-        case QEvent::Show:
-            // At once, so that no button is drawn cut as the window comes up.
-            showWholeButtonsOnly();
-            showWholeButtonsSoon();
-            break;
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            showWholeButtonsSoon();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
     auto* l = qobject_cast<QLabel*>(watched);
     const int icon = l ? PivMainIcon.indexOf(l) : -1;
     if (icon >= 0) {
@@ -818,7 +716,6 @@ void frmBackPicture::Form_Resize()
             qRound(px(2330) * scale), qRound(px(2360) * scale));
     FrameIcons->move((w - PicLeft->width() - FrameRight->width() - FrameIcons->width()) / 2 + PicLeft->width(),
         (h - frameFooter->height() - FrameIcons->height()) / 2);
-    showWholeButtonsOnly();
 }
 
 bool frmBackPicture::QueryClose()

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QPixmap>
-#include <QPointer>
 #include <QTime>
 #include <QWidget>
 
@@ -81,7 +80,6 @@ public slots:
     void timerTime_Timer();
 
 protected:
-    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -102,12 +100,6 @@ private:
         quint32 colour;
     };
     void drawChart(QLabel* box, const QString& title, const QList<Slice>& segments);
-    // The buttons show whole or not at all: one that a window of the work area covers in part
-    // or whole is hidden until it is clear again. The work area's windows are watched for it.
-    void watchWorkArea();
-    void showWholeButtonsOnly();
-    void showWholeButtonsSoon();
-    QList<QLabel*> buttons() const;
 
     QList<QPixmap> m_imgList; // released and pressed looks of the image buttons (1-based pairs)
     bool m_cashBlinkOn = false;
@@ -118,7 +110,5 @@ private:
     // A chart's failure was shown and the chart has not been drawn since.
     bool m_coalFailureShown = false;
     bool m_finishedFailureShown = false;
-    QPointer<QWidget> m_watchedArea; // the work area's viewport, whose windows stand over the buttons
-    bool m_wholeCheckPending = false;
     qint64 dataVersion() const;
 };

@@ -47,16 +47,23 @@ frmDatabaseKey::frmDatabaseKey(QWidget* parent)
     txtConfirmKey = new QLineEdit(this);
     txtConfirmKey->setObjectName(QStringLiteral("txtConfirmKey"));
     txtConfirmKey->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
     layout->addWidget(lblInfo, 0, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("New key"), this), 1, 0);
+    // Each box and button its own access key.
+    auto* lblNewKey = new QLabel(QStringLiteral("&New key"), this);
+    lblNewKey->setObjectName(QStringLiteral("lblNewKey"));
+    lblNewKey->setBuddy(txtNewKey);
+    auto* lblConfirmKey = new QLabel(QStringLiteral("Once &more"), this);
+    lblConfirmKey->setObjectName(QStringLiteral("lblConfirmKey"));
+    lblConfirmKey->setBuddy(txtConfirmKey);
+    layout->addWidget(lblNewKey, 1, 0);
     layout->addWidget(txtNewKey, 1, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Once more"), this), 2, 0);
+    layout->addWidget(lblConfirmKey, 2, 0);
     layout->addWidget(txtConfirmKey, 2, 1, 1, 2);
     layout->addWidget(cmdOK, 3, 1);
     layout->addWidget(cmdCancel, 3, 2);

@@ -106,8 +106,6 @@ void frmManageCustomMenu::FillLists()
         children[QString::fromLatin1(r.parent)].append(&r);
     std::function<void(const QString&, int)> walk = [&](const QString& parent, int depth) {
         for (const mdiMain::MenuRow* r : children.value(parent)) {
-            if (r->kind == 'S')
-                continue;
             const QString name = QString::fromLatin1(r->name);
             const QString value = stored.value(name.toLower());
             const Kind kind = depth == 0 ? TopMenu : (r->kind == 'M' ? Heading : Command);
@@ -133,6 +131,9 @@ void frmManageCustomMenu::FillLists()
                 walk(QStringLiteral("<top>"), 0);
             }
     }
+    // No entry is current until the clerk picks one: the focus arriving does not make the first
+    // row current, so a right click before that renames nothing.
+    lstAvailableMenuItems->setCurrentIndex(QModelIndex());
     m_filling = false;
 }
 

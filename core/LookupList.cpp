@@ -31,14 +31,14 @@ int lookupListHeight() { return intPikroListHeight > 0 ? intPikroListHeight : de
 
 int lookupListFontSize() { return intPikroFontSize > 0 ? intPikroFontSize : defaultFontSize; }
 
-void DressLookupList(Pikro* list, int dataCol)
+void DressLookupList(Pikro* list, int dataCol, int listWidth)
 {
     if (list->rows() < 1)
         list->setRows(1);
     // Typing searches column 0 (a nick name) alone; completing an entry takes the data column.
     if (dataCol > 0 && dataCol < list->cols())
         list->setDataCol(dataCol);
-    const int width = int(ui::twips::fromPixels(list->width()));
+    const int width = listWidth > 0 ? listWidth : int(ui::twips::fromPixels(list->width()));
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);
     // The list may be wider than asked (its own least width): column 0 fills what it is.
@@ -57,7 +57,7 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
     const bool stored = list->showsStoredText();
     auto rst = objADO->MakeRecordSet(source, clsADO::CursorType::ForwardOnly);
     objADO->PopulateGrid(rst.get(), *list, false, true);
-    DressLookupList(list, options.dataCol);
+    DressLookupList(list, options.dataCol, options.listWidth);
 
     const bool limited = list->limitToList() && options.clearMissing;
     if (options.dataCol > 0) {

@@ -1,9 +1,9 @@
 #pragma once
 // The one filler of look-up lists (Pikro) for masters, vouchers and report filters: rows from a
 // table, SELECT or catalog query, the drop-down dressed with the company's list height and font
-// size (intPikroListHeight / intPikroFontSize; 2000 twips and 12 pt only when unset), column 0
-// shown as wide as the control, further columns hidden, and the entry chosen before the refill
-// kept the same way everywhere.
+// size (intPikroListHeight / intPikroFontSize; 2000 twips and 12 pt only when unset), the
+// drop-down as wide as the control (or as the window asks), column 0 300 twips narrower, further
+// columns hidden, and the entry chosen before the refill kept the same way everywhere.
 //
 //     FillLookupList(strLocationName, QStringLiteral("PathaiLocations"));
 //     FillLookupList(strPatherName, QStringLiteral("PathaiPathers"), { .dataCol = 1 });
@@ -23,14 +23,18 @@ struct LookupListOptions {
     bool clearStored = false;
     // Give the focus back to the list after a missing text was emptied.
     bool focusWhenCleared = true;
+    // The drop-down's width in twips where the window gives one (its box is no wider); 0: the
+    // control's own width.
+    int listWidth = 0;
 };
 
 // Drop-down height (twips) and font size the company's look-up lists use now.
 int lookupListHeight();
 int lookupListFontSize();
 
-// Dresses the drop-down of a list already filled (height, font, widths, data column).
-void DressLookupList(Pikro* list, int dataCol = 0);
+// Dresses the drop-down of a list already filled (height, font, widths, data column); listWidth
+// as in LookupListOptions.
+void DressLookupList(Pikro* list, int dataCol = 0, int listWidth = 0);
 
 // Fills list from source and dresses it; the text shown before stays chosen while a row still
 // carries it (in the data column when one is set).

@@ -629,6 +629,9 @@ void frmSaleVoucher::placeSummaryDialog()
         std::max(least.height(), std::min(wish.height(), height())));
     FitDialogOfLabelToFrame(lblDetail, frameDetail);
     centreDialog(frameDetail);
+    // Filled while the summary was hidden, the payment mode's list took the width its box had
+    // then (the control's default); shown, the box has its own and the list its 1200 twips.
+    strPaymentMode->setListWidth(1200);
 }
 
 void frmSaleVoucher::centreDialog(QWidget* frame)

@@ -155,6 +155,44 @@ private slots:
         QCOMPARE(pages().at(0).at(63).trimmed(), QStringLiteral("Page 1"));
     }
 
+    // The page test follows a row printed as a line, never a separator's rule: with 52 lines
+    // below the opening row the separator is the page's 62nd line and ends no page, so the
+    // Total row still stands on page 1 and is followed by the rule and "Page 1"; page 2 goes on
+    // with "Add Opening Balance".
+    void ledgerTextPageBreaksAfterALineOnly()
+    {
+        LedgerViewsEnv env;
+        NoCups noCups;
+        ui::TestScript script;
+        env.ledger(QStringLiteral("Mohan Traders"), 100, QStringLiteral("Dr"));
+        for (int i = 0; i < 52; ++i)
+            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Mohan Traders"),
+                QStringLiteral("Cash"), 10 + i, QStringLiteral("bricks %1").arg(i));
+        V* view = openView();
+        load(view, QStringLiteral("Mohan Traders"));
+        view->chkPrintNarations->setChecked(false);
+        view->PrintPreviewToDos(true, 0);
+        const QList<QStringList> p = pages();
+        QCOMPARE(p.size(), 3); // two pages and what follows the last eject
+        const QStringList& first = p.at(0);
+        const QString rule(77, QLatin1Char('-'));
+        // Lines 0 to 7 the page head, 8 the opening row, 9 to 60 the 52 lines, 61 the separator.
+        QCOMPARE(first.at(60).mid(2, 8), QStringLiteral("21/06/24"));
+        QCOMPARE(first.at(61).trimmed(), rule);
+        // The Total row: 10 + 11 + ... + 61 = 1846 on the debit side.
+        QCOMPARE(first.at(62).mid(41, 12), QStringLiteral("     1846.00"));
+        QCOMPARE(first.at(62).mid(54, 12), QStringLiteral("        0.00"));
+        QCOMPARE(first.at(63).trimmed(), rule);
+        QCOMPARE(first.at(64).trimmed(), QStringLiteral("Page 1"));
+        QCOMPARE(first.size(), 65 + 1);
+        const QStringList& second = p.at(1);
+        QVERIFY(second.at(0).contains(QLatin1String("Ledger of Mohan Traders")));
+        QCOMPARE(second.at(2).trimmed(), rule);
+        QCOMPARE(second.at(4).trimmed(), rule);
+        // Add Opening Balance: the opening 100 Dr on the debit side.
+        QCOMPARE(second.at(5).mid(41, 12), QStringLiteral("      100.00"));
+    }
+
     // The ledger page: Print prints, Preview shows. The cash book is shown first from either.
     void printPrints_data()
     {

@@ -45,7 +45,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegion>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -599,17 +598,19 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    void dashboardButtonsShowWhole_data()
+    void dashboardTilesStayUnderWindows_data()
     {
         QTest::addColumn<QSize>("screen");
         for (QSize s : screens())
             QTest::newRow(qPrintable(sizeName(s))) << s;
     }
 
-    // The dashboard's buttons, its twelve big ones and the four on its right, show whole or not at
-    // all: none is cut by the firing, unloading, sale or receipt form opened by its command over
-    // it, each alone and all four together; once they are closed every button shows again.
-    void dashboardButtonsShowWhole()
+    // The dashboard's tiles, its twelve icons and the four image buttons on its right, are drawn
+    // as designed whatever stands over them: a window opened by its command over the dashboard
+    // (Create Units, Define Finished Items, the Day Book's dialog, Backup and Restore, the
+    // firing, unloading, sale and receipt forms) covers the tiles beneath it as any window covers
+    // another, and hides none of them, each window alone and the forms all together.
+    void dashboardTilesStayUnderWindows()
     {
         QFETCH(QSize, screen);
         mdiMain w;
@@ -617,50 +618,85 @@ private slots:
         QVERIFY(showMain(w, screen));
         auto* dashboard = w.findChild<QMdiSubWindow*>(QStringLiteral("frmBackPictureFrame"));
         QVERIFY(dashboard && dashboard->isVisible());
-        QList<QLabel*> buttons;
+        QList<QLabel*> tiles;
         for (QLabel* l : dashboard->findChildren<QLabel*>())
             if (l->objectName().startsWith(QLatin1String("PivMainIcon("))
                 || l->objectName().startsWith(QLatin1String("Img")))
-                buttons << l;
-        QCOMPARE(buttons.size(), 16);
-        // Each button on show of which the windows in front leave a part in sight, not the whole.
-        const auto cut = [&] {
+                tiles << l;
+        QCOMPARE(tiles.size(), 16);
+        const auto screenRect = [](QWidget* x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+        // What a window in front leaves of the tiles: each still on show, those beneath it
+        // covered by it (the work area's topmost window at the tile's covered part is that window).
+        const auto look = [&](const QString& command, QWidget* front) {
             QStringList faults;
-            for (QLabel* b : std::as_const(buttons)) {
-                if (!b->isVisible())
+            QMdiSubWindow* frame = frameOf(front);
+            QWidget* over = frame ? static_cast<QWidget*>(frame) : front->window();
+            int covered = 0;
+            for (QLabel* t : std::as_const(tiles)) {
+                if (!t->isVisible()) {
+                    faults << QStringLiteral("%1: %2 hidden").arg(command, t->objectName());
                     continue;
-                const QRect at(b->mapTo(w.mdiArea->viewport(), QPoint(0, 0)), b->size());
-                QRegion inSight(at);
-                QStringList over;
-                for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
-                    if (sub != dashboard && sub->isVisible() && sub->geometry().intersects(at)) {
-                        inSight -= QRegion(sub->geometry());
-                        over << sub->windowTitle();
-                    }
-                if (!inSight.isEmpty() && inSight != QRegion(at))
-                    faults << QStringLiteral("%1 cut by %2").arg(b->objectName(), over.join(QStringLiteral(", ")));
+                }
+                const QRect part = screenRect(t).intersected(screenRect(over));
+                if (part.isEmpty())
+                    continue;
+                ++covered;
+                if (frame) {
+                    QWidget* top = w.mdiArea->viewport()->childAt(w.mdiArea->viewport()->mapFromGlobal(part.center()));
+                    while (top && top->parentWidget() != w.mdiArea->viewport())
+                        top = top->parentWidget();
+                    if (top != frame)
+                        faults
+                            << QStringLiteral("%1: %2 not covered by the window over it").arg(command, t->objectName());
+                }
             }
+            if (covered == 0)
+                faults << QStringLiteral("%1: its window stands over no tile").arg(command);
             return faults;
         };
-        const QStringList commands { "mnuJalaiVoucher", "mnuNikasi", "mnuSaleVoucher", "mnuReceipts" };
         QStringList faults;
-        for (const QString& command : commands) {
+        // A dialog is looked at while it waits, then cancelled; a form once its command has run.
+        const auto open = [&](const QString& command) {
+            bool looked = false;
+            QTimer modal;
+            modal.setInterval(20);
+            connect(&modal, &QTimer::timeout, this, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible())
+                    return;
+                if (!looked) {
+                    looked = true;
+                    faults << look(command, d);
+                }
+                d->reject();
+            });
+            modal.start();
             w.menuItem(command)->trigger();
             settle();
-            faults << cut();
+            modal.stop();
+            if (looked)
+                return;
+            QMdiSubWindow* sub = w.mdiArea->activeSubWindow();
+            if (!sub || sub == dashboard || !sub->widget())
+                faults << QStringLiteral("%1: no window came up").arg(command);
+            else
+                faults << look(command, sub->widget());
+        };
+        const QStringList windows { "mnuDefineUnits", "mnuDefineFinishedItems", "mnuDayBookGeneral",
+            "mnuBackupAndRestore" };
+        const QStringList forms { "mnuJalaiVoucher", "mnuNikasi", "mnuSaleVoucher", "mnuReceipts" };
+        for (const QString& command : windows + forms) {
+            open(command);
             unloadAll();
             settle();
         }
-        for (const QString& command : commands) {
-            w.menuItem(command)->trigger();
-            settle();
-            faults << cut();
-        }
+        for (const QString& command : forms)
+            open(command);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         unloadAll();
         settle();
-        for (QLabel* b : std::as_const(buttons))
-            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+        for (QLabel* t : std::as_const(tiles))
+            QVERIFY2(t->isVisible(), qPrintable(t->objectName()));
     }
 
     void dashboardStaysBehind_data()

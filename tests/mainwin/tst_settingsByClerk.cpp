@@ -730,6 +730,67 @@ private slots:
         GetOption(QString(), true);
     }
 
+    // The custom menu's manager as it opens: no entry is current, so a right click renames
+    // nothing; Down makes the first entry current and a right click then asks to rename it.
+    void customMenuOpensWithNoCurrentEntry()
+    {
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        QVERIFY(form);
+        QListWidget* list = form->lstAvailableMenuItems;
+        QCOMPARE(focusName(), QStringLiteral("lstAvailableMenuItems"));
+        QCOMPARE(list->currentRow(), -1);
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(0)).center());
+        settle();
+        QVERIFY(script.inputs().isEmpty());
+        key(Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        script.answerInput(QString());
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(2)).center());
+        settle();
+        QCOMPARE(script.inputs().size(), 1);
+        QCOMPARE(script.inputs().last().title, QStringLiteral("Rename Masters"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Masters"));
+    }
+
+    // The separators stand among the manager's entries where the main menu has them, each a
+    // command line of ten blanks and "-": under Reports after the Vehicle submenu, under Raw
+    // Bricks Stock after its second item and, hidden in the menu, after the raw-storage items.
+    void customMenuOffersTheSeparators()
+    {
+        logInAs({ { "chkAdmin" } });
+        ui::TestScript script;
+        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        QVERIFY(form);
+        QListWidget* list = form->lstAvailableMenuItems;
+        // Name and text of each entry from `first` on, `count` of them.
+        const auto run = [form](const QString& first, int count) {
+            QStringList rows;
+            for (int i = 0; i < form->lstNames->count(); ++i)
+                if (form->lstNames->item(i)->text() == first) {
+                    for (int k = i; k < i + count && k < form->lstNames->count(); ++k)
+                        rows << form->lstNames->item(k)->text() + QLatin1Char('=')
+                                + form->lstAvailableMenuItems->item(k)->text();
+                    break;
+                }
+            return rows;
+        };
+        QCOMPARE(run(QStringLiteral("mnuLocWiseRawStkLedger"), 6),
+            (QStringList { "mnuLocWiseRawStkLedger=" + ten + "Location Wise Raw Stock Ledger",
+                "mnuRepSep1=" + ten + "-",
+                "mnuRawStroageLocationWiseStkSmry=" + ten + "Raw Storage Location Wise Stock Summary",
+                "mnRawStorageLocationWiseStkLedger=" + ten + "Raw Storage Location Wise Stock Ledger",
+                "mnuSepBar1=" + ten + "-", "mnuPatherWiseRawStockSmry=" + ten + "Pather Wise Raw Stock Summary" }));
+        QCOMPARE(run(QStringLiteral("mnuSepBar2"), 2),
+            (QStringList { "mnuSepBar2=" + ten + "-", "mnuExportToExcel=" + ten + "Export to Excel" }));
+        int separators = 0;
+        for (int i = 0; i < form->lstNames->count(); ++i)
+            separators += list->item(i)->text() == ten + QLatin1Char('-');
+        QCOMPARE(separators, 3);
+        QCOMPARE(list->count(), form->lstNames->count());
+    }
+
     // The backup dialog from the Extras menu, by keys: Enter presses OK, which asks for a folder
     // first; Browse to the backup root takes the folder that holds it; the backup is made under
     // the root in the folder of the day, without a word, and the dialog stays; Esc closes it.
