@@ -99,7 +99,8 @@ QString shownHolder(const QByteArray& stored)
     const QString where = lines.at(1) == thisMachine()
         ? QStringLiteral("on this machine")
         : QStringLiteral("on the machine %1").arg(QString::fromUtf8(lines.at(1)));
-    return QStringLiteral("%1 %2 (process %3)").arg(QString::fromUtf8(lines.at(0)), where, QString::fromUtf8(lines.at(2)));
+    return QStringLiteral("%1 %2 (process %3)")
+        .arg(QString::fromUtf8(lines.at(0)), where, QString::fromUtf8(lines.at(2)));
 }
 
 bool ofThisProcess(const QByteArray& stored)
@@ -158,7 +159,9 @@ Seen seenFrom(int fd, bool ownProcessToo, bool marksToo = true)
 
 void pauseBriefly()
 {
-    const struct timespec pause { 0, 2'000'000 };
+    const struct timespec pause {
+        0, 2'000'000
+    };
     ::nanosleep(&pause, nullptr);
 }
 
@@ -452,10 +455,11 @@ FolderLock::Result FolderLock::takeWords(const QString& folder, const QByteArray
         case Found::Missing:
             if (const int error = placeFresh(path, rights, nullptr))
                 return fail(error,
-                    denied(error) ? QStringLiteral("The lock file %1 cannot be made (%2): let every user of Tejora "
-                                                   "write to the folder %3.")
-                                        .arg(file, errorText(error), place)
-                                  : QStringLiteral("The lock file %1 cannot be made (%2).").arg(file, errorText(error)));
+                    denied(error)
+                        ? QStringLiteral("The lock file %1 cannot be made (%2): let every user of Tejora "
+                                         "write to the folder %3.")
+                              .arg(file, errorText(error), place)
+                        : QStringLiteral("The lock file %1 cannot be made (%2).").arg(file, errorText(error)));
             continue;
         case Found::Folder:
             if (const int error = removeEmptyFolder(path)) {
@@ -471,10 +475,11 @@ FolderLock::Result FolderLock::takeWords(const QString& folder, const QByteArray
             continue;
         case Found::Unopenable:
             return fail(f.error,
-                denied(f.error) ? QStringLiteral("The lock file %1 cannot be opened (%2): let every user of Tejora "
-                                                 "read and write it, or remove it while no Tejora is open.")
-                                      .arg(file, errorText(f.error))
-                                : QStringLiteral("The lock file %1 cannot be opened (%2).").arg(file, errorText(f.error)));
+                denied(f.error)
+                    ? QStringLiteral("The lock file %1 cannot be opened (%2): let every user of Tejora "
+                                     "read and write it, or remove it while no Tejora is open.")
+                          .arg(file, errorText(f.error))
+                    : QStringLiteral("The lock file %1 cannot be opened (%2).").arg(file, errorText(f.error)));
         case Found::NoLockFile:
             if (f.fd < 0 || !byteHeld(f.fd, 0)) {
                 const int error = placeFresh(path, rights, &f);
@@ -555,8 +560,7 @@ FolderLock::Result FolderLock::takeWords(const QString& folder, const QByteArray
     }
     if (!m_holder.isEmpty())
         return Result::Busy;
-    return fail(EAGAIN,
-        QStringLiteral("The lock file %1 was changed each time it was opened: try again.").arg(file));
+    return fail(EAGAIN, QStringLiteral("The lock file %1 was changed each time it was opened: try again.").arg(file));
 }
 
 FolderLock::Result FolderLock::borrow(FolderLock& lender, const QByteArray& words)
@@ -616,10 +620,7 @@ void FolderLock::setWords(const QString& words)
         writeSlot(stored);
 }
 
-void FolderLock::forget()
-{
-    holds().removeAll(this);
-}
+void FolderLock::forget() { holds().removeAll(this); }
 
 void FolderLock::release()
 {
@@ -730,7 +731,9 @@ QString sessionWords()
     if (!strCurrentUser.trimmed().isEmpty())
         words += QStringLiteral(" for %1").arg(strCurrentUser.trimmed());
     if (CurrentCompany.numCompNo != 0)
-        words += QStringLiteral(" in company %1 (%2)").arg(CurrentCompany.numCompNo).arg(CurrentCompany.strCompName.trimmed());
+        words += QStringLiteral(" in company %1 (%2)")
+                     .arg(CurrentCompany.numCompNo)
+                     .arg(CurrentCompany.strCompName.trimmed());
     return words;
 }
 
@@ -758,6 +761,8 @@ namespace SessionLocks {
 
 bool holdDataFolder(const QString& folder, QString* refusal, QString* warning)
 {
+    if (warning)
+        warning->clear();
     Held& h = held();
     const QString wanted = cleanFolder(folder);
     if (h.data.held() && h.data.folder() == wanted && h.data.stillInPlace()) {
@@ -800,6 +805,8 @@ QString companyFolderOf(const QString& databaseFolder)
 
 bool holdOpenCompany(QString* refusal, QString* warning)
 {
+    if (warning)
+        warning->clear();
     if (!objADO.exists() || objADO->DBPath.isEmpty())
         return true;
     Held& h = held();

@@ -15,6 +15,7 @@
 #include "app/FolderLock.h"
 #include "app/Startup.h"
 #include "app/frmBackupAndRestore.h"
+#include "app/frmDatabaseKey.h"
 #include "app/mdiMain.h"
 #include "core/DatesTable.h"
 #include "core/InstallationSettings.h"
@@ -204,8 +205,8 @@ private:
 void giveToOther(const QString& path)
 {
     ::lchown(QFile::encodeName(path).constData(), Other, Other);
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         ::lchown(QFile::encodeName(it.next()).constData(), Other, Other);
 }
@@ -323,11 +324,35 @@ class tst_LockFiles : public QObject {
         return script.shownTexts().value(script.shownTexts().size() - 1);
     }
 
+    // The Database Key window opened by its command, a new key typed twice, OK pressed and its
+    // question answered Yes: what it said last.
+    QString changeKey(ui::TestScript& script)
+    {
+        if (CommandRegistry::instance().run(QStringLiteral("mnuDatabaseKey")) != CommandRegistry::Result::Ran)
+            return QStringLiteral("<no window>");
+        testsupport::settle();
+        frmDatabaseKey* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* k = qobject_cast<frmDatabaseKey*>(w); k && k->isVisible())
+                window = k;
+        if (!window)
+            return QStringLiteral("<no window>");
+        window->txtNewKey->setText(QStringLiteral("a new key 9876"));
+        window->txtConfirmKey->setText(QStringLiteral("a new key 9876"));
+        script.answer(vbYes);
+        QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+        testsupport::settle();
+        if (window->isVisible())
+            window->close();
+        testsupport::settle();
+        return script.shownTexts().value(script.shownTexts().size() - 1);
+    }
+
     QString backUp()
     {
         QDir().mkpath(top->path() + QStringLiteral("/Backups"));
-        return backup::BackupDataFolder(data, top->path() + QStringLiteral("/Backups/~Tejora~"),
-            QStringLiteral("~Tejora~"), Day, QString())
+        return backup::BackupDataFolder(
+            data, top->path() + QStringLiteral("/Backups/~Tejora~"), QStringLiteral("~Tejora~"), Day, QString())
             .folder;
     }
 
@@ -450,7 +475,7 @@ private slots:
 
     // A folder with files in it in the place of the lock file is left as it is: the start (for
     // the data folder) or the company's opening (for the company) says so, naming it and what
-    // to do, and goes on; a restore is refused naming it.
+    // to do, and goes on; a restore and a change of the key are refused naming it.
     void folderWithFilesInPlaceIsToldOf_data()
     {
         QTest::addColumn<bool>("ofCompany");
@@ -489,8 +514,13 @@ private slots:
         QCOMPARE(bytesOf(lock + QStringLiteral("/kept.txt")), QByteArray("kept"));
         if (ofCompany)
             return;
-        QCOMPARE(restore(script, dated),
-            QStringLiteral("The data could not be restored; nothing was changed.\n") + trouble);
+        QCOMPARE(
+            restore(script, dated), QStringLiteral("The data could not be restored; nothing was changed.\n") + trouble);
+        QCOMPARE(changeKey(script),
+            QStringLiteral("The database key cannot be changed: The data folder %1 cannot be locked for the change. "
+                           "%2\nThe databases keep their key.")
+                .arg(shown(data), trouble));
+        QCOMPARE(InstallationSettings::databasePassword(), QString());
         QCOMPARE(QDir(lock).entryList(QDir::Files), QStringList({ "kept.txt" }));
         QVERIFY(!ProgramEndRequested());
     }
