@@ -52,6 +52,7 @@
 #include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -387,9 +388,9 @@ private slots:
         top.reset();
     }
 
-    // A link, a FIFO or an empty folder in the place of the data folder's lock file: the start
-    // puts a lock file of its own there, never writing through what it found nor changing its
-    // target, and holds it, so that another Tejora's restore is refused naming it.
+    // A link, a FIFO, a device or an empty folder in the place of the data folder's lock file:
+    // the start puts a lock file of its own there, never writing through what it found nor
+    // changing its target, and holds it, so that another Tejora's restore is refused naming it.
     void plantedInPlaceIsReplaced_data()
     {
         QTest::addColumn<QString>("planted");
@@ -398,6 +399,7 @@ private slots:
         QTest::newRow("symbolic link, shared folder") << QStringLiteral("symbolic link") << true;
         QTest::newRow("hard link") << QStringLiteral("hard link") << false;
         QTest::newRow("FIFO") << QStringLiteral("FIFO") << false;
+        QTest::newRow("device") << QStringLiteral("device") << false;
         QTest::newRow("empty folder") << QStringLiteral("empty folder") << false;
     }
     void plantedInPlaceIsReplaced()
@@ -423,7 +425,12 @@ private slots:
             QVERIFY(::link(QFile::encodeName(notes).constData(), lock.constData()) == 0);
         else if (planted == QLatin1String("FIFO"))
             QVERIFY(::mkfifo(lock.constData(), 0600) == 0);
-        else
+        else if (planted == QLatin1String("device")) {
+            // The null device's numbers: what is written to it goes nowhere, so the fault shows only
+            // in what stays in the place of the lock file.
+            if (::mknod(lock.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("a device needs the right to make one");
+        } else
             QVERIFY(QDir().mkdir(lockFile()));
 
         ui::TestScript script;
