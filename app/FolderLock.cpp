@@ -301,8 +301,11 @@ int placeFresh(const QByteArray& path, mode_t rights, const Found* found)
         if (fd < 0)
             return errno;
     }
-    int error = ::fchmod(fd, rights) == 0 ? 0 : errno;
-    if (!error && temporary.isEmpty()) {
+    // A file system that keeps no rights of its own (a share mounted with fixed ones) refuses
+    // them: the file is a lock file all the same.
+    ::fchmod(fd, rights);
+    int error = 0;
+    if (temporary.isEmpty()) {
         if (!found) {
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
                 error = errno == EEXIST ? 0 : errno; // one made just then
@@ -318,7 +321,7 @@ int placeFresh(const QByteArray& path, mode_t rights, const Found* found)
                 temporary.clear();
             }
         }
-    } else if (!error && !found) {
+    } else if (!found) {
         if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) {
             temporary.clear();
         } else {
@@ -328,7 +331,7 @@ int placeFresh(const QByteArray& path, mode_t rights, const Found* found)
             if (error == EINVAL || error == ENOSYS)
                 error = ::link(temporary.constData(), path.constData()) == 0 || errno == EEXIST ? 0 : errno;
         }
-    } else if (!error) {
+    } else {
         if (::rename(temporary.constData(), path.constData()) == 0)
             temporary.clear();
         else
@@ -780,7 +783,7 @@ bool holdDataFolder(const QString& folder, QString* refusal, QString* warning)
     case FolderLock::Result::Failed: {
         const QString said = warnOnce(wanted, h.data,
             QStringLiteral("Until then this Tejora works on the data folder without its lock: a restore or a change "
-                           "of the database key in another Tejora is not refused meanwhile."));
+                           "of the database key in another Tejora may go ahead meanwhile."));
         if (warning)
             *warning = said;
         return true;
@@ -837,7 +840,7 @@ bool holdOpenCompany(QString* refusal, QString* warning)
     case FolderLock::Result::Failed:
         said << warnOnce(company, h.company,
             QStringLiteral("Until then this Tejora works on the company without its lock: a year-end closing in "
-                           "another Tejora is not refused meanwhile."));
+                           "another Tejora may go ahead meanwhile."));
         break;
     case FolderLock::Result::Taken:
         heldAgain(company);

@@ -514,10 +514,10 @@ private slots:
         QCOMPARE(script.shown().first().text,
             trouble
                 + (ofCompany ? QStringLiteral(" Until then this Tejora works on the company without its lock: a "
-                                              "year-end closing in another Tejora is not refused meanwhile.")
+                                              "year-end closing in another Tejora may go ahead meanwhile.")
                              : QStringLiteral(" Until then this Tejora works on the data folder without its lock: a "
-                                              "restore or a change of the database key in another Tejora is not "
-                                              "refused meanwhile.")));
+                                              "restore or a change of the database key in another Tejora may go "
+                                              "ahead meanwhile.")));
         QCOMPARE(bytesOf(lock + QStringLiteral("/kept.txt")), QByteArray("kept"));
         if (ofCompany)
             return;
@@ -613,7 +613,7 @@ private slots:
                 QStringList({ QStringLiteral("The lock file %1 cannot be opened (Permission denied): let every user of "
                                              "Tejora read and write it, or remove it while no Tejora is open. Until "
                                              "then this Tejora works on the data folder without its lock: a restore "
-                                             "or a change of the database key in another Tejora is not refused "
+                                             "or a change of the database key in another Tejora may go ahead "
                                              "meanwhile.")
                                   .arg(shown(lockFile())) }));
             QCOMPARE(script.shown().first().title, QStringLiteral("Warning!"));
