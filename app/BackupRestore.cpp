@@ -458,6 +458,13 @@ namespace {
         throw Failure(InUse, lock.inUse(folder, kind) + QLatin1Char(' ') + lock.advice());
     }
 
+    // A lock that cannot be held: the words name its file and say what to do.
+    [[noreturn]] void refuseUnlockable(const FolderLock& lock)
+    {
+        const int e = lock.failure();
+        throw Failure(e == EACCES || e == EPERM || e == EROFS ? PermissionDenied : PathNotFound, lock.trouble());
+    }
+
     Settled restoreSettled(Done done, const QString& data)
     {
         const QString shown = QDir::toNativeSeparators(data);
@@ -505,6 +512,8 @@ namespace {
         case FolderLock::Result::Failed:
             if (busyIsQuiet)
                 return done == Done::Nothing ? QList<Settled>() : QList<Settled> { restoreSettled(done, data) };
+            if (exists(data))
+                refuseUnlockable(lock);
             failFile(QStringLiteral("Cannot replace"), data, lock.failure());
         }
         const Done more = settleSwap(data, RestoreTag, leftoversIn(parent, RestoreTag, name).value(name), false, tail);
@@ -673,9 +682,18 @@ QString RestoreRefusal(const QString& dataFolder)
 {
     const QString data = QDir::cleanPath(dataFolder);
     FolderLock probe;
-    if (probe.take(data, RestoreWork) != FolderLock::Result::Busy)
-        return QString();
-    return probe.inUse(data) + QLatin1Char(' ') + probe.advice();
+    switch (probe.take(data, RestoreWork)) {
+    case FolderLock::Result::Taken:
+        break;
+    case FolderLock::Result::Busy:
+        return probe.inUse(data) + QLatin1Char(' ') + probe.advice();
+    case FolderLock::Result::Failed:
+        // A data folder a restore cut short took away is settled by the restore itself.
+        if (QFileInfo(data).isDir())
+            return probe.trouble();
+        break;
+    }
+    return QString();
 }
 
 QString HeldDatabase(const QString& dataFolder, const QString& key)

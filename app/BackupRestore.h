@@ -88,8 +88,9 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
 bool KeyOpensBackup(const QString& backupFolder, const QString& key);
 
 // Why a restore of dataFolder is refused now ("The data folder … is in use: Tejora is open for
-// Clerk … on the machine …. Close Tejora there and try again."), "" when no other Tejora holds
-// the data folder. Nothing is taken or changed.
+// Clerk … on the machine …. Close Tejora there and try again.", or what keeps its lock file from
+// being locked and what to do), "" when no other Tejora holds the data folder. Nothing is taken
+// or changed.
 QString RestoreRefusal(const QString& dataFolder);
 
 // The first database of the data folder that another connection holds busy, "" when none.

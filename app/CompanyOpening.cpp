@@ -101,8 +101,12 @@ bool CompanyOpening::OpenNeccessaryAccounts(const QString& strWallPaperPath)
         // Held for as long as the company is open here: no year-end closing, restore or change of
         // the key begins elsewhere meanwhile, and none running elsewhere is walked into.
         at("taking the lock of the company");
-        if (QString refusal; !SessionLocks::holdOpenCompany(&refusal))
+        QString refusal;
+        QString warning;
+        if (!SessionLocks::holdOpenCompany(&refusal, &warning))
             throw Refused { refusal };
+        if (!warning.isEmpty())
+            ui::MsgBox::show(warning, vbOKOnly | vbExclamation, QStringLiteral("Warning!"));
 
         at("building the template database");
         RecreateTemplateDatabase();

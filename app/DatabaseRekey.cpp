@@ -305,8 +305,8 @@ void changeKey(const QString& dataFolder, const QString& oldKey, const QString& 
         refuse(lock.inUse(QDir::cleanPath(dataFolder)) + QLatin1Char(' ') + lock.advice(), true);
         break;
     case FolderLock::Result::Failed:
-        refuse(QStringLiteral("The data folder %1 cannot be locked for the change: %2.")
-                   .arg(shown(QDir::cleanPath(dataFolder)), QString::fromLocal8Bit(std::strerror(lock.failure()))));
+        refuse(QStringLiteral("The data folder %1 cannot be locked for the change. %2")
+                   .arg(shown(QDir::cleanPath(dataFolder)), lock.trouble()));
         break;
     }
     if (step)

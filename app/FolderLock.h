@@ -9,8 +9,16 @@
 // Byte 0 of the file is the lock itself: shared holders lock it for reading, an exclusive one
 // for writing. Each holder also locks a byte of its own further on (its slot) and writes its
 // words beside it (what, machine, process), so that one refused can name every holder alive;
-// the slot of a holder gone is free again with its process. The last holder to let go removes
-// the file.
+// the slot of a holder gone is free again with its process. A holder that has no slot (none is
+// free, or the file can only be read) locks a byte that says what kind of holder it is, so that
+// one refused still knows what to advise. The last holder to let go removes the file.
+//
+// Only a lock file is ever opened for writing: a regular file of one link, checked on the open
+// file itself. Anything else in its place (a link, a FIFO, a device, an empty folder) that
+// nobody holds is replaced by a fresh lock file, made whole under no name and renamed into
+// place; its target is never written, nor its rights changed. A folder with files in it, or a
+// file that cannot be opened, is left as it is, and the take fails with words that name it and
+// say what to do (trouble()). A lock file that can only be read is still held shared.
 //
 // Within one process the locks of one folder do not refuse each other: an exclusive take where
 // this process already holds the folder shared (a running Tejora holds its data folder and its
@@ -51,10 +59,14 @@ public:
     bool stillInPlace() const;
 
     // After Busy: "a restore of the data folder is running in Tejora on this machine (process
-    // 812)", every holder alive, "; " between them; after Failed: why the lock file cannot be
-    // made, with its errno in failure().
+    // 812)", every holder alive, "; " between them ("another Tejora is open on it" for holders
+    // whose words could not be written).
     QString holder() const { return m_holder; }
+    // After Failed: the errno of why the lock cannot be held, and the words that name the lock
+    // file and say what to do ("The lock file /srv/Data/.tejora.lock is a folder with files in
+    // it: move it out of the folder /srv/Data.").
     int failure() const { return m_errno; }
+    QString trouble() const { return m_trouble; }
     // "The data folder /srv/Data is in use: " and the holder, with a full stop.
     QString inUse(const QString& folder, const QString& kind = QStringLiteral("data folder")) const;
     // After Busy, what the one refused may do: "Try again once it has ended." for work, "Close
@@ -70,16 +82,23 @@ public:
 private:
     Result takeWords(const QString& folder, const QByteArray& words, Mode mode);
     Result borrow(FolderLock& lender, const QByteArray& words);
+    Result fail(int error, const QString& trouble);
+    // m_holder and m_heldByRun from the holders seen from fd; false when none said who it is.
+    bool refusedBy(int fd);
     void writeSlot(const QByteArray& words);
     void forget();
 
     int m_fd = -1;
     int m_slot = -1; // the byte of this holder's own, -1 when none was free
+    int m_mark = -1; // the byte of a holder without a slot, -1 when it has one
+    bool m_readOnly = false; // held on a file open for reading only: nothing is written into it
+    QString m_notLockFile; // what is held in the place of the lock file ("a hard link"), "" for a lock file
     bool m_exclusive = false;
     QString m_path;
     QString m_holder;
-    bool m_heldByRun = false; // one of the holders refusing is a Tejora holding it while it runs
+    bool m_heldByRun = false; // one of the holders refusing is (or may be) a Tejora holding it while it runs
     int m_errno = 0;
+    QString m_trouble;
     QByteArray m_words;
     FolderLock* m_lender = nullptr; // the shared hold of this process turned exclusive for this one
     FolderLock* m_borrower = nullptr; // the one this hold is lent to
@@ -96,12 +115,13 @@ private:
 namespace SessionLocks {
 
 // Holds folder shared, letting go of a hold of another data folder (and of its company). False,
-// with the words to show, while work that has it to itself runs.
-bool holdDataFolder(const QString& folder, QString* refusal = nullptr);
+// with the words to show, while work that has it to itself runs. Where no lock can be held (see
+// FolderLock::trouble()) true, with the words that warn of it, once a run for each lock file.
+bool holdDataFolder(const QString& folder, QString* refusal = nullptr, QString* warning = nullptr);
 // Holds the folder of the company objADO points at (and the data folder it lies in) shared. False,
-// with the words to show, while work that has it to itself runs. Names who holds them from the
-// logged-in user and the company chosen.
-bool holdOpenCompany(QString* refusal = nullptr);
+// with the words to show, while work that has it to itself runs; true with the words that warn
+// where no lock can be held. Names who holds them from the logged-in user and the company chosen.
+bool holdOpenCompany(QString* refusal = nullptr, QString* warning = nullptr);
 void releaseCompany();
 void releaseAll();
 

@@ -81,9 +81,16 @@ bool prepareDataFolder(const QString& folder)
             QStringLiteral("Error!"));
         return false;
     };
+    // Where no lock can be held the clerk is told so, naming the file, and works on.
+    const auto warned = [](const QString& warning) {
+        if (!warning.isEmpty())
+            ui::MsgBox::show(warning, vbExclamation, QStringLiteral("Warning!"));
+    };
     QString refusal;
-    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal))
+    QString warning;
+    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal, &warning))
         return refused(refusal);
+    warned(warning);
     QStringList said;
     try {
         for (const backup::Settled& s : backup::SettleRestore(folder, frmBackupAndRestore::defaultFolderName()))
@@ -111,8 +118,9 @@ bool prepareDataFolder(const QString& folder)
     if (!said.isEmpty())
         ui::MsgBox::show(said.join(QStringLiteral("\n\n")), vbInformation, QStringLiteral("Information!"));
     // A data folder a restore cut short had taken away is back now.
-    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal))
+    if (QFileInfo(folder).isDir() && !SessionLocks::holdDataFolder(folder, &refusal, &warning))
         return refused(refusal);
+    warned(warning);
     return true;
 }
 }
