@@ -312,7 +312,10 @@ bool LockCompanyForClosing(FolderLock& lock, const QString& companyFolder, const
     case FolderLock::Result::Failed:
         break;
     }
-    if (refusal)
+    if (refusal && !lock.trouble().isEmpty())
+        *refusal = QStringLiteral("The financial year cannot be closed now: the company folder %1 cannot be locked. %2")
+                       .arg(shownName(folder), lock.trouble());
+    else if (refusal)
         *refusal = QStringLiteral("The financial year cannot be closed now: the company folder %1 cannot be locked "
                                   "(%2).")
                        .arg(shownName(folder), QString::fromLocal8Bit(std::strerror(lock.failure())));

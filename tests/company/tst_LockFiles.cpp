@@ -14,6 +14,7 @@
 #include "app/FirstStart.h"
 #include "app/FolderLock.h"
 #include "app/Startup.h"
+#include "app/YearEnd.h"
 #include "app/frmBackupAndRestore.h"
 #include "app/frmDatabaseKey.h"
 #include "app/mdiMain.h"
@@ -519,8 +520,17 @@ private slots:
                                               "restore or a change of the database key in another Tejora may go "
                                               "ahead meanwhile.")));
         QCOMPARE(bytesOf(lock + QStringLiteral("/kept.txt")), QByteArray("kept"));
-        if (ofCompany)
+        if (ofCompany) {
+            // The closing, which needs the company to itself, names the lock file too.
+            FolderLock closing;
+            QString refusal;
+            QVERIFY(!yearend::LockCompanyForClosing(closing, companyFolder(), QStringLiteral("2026-2027"), &refusal));
+            QCOMPARE(refusal,
+                QStringLiteral("The financial year cannot be closed now: the company folder %1 cannot be locked. %2")
+                    .arg(shown(folder), trouble));
+            QCOMPARE(bytesOf(lock + QStringLiteral("/kept.txt")), QByteArray("kept"));
             return;
+        }
         QCOMPARE(
             restore(script, dated), QStringLiteral("The data could not be restored; nothing was changed.\n") + trouble);
         QCOMPARE(changeKey(script),
