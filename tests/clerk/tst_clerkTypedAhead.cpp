@@ -126,6 +126,8 @@ private slots:
             }
             ++windows;
             for (FlexGrid* g : win->findChildren<FlexGrid*>()) {
+                if (qobject_cast<Pikro*>(g->parentWidget()))
+                    continue; // a list's own rows
                 ++grids;
                 // The general voucher's lines have editors of the window's own: side, ledger and
                 // the two amounts.
@@ -134,7 +136,7 @@ private slots:
                     for (int c = 0; c < g->cols(); ++c)
                         if (gi->controlOf(c))
                             typed << c;
-                } else if (qobject_cast<frmAc_Voucher*>(win.data()) && g->objectName() == QLatin1String("fGrid")) {
+                } else if (auto* voucher = qobject_cast<frmAc_Voucher*>(win.data()); voucher && g == voucher->fGrid) {
                     typed = { 0, 1, 3, 4 };
                 }
                 if (typed.isEmpty())
