@@ -191,6 +191,9 @@ public:
     // words, and a list editing a grid's cells) the clerk is told instead, "<typed> is not in the
     // list…", and the box is emptied.
     bool tellsUnlisted() const { return m_tellsUnlisted; }
+    // The clerk typed a text the list took back, not yet told: the box may look empty, but the
+    // clerk's Enter or leaving it is his commit of that text, which the control refuses.
+    bool holdsRefusedText() const { return m_refused && m_limitToList && !m_locked; }
     void setTellsUnlisted(bool on) { m_tellsUnlisted = on; }
     // The pages the control lists for its properties: its own, then the platform's standard ones.
     static QStringList propertyPages();
@@ -489,9 +492,6 @@ private:
     // Completing now would put another entry in place of what was typed: the clerk is told, the
     // entry is not completed. True when told.
     bool refuseUnlisted();
-    // The clerk's key or text the list just took back is told at once, once the key is handled,
-    // whatever the host then does with Enter (some forms keep Enter in an empty box).
-    void tellRefusedSoon();
     void applyMaxLength(int n);
     QValidator::State fitToLength(QString& input, int& pos);
     void tellCutAtLength();
@@ -595,7 +595,6 @@ private:
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
-    bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
     // An empty box a refused text or the window left stays empty when the box is left.
     bool m_keepEmpty = false;
 

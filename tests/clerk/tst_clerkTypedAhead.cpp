@@ -3,6 +3,7 @@
 // what is stored is what the clerk typed, either way.
 
 #include "accounts/frmAc_Voucher.h"
+#include "accounts/frmDatesCommon.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
@@ -22,11 +23,15 @@
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/support/WindowManager.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +162,155 @@ private slots:
         qInfo("%d windows, %d grids, %d with typed columns", windows, grids, editable);
         QVERIFY2(editable > 20, qPrintable(QString::number(editable)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every list editor of every grid the menus open, typed into at a clerk's pace (each key's
+    // events handled before the next, as in a real window): a word its list lacks is taken back
+    // without a word while it is typed, and refused once, for the whole word, at Enter; the cell's
+    // box is then empty and keeps the focus.
+    void listEditorsRefuseAtTheCommit()
+    {
+        // No list holds a word beginning so: the first letter is taken back already.
+        const QString typed = QStringLiteral("Qzx Stock");
+        const QString told = QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(typed);
+        QStringList faults, swept, free, unopened;
+        for (const QString& command : clerksteps::windowCommands()) {
+            QPointer<QWidget> win;
+            testsupport::withDialogsCancelled([&] {
+                if (CommandRegistry::instance().run(command) == CommandRegistry::Result::Ran)
+                    win = CommandRegistry::instance().lastOpened();
+            });
+            QList<QPointer<FlexGrid>> grids;
+            for (FlexGrid* g : win ? win->findChildren<FlexGrid*>() : QList<FlexGrid*>())
+                grids << g;
+            for (const QPointer<FlexGrid>& g : grids) {
+                if (!g || !clsGridInputs::of(g) || !g->isVisible() || clsGridInputs::of(g)->Locked())
+                    continue;
+                for (int c = g->fixedCols(); win && g && c < g->cols(); ++c) {
+                    clsGridInputs* gi = clsGridInputs::of(g);
+                    auto* list = gi ? qobject_cast<Pikro*>(gi->controlOf(c)) : nullptr;
+                    if (!list)
+                        continue;
+                    const QString name = QStringLiteral("%1 %2 %3").arg(win->objectName(), g->objectName(),
+                        g->textMatrix(0, c).trimmed());
+                    if (!list->limitToList()) {
+                        free << name;
+                        continue;
+                    }
+                    // The cell reached as the clerk reaches it: the grid focused, Enter on the cell.
+                    script->clearRecords();
+                    g->setFocus(Qt::OtherFocusReason);
+                    g->setRow(g->fixedRows());
+                    g->setCol(c);
+                    settle();
+                    clerksteps::key(Qt::Key_Return);
+                    if (!list->isVisible() || !list->isAncestorOf(QApplication::focusWidget())) {
+                        unopened << name;
+                        continue;
+                    }
+                    script->clearRecords();
+                    for (QChar ch : typed) {
+                        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                        settle();
+                    }
+                    const QStringList midWord = script->shownTexts();
+                    clerksteps::key(Qt::Key_Return);
+                    if (!win || !g)
+                        break;
+                    const QStringList atEnter = script->shownTexts();
+                    swept << name;
+                    if (!midWord.isEmpty())
+                        faults << name + QStringLiteral(": told while typed: ") + midWord.join(QLatin1Char('|'));
+                    // An upper-case list tells the word as its box shows the letters.
+                    else if (atEnter.size() != 1 || atEnter.first().compare(told, Qt::CaseInsensitive) != 0)
+                        faults << name + QStringLiteral(": at Enter: ") + atEnter.join(QLatin1Char('|'));
+                    else if (!list->text().isEmpty() || !list->isAncestorOf(QApplication::focusWidget()))
+                        faults << QStringLiteral("%1: after the refusal \"%2\", the focus on %3")
+                                      .arg(name, list->text(), focusName());
+                    if (g && !g->textMatrix(g->fixedRows(), c).isEmpty())
+                        faults << name + QStringLiteral(": the cell took ") + g->textMatrix(g->fixedRows(), c);
+                    clerksteps::key(Qt::Key_Escape);
+                }
+            }
+            testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
+        }
+        qInfo().noquote() << swept.size() << "list editors swept," << free.size() << "free-text lists skipped ("
+                          << free.join(QStringLiteral(", ")) << ")," << unopened.size() << "not opened by Enter ("
+                          << unopened.join(QStringLiteral(", ")) << ")";
+        QVERIFY2(swept.size() > 10, qPrintable(swept.join(QStringLiteral(", "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The day book's period, a start date outside the year typed and Preview pressed by its key:
+    // the message shown for real and answered by Enter, the window manager gives the window back
+    // and the box comes back with its text selected, so the date typed next replaces it.
+    void refusedDateComesBackSelectedOnScreen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end"); // typed into the end date first, Preview pressed from there
+        QTest::addColumn<bool>("byTab"); // Preview reached by Tab and pressed by Enter, not by Alt+E
+        QTest::newRow("Alt+E from the start date") << "01-04-2025" << "" << false;
+        QTest::newRow("Alt+E from the end date") << "01-04-2025" << "30-04-2026" << false;
+        QTest::newRow("Tab to Preview, Enter") << "01-04-2025" << "30-04-2026" << true;
+    }
+    void refusedDateComesBackSelectedOnScreen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        QFETCH(bool, byTab);
+        const QString told = QStringLiteral("Invalid Start Date.\nDate must be between 01/04/2026 and 31/03/2027");
+        if (!testsupport::onRealScreen())
+            QSKIP("the window manager's activation after a real message box: the real-window pass runs it");
+        script.reset(); // the boxes shown for real
+        const auto restore = qScopeGuard([this] { script = std::make_unique<ui::TestScript>(); });
+        auto* dlg = testsupport::openFormByMenu<frmDatesCommon>(
+            *main, QStringLiteral("mnuDayBookGeneral"), QStringLiteral("frmDatesCommon"));
+        QVERIFY(dlg && dlg->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(dlg->window(), testsupport::kWindowManagerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->isAncestorOf(QApplication::focusWidget()), testsupport::kWindowManagerMs);
+        if (dlg->pikroPeriods->isAncestorOf(QApplication::focusWidget())) {
+            clerksteps::type(QStringLiteral("Custom Dates"));
+            clerksteps::key(Qt::Key_Return);
+        }
+        QVERIFY2(dlg->datStartDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        QLineEdit* box = testsupport::boxOf(dlg->datStartDate);
+        clerksteps::type(typed);
+        if (!end.isEmpty()) {
+            clerksteps::key(Qt::Key_Return);
+            QVERIFY2(dlg->datEndDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+            clerksteps::type(end);
+        }
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* message = qobject_cast<QMessageBox*>(testsupport::answerableModal());
+            if (!message)
+                return;
+            shown << message->text();
+            QTest::keyClick(message, Qt::Key_Return);
+        });
+        answer.start();
+        if (byTab) {
+            for (int i = 0; i < 12 && !dlg->cmdPreview->hasFocus(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(dlg->cmdPreview->hasFocus(), qPrintable(focusName()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, testsupport::kModalShownMs));
+        answer.stop();
+        QCOMPARE(shown, QStringList { told });
+        // The box gone, the window manager hands the window its keyboard back.
+        QVERIFY(QTest::qWaitForWindowActive(dlg->window(), testsupport::kWindowManagerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), testsupport::kWindowManagerMs);
+        settle();
+        QCOMPARE(box->selectedText(), typed);
+        clerksteps::type(QStringLiteral("01-05-2026"));
+        QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2026"));
+        dlg->close();
+        settle();
     }
 
     void voucherFirstLineTypedAhead_data() { addWays(); }
