@@ -91,9 +91,6 @@ DetailGrid::DetailGrid(DetailGridSetup setup, QWidget* form)
         auto leave = [this, keyCol, w](int& keyCode) {
             if (keyCode != vbKeyReturn || m_grid->col() != keyCol || !controlText(w).isEmpty())
                 return;
-            // A text the list took back is the clerk's, not an empty cell: its Enter is refused.
-            if (auto* list = qobject_cast<Pikro*>(w); list && list->holdsRefusedText())
-                return;
             if (m_setup.emptyKeyEnter == DetailGridSetup::EnterLeavesBelowFirstLine
                 && m_grid->row() <= m_grid->fixedRows())
                 return;

@@ -1055,12 +1055,20 @@ bool Pikro::boxKeyPress(QKeyEvent* event)
 
 void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
 {
+    const bool completing = keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl
+        || keyCode == vbKeyMenu || keyCode == 2 || keyCode == 4;
+    // A text the list took back, committed: the key is spent on the refusal before the host sees
+    // it, so that no host takes the box, emptied by the take-back, for one left empty.
+    if (completing && m_limitToList && !m_locked && refuseUnlisted()) {
+        keyCode = 0;
+        m_swallowKey = true;
+        return;
+    }
     emit keyDown(keyCode, shift);
     if (m_locked)
         return;
     if (m_limitToList) {
-        if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu
-            || keyCode == 2 || keyCode == 4) {
+        if (completing) {
             if (refuseUnlisted()) {
                 keyCode = 0;
                 m_swallowKey = true;

@@ -191,9 +191,6 @@ public:
     // words, and a list editing a grid's cells) the clerk is told instead, "<typed> is not in the
     // list…", and the box is emptied.
     bool tellsUnlisted() const { return m_tellsUnlisted; }
-    // The clerk typed a text the list took back, not yet told: the box may look empty, but the
-    // clerk's Enter or leaving it is his commit of that text, which the control refuses.
-    bool holdsRefusedText() const { return m_refused && m_limitToList && !m_locked; }
     void setTellsUnlisted(bool on) { m_tellsUnlisted = on; }
     // The pages the control lists for its properties: its own, then the platform's standard ones.
     static QStringList propertyPages();
