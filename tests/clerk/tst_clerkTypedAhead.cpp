@@ -4,6 +4,7 @@
 
 #include "accounts/frmAc_Voucher.h"
 #include "accounts/frmDatesCommon.h"
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/GuardedApplication.h"
@@ -52,6 +53,8 @@ QStringList column(const QString& sql)
 }
 
 }
+
+Q_DECLARE_METATYPE(QList<typedahead::Key>)
 
 class tst_clerkTypedAhead : public QObject {
     Q_OBJECT
@@ -311,6 +314,46 @@ private slots:
         QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2026"));
         dlg->close();
         settle();
+    }
+
+    void entryRoadStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<QList<Key>>("road");
+        QTest::addColumn<QString>("stored"); // a query of what the road saved, one text a row
+        QTest::addColumn<QStringList>("rows");
+        const QList<std::pair<QString, bool>> ways { { QStringLiteral("slowly"), false },
+            { QStringLiteral("ahead"), true } };
+        for (const auto& [way, ahead] : ways) {
+            // F5, the type, the date kept; a line Dr Sohan Lal 100, the side Cr proposed for the
+            // next, Cash with the balancing 100 proposed, the narration (proper-cased), Alt+S.
+            QTest::addRow("general voucher, typed %s", qPrintable(way))
+                << ahead
+                << QList<Key> { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter(),
+                       text("100"), enter(), enter(), text("Cash"), enter(), enter(), text("goods paid"), enter(),
+                       press(Qt::Key_S, Qt::AltModifier) }
+                << QStringLiteral("SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay "
+                                  "|| '|' || e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || "
+                                  "e.strCrSideLgrID || ' ' || printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m "
+                                  "JOIN Ac_Entries_Ac e ON e.numVoucherID = m.numVoucherID")
+                << QStringList { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" };
+        }
+    }
+    // Each entry form's road from its command's key to its save, typed slowly and typed ahead:
+    // the same rows are stored either way, nothing is said, and the window is ready for the next.
+    void entryRoadStoresWhatWasTyped()
+    {
+        QFETCH(bool, ahead);
+        QFETCH(QList<Key>, road);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, rows);
+        const auto clear = qScopeGuard([] {
+            store().execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            CreateBuffers(QStringLiteral("All"));
+        });
+        QVERIFY(typeRoad(ahead, road));
+        QCOMPARE(script->shownTexts(), QStringList());
+        QCOMPARE(column(stored), rows);
     }
 
     void voucherFirstLineTypedAhead_data() { addWays(); }
