@@ -337,6 +337,23 @@ private slots:
                                   "e.strCrSideLgrID || ' ' || printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m "
                                   "JOIN Ac_Entries_Ac e ON e.numVoucherID = m.numVoucherID")
                 << QStringList { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" };
+            // F7, the date kept, the party, 500, no discount, Cash, the narration, Alt+S.
+            QTest::addRow("cash receipt, typed %s", qPrintable(way))
+                << ahead
+                << QList<Key> { press(Qt::Key_F7), enter(), text("Sohan"), enter(), text("500"), enter(), enter(),
+                       text("Cash"), enter(), text("Advance"), enter(), press(Qt::Key_S, Qt::AltModifier) }
+                << QStringLiteral("SELECT strCrSideLgrID || ' to ' || strDrSideLgrID || ' ' || printf('%.2f', "
+                                  "numAmount) || ' less ' || printf('%.2f', numDiscount) || ' ' || strNaration FROM "
+                                  "Ac_Receipts")
+                << QStringList { "Sohan Lal to Cash 500.00 less 0.00 Advance" };
+            // F8: the party paid first, then the cash it is paid from.
+            QTest::addRow("cash payment, typed %s", qPrintable(way))
+                << ahead
+                << QList<Key> { press(Qt::Key_F8), enter(), text("Rent"), enter(), text("250"), enter(), enter(),
+                       text("Cash"), enter(), text("December"), enter(), press(Qt::Key_S, Qt::AltModifier) }
+                << QStringLiteral("SELECT strDrSideLgrID || ' from ' || strCrSideLgrID || ' ' || printf('%.2f', "
+                                  "numAmount) || ' ' || strNaration FROM Ac_Payments")
+                << QStringList { "Rent from Cash 250.00 December" };
         }
     }
     // Each entry form's road from its command's key to its save, typed slowly and typed ahead:
@@ -348,7 +365,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, rows);
         const auto clear = qScopeGuard([] {
-            store().execute(QStringLiteral("DELETE FROM Ac_VoucherMaster"));
+            for (const char* table : { "Ac_VoucherMaster", "Ac_Receipts", "Ac_Payments" })
+                store().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
             CreateBuffers(QStringLiteral("All"));
         });
         QVERIFY(typeRoad(ahead, road));
