@@ -76,6 +76,11 @@ class tst_clerkTypedAhead : public QObject {
 private slots:
     void initTestCase()
     {
+        // A program end asked for by an earlier test class leaves every new event loop quitting
+        // at once, a real message box's too: the application's own loop, run once before this
+        // class's main window is made, clears that.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
         RegisterAreaWindows();
         dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
