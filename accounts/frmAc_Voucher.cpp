@@ -685,6 +685,10 @@ void frmAc_Voucher::FormatGrid()
 {
     fGrid->setFormatString(QStringLiteral("Dr/Cr|< Particulars|Closing Balance |Debit|Credit"));
     fGrid->setCols(7);
+    // One heading row and no heading column: the side is the line's first cell, typed as the
+    // others are.
+    fGrid->setFixedRows(1);
+    fGrid->setFixedCols(0);
     sizeGridColumns();
     fGrid->setColAlignment(ColBalance, 7);
     fGrid->setColAlignment(ColDebit, 7);

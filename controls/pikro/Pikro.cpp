@@ -612,27 +612,8 @@ void Pikro::txtSearch_Change()
         m_raiseChange = false;
         openList();
     }
-    if (cut && byClerk && m_refused)
-        tellRefusedSoon();
-}
-
-void Pikro::tellRefusedSoon()
-{
-    if (m_tellingSoon)
-        return;
-    m_tellingSoon = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_tellingSoon = false;
-            // Told meanwhile (Enter, the box left) or given up (Esc, a host's text): nothing to say.
-            if (!m_refused || !m_box->hasFocus() || !isVisible())
-                return;
-            refuseUnlisted();
-            if (m_box->isVisible() && m_box->isEnabled() && !m_box->hasFocus())
-                m_box->setFocus(Qt::OtherFocusReason);
-        },
-        Qt::QueuedConnection);
+    // A text taken back is told when the clerk commits it (Enter, Tab, the box left), once, for
+    // all he typed: told as the keys come, the message would take the rest of the word.
 }
 
 QString Pikro::searchableText(const QString& text) const
@@ -1074,12 +1055,20 @@ bool Pikro::boxKeyPress(QKeyEvent* event)
 
 void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
 {
+    const bool completing = keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl
+        || keyCode == vbKeyMenu || keyCode == 2 || keyCode == 4;
+    // A text the list took back, committed: the key is spent on the refusal before the host sees
+    // it, so that no host takes the box, emptied by the take-back, for one left empty.
+    if (completing && m_limitToList && !m_locked && refuseUnlisted()) {
+        keyCode = 0;
+        m_swallowKey = true;
+        return;
+    }
     emit keyDown(keyCode, shift);
     if (m_locked)
         return;
     if (m_limitToList) {
-        if (keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu
-            || keyCode == 2 || keyCode == 4) {
+        if (completing) {
             if (refuseUnlisted()) {
                 keyCode = 0;
                 m_swallowKey = true;

@@ -489,9 +489,6 @@ private:
     // Completing now would put another entry in place of what was typed: the clerk is told, the
     // entry is not completed. True when told.
     bool refuseUnlisted();
-    // The clerk's key or text the list just took back is told at once, once the key is handled,
-    // whatever the host then does with Enter (some forms keep Enter in an empty box).
-    void tellRefusedSoon();
     void applyMaxLength(int n);
     QValidator::State fitToLength(QString& input, int& pos);
     void tellCutAtLength();
@@ -595,7 +592,6 @@ private:
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
-    bool m_tellingSoon = false; // a refusal is waiting to be told once the key is handled
     // An empty box a refused text or the window left stays empty when the box is left.
     bool m_keepEmpty = false;
 

@@ -385,10 +385,19 @@ struct FlexGrid::Private {
         leftCol = std::max(fixedCols, std::min(leftCol, std::max(fixedCols, nc - 1)));
     }
 
+    // Rows or columns came or went: the current cell and the scroll position are kept inside.
     void shapeChanged()
     {
-        scheduleFit();
         clampPositions();
+        sizesChanged();
+    }
+
+    // A width or height changed, none of the rows or columns: the current cell stands where it
+    // is, a fixed one the code made current too, so that a layout's resize or a fit running later
+    // never moves the cell an editor is opened on.
+    void sizesChanged()
+    {
+        scheduleFit();
         if (redraw) {
             q->updateGeometry();
             syncScrollBars();
@@ -764,7 +773,7 @@ void FlexGrid::fitHeadingsAndFigures()
             changed = true;
         }
     if (changed)
-        d->shapeChanged();
+        d->sizesChanged();
     d->fitting = false;
 }
 
@@ -1017,7 +1026,7 @@ void FlexGrid::setColWidth(int c, int twips)
 {
     d->setEach(Private::Cols, d->colWidth, c, twips < 0 ? -1 : twips);
     d->setEach(Private::Cols, d->colSet, c, twips < 0 ? -1 : twips);
-    d->shapeChanged();
+    d->sizesChanged();
 }
 
 bool FlexGrid::colWidthKept(int c) const
@@ -1061,7 +1070,7 @@ int FlexGrid::rowHeight(int r) const
 void FlexGrid::setRowHeight(int r, int twips)
 {
     d->setEach(Private::Rows, d->rowHeight, r, twips < 0 ? -1 : (twips > 0 ? std::max(twips, d->rowHeightMin) : 0));
-    d->shapeChanged();
+    d->sizesChanged();
 }
 
 int FlexGrid::rowHeightMin() const { return d->rowHeightMin; }
@@ -1070,7 +1079,7 @@ void FlexGrid::setRowHeightMin(int twips)
 {
     d->rowHeightMin = std::max(0, twips);
     d->updateDefaultRowHeight();
-    d->shapeChanged();
+    d->sizesChanged();
 }
 
 int FlexGrid::colPos(int c) const

@@ -225,13 +225,13 @@ private slots:
         QVERIFY2(list, qPrintable(box));
         focusOn(list);
         type(typed);
-        // A text the list takes back is told once its keys are handled, the clerk kept in the box.
-        if (!told.isEmpty()) {
-            QCOMPARE(script.shownTexts(), told);
-            QCOMPARE(focusName(), box);
-        }
+        // A text the list takes back is told when the clerk commits it, once, the clerk kept in
+        // the box.
+        QCOMPARE(script.shownTexts(), QStringList());
         key(Qt::Key_Return);
         QCOMPARE(script.shownTexts(), told);
+        if (!told.isEmpty())
+            QCOMPARE(focusName(), box);
         QCOMPARE(list->text(), kept);
     }
 

@@ -122,6 +122,29 @@ private slots:
         QCOMPARE(g->textMatrix(0, 0), QString());
     }
 
+    // A cell the code made current stands through a change of widths or heights, a fixed one
+    // too (a side column an editor is opened on): only rows or columns going take it inside.
+    void resizeKeepsTheCurrentCell()
+    {
+        auto g = makeGrid(4, 4);
+        g->show();
+        g->setRow(2);
+        g->setCol(0);
+        QSignalSpy moves(g.get(), &FlexGrid::rowColChange);
+        g->setColWidth(0, 600);
+        g->setColWidth(1, 2000);
+        g->setRowHeight(2, 400);
+        g->setRowHeightMin(300);
+        QApplication::processEvents(); // the fit asked for by the widths
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->col(), 0);
+        QCOMPARE(moves.count(), 0);
+        g->setCols(2);
+        g->setRows(2);
+        QCOMPARE(g->row(), 1);
+        QCOMPARE(g->col(), 1);
+    }
+
     void formatString_data()
     {
         QTest::addColumn<QString>("format");

@@ -327,8 +327,8 @@ private slots:
     }
 
     // Letters typed on a rate cell put nothing in it: the grid takes no text, Enter opens the
-    // cell's editor. A location the list lacks typed there is refused in words and the box
-    // emptied; Enter then leaves the cell empty instead of taking the list's first location,
+    // cell's editor. A location the list lacks typed there is refused in words at Enter and the
+    // box emptied; Enter then leaves the cell empty instead of taking the list's first location,
     // and the row stored is the one the clerk typed.
     void unlistedLocationRefusedInWords()
     {
@@ -345,6 +345,8 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));
         Pikro* location = form->rates->pikro(QStringLiteral("strLocationName_DSFOE"));
         type(QStringLiteral("150"));
+        QCOMPARE(boxes(script), QString()); // told when committed
+        key(Qt::Key_Return);
         QCOMPARE(boxes(script),
             QStringLiteral("Not in the List: \"150\" is not in the list. Type or choose one of its entries."));
         QCOMPARE(focusName(), QStringLiteral("strLocationName_DSFOE"));

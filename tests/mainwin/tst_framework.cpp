@@ -1030,8 +1030,9 @@ private slots:
     }
 
     // Each list editor's column of the first line in every registered window, opened by keys and a
-    // text its list lacks typed: a list held to its entries refuses it in words ("… is not in the
-    // list …", "Not in the List") and empties its box, and Enter then puts no entry into the cell;
+    // text its list lacks typed: a list held to its entries says nothing while it is typed, refuses
+    // it in words at Enter ("… is not in the list …", "Not in the List") and empties its box, and
+    // Enter then puts no entry into the cell;
     // a list that takes any text says nothing. A list of choices (a drop-down list box) takes no
     // text of its own.
     void everyListEditorRefusesAnUnlistedText()
@@ -1075,10 +1076,18 @@ private slots:
                     shown.removeAll(QStringLiteral("Do you want to close this form?"));
                     if (list->limitToList()) {
                         refusing << name;
+                        // Nothing is told while the text is typed; Enter, its commit, is refused.
+                        if (!shown.isEmpty())
+                            faults << QStringLiteral("%1: \"%2\" typed: told %3 before Enter")
+                                          .arg(name, typed, shown.join(QLatin1Char('|')));
+                        script.clearRecords();
+                        key(Qt::Key_Return);
+                        shown = script.shownTexts();
+                        shown.removeAll(QStringLiteral("Do you want to close this form?"));
                         const bool told = shown.size() == 1 && shown.first().endsWith(refusal)
                             && script.shown().last().title == QLatin1String("Not in the List");
                         if (!told || !list->text().isEmpty() || !list->isVisible())
-                            faults << QStringLiteral("%1: \"%2\" typed: told %3, the box \"%4\" %5")
+                            faults << QStringLiteral("%1: \"%2\" typed, Enter: told %3, the box \"%4\" %5")
                                           .arg(name, typed, shown.join(QLatin1Char('|')), list->text(),
                                               list->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
                         key(Qt::Key_Return);

@@ -701,7 +701,7 @@ private slots:
                                                  << "tab";
     }
     // A list that tells: a text pasted through the box's edit menu that the list does not hold is
-    // told to the clerk as a typed one is, never completed to another entry.
+    // told to the clerk as a typed one is, when he commits it, never completed to another entry.
     void pastedTextIsHeldToTheListLikeTyping()
     {
         QFETCH(QString, pasted);
@@ -711,59 +711,52 @@ private slots:
         h.pikro->setTellsUnlisted(true);
         fillLedgersAndEnter(h);
         pasteFromEditMenu(h, pasted);
-        // Told at once, the box emptied; leaving it then completes nothing and tells nothing more.
-        QCOMPARE(script.shownTexts(),
-            QStringList {
-                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
-        QCOMPARE(h.pikro->text(), QString());
-        QVERIFY(h.box->hasFocus());
+        QCOMPARE(script.shownTexts(), QStringList());
+        // Told as the box is left, the box emptied and keeping the focus; leaving it again then
+        // completes nothing and tells nothing more.
         leaveBy(h, how);
-        QCOMPARE(h.pikro->text(), QString());
-        QCOMPARE(script.shownTexts().size(), 1);
+        refusedOnce(h, script, pasted);
     }
 
-    void refusedKeyIsToldAtOnce_data()
+    void refusedTextIsToldAtItsCommit_data()
     {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("told"); // the text as typed up to the key taken back
-        QTest::newRow("empty list") << QStringList {} << "Utt"
-                                    << "U";
-        QTest::newRow("list lacking the letters") << QStringList { "Coal Store", "Kiln Yard" } << "Coal Y"
-                                                  << "Coal Y";
+        QTest::newRow("empty list") << QStringList {} << "Utt";
+        QTest::newRow("list lacking the letters") << QStringList { "Coal Store", "Kiln Yard" } << "Kiln Stock";
     }
-    // A list that tells: a key the list takes back is told as soon as it is handled, whatever the
-    // host does with the keys after it: here the host keeps Enter in the box, as forms do with an
-    // empty required box.
-    void refusedKeyIsToldAtOnce()
+    // A list that tells, typed into at a clerk's pace (each key's events handled before the
+    // next): nothing is told between the keys, whatever the loop runs there; Enter tells the whole
+    // text once, the box emptied and keeping the focus. A host that keeps Enter in the box (as
+    // forms do with an empty required box) has it told when the box is left.
+    void refusedTextIsToldAtItsCommit()
     {
         QFETCH(QStringList, entries);
         QFETCH(QString, typed);
-        QFETCH(QString, told);
-        ui::TestScript script;
-        PikroHost h;
-        h.pikro->setTellsUnlisted(true);
-        h.pikro->setAllowZeroLengthString(true);
-        h.fill(entries, "Location");
-        KeyEater eatsEnter(Qt::Key_Return);
-        h.box->installEventFilter(&eatsEnter);
-        h.box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        // The clerk's keys after the one refused go to the message box, not to the list.
-        for (QChar c : typed) {
-            if (!script.shownTexts().isEmpty())
-                break;
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        for (const bool hostKeepsEnter : { false, true }) {
+            ui::TestScript script;
+            PikroHost h;
+            h.pikro->setTellsUnlisted(true);
+            h.pikro->setAllowZeroLengthString(true);
+            h.fill(entries, "Location");
+            KeyEater eatsEnter(Qt::Key_Return);
+            if (hostKeepsEnter)
+                h.box->installEventFilter(&eatsEnter);
+            h.box->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
+            for (QChar c : typed) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+                QApplication::processEvents();
+            }
+            QCOMPARE(script.shownTexts(), QStringList());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (hostKeepsEnter) {
+                QCOMPARE(script.shownTexts(), QStringList());
+                h.leave();
+            }
+            refusedOnce(h, script, typed);
         }
-        QCOMPARE(script.shownTexts(),
-            QStringList { QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(told) });
-        QCOMPARE(h.pikro->text(), QString());
-        QVERIFY(h.box->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        h.leave();
-        QCOMPARE(h.pikro->text(), QString());
-        QCOMPARE(script.shownTexts().size(), 1);
     }
 
     // A pasted entry of the list is taken as it is; a host writing the box is not told of.

@@ -671,6 +671,8 @@ private slots:
         QCOMPARE(offered, QStringList { QStringLiteral("Field North") });
         QCOMPARE(focusName(), QStringLiteral("strLocation"));
         type(place);
+        QCOMPARE(script->shown().size(), 0); // told when the clerk commits it
+        key(Qt::Key_Return);
         QCOMPARE(script->shown().size(), 1);
         QCOMPARE(script->shown().at(0).title, QStringLiteral("Not in the List"));
         QCOMPARE(focusName(), QStringLiteral("strLocation"));

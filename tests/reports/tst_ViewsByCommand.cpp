@@ -193,7 +193,7 @@ private slots:
 
     // "LD" and Enter in the city box gives Ludhiana (nick name LDH) and moves on; its parties
     // without a sale agent at the year's end: Ram Traders 11000 Dr at 31-05, 250 more on 26-07,
-    // 3000 received on 03-09: 8250 Dr. A name the list lacks is refused in words at once.
+    // 3000 received on 03-09: 8250 Dr. A name the list lacks is refused in words at Enter.
     void cityBoxCompletesOnEnter()
     {
         auto* list = qobject_cast<frmViewListOfDrAndCr*>(open(QStringLiteral("mnuListOfDrAndCr")));
@@ -201,8 +201,11 @@ private slots:
         clickOption(list->optCityWise);
         key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strCity"));
-        // Refused as the box takes the text back, the box left empty for another try.
+        // Refused when the clerk commits the text the box took back, the box left empty for
+        // another try.
         type(QStringLiteral("Nowhere"));
+        QCOMPARE(script->shown().size(), 0);
+        key(Qt::Key_Return);
         QCOMPARE(script->shown().size(), 1);
         QCOMPARE(script->shown().at(0).text,
             QStringLiteral("\"Nowhere\" is not in the list. Type or choose one of its entries."));
@@ -799,6 +802,8 @@ private slots:
             key(Qt::Key_Return);
         QCOMPARE(focusName(), QStringLiteral("strAgentName"));
         type(QStringLiteral("Zed"));
+        QCOMPARE(script->shown().size(), 0);
+        key(Qt::Key_Return);
         QCOMPARE(script->shown().size(), 1);
         QCOMPARE(script->shown().at(0).text.toLower(),
             QStringLiteral("\"zed\" is not in the list. type or choose one of its entries."));

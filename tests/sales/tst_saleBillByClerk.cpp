@@ -679,8 +679,9 @@ private slots:
             if (auto* list = dialog->findChild<Pikro*>(QStringLiteral("strChakkaNo_DSFOE")))
                 listHeight = list->listHeight() + 1785 % list->rowHeight(list->fixedRows());
             QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
-            // A chakka the list lacks is refused in words, the box emptied.
+            // A chakka the list lacks is refused in words at Enter, the box emptied.
             type(QStringLiteral("9"));
+            key(Qt::Key_Return);
             if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
                 unlistedLeft = box->text();
             for (const char* t : { "C1", "1500", "20", "C2", "500", "0" }) {

@@ -1,0 +1,134 @@
+#pragma once
+// A clerk's keys typed ahead, as a real X server holds them while the program is busy opening a
+// window: the whole run is queued at once, from the command's key on, and each key goes, when the
+// event loop reads it, to whatever then holds the focus. Nothing the program queued meanwhile (a
+// layout, a resize, a timer, a queued call) runs between two of them: like the window system's
+// events, the run is read in one go. A box shown modally by one key reads the keys after it in
+// its own loop, as a real one does. Beside it, the slow way: one key at a time, the events
+// between them handled.
+
+#include "tests/support/FormDriving.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace typedahead {
+
+// One key of a clerk's road: a named key (with its modifiers) or a text typed character by
+// character.
+struct Key {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods {};
+    QString text {};
+};
+
+inline Key press(Qt::Key k, Qt::KeyboardModifiers mods = {}) { return Key { k, mods, {} }; }
+inline Key text(const QString& t) { return Key { Qt::Key_unknown, {}, t }; }
+inline Key enter() { return press(Qt::Key_Return); }
+
+// What holds the keyboard now: the focused control, else the active window (a window that gave
+// no control the focus still takes the key, as the window manager's focus window does).
+inline QWidget* keyboardTarget()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        return f;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// One keystroke to the control holding the keyboard, sent as the toolkit sends a real one: its
+// shortcut first (a menu command's key), then press and release.
+inline void strike(const Key& k, QChar c = {})
+{
+    QWidget* to = keyboardTarget();
+    if (!to)
+        return;
+    if (!c.isNull())
+        QTest::keyClick(to, c.toLatin1());
+    else
+        QTest::keyClick(to, k.key, k.mods);
+}
+
+// Each keystroke of a road, texts split into their characters.
+inline QList<std::pair<Key, QChar>> strokes(const QList<Key>& road)
+{
+    QList<std::pair<Key, QChar>> out;
+    for (const Key& k : road) {
+        if (k.text.isEmpty())
+            out.append({ k, QChar() });
+        else
+            for (QChar c : k.text)
+                out.append({ k, c });
+    }
+    return out;
+}
+
+// The queue the run is read from: one posted event a keystroke, posted together, so that the
+// event loop reads them back to back.
+class Queue : public QObject {
+public:
+    static constexpr QEvent::Type kStroke = QEvent::Type(QEvent::User + 731);
+
+    explicit Queue(const QList<Key>& road)
+        : m_strokes(strokes(road))
+    {
+    }
+
+    void post()
+    {
+        for (int i = 0; i < m_strokes.size(); ++i)
+            QCoreApplication::postEvent(this, new QEvent(kStroke));
+    }
+
+    bool done() const { return m_read == m_strokes.size(); }
+    int read() const { return m_read; }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != kStroke)
+            return QObject::event(e);
+        const auto& [k, c] = m_strokes.at(m_read++);
+        strike(k, c);
+        return true;
+    }
+
+private:
+    QList<std::pair<Key, QChar>> m_strokes;
+    int m_read = 0;
+};
+
+// The road typed ahead: queued at once, then read. Returns once every key was read and what the
+// keys started has run out; false when the keys were not all read (a loop that never ended).
+[[nodiscard]] inline bool typeAhead(const QList<Key>& road)
+{
+    Queue queue(road);
+    queue.post();
+    const bool read = QTest::qWaitFor([&] { return queue.done(); }, 20000);
+    QString held;
+    const bool clicked = testsupport::waitForClicks(&held);
+    testsupport::settle();
+    return read && clicked;
+}
+
+// The road typed slowly: each key, then what it started handled before the next (a button it
+// pressed by its access key has clicked).
+[[nodiscard]] inline bool typeSlowly(const QList<Key>& road)
+{
+    for (const auto& [k, c] : strokes(road)) {
+        strike(k, c);
+        if (!testsupport::waitForClicks())
+            return false;
+        testsupport::settle();
+    }
+    return true;
+}
+
+}
