@@ -8,6 +8,7 @@
 #include "app/mdiMain.h"
 #include "core/ReportView.h"
 #include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "platform/print/TextPagePrinter.h"
 #include "platform/print/TextPreviewWindow.h"
 #include "platform/ui/TestScript.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,18 +61,30 @@ private slots:
     }
 
     // Page Down to the end of the season's pages and Page Up, Up, Down, Home and End again: each
-    // key moves the page, and the window stands where it was shown, at the size it was shown.
+    // key moves the page, and the window stands where it was shown, at the size it was shown. On
+    // paper 80 columns wide the lines fit the window; on paper of 136 columns (the day book's and
+    // the ledgers' wide pages) they run past its edge, and Right and End move across as well.
+    void keysScrollThePageAndKeepTheWindow_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::newRow("80 columns") << 80;
+        QTest::newRow("136 columns") << 136;
+    }
     void keysScrollThePageAndKeepTheWindow()
     {
+        QFETCH(int, paper);
+        const int keptPaper = intPrnPaperWidth;
+        intPrnPaperWidth = paper;
+        const auto restore = qScopeGuard([keptPaper] { intPrnPaperWidth = keptPaper; });
         mdiMain w;
         QVERIFY(showMain(w));
         ui::TestScript script;
-        QVERIFY(CommandRegistry::instance().run(QStringLiteral("mnuLedgerList"))
-            == CommandRegistry::Result::Ran);
+        QVERIFY(CommandRegistry::instance().run(QStringLiteral("mnuLedgerList")) == CommandRegistry::Result::Ran);
         settle();
         auto* view = qobject_cast<ReportView*>(CommandRegistry::instance().lastOpened());
         QVERIFY(view);
-        view->setFilterAndLoad(QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Sundry Debtors"));
+        view->setFilterAndLoad(
+            QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Sundry Debtors"));
         settle();
         TextPagePrinter::setUseCups(false);
         script.answerInput(QStringLiteral("2"));
@@ -89,6 +103,9 @@ private slots:
         const QRect shown = preview->frameGeometry();
         const QSize inner = preview->size();
         QScrollBar* down = text->verticalScrollBar();
+        QScrollBar* across = text->horizontalScrollBar();
+        // A wide page's lines run past the window's edge; a narrow page's fit it.
+        QCOMPARE(across->maximum() > 0, paper > 100);
         const auto press = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), k, mods);
             settle();
@@ -122,8 +139,11 @@ private slots:
         QVERIFY(down->value() < bottom);
         press(Qt::Key_Up);
         press(Qt::Key_Down);
+        press(Qt::Key_Right);
         press(Qt::Key_End);
+        QCOMPARE(across->value(), across->maximum());
         press(Qt::Key_Home);
+        QCOMPARE(across->value(), 0);
         press(Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(down->value(), 0);
         const QString moved = sameWindow("the other keys");
