@@ -777,11 +777,12 @@ private slots:
 
     // The balance sheet without a setting, opened from the profit and loss statement by its
     // button: each column is the grid's width times its fraction, in whole twips, the group and
-    // ledger names cut where they run longer (column 0 at 1669 twips on the 1366x768 screen, its
-    // grid about 18461 twips wide); no figure is cut. The season's names all fit their columns;
-    // a supplier's long name does not: "Haryana Coal and Transport Company" is 231 px in the
-    // design's 10 point face (the face drawing it within a few per cent of that), its Detail
-    // column 0.1407 of the grid, 2598 twips (173 px, 166 for the text) on the wide screen.
+    // ledger names cut where they run longer (column 0 at 1690 twips on the 1366x768 screen, its
+    // grid about 18690 twips wide beside the shortcut bar's 112 px); no figure is cut. The
+    // season's names all fit their columns; a supplier's long name does not: "Haryana Coal and
+    // Transport Company" is 231 px in the design's 10 point face (the face drawing it within a
+    // few per cent of that), its Detail column 0.1407 of the grid, 2630 twips (175 px, 168 for
+    // the text) on the wide screen.
     void balanceSheetColumnsAreTheirShares()
     {
         QFETCH(QSize, screen);
@@ -812,7 +813,7 @@ private slots:
         for (double f : fractions)
             given << int(std::lround(width * f));
         if (screen.width() == 1366)
-            QCOMPARE(given.at(0), 1669);
+            QCOMPARE(given.at(0), 1690);
         const QStringList faults = testsupport::layoutFaults(*g, given);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
         // A name longer than its column is cut there, as the shares have it: the supplier's, a
