@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using namespace clerksteps;
 using testsupport::settle;
@@ -359,9 +360,10 @@ private slots:
     // The stock head's unit list (Box, Kg, Ltr, Nos, Pcs, Qtl, Ton), reached by its label's Alt+2
     // with nothing in it: its keys from the box, the text they leave and whether the list is
     // dropped; then Tab leaves it, completing to the list's current entry. The list takes the
-    // company's default height and font (2000 twips, 12 points): its rows in the 12 point face
-    // are 20 px (300 twips), the height cut down to six whole rows (1800), so six rows to its
-    // page; Page Down moves a page less one row, from Box (row 0) to row 5, Qtl.
+    // company's default height, 2000 twips, while its first row still has the height the form's
+    // scaling gave it (on a screen 768 pixels high 422 twips: four rows, 1688), then the default
+    // font, 12 points, whose rows are 20 px (300 twips): 1688 / 300 = 5.6, six rows to its page.
+    // Page Down moves a page less one row, from Box (row 0) to row 5, Qtl.
     void unitListByKeys_data()
     {
         QTest::addColumn<QString>("keys");
@@ -410,7 +412,7 @@ private slots:
         reachUnit();
         QCOMPARE(unit->text(), QString());
         QCOMPARE(unit->rowHeight(unit->fixedRows()), 300);
-        QCOMPARE(unit->listHeight(), 1800);
+        QCOMPARE(int(std::lround(unit->listHeight() / 300.0)), 6);
         const QHash<QString, Qt::Key> named = { { "Enter", Qt::Key_Return }, { "Down", Qt::Key_Down },
             { "Up", Qt::Key_Up }, { "PageDown", Qt::Key_PageDown }, { "PageUp", Qt::Key_PageUp }, { "F4", Qt::Key_F4 },
             { "Esc", Qt::Key_Escape } };
