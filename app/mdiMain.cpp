@@ -23,6 +23,7 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
+#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -297,6 +298,8 @@ mdiMain::mdiMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mdiMain"));
+    // The shortcut captions are measured in the screen face as they are built.
+    shaper::registerFontSubstitutions();
     buildUi();
     buildMenus();
     registerCommands();

@@ -100,27 +100,24 @@ bool ExportGridToExcel(const FlexGrid& grid, const QString& companyName, const Q
 
     std::map<std::pair<int, int>, bool> written;
     std::map<int, qsizetype> widest;
-    // Each cell's value as the sheet would take it typed in: a date between double quotes and a
-    // text column's text behind a no-break space stay texts, a figure becomes a number, anything
-    // else is written as it stands.
-    auto put = [&](int sheetRow, int sheetCol, const QString& text, bool textColumn) {
+    // Each cell's value without the blanks the grid pads its texts with (a no-break space
+    // included), so that a name in the sheet is the name itself: a date between double quotes
+    // stays a text, a text column's numbers and codes stay texts (a text cell keeps the leading
+    // zeros), a figure of another column becomes a number, anything else is written as it stands.
+    auto put = [&](int sheetRow, int sheetCol, const QString& padded, bool textColumn) {
         const XlsxWorkbook::Format f = formatAt(sheetRow, sheetCol);
-        QString value = text;
+        const QString text = padded.trimmed();
         double number = 0;
-        if (text.contains(QLatin1Char('/'))) {
-            if (vb::isDate(text))
-                value = QLatin1Char('"') + text + QLatin1Char('"');
-        } else if (textColumn) {
-            value = QChar(0xA0) + text;
-        } else if (XlsxWorkbook::looksNumeric(text, &number)) {
-            written[{ sheetRow, sheetCol }] = true;
-            book.writeNumber(sheetRow, sheetCol, number, f);
-            widest[sheetCol] = std::max(widest[sheetCol], text.trimmed().size());
-            return;
-        }
-        if (value.isEmpty())
+        if (text.isEmpty())
             return;
         written[{ sheetRow, sheetCol }] = true;
+        const bool slash = text.contains(QLatin1Char('/'));
+        if (!slash && !textColumn && XlsxWorkbook::looksNumeric(text, &number)) {
+            book.writeNumber(sheetRow, sheetCol, number, f);
+            widest[sheetCol] = std::max(widest[sheetCol], text.size());
+            return;
+        }
+        const QString value = slash && vb::isDate(text) ? QLatin1Char('"') + text + QLatin1Char('"') : text;
         book.writeString(sheetRow, sheetCol, value, f);
         widest[sheetCol] = std::max(widest[sheetCol], value.size());
     };

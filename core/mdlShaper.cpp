@@ -136,11 +136,14 @@ void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames)
 void registerFontSubstitutions()
 {
     static const bool done = [] {
-        const QString sans = QStringLiteral("DejaVu Sans");
+        // Of the packaged sans faces, FreeSans comes nearest the design's screen face in width
+        // (measured over the program's captions: 1.4 % wider on the whole, DejaVu Sans 15 %).
+        const QString sans = QStringLiteral("FreeSans");
+        const QString wideSans = QStringLiteral("DejaVu Sans");
         const QString metricSans = QStringLiteral("Liberation Sans");
         for (const char* face : { "Segoui", "Segoe UI", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma" })
-            QFont::insertSubstitutions(QLatin1String(face), { sans, metricSans });
-        QFont::insertSubstitutions(QStringLiteral("Arial"), { metricSans, sans });
+            QFont::insertSubstitutions(QLatin1String(face), { sans, metricSans, wideSans });
+        QFont::insertSubstitutions(QStringLiteral("Arial"), { metricSans, wideSans });
         QFont::insertSubstitutions(QStringLiteral("Times New Roman"), { QStringLiteral("Liberation Serif") });
         QFont::insertSubstitutions(QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono") });
         return true;

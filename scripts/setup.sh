@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config git lld
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libvulkan-dev
     libsqlcipher-dev libxlsxwriter-dev libssl-dev zlib1g-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core fonts-freefont-ttf
     qt6-qpa-plugins xvfb xauth openbox x11-utils
     unzip
     cups-client

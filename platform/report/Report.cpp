@@ -30,7 +30,7 @@ void substituteFonts()
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), { QStringLiteral("FreeSans"), QStringLiteral("DejaVu Sans") });
         return true;
     }();
     Q_UNUSED(done);

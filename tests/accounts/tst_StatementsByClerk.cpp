@@ -35,6 +35,7 @@
 #include "tests/support/SeasonFixture.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
+#include "tests/output/SheetReader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -382,6 +383,54 @@ private slots:
         QCOMPARE(periods.at(12), QStringLiteral("March 2025"));
         QCOMPARE(periods.at(13), QStringLiteral("First Quarter"));
         QCOMPARE(periods.last(), QStringLiteral("Yearly"));
+    }
+
+    // The season's first two months exported by Ctrl+E from the loaded grid: each cell of the
+    // workbook holds the grid's text without its padding (no blank or no-break space at either
+    // end), so a name in the sheet is the ledger's name; the headings are the grid's words; a
+    // name stays a text and an amount is a number.
+    void trialBalanceWorkbookHoldsTheNames()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        const QString file = dir->filePath(QStringLiteral("trial.xlsx"));
+        ui::TestScript script;
+        script.answerFile(file);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        testsupport::settle();
+        QVERIFY(QFile::exists(file));
+        const sheetreader::Sheet sheet = sheetreader::readSheet(file);
+        QCOMPARE(sheet.text("A4") + '|' + sheet.text("B4") + '|' + sheet.text("C4") + '|' + sheet.text("D4"),
+            QStringLiteral("Group|Ledger Name|Debit|Credit"));
+        QStringList padded;
+        for (const auto& [ref, cell] : sheet.cells)
+            if (cell.isString && cell.value != cell.value.trimmed())
+                padded << ref + QStringLiteral(" \"") + cell.value + QLatin1Char('"');
+        QVERIFY2(padded.isEmpty(), qPrintable(padded.join(QStringLiteral(", "))));
+        // The rows as the grid has them (grid row r on sheet row 4 + r).
+        const struct {
+            const char* ledger;
+            double debit;
+        } expected[] = { { "Ram Traders", 11000 }, { "Cash", 12400 } };
+        for (const auto& e : expected) {
+            int row = -1;
+            for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+                if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String(e.ledger))
+                    row = r;
+            QVERIFY2(row > 0, e.ledger);
+            const QString at = QString::number(4 + row);
+            QVERIFY(sheet.cells.count(QStringLiteral("B") + at));
+            QVERIFY(sheet.cells.at(QStringLiteral("B") + at).isString);
+            QCOMPARE(sheet.text(QStringLiteral("B") + at), QLatin1String(e.ledger));
+            QVERIFY(!sheet.cells.at(QStringLiteral("C") + at).isString);
+            QCOMPARE(sheet.text(QStringLiteral("C") + at).toDouble(), e.debit);
+        }
     }
 
     // The season's first two months as the clerk keys them: both sides 117550 (the fixture's own

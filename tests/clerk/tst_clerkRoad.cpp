@@ -571,12 +571,14 @@ private slots:
         auto whole = [typed] {
             return QFontMetrics(typed->font()).horizontalAdvance(typed->text()) + 5 <= typed->contentsRect().width();
         };
-        // No wider than its share or the figure needs.
+        // No wider than its share or the figure needs: the share stands where it is painted as
+        // wide as the figure needs (on the 1024x768 screen its 821 twips paint 55 px, as 825
+        // would, and 5,000.00 needs 55), else the column takes the figure's pixels.
         auto exact = [&] {
             const int frame = editor->width() - typed->contentsRect().width();
             const int needs = QFontMetrics(typed->font()).horizontalAdvance(typed->text()) + 5 + frame;
-            return grid->colWidth(6) == std::max(share, int(ui::twips::fromPixels(needs)))
-                && editor->width() == ui::twips::toPixels(grid->colWidth(6));
+            const int expected = needs <= ui::twips::toPixels(share) ? share : int(ui::twips::fromPixels(needs));
+            return grid->colWidth(6) == expected && editor->width() == ui::twips::toPixels(grid->colWidth(6));
         };
         QCOMPARE(typed->text(), QStringLiteral("5,000.00"));
         QVERIFY2(whole(), qPrintable(QStringLiteral("%1 px for 5,000.00").arg(typed->contentsRect().width())));

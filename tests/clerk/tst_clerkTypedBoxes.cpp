@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 using namespace clerksteps;
 using testsupport::settle;
@@ -356,9 +357,13 @@ private slots:
         QCOMPARE(textColour("numDiscount"), ui::toVbColor(ui::vbColor(vbWindowText)));
     }
 
-    // The stock head's unit list (Box, Kg, Ltr, Nos, Pcs, Qtl, Ton; five rows to its page), reached
-    // by its label's Alt+2 with nothing in it: its keys from the box, the text they leave and
-    // whether the list is dropped; then Tab leaves it, completing to the list's current entry.
+    // The stock head's unit list (Box, Kg, Ltr, Nos, Pcs, Qtl, Ton), reached by its label's Alt+2
+    // with nothing in it: its keys from the box, the text they leave and whether the list is
+    // dropped; then Tab leaves it, completing to the list's current entry. The list takes the
+    // company's default height, 2000 twips, while its first row still has the height the form's
+    // scaling gave it (on a screen 768 pixels high 422 twips: four rows, 1688), then the default
+    // font, 12 points, whose rows are 20 px (300 twips): 1688 / 300 = 5.6, six rows to its page.
+    // Page Down moves a page less one row, from Box (row 0) to row 5, Qtl.
     void unitListByKeys_data()
     {
         QTest::addColumn<QString>("keys");
@@ -378,7 +383,7 @@ private slots:
         QTest::newRow("Up on the first row stays") << "Down Down Up Up"
                                                    << "Box" << true << "Box";
         QTest::newRow("Page Down, list closed") << "PageDown"
-                                                << "Pcs" << false << "Pcs";
+                                                << "Qtl" << false << "Qtl";
         QTest::newRow("Page Down to the last row") << "PageDown PageDown"
                                                    << "Ton" << false << "Ton";
         QTest::newRow("Page Up to the first row") << "PageDown PageUp"
@@ -406,6 +411,8 @@ private slots:
         QVERIFY(unit);
         reachUnit();
         QCOMPARE(unit->text(), QString());
+        QCOMPARE(unit->rowHeight(unit->fixedRows()), 300);
+        QCOMPARE(int(std::lround(unit->listHeight() / 300.0)), 6);
         const QHash<QString, Qt::Key> named = { { "Enter", Qt::Key_Return }, { "Down", Qt::Key_Down },
             { "Up", Qt::Key_Up }, { "PageDown", Qt::Key_PageDown }, { "PageUp", Qt::Key_PageUp }, { "F4", Qt::Key_F4 },
             { "Esc", Qt::Key_Escape } };

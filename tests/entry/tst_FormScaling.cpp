@@ -283,11 +283,11 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("first");
         QTest::newRow("Segoui") << "Segoui"
-                                << "DejaVu Sans";
+                                << "FreeSans";
         QTest::newRow("Segoe UI") << "Segoe UI"
-                                  << "DejaVu Sans";
+                                  << "FreeSans";
         QTest::newRow("MS Sans Serif") << "MS Sans Serif"
-                                       << "DejaVu Sans";
+                                       << "FreeSans";
         QTest::newRow("Arial") << "Arial"
                                << "Liberation Sans";
         QTest::newRow("Courier New") << "Courier New"

@@ -57,8 +57,6 @@ namespace {
 
 using testsupport::settle;
 
-const QString NoBreak = QString(QChar(0xA0));
-
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     if (QWidget* target = QApplication::focusWidget())
@@ -331,32 +329,29 @@ private slots:
         const sheetreader::Sheet sheet = sheetreader::readSheet(file);
         QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
         QCOMPARE(sheet.text("A2"), caption);
-        // The heading row: Date, Voucher No, Party Name and Naration are left-aligned columns, so
-        // their texts come behind a no-break space; Amount is right-aligned and no figure, so its
-        // heading stays as the grid holds it.
-        const QStringList headings { NoBreak + QStringLiteral(" Date "), NoBreak + QStringLiteral(" Voucher No "),
-            NoBreak + QStringLiteral(" Party Name "), QStringLiteral(" Amount "),
-            NoBreak + QStringLiteral(" Naration") };
+        // The heading row: the grid's headings without the blanks they are padded with.
+        const QStringList headings { QStringLiteral("Date"), QStringLiteral("Voucher No"), QStringLiteral("Party Name"),
+            QStringLiteral("Amount"), QStringLiteral("Naration") };
         const QStringList refs { "A", "B", "C", "D", "E" };
         for (int c = 0; c < 5; ++c)
             QCOMPARE(sheet.text(refs[c] + QStringLiteral("4")), headings[c]);
-        // The return: its date between double quotes, the voucher number a text behind its
-        // no-break space, the amount a number, the empty narration the no-break space alone.
+        // The return: its date between double quotes, the voucher number of a text column a text,
+        // the amount a number, the empty narration no cell.
         QVERIFY(sheet.cells.at("A5").isString);
         QCOMPARE(sheet.text("A5"), QStringLiteral("\"28/05/2024\""));
         QVERIFY(sheet.cells.at("B5").isString);
-        QCOMPARE(sheet.text("B5"), NoBreak + QStringLiteral("1"));
-        QCOMPARE(sheet.text("C5"), NoBreak + QStringLiteral("Sham & Co"));
+        QCOMPARE(sheet.text("B5"), QStringLiteral("1"));
+        QCOMPARE(sheet.text("C5"), QStringLiteral("Sham & Co"));
         QVERIFY(!sheet.cells.at("D5").isString);
         QCOMPARE(sheet.text("D5").toDouble(), 400.0);
-        QCOMPARE(sheet.text("E5"), NoBreak);
+        QVERIFY(!sheet.cells.count("E5"));
         // The separator row: a thin yellow band, no text; the total row below it.
         QCOMPARE(sheet.rowHeights.at(6), 3.0);
         for (const char* ref : { "A6", "E6" }) {
             QCOMPARE(sheet.fill(ref), QStringLiteral("FFFFFF99"));
             QCOMPARE(sheet.text(ref), QString());
         }
-        QCOMPARE(sheet.text("A7"), NoBreak + QStringLiteral("Total"));
+        QCOMPARE(sheet.text("A7"), QStringLiteral("Total"));
         QCOMPARE(sheet.text("D7").toDouble(), 400.0);
         QVERIFY(!sheet.cells.at("D7").isString);
         // Rows 1 to 4 bold over the grid's columns and one more; the heading row yellow over five.

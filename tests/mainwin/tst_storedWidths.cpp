@@ -11,14 +11,17 @@
 // sizes no view cuts a figure or date at its load, also with the widths it kept from a closing
 // before any load (the empty grid's).
 
+#include "accounts/mdlAccount.h"
 #include "app/AreaWindows.h"
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/ReportView.h"
+#include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlVariables.h"
+#include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
@@ -774,13 +777,27 @@ private slots:
 
     // The balance sheet without a setting, opened from the profit and loss statement by its
     // button: each column is the grid's width times its fraction, in whole twips, the group and
-    // ledger names cut where they run longer (column 0 at 1669 twips on the 1366x768 screen, its
-    // grid about 18461 twips wide); no figure is cut.
+    // ledger names cut where they run longer (column 0 at 1690 twips on the 1366x768 screen, its
+    // grid about 18690 twips wide beside the shortcut bar's 112 px); no figure is cut. The
+    // season's names all fit their columns; a supplier's long name does not: "Haryana Coal and
+    // Transport Company" is 231 px in the design's 10 point face (the face drawing it within a
+    // few per cent of that), its Detail column 0.1407 of the grid, 2630 twips (175 px, 168 for
+    // the text) on the wide screen.
     void balanceSheetColumnsAreTheirShares()
     {
         QFETCH(QSize, screen);
         const auto size = atScreen(screen);
         ui::TestScript script;
+        const QString longName = QStringLiteral("Haryana Coal and Transport Company");
+        db::Connection& cn = objADO->CmnConection();
+        cn.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                  "numOpeningBalance, strDrCr, datDate) VALUES (?, 'Sundry Creditors', 1000, 'Cr', ?)"),
+            { longName, QDate(2024, 4, 1) });
+        CreateBuffers(QStringLiteral("All"));
+        const auto dropLedger = qScopeGuard([&] {
+            cn.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = ?"), { longName });
+            CreateBuffers(QStringLiteral("All"));
+        });
         SaveOption(QStringLiteral("ColSet_frmAc_ViewBalanceSheet"), QString());
         ReportView* sheet = openByName(QStringLiteral("frmAc_ViewBalanceSheet"));
         QVERIFY(sheet);
@@ -796,11 +813,20 @@ private slots:
         for (double f : fractions)
             given << int(std::lround(width * f));
         if (screen.width() == 1366)
-            QCOMPARE(given.at(0), 1669);
+            QCOMPARE(given.at(0), 1690);
         const QStringList faults = testsupport::layoutFaults(*g, given);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
-        // A name longer than its column is cut there, as the shares have it.
-        QVERIFY(!testsupport::cutTexts(*g).isEmpty());
+        // A name longer than its column is cut there, as the shares have it: the supplier's, a
+        // credit balance, on the liabilities side.
+        const QStringList cut = testsupport::cutTexts(*g);
+        QVERIFY(!cut.isEmpty());
+        int row = -1;
+        for (int r = g->fixedRows(); r < g->rows() && row < 0; ++r)
+            if (g->textMatrix(r, 2) == longName)
+                row = r;
+        QVERIFY(row >= 0);
+        QVERIFY2(cut.contains(QStringLiteral("[%1,2] %2").arg(row).arg(longName)),
+            qPrintable(cut.join(QLatin1String("; "))));
     }
 };
 

@@ -92,26 +92,26 @@ private slots:
         QCOMPARE(sheet.text("A1"), QStringLiteral("Shree Ram Bricks"));
         QCOMPARE(sheet.text("A2"), QStringLiteral("Bill Register"));
         QCOMPARE(sheet.sheetName, QStringLiteral("Bill Register"));
-        // Header row: the hidden column left out, the others packed from A; the texts as the grid
-        // holds them, those of left-aligned columns behind a no-break space.
-        QCOMPARE(sheet.text("A4"), NoBreak + QStringLiteral("Code"));
-        QCOMPARE(sheet.text("B4"), NoBreak + NoBreak + QStringLiteral("Date "));
-        QCOMPARE(sheet.text("C4"), QStringLiteral(" Amount") + NoBreak);
+        // Header row: the hidden column left out, the others packed from A; the texts without the
+        // blanks and no-break spaces the grid pads them with.
+        QCOMPARE(sheet.text("A4"), QStringLiteral("Code"));
+        QCOMPARE(sheet.text("B4"), QStringLiteral("Date"));
+        QCOMPARE(sheet.text("C4"), QStringLiteral("Amount"));
         QCOMPARE(sheet.text("D4"), QStringLiteral("Remark"));
-        // A code of a text column stays text with its zeros, behind a no-break space.
-        QCOMPARE(sheet.text("A5"), NoBreak + QStringLiteral("00123"));
+        // A code of a text column stays a text with its zeros.
+        QCOMPARE(sheet.text("A5"), QStringLiteral("00123"));
         QVERIFY(sheet.cells.at("A5").isString);
         // A date stays the text it was, between double quotes.
         QVERIFY(sheet.cells.at("B5").isString);
         QCOMPARE(sheet.text("B5"), QStringLiteral("\"15/04/2008\""));
         QVERIFY(!sheet.cells.at("C5").isString);
         QCOMPARE(sheet.text("C5").toDouble(), 1234.5);
-        // A slash that makes no date: the text unchanged.
-        QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab "));
+        // A slash that makes no date: the text as it stands, without its padding.
+        QCOMPARE(sheet.text("D5"), QStringLiteral("12/ab"));
         QVERIFY(sheet.cells.at("D5").isString);
         QCOMPARE(sheet.text("C7").toDouble(), 1234.5);
-        // The empty cell of a text column holds the no-break space alone; the others stay empty.
-        QCOMPARE(sheet.text("A6"), NoBreak);
+        // An empty cell of the grid stays empty in the sheet, in a text column too.
+        QCOMPARE(sheet.text("A6"), QString());
         QVERIFY(!sheet.cells.count("E5"));
         QCOMPARE(sheet.text("D6"), QString());
 
@@ -128,8 +128,9 @@ private slots:
         QCOMPARE(sheet.rowHeights.at(6), 3.0);
         QVERIFY(!sheet.rowHeights.count(5));
 
-        // Widths from the longest text of each column (not from the company name).
-        QVERIFY(sheet.colWidths.at(1) >= 8 && sheet.colWidths.at(1) < 9);
+        // Widths from the longest text of each column (not from the company name), 2 more: "00123"
+        // and "Total" 5 characters, the quoted date 12, "1,234.50" 8.
+        QVERIFY(sheet.colWidths.at(1) >= 7 && sheet.colWidths.at(1) < 8);
         QVERIFY(sheet.colWidths.at(2) >= 14 && sheet.colWidths.at(2) < 15);
         QVERIFY(sheet.colWidths.at(3) >= 10 && sheet.colWidths.at(3) < 11);
     }

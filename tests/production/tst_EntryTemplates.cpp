@@ -486,7 +486,9 @@ private slots:
     }
 
     // The company's list height and font size dress the voucher forms' look-up lists, the grid's
-    // editor list included.
+    // editor list included. A list shows whole rows: the height given is cut down to a whole
+    // number of its rows, here those of the 9 point face, 16 px (240 twips) each; 3000 twips
+    // hold 12.5 of them, so the list is 12 rows, 2880 twips (the 2000 default would give 8, 1920).
     void lookupListsFollowTheCompanySettings()
     {
         intPikroListHeight = 3000;
@@ -495,8 +497,8 @@ private slots:
         std::unique_ptr<frmEnterWaste> waste(openForm<frmEnterWaste>({ 700, 720 }));
         for (Pikro* list :
             { pathai->strLocationName, pathai->strPatherName_DSFOE, waste->strLocationName, waste->strPatherName }) {
-            // The drop-down keeps whole pixels: 3000 twips within a few pixels, not the 2000 default.
-            QVERIFY2(std::abs(list->listHeight() - 3000) <= 60, qPrintable(QString::number(list->listHeight())));
+            QCOMPARE(list->rowHeight(list->fixedRows()), 240);
+            QCOMPARE(list->listHeight(), 2880);
             QCOMPARE(list->font().pointSize(), 9);
         }
         QCOMPARE(pathai->strPatherName_DSFOE->rows(), 3); // filled too: both pathers, the nick-named twice

@@ -236,6 +236,9 @@ private slots:
     // The statement's text page at the widths the view gives without a setting (80 by 70, left
     // margin 2, right 1: 77 characters; landscape 124, 121): each column its share of the given
     // widths, though the screen widened the date column for its dates, and the dates whole.
+    // On the 1024x768 screen the grid is some 900 px wide, the date column's 16.5 of 271 parts
+    // some 55 px (48 for the text), narrower than "02/09/2024" (64 px in the design's 10 point
+    // face: eight digits of 7, two strokes of 4), so the screen widens it.
     // The given widths are 16.5, 19, 28, 102, 25.5, 28.5 and 38.5 parts, 258 in all; a column
     // takes its parts / 258 x 77 - 1, rounded: 3.92 -> 4, 4.67 -> 5, 7.36 -> 7, 29.44 -> 29,
     // 6.61 -> 7, 7.51 -> 8, 10.49 -> 10; the date column then as wide as "02/09/2024" (10). In
@@ -266,6 +269,13 @@ private slots:
         intPrnRightMargin = 1;
         intPrnTopMargin = 5;
         intPrnBottomMargin = 5;
+        main->resize(1024, 768);
+        testsupport::settle();
+        const auto wide = qScopeGuard([this] {
+            testsupport::unloadForms(true);
+            main->resize(1366, 768);
+            testsupport::settle();
+        });
         ReportView* view = septemberStatement();
         QVERIFY(view);
         FlexGrid* g = view->fGrid;
