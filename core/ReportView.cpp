@@ -405,9 +405,18 @@ void ReportView::buildUi()
                 key = 0;
         },
         Qt::DirectConnection);
+    // What else lets the Ctrl go is each view's own (the frame's table).
     connect(
-        fGrid, &FlexGrid::keyUp, this, [this](int&, int) { blnCtrlDown = false; }, Qt::DirectConnection);
-    connect(fGrid, &FlexGrid::gotFocus, this, [this] { blnCtrlDown = false; });
+        fGrid, &FlexGrid::keyUp, this,
+        [this](int&, int) {
+            if (m_config.ctrlLetGoOnKeyUp)
+                blnCtrlDown = false;
+        },
+        Qt::DirectConnection);
+    connect(fGrid, &FlexGrid::gotFocus, this, [this] {
+        if (m_config.ctrlLetGoOnGridFocus)
+            blnCtrlDown = false;
+    });
     connect(fGrid, &FlexGrid::mouseDown, this, [this](int b, int s, float, float) { fGrid_MouseDown(b, s); });
     connect(fGrid, &FlexGrid::mouseUp, this, [this](int, int, float, float) { fGrid_MouseUp(); });
     connect(fGrid, &FlexGrid::mouseMove, this, [this](int, int, float, float) { fGrid_MouseMove(); });

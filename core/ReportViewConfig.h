@@ -284,10 +284,15 @@ struct ReportViewConfig {
     int chooserColumns = -1;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
+    // The range totals' Ctrl, armed by a key going down on the grid with Ctrl alone, is let go by
+    // a key going up on the grid and by the grid taking the focus (as well as by a range total
+    // and the totals' OK). The frame's table gives each view these.
+    bool ctrlLetGoOnKeyUp = true;
+    bool ctrlLetGoOnGridFocus = true;
     // The grid's hint alternates with the range-totals hint; off: the find hint alone. The
     // frame's table (core/ReportViewTable.cpp) gives each view this, the tips below, the Auto
-    // Refresh box, the wait for the filter and the common report's closing rule: its row's values
-    // stand over the configuration's.
+    // Refresh box, the wait for the filter, the common report's closing rule and what lets the range
+    // totals' Ctrl go: its row's values stand over the configuration's.
     bool gridHintAlternates = true;
     // Print and Preview carry their tips ("Cntrl  + P", "Cntrl + F2"); off: none.
     bool printTips = true;
