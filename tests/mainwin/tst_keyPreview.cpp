@@ -46,6 +46,7 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -756,6 +758,49 @@ private:
     // The pointer moved over a control of the view, as the window system moves it.
     static void pointOver(QWidget* w) { mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton); }
 
+    // The buttons, boxes and grid a view shows that do not lie whole inside the work area of its
+    // main window: cut by the view, by its frame or by the area itself. Empty when all lie inside.
+    static QStringList outsideTheWorkArea(ReportView* view)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+        if (!area)
+            return { QStringLiteral("not in the work area") };
+        QWidget* room = area->viewport();
+        QStringList out;
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QComboBox*>(w) || qobject_cast<FlexGrid*>(w);
+            if (!control || w->window() != view->window() || !w->isVisibleTo(view))
+                continue;
+            // A box inside a typed box or a list is named by it.
+            const QWidget* named = w;
+            while (named
+                && (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))
+                    || named->objectName() == QLatin1String("txtTextBox")))
+                named = named->parentWidget();
+            if (!named || named == view || named->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // What of it shows: its own rectangle cut by each widget it stands in, up to the area.
+            QRect shown = w->rect();
+            for (QWidget* a = w; a && a != room; a = a->parentWidget())
+                if (QWidget* up = a->parentWidget())
+                    shown = shown.translated(a->pos()) & up->rect();
+            const QRect whole(w->mapTo(room, QPoint(0, 0)), w->size());
+            if (shown != whole)
+                out << QStringLiteral("%1 at %2,%3 %4x%5 in an area %6x%7")
+                           .arg(named->objectName())
+                           .arg(whole.x())
+                           .arg(whole.y())
+                           .arg(whole.width())
+                           .arg(whole.height())
+                           .arg(room->width())
+                           .arg(room->height());
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
     // What lets a view's range-totals Ctrl go, by the handlers its grid has. Every view's grid
     // sets it on a key going down with Ctrl alone (fGrid_KeyDown); a range total and the totals'
     // OK clear it; beyond that:
@@ -1306,6 +1351,48 @@ private slots:
         QVERIFY(printed >= 85);
         QVERIFY(ruled.size() >= 60);
         QVERIFY(scrolled.size() >= 60);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view opened by its command in the main window at each screen size a clerk's desktop
+    // has (on a real screen its own, the main window maximised): as it opens and once loaded,
+    // every button and box it shows, and its grid, lie whole inside the main window's work area;
+    // the grid's columns may scroll within it.
+    void everyViewInsideTheWorkArea()
+    {
+        mdiMain& main = *company.main;
+        const QSize was = main.size();
+        const auto restore = qScopeGuard([&] {
+            main.showNormal();
+            main.resize(was);
+            settle();
+        });
+        QList<QSize> screens { QSize(1024, 768), QSize(1366, 768) };
+        if (testsupport::onRealScreen())
+            screens = { main.screen()->size() };
+        QStringList faults, counts;
+        for (const QSize& screen : std::as_const(screens)) {
+            if (testsupport::onRealScreen()) {
+                main.showMaximized();
+                QString seen;
+                QVERIFY2(testsupport::waitUntilMaximized(&main, &seen), qPrintable(seen));
+            } else {
+                main.resize(screen);
+            }
+            settle();
+            const QString at = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            const QStringList swept = everyView([&](ReportView* view) {
+                ui::TestScript script;
+                for (const QString& f : outsideTheWorkArea(view))
+                    faults << QStringLiteral("%1, %2 as opened: %3").arg(at, view->objectName(), f);
+                load(view);
+                for (const QString& f : outsideTheWorkArea(view))
+                    faults << QStringLiteral("%1, %2 loaded: %3").arg(at, view->objectName(), f);
+            });
+            counts << QStringLiteral("%1 views at %2").arg(swept.size()).arg(at);
+            QVERIFY(swept.size() >= 90);
+        }
+        qInfo().noquote() << counts.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
