@@ -35,6 +35,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -572,6 +573,43 @@ private slots:
         QVERIFY(view->frameCols->isVisible());
         QCOMPARE(view->frameCols->x(), columns->x());
         QVERIFY(view->frameCols->y() >= columns->y() + columns->height());
+    }
+
+    // The average box emptied by the clerk is refused by OK in both views, whichever command
+    // opened the summary: "Enter Avg Consumption" titled "Error!", asked once both dates are
+    // given and before their order is looked at, so an end date before the start does not hide
+    // it; nothing loads, the filter stays up and the focus goes back to the start box.
+    void coalViewsRefuseAnEmptyAverage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("end");
+        const std::pair<const char*, const char*> views[] = { { "detail", "mnuJalaiCoalConsmDetail" },
+            { "summary", "mnuJalaiCoalConsumptionSmry" }, { "daily consumption", "mnuDCCBasedonJalai" } };
+        for (const auto& [row, command] : views) {
+            QTest::addRow("%s, June's first half", row) << command << "15-06-2024";
+            QTest::addRow("%s, the end before the start", row) << command << "31-05-2024";
+        }
+    }
+    void coalViewsRefuseAnEmptyAverage()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, end);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString title = view->windowTitle();
+        reportsteps::typePeriod(QStringLiteral("01-06-2024"), end);
+        QCOMPARE(focusName(), QStringLiteral("numAvgConsumption"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Avg Consumption") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
     }
 
     // The approximate coal stock (no command opens it) sits centred in the work area again at
