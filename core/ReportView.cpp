@@ -315,7 +315,15 @@ void ReportView::buildButtonRow()
             && (button.name == QLatin1String("cmdPrint") || button.name == QLatin1String("cmdPreview"));
         QPushButton* b
             = reportui::button(this, button.name, button.caption, button.width, 345, untipped ? QString() : button.tip);
-        m_buttonRow << b;
+        // A button the view leaves out of the row stands where it was drawn (enlarged with every
+        // control by the load); the layout never moves it.
+        if (const auto drawn = m_config.buttonsAtDrawnPlace.constFind(button.name);
+            drawn != m_config.buttonsAtDrawnPlace.constEnd()) {
+            b->move(px(drawn->x()), px(drawn->y()));
+            m_buttonsAtDrawnPlace << b;
+        } else {
+            m_buttonRow << b;
+        }
         if (QPushButton** slot = standard.value(button.name))
             *slot = b;
         else
@@ -383,6 +391,9 @@ void ReportView::buildUi()
     buildFilterFrame();
     if (m_config.hasChooser())
         buildColsFrame();
+    // Over the grid, under the floating dialogs.
+    for (QPushButton* b : std::as_const(m_buttonsAtDrawnPlace))
+        b->stackUnder(frameTotals);
 
     connect(chkAutoRefresh, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -614,6 +625,7 @@ void ReportView::Form_Load()
     m_filter->controlsEnlarged();
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
     QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
+    row << QList<QWidget*>(m_buttonsAtDrawnPlace.begin(), m_buttonsAtDrawnPlace.end());
     row << chkOrientation << chkAutoRefresh;
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -263,6 +264,10 @@ struct ReportViewConfig {
     // The filter part of the frame (empty: the period alone).
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
+    // Buttons of the row, by name, that the layout leaves out of it: made as the row's, each
+    // stands where the window was drawn (left and top in twips, enlarged with every control at
+    // the load) at every size, over the grid and under the floating dialogs.
+    QHash<QString, QPoint> buttonsAtDrawnPlace;
     QString formatString;
     // Share of the grid width per column, shown as given (widened for a figure alone); 0 hides.
     QList<double> widthFactors;
