@@ -320,6 +320,8 @@ void ReportView::buildButtonRow()
         if (const auto drawn = m_config.buttonsAtDrawnPlace.constFind(button.name);
             drawn != m_config.buttonsAtDrawnPlace.constEnd()) {
             b->move(px(drawn->x()), px(drawn->y()));
+            // What looks for controls over one another lets it stand over the grid.
+            b->setProperty("overGridByDesign", true);
             m_buttonsAtDrawnPlace << b;
         } else {
             m_buttonRow << b;
