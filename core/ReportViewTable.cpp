@@ -110,6 +110,7 @@ const QList<Entry>& rows()
         { "frmViewNextOrderDateReminder", { .printTips = false } },
         { "frmViewItemWisePurchRegr", alternating },
         { "frmViewPurchRegAllInOne", alternating },
+        // The stock-head ledger's grid, as the other stock ledgers', lets the Ctrl go on a key-up alone.
         { "frmViewStockLedger", { .autoRefreshBox = Box::Never, .ctrlLetGo = LetGo::KeyUp } },
         { "frmViewStockSummary", { .gridHintAlternates = true, .autoRefreshBox = Box::AtOpening } },
         { "frmViewPartyWiseIssueofMiscItems", findHintAlone },
