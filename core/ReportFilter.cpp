@@ -130,7 +130,9 @@ void PeriodFilter::setDefaults()
 
 bool PeriodFilter::isComplete() const { return !m_start->text().isEmpty() && !m_end->text().isEmpty(); }
 
-bool PeriodFilter::validate(const Refuse& refuse)
+bool PeriodFilter::validate(const Refuse& refuse) { return validateDates(refuse) && validateOrder(refuse); }
+
+bool PeriodFilter::validateDates(const Refuse& refuse)
 {
     if (m_start->text().isEmpty())
         return refuse(QStringLiteral("Enter Start Date"), m_start);
@@ -140,6 +142,11 @@ bool PeriodFilter::validate(const Refuse& refuse)
         return refuse(QStringLiteral("Enter End Date"), m_end);
     if (m_yearBound && objADO->DateIsInvalid(m_end, QStringLiteral("End Date."), true, true))
         return false;
+    return true;
+}
+
+bool PeriodFilter::validateOrder(const Refuse& refuse)
+{
     const QDate start = vb::parseDate(m_start->text())->date();
     const QDate end = vb::parseDate(m_end->text())->date();
     if (start.daysTo(end) < 0)
@@ -229,11 +236,12 @@ bool PeriodOptionFilter::isComplete() const { return PeriodFilter::isComplete() 
 
 bool PeriodOptionFilter::validate(const Refuse& refuse)
 {
-    if (!PeriodFilter::validate(refuse))
+    // The box is asked for once both dates are given, before their order is looked at.
+    if (!validateDates(refuse))
         return false;
     if (m_box->text().isEmpty())
         return refuse(askFor(m_setup.missing, m_setup.label), m_box);
-    return true;
+    return validateOrder(refuse);
 }
 
 std::function<std::unique_ptr<ReportFilter>()> PeriodOptionFilter::factory(const OptionBox& box)

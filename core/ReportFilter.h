@@ -97,6 +97,11 @@ public:
     static std::function<std::unique_ptr<ReportFilter>()> factory();
 
 protected:
+    // The two halves of validate: each date given (and in the year), then the end not before
+    // the start.
+    bool validateDates(const Refuse& refuse);
+    bool validateOrder(const Refuse& refuse);
+
     Nedo* m_start = nullptr;
     Nedo* m_end = nullptr;
     bool m_yearBound = true;

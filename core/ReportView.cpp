@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -314,7 +315,17 @@ void ReportView::buildButtonRow()
             && (button.name == QLatin1String("cmdPrint") || button.name == QLatin1String("cmdPreview"));
         QPushButton* b
             = reportui::button(this, button.name, button.caption, button.width, 345, untipped ? QString() : button.tip);
-        m_buttonRow << b;
+        // A button the view leaves out of the row stands where it was drawn (enlarged with every
+        // control by the load); the layout never moves it.
+        if (const auto drawn = m_config.buttonsAtDrawnPlace.constFind(button.name);
+            drawn != m_config.buttonsAtDrawnPlace.constEnd()) {
+            b->move(px(drawn->x()), px(drawn->y()));
+            // What looks for controls over one another lets it stand over the grid.
+            b->setProperty("overGridByDesign", true);
+            m_buttonsAtDrawnPlace << b;
+        } else {
+            m_buttonRow << b;
+        }
         if (QPushButton** slot = standard.value(button.name))
             *slot = b;
         else
@@ -382,6 +393,9 @@ void ReportView::buildUi()
     buildFilterFrame();
     if (m_config.hasChooser())
         buildColsFrame();
+    // Over the grid, under the floating dialogs.
+    for (QPushButton* b : std::as_const(m_buttonsAtDrawnPlace))
+        b->stackUnder(frameTotals);
 
     connect(chkAutoRefresh, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -405,9 +419,18 @@ void ReportView::buildUi()
                 key = 0;
         },
         Qt::DirectConnection);
+    // What else lets the Ctrl go is each view's own (the frame's table).
     connect(
-        fGrid, &FlexGrid::keyUp, this, [this](int&, int) { blnCtrlDown = false; }, Qt::DirectConnection);
-    connect(fGrid, &FlexGrid::gotFocus, this, [this] { blnCtrlDown = false; });
+        fGrid, &FlexGrid::keyUp, this,
+        [this](int&, int) {
+            if (m_config.ctrlLetGoOnKeyUp)
+                blnCtrlDown = false;
+        },
+        Qt::DirectConnection);
+    connect(fGrid, &FlexGrid::gotFocus, this, [this] {
+        if (m_config.ctrlLetGoOnGridFocus)
+            blnCtrlDown = false;
+    });
     connect(fGrid, &FlexGrid::mouseDown, this, [this](int b, int s, float, float) { fGrid_MouseDown(b, s); });
     connect(fGrid, &FlexGrid::mouseUp, this, [this](int, int, float, float) { fGrid_MouseUp(); });
     connect(fGrid, &FlexGrid::mouseMove, this, [this](int, int, float, float) { fGrid_MouseMove(); });
@@ -604,6 +627,7 @@ void ReportView::Form_Load()
     m_filter->controlsEnlarged();
     // The substituted fonts run wider than the design's: no caption of the button row is cut.
     QList<QWidget*> row(m_buttonRow.begin(), m_buttonRow.end());
+    row << QList<QWidget*>(m_buttonsAtDrawnPlace.begin(), m_buttonsAtDrawnPlace.end());
     row << chkOrientation << chkAutoRefresh;
     for (QWidget* w : row)
         w->resize(qMax(w->width(), w->sizeHint().width()), w->height());
@@ -815,36 +839,60 @@ void ReportView::Form_Resize()
         } catch (...) {
         }
     };
-    // One row from 50 twips, 10 between buttons, whatever the window's width: what lies past the
-    // right edge is cut off. The check boxes and a view's own controls follow the buttons.
+    // One row from 50 twips, 10 between buttons, whatever the window's width: a button past the
+    // right edge is cut off.
     int x = px(50);
-    auto place = [&](QWidget* w, int gapBefore, int gapAfter) {
+    for (QPushButton* b : m_buttonRow) {
         // What looks for controls cut by their window lets these be cut at its right edge.
-        w->setProperty("cutAtRightEdge", true);
-        w->move(x + gapBefore, 0);
-        x += gapBefore + w->width() + gapAfter;
-    };
-    for (QPushButton* b : m_buttonRow)
-        place(b, 0, px(10));
-    QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
-    checks << m_rowExtras;
-    if (ProgBar)
-        checks << ProgBar; // last on the row, after a view's own controls
-    chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
-    // The two boxes and the progress bar keep their place while hidden: shown later, they would
-    // otherwise lie over the first buttons.
-    for (QWidget* w : std::as_const(checks))
-        if (!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox) || w == ProgBar)
-            place(w, px(150), px(10));
-    // The row is as high as its Return button (its tallest where it has none); the check boxes
-    // sit centred on it.
+        b->setProperty("cutAtRightEdge", true);
+        b->move(x, 0);
+        x += b->width() + px(10);
+    }
+    // The row is as high as its Return button (its tallest where it has none).
     int rowHeight = 0;
     for (QPushButton* b : m_buttonRow)
         rowHeight = qMax(rowHeight, b->height());
     if (cmdReturn)
         rowHeight = cmdReturn->height();
-    for (QWidget* w : std::as_const(checks))
-        w->move(w->x(), (rowHeight - w->height()) / 2);
+    QList<QWidget*> checks { chkOrientation, chkAutoRefresh };
+    checks << m_rowExtras;
+    if (ProgBar)
+        checks << ProgBar; // last on the row, after a view's own controls
+    chkAutoRefresh->resize(chkAutoRefresh->width(), chkOrientation->height());
+    // The check boxes and a view's own controls follow the buttons, centred on their row. Where the
+    // window holds the buttons, one that its width no longer holds starts a line of its own under
+    // the row, from 50 twips: in a window as wide as a small screen's work area none is out of
+    // the clerk's reach. A window narrower than its buttons keeps the one row, cut off at its
+    // right edge. The two boxes and the progress bar keep their place while hidden: shown later,
+    // they would otherwise lie over the first buttons.
+    const bool buttonsHeld = x - px(10) <= width();
+    QList<QList<QWidget*>> lines { {} };
+    for (QWidget* w : std::as_const(checks)) {
+        if (!(!w->isHidden() || w == chkOrientation || (w == chkAutoRefresh && m_config.autoRefreshBox)
+                || w == ProgBar))
+            continue;
+        int left = x + px(150);
+        if (buttonsHeld && x > px(50) && left + w->width() > width()) {
+            lines << QList<QWidget*>();
+            left = px(50);
+        }
+        w->move(left, w->y());
+        lines.last() << w;
+        x = left + w->width() + px(10);
+    }
+    int lineTop = 0, lineHeight = rowHeight;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            lineTop += lineHeight + px(10);
+            lineHeight = 0;
+            for (QWidget* w : std::as_const(lines.at(i)))
+                lineHeight = qMax(lineHeight, w->height());
+        }
+        for (QWidget* w : std::as_const(lines.at(i)))
+            w->move(w->x(), lineTop + (lineHeight - w->height()) / 2);
+    }
+    // The grid starts under the row's last line.
+    const int rowBottom = lineTop + lineHeight;
     if (cmdColumns && frameCols) {
         frameCols->move(cmdColumns->x(), cmdColumns->y() + cmdColumns->height() + px(10));
         frameCols->raise();
@@ -855,15 +903,15 @@ void ReportView::Form_Resize()
         int under = 0;
         for (QWidget* w : std::as_const(m_underGrid))
             under += w->sizeHint().height() + 1;
-        const int h = height() - (sBar->height() + rowHeight + px(10)) - under;
+        const int h = height() - (sBar->height() + rowBottom + px(10)) - under;
         if (h <= 0)
             return;
         // The summaries take the lower part of the space under the button row.
         const int below = fgSummary ? h * 2 / 5 : 0;
-        fGrid->setGeometry(0, rowHeight + px(10), width(), h - below);
+        fGrid->setGeometry(0, rowBottom + px(10), width(), h - below);
         if (fgSummary)
-            fgSummary->setGeometry(0, rowHeight + px(10) + h - below, width(), below);
-        int y = rowHeight + px(10) + h;
+            fgSummary->setGeometry(0, rowBottom + px(10) + h - below, width(), below);
+        int y = rowBottom + px(10) + h;
         for (QWidget* w : std::as_const(m_underGrid)) {
             w->setGeometry(0, y, width(), w->sizeHint().height());
             y += w->height() + 1;
@@ -877,8 +925,24 @@ bool ReportView::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         runGuarded([this] { Form_Activate(); });
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show && !m_placed) {
+        // A view of its own size stands no wider or taller than the work area it opens in: its
+        // grid scrolls instead of running past the area's edge.
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (frame && frame->parentWidget() && property("workAreaPlacement").toString() == QLatin1String("own")) {
+            const QSize area = frame->parentWidget()->size();
+            QRect g = frame->geometry();
+            if (g.width() > area.width() || g.height() > area.height()) {
+                setMinimumSize(0, 0);
+                if (g.width() > area.width())
+                    g.setRect(0, g.y(), area.width(), g.height());
+                if (g.height() > area.height())
+                    g.setRect(g.x(), 0, g.width(), area.height());
+                frame->setGeometry(g);
+            }
+        }
         m_placed = true;
+    }
     return QWidget::event(event);
 }
 

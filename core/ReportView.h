@@ -320,6 +320,7 @@ private:
     ReportViewConfig m_config;
     std::unique_ptr<ReportFilter> m_filter;
     QList<QPushButton*> m_buttonRow;
+    QList<QPushButton*> m_buttonsAtDrawnPlace; // left out of the row (buttonsAtDrawnPlace)
     QList<QWidget*> m_underGrid;
     QList<QWidget*> m_rowExtras; // a view's own controls after the row's check boxes
     QList<QLabel*> m_lblDialogFilter, m_lblDialogFind, m_lblTotals;

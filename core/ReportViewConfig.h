@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -263,6 +264,10 @@ struct ReportViewConfig {
     // The filter part of the frame (empty: the period alone).
     std::function<std::unique_ptr<ReportFilter>()> filter;
     QList<ReportButton> buttons; // empty: the standard row
+    // Buttons of the row, by name, that the layout leaves out of it: made as the row's, each
+    // stands where the window was drawn (left and top in twips, enlarged with every control at
+    // the load) at every size, over the grid and under the floating dialogs.
+    QHash<QString, QPoint> buttonsAtDrawnPlace;
     QString formatString;
     // Share of the grid width per column, shown as given (widened for a figure alone); 0 hides.
     QList<double> widthFactors;
@@ -284,10 +289,15 @@ struct ReportViewConfig {
     int chooserColumns = -1;
     // Esc hides the totals frame before the find and filter frames (without emptying it).
     bool escHidesTotalsFirst = false;
+    // The range totals' Ctrl, armed by a key going down on the grid with Ctrl alone, is let go by
+    // a key going up on the grid and by the grid taking the focus (as well as by a range total
+    // and the totals' OK). The frame's table gives each view these.
+    bool ctrlLetGoOnKeyUp = true;
+    bool ctrlLetGoOnGridFocus = true;
     // The grid's hint alternates with the range-totals hint; off: the find hint alone. The
     // frame's table (core/ReportViewTable.cpp) gives each view this, the tips below, the Auto
-    // Refresh box, the wait for the filter and the common report's closing rule: its row's values
-    // stand over the configuration's.
+    // Refresh box, the wait for the filter, the common report's closing rule and what lets the range
+    // totals' Ctrl go: its row's values stand over the configuration's.
     bool gridHintAlternates = true;
     // Print and Preview carry their tips ("Cntrl  + P", "Cntrl + F2"); off: none.
     bool printTips = true;

@@ -9,6 +9,7 @@ namespace ReportViewTable {
 namespace {
 
     using Box = ReportViewRow::AutoRefreshBox;
+    using LetGo = ReportViewRow::CtrlLetGo;
 
     // The grid's two hints take turns / the find hint stands alone; the common report's closing rule
     // spans the printed columns.
@@ -66,8 +67,9 @@ const QList<Entry>& rows()
         { "frmViewJalaiCoalConsumptionSummary", {} },
         { "frmViewJalaiCoalConsDetail", {} },
         // Finished stock.
-        { "frmViewPakkaStockLedger", { .autoRefreshBox = Box::Never } },
-        { "frmViewChakkeStockLedger", { .autoRefreshBox = Box::Never } },
+        // The stock ledgers' grids let the range totals' Ctrl go on a key-up alone.
+        { "frmViewPakkaStockLedger", { .autoRefreshBox = Box::Never, .ctrlLetGo = LetGo::KeyUp } },
+        { "frmViewChakkeStockLedger", { .autoRefreshBox = Box::Never, .ctrlLetGo = LetGo::KeyUp } },
         { "frmViewPakkaStockSummary", alternating },
         { "frmViewChakkaWiseStockSummary", alternating },
         { "frmViewChakkeWiseStkSmry_Old", { .gridHintAlternates = false, .autoRefreshBox = Box::AtOpening } },
@@ -84,14 +86,16 @@ const QList<Entry>& rows()
         { "frmViewPayment_Reminder", {} },
         // Accounts.
         { "frmAc_ViewPLStatement", { .gridHintAlternates = false, .printTips = false, .autoRefreshBox = Box::Never } },
-        { "frmAC_ViewTrialBalance", { .printTips = false, .autoRefreshBox = Box::Never } },
+        // A key pressed with Ctrl on the trial balance's grid arms its range totals until they show.
+        { "frmAC_ViewTrialBalance", { .printTips = false, .autoRefreshBox = Box::Never, .ctrlLetGo = LetGo::Neither } },
         { "frmAc_ViewBalanceSheet", { .gridHintAlternates = false, .autoRefreshBox = Box::Never } },
         { "frmAc_ViewAnnexure", { .autoRefreshBox = Box::Never, .footerRuleToWidth = true } },
         { "frmAC_ViewLedgersNew", findHintAlone },
         { "frmViewPartyLedger", {} },
         { "frmAC_ViewGroupSummary", { .gridHintAlternates = false, .footerRuleToWidth = true } },
-        { "frmAC_ViewGrpSmryMnthly", {} },
-        { "frmAC_ViewLedgerMonthly", {} },
+        // The month-wise breakups' grids let the range totals' Ctrl go on a key-up alone.
+        { "frmAC_ViewGrpSmryMnthly", { .ctrlLetGo = LetGo::KeyUp } },
+        { "frmAC_ViewLedgerMonthly", { .ctrlLetGo = LetGo::KeyUp } },
         { "frmAc_ViewLedgersDailyBreakup", findHintAlone },
         { "frmViewLedgerList", { .gridHintAlternates = false, .footerRuleToWidth = true } },
         { "frmViewListOfDrAndCr", { .gridHintAlternates = false, .reloadWaitsForFilter = true } },
@@ -106,7 +110,8 @@ const QList<Entry>& rows()
         { "frmViewNextOrderDateReminder", { .printTips = false } },
         { "frmViewItemWisePurchRegr", alternating },
         { "frmViewPurchRegAllInOne", alternating },
-        { "frmViewStockLedger", { .autoRefreshBox = Box::Never } },
+        // The stock-head ledger's grid, as the other stock ledgers', lets the Ctrl go on a key-up alone.
+        { "frmViewStockLedger", { .autoRefreshBox = Box::Never, .ctrlLetGo = LetGo::KeyUp } },
         { "frmViewStockSummary", { .gridHintAlternates = true, .autoRefreshBox = Box::AtOpening } },
         { "frmViewPartyWiseIssueofMiscItems", findHintAlone },
         { "frmViewPathaiAccStkSmry", findHintAlone },
@@ -150,6 +155,10 @@ ReportViewConfig applied(ReportViewConfig config)
     config.reloadWaitsForFilter = row->reloadWaitsForFilter;
     if (row->footerRuleToWidth)
         config.print.footerRuleToWidth = *row->footerRuleToWidth;
+    if (row->ctrlLetGo) {
+        config.ctrlLetGoOnKeyUp = *row->ctrlLetGo != LetGo::Neither;
+        config.ctrlLetGoOnGridFocus = *row->ctrlLetGo == LetGo::KeyUpAndGridFocus;
+    }
     return config;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The frame's settings that change from one report view to the next where no single default
 // serves them all: the grid's status-bar hint, the tips of Print and Preview, where the "Auto
-// Refresh" box shows, whether a reload waits for the filter dialog to close, and how wide the
-// common report's closing rule is. One row per registered view, under its form name; what a row
-// leaves unset is its generation's default (ReportViewConfig::firstGeneration/secondGeneration).
+// Refresh" box shows, whether a reload waits for the filter dialog to close, how wide the common
+// report's closing rule is and what lets the range totals' Ctrl go. One row per registered view,
+// under its form name; what a row leaves unset is its generation's default
+// (ReportViewConfig::firstGeneration/secondGeneration).
 //
 //     { "frmViewSaleBook", { .reloadWaitsForFilter = true } },
 
@@ -29,6 +30,11 @@ struct ReportViewRow {
     bool reloadWaitsForFilter = false;
     // The common report's closing rule is as wide as the printed columns (false: the design's).
     std::optional<bool> footerRuleToWidth;
+    // What lets the range totals' Ctrl go, besides a range total and the totals' OK: any key let
+    // go on the grid and the grid taking the focus (the view's own default), a key let go alone,
+    // or neither (a key pressed with Ctrl on the grid arms the totals until they show).
+    enum class CtrlLetGo { KeyUpAndGridFocus, KeyUp, Neither };
+    std::optional<CtrlLetGo> ctrlLetGo;
 };
 
 namespace ReportViewTable {

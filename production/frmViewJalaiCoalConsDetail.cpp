@@ -15,6 +15,8 @@ ReportViewConfig coalView(const QString& formName, const QString& title)
         { QStringLiteral("numAvgConsumption"), QStringLiteral("Avg Consumption"), QStringLiteral("#,###.0000"),
             QStringLiteral("numCoalSetting_AvgPerLine"), QStringLiteral("Enter Avg Consumption") });
     c.columnChooser = ReportViewConfig::ColumnChooser::VariantB;
+    // With no widths kept, the columns open as Auto Fit sizes them.
+    c.autoFitWithoutSetting = true;
     c.filterSize = { 3750, 2730 };
     return c;
 }
@@ -61,7 +63,6 @@ ReportViewConfig frmViewJalaiCoalConsDetail::config()
     c.loadedTitle = QStringLiteral("Jalai (Consumption) Detail");
     c.query = QStringLiteral("Jalai_Detail_Final");
     c.formatString = QStringLiteral("Date | Voucher No | Lines Burned | Coal Consumption");
-    c.widthFactors = { 0.2, 0.2, 0.25, 0.3 };
     c.addSumsAndRangeTotals(
         QStringLiteral("#0.00"), { { 2, QStringLiteral("Lines Burned") }, { 3, QStringLiteral("Coal Consumption") } });
     c.drillDown.fixed = DrillTarget::entryForm(QStringLiteral("frmJalaiVoucher"), 1);
@@ -75,13 +76,14 @@ ReportViewConfig frmViewJalaiCoalConsumptionSummary::config()
         QStringLiteral("frmViewJalaiCoalConsumptionSummary"), QStringLiteral("Jalai (Coal Consumption) Summary"));
     c.query = QStringLiteral("Jalai_Summary_Final");
     c.formatString = QStringLiteral("Date | Lines Burned | Coal Consumption");
-    c.widthFactors = { 0.3, 0.3, 0.35 };
     c.sumColumns = { { 2, QStringLiteral("#0.00") } };
     c.rangeTotals = { { 1, QStringLiteral("txtLinesBurned"), QStringLiteral("Lines Burned") },
         { 2, QStringLiteral("txtCoalConsumption"), QStringLiteral("Coal Consumption") } };
     // The day's lines: the detail view over that one day.
     c.drillDown.fixed = DrillTarget::reportView(QStringLiteral("frmViewJalaiCoalConsDetail"), 0);
     c.drillDown.fixed.dateColumn = 0;
+    // Columns keeps the place it was drawn at, over the grid beyond the days' columns.
+    c.buttonsAtDrawnPlace = { { QStringLiteral("cmdColumns"), QPoint(4650, 735) } };
     roundEachAddition(c);
     return c;
 }

@@ -581,6 +581,62 @@ private slots:
         QVERIFY(v->isVisible());
     }
 
+    // Any key pressed with Ctrl on the trial balance's grid arms its range totals until they
+    // show, whatever goes up or takes the focus meanwhile. The season's first two months: Ctrl+F
+    // on the grid (the find box takes the focus, the keys go up there), then a plain click on
+    // State Bank (23500 Dr) totals that row alone, as the click's move of the current cell starts
+    // the range there: 23,500 and an empty credit. Ctrl pressed and let go on the grid, then a
+    // plain click on Cash (12400 Dr): 12,400. The totals shown, the next plain click shows none.
+    void trialBalanceAnyCtrlKeyArmsTheTotals()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        QVERIFY(v);
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        const auto rowOf = [v](const char* ledger) {
+            for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
+                if (v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) == QLatin1String(ledger))
+                    return r;
+            return -1;
+        };
+        const int bank = rowOf("State Bank"), cash = rowOf("Cash");
+        QVERIFY(bank > 0 && cash > 0);
+        auto* dr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDr"));
+        auto* cr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCr"));
+        QVERIFY(dr && cr);
+
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+        testsupport::settle();
+        QVERIFY(v->frameFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
+        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), QStringLiteral("23,500|"));
+        QTest::mouseClick(v->lblOK, Qt::LeftButton);
+        testsupport::settle();
+
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+        testsupport::clickCell(v->fGrid, cash, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QVERIFY(v->frameTotals->isVisible());
+        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), QStringLiteral("12,400|"));
+        QTest::mouseClick(v->lblOK, Qt::LeftButton);
+        testsupport::settle();
+
+        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger);
+        testsupport::settle();
+        QVERIFY(!v->frameTotals->isVisible());
+    }
+
     // Every window with a period list: a month fills and locks the dates; "Custom Dates" chosen
     // frees both boxes and leaves them empty; a box left empty then completes to its end of the
     // year (01-04-2024 for the start).

@@ -407,6 +407,24 @@ inline QStringList backColourFaults(QWidget* form)
     return faults;
 }
 
+// A button a report view leaves where it was drawn, over its grid, is as the window means it
+// while it covers none of the grid's cells that hold a text.
+inline bool overGridByDesign(const QWidget* w, const QWidget* other)
+{
+    const auto* g = qobject_cast<const FlexGrid*>(other);
+    if (!g || !w->property("overGridByDesign").toBool())
+        return false;
+    const QRect over = globalRect(w);
+    for (int r = 0; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) {
+            const QRect cell = g->cellRect(r, c);
+            if (!cell.isEmpty() && !g->textMatrix(r, c).isEmpty()
+                && QRect(g->viewport()->mapToGlobal(cell.topLeft()), cell.size()).intersects(over))
+                return false;
+        }
+    return true;
+}
+
 // What the window shows wrong as it stands.
 inline QStringList layoutFaults(QWidget* form, bool everyText = false)
 {
@@ -442,6 +460,8 @@ inline QStringList layoutFaults(QWidget* form, bool everyText = false)
             if (a.layer != b.layer || a.control->isAncestorOf(b.control) || b.control->isAncestorOf(a.control))
                 continue;
             const QRect both = globalRect(a.control) & globalRect(b.control);
+            if (overGridByDesign(a.control, b.control) || overGridByDesign(b.control, a.control))
+                continue;
             if (both.width() > 2 && both.height() > 2)
                 faults << QStringLiteral("%1 over %2").arg(nameOf(a.control), nameOf(b.control));
         }

@@ -46,6 +46,7 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -756,6 +758,156 @@ private:
     // The pointer moved over a control of the view, as the window system moves it.
     static void pointOver(QWidget* w) { mouse(w, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton); }
 
+    // The buttons, boxes and grid a view shows that do not lie whole inside the work area of its
+    // main window: cut by the view, by its frame or by the area itself. Empty when all lie inside.
+    static QStringList outsideTheWorkArea(ReportView* view)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+        if (!area)
+            return { QStringLiteral("not in the work area") };
+        QWidget* room = area->viewport();
+        QStringList out;
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<QComboBox*>(w) || qobject_cast<FlexGrid*>(w);
+            if (!control || w->window() != view->window() || !w->isVisibleTo(view))
+                continue;
+            // A box inside a typed box or a list is named by it.
+            const QWidget* named = w;
+            while (named
+                && (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))
+                    || named->objectName() == QLatin1String("txtTextBox")))
+                named = named->parentWidget();
+            if (!named || named == view || named->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // What of it shows: its own rectangle cut by each widget it stands in, up to the area.
+            QRect shown = w->rect();
+            for (QWidget* a = w; a && a != room; a = a->parentWidget())
+                if (QWidget* up = a->parentWidget())
+                    shown = shown.translated(a->pos()) & up->rect();
+            const QRect whole(w->mapTo(room, QPoint(0, 0)), w->size());
+            if (shown != whole)
+                out << QStringLiteral("%1 at %2,%3 %4x%5 in an area %6x%7")
+                           .arg(named->objectName())
+                           .arg(whole.x())
+                           .arg(whole.y())
+                           .arg(whole.width())
+                           .arg(whole.height())
+                           .arg(room->width())
+                           .arg(room->height());
+        }
+        out.removeDuplicates();
+        return out;
+    }
+
+    // What lets a view's range-totals Ctrl go, by the handlers its grid has. Every view's grid
+    // sets it on a key going down with Ctrl alone (fGrid_KeyDown); a range total and the totals'
+    // OK clear it; beyond that:
+    enum class CtrlLetGo {
+        KeyUpAndGotFocus, // fGrid_KeyUp (any key let go on the grid) and fGrid_GotFocus
+        KeyUp, // fGrid_KeyUp alone: the grid taking the focus back leaves it set
+        Neither, // neither handler: a key pressed with Ctrl arms the totals until they show
+    };
+    // Every view with range totals and the handlers its grid has.
+    static const QHash<QString, CtrlLetGo>& ctrlLetGo()
+    {
+        using L = CtrlLetGo;
+        static const QHash<QString, CtrlLetGo> table = {
+            // The report view's own handlers: the moulding registers, and every view that keeps
+            // them (in their generation-2 and condition-grid forms too).
+            { "frmViewDtWiseRepOfPathai", L::KeyUpAndGotFocus },
+            { "frmViewPatherWiseAveragePathai", L::KeyUpAndGotFocus },
+            { "frmViewRegisterofPathers", L::KeyUpAndGotFocus },
+            { "frmViewRegisterOfPather2", L::KeyUpAndGotFocus },
+            { "frmViewDhuhaiBharaiDifference", L::KeyUpAndGotFocus },
+            { "frmViewSSBtwnNikas1and2", L::KeyUpAndGotFocus },
+            { "frmViewCarrierWiseAverageDhuhai", L::KeyUpAndGotFocus },
+            { "frmViewRegisterofCarriers", L::KeyUpAndGotFocus },
+            { "frmViewDateWiseDhuhaiRegister", L::KeyUpAndGotFocus },
+            { "frmViewDateWiseDhuhaiRegister2", L::KeyUpAndGotFocus },
+            { "frmViewDateWiseKachiBharaiSummary", L::KeyUpAndGotFocus },
+            { "frmViewAgentWiseLabourList", L::KeyUpAndGotFocus },
+            { "frmViewLbrOnPendingStock", L::KeyUpAndGotFocus },
+            { "frmViewPatherAgentWisePatherSummary", L::KeyUpAndGotFocus },
+            { "frmViewPatherAgentWiseActualSummary", L::KeyUpAndGotFocus },
+            { "frmViewPatherWiseDailyReport", L::KeyUpAndGotFocus },
+            { "frmViewLocWiseRawStockLedger", L::KeyUpAndGotFocus },
+            { "frmViewRawStrLocWiseStkLedger", L::KeyUpAndGotFocus },
+            { "frmViewRawStorageWiseStkSmry", L::KeyUpAndGotFocus },
+            { "frmViewPthWiseRawStockLedger", L::KeyUpAndGotFocus },
+            { "frmViewPatherWiseRawStockSummary", L::KeyUpAndGotFocus },
+            { "frmViewPatherWiseRawStockSummary_Old", L::KeyUpAndGotFocus },
+            { "frmViewGherWiseBharaiandNikasi", L::KeyUpAndGotFocus },
+            { "frmViewPawaWiseBharaiandNikasi", L::KeyUpAndGotFocus },
+            { "frmViewPamayashandBharaiDetail", L::KeyUpAndGotFocus },
+            { "frmViewBharaiRegister", L::KeyUpAndGotFocus },
+            { "frmViewChakkarWiseBalInKiln", L::KeyUpAndGotFocus },
+            { "frmViewChakkarWiseBharai", L::KeyUpAndGotFocus },
+            { "frmViewChakkarWiseNikasiRegister", L::KeyUpAndGotFocus },
+            { "frmViewJalaiRegister", L::KeyUpAndGotFocus },
+            { "frmViewJalaiStockReport", L::KeyUpAndGotFocus },
+            { "frmViewJalaiCoalConsumptionSummary", L::KeyUpAndGotFocus },
+            { "frmViewJalaiCoalConsDetail", L::KeyUpAndGotFocus },
+            { "frmViewPakkaStockSummary", L::KeyUpAndGotFocus },
+            { "frmViewChakkaWiseStockSummary", L::KeyUpAndGotFocus },
+            { "frmViewStockSummary", L::KeyUpAndGotFocus },
+            { "frmViewSaleBook", L::KeyUpAndGotFocus },
+            { "frmViewPurchRegisterSummarized", L::KeyUpAndGotFocus },
+            { "frmViewPartyWisePurchReg", L::KeyUpAndGotFocus },
+            { "frmViewItemWisePurchRegr", L::KeyUpAndGotFocus },
+            { "frmViewPurchRegAllInOne", L::KeyUpAndGotFocus },
+            { "frmViewPerchaPart1", L::KeyUpAndGotFocus },
+            { "frmViewListofCashReturns", L::KeyUpAndGotFocus },
+            { "frmViewListofExtraCharges", L::KeyUpAndGotFocus },
+            { "frmViewSaleAgentSummary", L::KeyUpAndGotFocus },
+            { "frmViewAgentWisePartyDetails", L::KeyUpAndGotFocus },
+            { "frmViewListofNilAccounts", L::KeyUpAndGotFocus },
+            { "frmViewVehicleWisePLSmry", L::KeyUpAndGotFocus },
+            { "frmViewVehicleWisePLDetail", L::KeyUpAndGotFocus },
+            { "frmViewMittiTransaction", L::KeyUpAndGotFocus },
+            { "frmViewVehicleWiseWork", L::KeyUpAndGotFocus },
+            { "frmViewDateWiseVehicleRound", L::KeyUpAndGotFocus },
+            { "frmAC_ViewLedgersNew", L::KeyUpAndGotFocus },
+            { "frmViewPartyLedger", L::KeyUpAndGotFocus },
+            { "frmAc_ViewAnnexure", L::KeyUpAndGotFocus },
+            // The stock ledgers (finished, chakka-wise, stock heads): fGrid_KeyUp, no
+            // fGrid_GotFocus.
+            { "frmViewPakkaStockLedger", L::KeyUp },
+            { "frmViewChakkeStockLedger", L::KeyUp },
+            { "frmViewStockLedger", L::KeyUp },
+            // The month-wise group summary and the ledger's monthly breakup: their totals dialog's
+            // handlers are fGrid_KeyDown, fGrid_KeyUp, fGrid_MouseDown and fGrid_MouseUp.
+            { "frmAC_ViewGrpSmryMnthly", L::KeyUp },
+            { "frmAC_ViewLedgerMonthly", L::KeyUp },
+            // The trial balance: fGrid_KeyDown, fGrid_MouseDown, fGrid_MouseUp, no key-up or focus
+            // handler.
+            { "frmAC_ViewTrialBalance", L::Neither },
+        };
+        return table;
+    }
+
+    // The first column of the grid a clerk can click (one wider than 30 twips).
+    static int firstShownColumn(FlexGrid* g)
+    {
+        for (int c = 0; c < g->cols(); ++c)
+            if (g->colWidth(c) > 30)
+                return c;
+        return 0;
+    }
+
+    // Whether the totals dialog shows; shown, it is closed again by its OK.
+    static bool totalsShownThenClosed(ReportView* view)
+    {
+        settle();
+        const bool shown = view->frameTotals->isVisible();
+        if (shown) {
+            QTest::mouseClick(view->lblOK, Qt::LeftButton);
+            settle();
+        }
+        return shown;
+    }
+
 private slots:
     // Each view, loaded: over its grid the first 15 moves show the find hint and the 16th the
     // range-totals hint where the two take turns, the find hint again where it stands alone;
@@ -1200,6 +1352,141 @@ private slots:
         QVERIFY(ruled.size() >= 60);
         QVERIFY(scrolled.size() >= 60);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view opened by its command in the main window at each screen size a clerk's desktop
+    // has (on a real screen its own, the main window maximised): as it opens and once loaded,
+    // every button and box it shows, and its grid, lie whole inside the main window's work area;
+    // the grid's columns may scroll within it.
+    void everyViewInsideTheWorkArea()
+    {
+        mdiMain& main = *company.main;
+        const QSize was = main.size();
+        const auto restore = qScopeGuard([&] {
+            main.showNormal();
+            main.resize(was);
+            settle();
+        });
+        QList<QSize> screens { QSize(1024, 768), QSize(1366, 768) };
+        if (testsupport::onRealScreen())
+            screens = { main.screen()->size() };
+        QStringList faults, counts;
+        for (const QSize& screen : std::as_const(screens)) {
+            if (testsupport::onRealScreen()) {
+                main.showMaximized();
+                QString seen;
+                QVERIFY2(testsupport::waitUntilMaximized(&main, &seen), qPrintable(seen));
+            } else {
+                main.resize(screen);
+            }
+            settle();
+            const QString at = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            const QStringList swept = everyView([&](ReportView* view) {
+                ui::TestScript script;
+                for (const QString& f : outsideTheWorkArea(view))
+                    faults << QStringLiteral("%1, %2 as opened: %3").arg(at, view->objectName(), f);
+                load(view);
+                for (const QString& f : outsideTheWorkArea(view))
+                    faults << QStringLiteral("%1, %2 loaded: %3").arg(at, view->objectName(), f);
+            });
+            counts << QStringLiteral("%1 views at %2").arg(swept.size()).arg(at);
+            QVERIFY(swept.size() >= 90);
+        }
+        qInfo().noquote() << counts.join(QStringLiteral(", "));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Each view with range totals, loaded, its totals armed and let go as its grid's handlers
+    // have it (the table above), driven by keys and clicks on the grid:
+    // - a plain click on a row, then a click with Ctrl held: the totals show, in every view;
+    // - a plain click, Ctrl pressed and let go on the grid, a plain click on the next row: the
+    //   totals show only where no key-up lets the Ctrl go;
+    // - a plain click, Ctrl+F on the grid (the find box takes the focus, and the keys go up
+    //   there), a plain click back on the grid's next row: the totals show only where the grid
+    //   taking the focus lets it go no more than a key-up elsewhere does.
+    void rangeTotalsArmedAsEachViewHasIt()
+    {
+        using L = CtrlLetGo;
+        QStringList faults;
+        QHash<int, int> byKind;
+        const QStringList swept = everyView([&](ReportView* view) {
+            if (view->config().rangeTotals.isEmpty())
+                return;
+            const QString name = view->objectName();
+            if (!ctrlLetGo().contains(name)) {
+                faults << name + QStringLiteral(": has range totals but no row in the table");
+                return;
+            }
+            const L letGo = ctrlLetGo().value(name);
+            ui::TestScript script;
+            load(view);
+            FlexGrid* g = view->fGrid;
+            // A view whose lists all take their first entry may show one row alone (the ledger's
+            // monthly breakup from its first month to its first): loaded again to the last, from
+            // the filter its first button shows.
+            if (g->rows() < g->fixedRows() + 2 && !view->buttonRow().isEmpty()) {
+                QTest::mouseClick(view->buttonRow().first(), Qt::LeftButton);
+                settle();
+                if (view->frameFilter->isVisible()) {
+                    for (Pikro* list : view->frameFilter->findChildren<Pikro*>())
+                        if (list->objectName().contains(QLatin1String("End")) && list->rows() > 0)
+                            testsupport::typeInto(list, list->textMatrix(list->rows() - 1, list->searchCol()));
+                    QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+                    settle();
+                }
+            }
+            if (g->rows() < g->fixedRows() + 2) {
+                faults << name + QStringLiteral(": fewer than two rows to total");
+                return;
+            }
+            const int first = g->fixedRows(), next = first + 1, col = firstShownColumn(g);
+            QStringList seen;
+            // Ctrl held over the click.
+            testsupport::clickCell(g, first, col);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+            testsupport::clickCell(g, next, col, Qt::ControlModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+            const bool held = totalsShownThenClosed(view);
+            // Ctrl pressed and let go on the grid.
+            testsupport::clickCell(g, first, col);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+            testsupport::clickCell(g, next, col);
+            const bool afterKeyUp = totalsShownThenClosed(view);
+            // Ctrl+F on the grid: the keys go up in the find box.
+            testsupport::clickCell(g, first, col);
+            const bool fromGrid = QApplication::focusWidget() == g;
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
+            settle();
+            const bool findTookIt = view->frameFind->isVisible() && QApplication::focusWidget() == view->lstFind;
+            testsupport::clickCell(g, next, col);
+            const bool afterFocus = totalsShownThenClosed(view);
+            if (view->frameFind->isVisible())
+                QTest::mouseClick(view->cmdCancelFind, Qt::LeftButton);
+            settle();
+            const bool expectAfterKeyUp = letGo == L::Neither;
+            const bool expectAfterFocus = letGo != L::KeyUpAndGotFocus;
+            if (!held || !fromGrid || !findTookIt || afterKeyUp != expectAfterKeyUp || afterFocus != expectAfterFocus)
+                faults << QStringLiteral("%1: totals with Ctrl held %2; after Ctrl let go on the grid %3 (expected "
+                                         "%4); Ctrl+F %5 the find box; after the grid took the focus back %6 "
+                                         "(expected %7)")
+                              .arg(name, held ? "shown" : "not shown", afterKeyUp ? "shown" : "not shown",
+                                  expectAfterKeyUp ? "shown" : "not shown",
+                                  fromGrid && findTookIt ? "opened" : "did not open",
+                                  afterFocus ? "shown" : "not shown", expectAfterFocus ? "shown" : "not shown");
+            ++byKind[int(letGo)];
+        });
+        qInfo().noquote() << swept.size() << "views;" << byKind.value(int(L::KeyUpAndGotFocus))
+                          << "with range totals let go by a key-up and by the grid's focus,"
+                          << byKind.value(int(L::KeyUp)) << "by a key-up alone," << byKind.value(int(L::Neither))
+                          << "by neither";
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Every view of the table met, and no other.
+        QCOMPARE(byKind.value(int(L::KeyUpAndGotFocus)) + byKind.value(int(L::KeyUp)) + byKind.value(int(L::Neither)),
+            int(ctrlLetGo().size()));
     }
 };
 

@@ -35,6 +35,7 @@
 #include "tests/support/TestUser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -86,8 +87,11 @@ private slots:
         testsupport::unloadForms(true);
         script->clearRecords();
         // Closing a view keeps its widths; each case starts without a setting.
-        SaveOption(QStringLiteral("ColSet_frmViewJalaiRegister"), QString());
-        SaveOption(QStringLiteral("RptCap_frmViewJalaiRegister"), QString());
+        for (const char* form :
+            { "frmViewJalaiRegister", "frmViewJalaiCoalConsDetail", "frmViewJalaiCoalConsumptionSummary" }) {
+            SaveOption(QStringLiteral("ColSet_") + QLatin1String(form), QString());
+            SaveOption(QStringLiteral("RptCap_") + QLatin1String(form), QString());
+        }
     }
     void cleanupTestCase() { reportsteps::finishReportClerk(fx, main, script); }
 
@@ -554,24 +558,142 @@ private slots:
         QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
     }
 
-    // The summary keeps Columns in its button row, after Clear Bookmarks, where it covers none of
-    // the grid's cells (drawn 4650 twips from the left and 735 down it would stand over the first
-    // days' figures); its list opens under it, as the detail's does.
-    void coalSummaryColumnsInTheRow()
+    // The summary's layout leaves Columns out of its button row: the row is Filter, Find, Clear
+    // Bookmarks, Auto Fit, Print, Preview and Return, Auto Fit 10 twips after Clear Bookmarks, and
+    // Columns stands where it was drawn, 4650 twips from the left and 735 down (310 and 49 pixels
+    // at 15 twips a pixel), enlarged by a 19th part across and a fifth down: 368 and 58, over the
+    // grid and under the floating dialogs, also once the window is made narrower. June's two days
+    // loaded, at the widths Auto Fit gives them, it covers none of the grid's cells that hold a
+    // text. Its list opens under it. The detail keeps Columns in its row, between Clear
+    // Bookmarks and Auto Fit.
+    void coalSummaryColumnsAtTheirDrawnPlace()
     {
         ReportView* view = open(QStringLiteral("mnuJalaiCoalConsumptionSmry"));
         QVERIFY(view);
         QPushButton* columns = view->cmdColumns;
         QVERIFY(columns);
-        QVERIFY(view->buttonRow().contains(columns));
-        QCOMPARE(columns->x(), view->cmdClearBookmarks->x() + view->cmdClearBookmarks->width()
-                + ui::twips::toPixels(10));
-        QVERIFY(columns->y() + columns->height() <= view->fGrid->y());
-        click(view->cmdCancel);
+        QStringList row;
+        for (QPushButton* b : view->buttonRow())
+            row << b->objectName();
+        QCOMPARE(row,
+            (QStringList {
+                "cmdFilter", "cmdFind", "cmdClearBookmarks", "cmdAutoFit", "cmdPrint", "cmdPreview", "cmdReturn" }));
+        QCOMPARE(view->cmdAutoFit->x(),
+            view->cmdClearBookmarks->x() + view->cmdClearBookmarks->width() + ui::twips::toPixels(10));
+        QCOMPARE(ui::twips::toPixels(4650), 310);
+        QCOMPARE(ui::twips::toPixels(735), 49);
+        const QPoint drawn(368, 58);
+        QCOMPARE(columns->pos(), drawn);
+        QVERIFY(columns->isVisible());
+        const QObjectList order = view->children();
+        QVERIFY(order.indexOf(view->fGrid) < order.indexOf(columns));
+        for (QWidget* frame : { view->frameFilter, view->frameFind, view->frameTotals, view->frameCols })
+            QVERIFY2(order.indexOf(columns) < order.indexOf(frame), qPrintable(frame->objectName()));
+
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QCOMPARE(g->rows(), 1 + 2 + 2);
+        QCOMPARE(columns->pos(), drawn);
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->textMatrix(r, c).isEmpty())
+                    continue;
+                const QRect cell = g->cellRect(r, c);
+                const QRect inView(g->viewport()->mapTo(view, cell.topLeft()), cell.size());
+                QVERIFY2(!inView.intersects(columns->geometry()),
+                    qPrintable(QStringLiteral("cell %1,%2 \"%3\"").arg(r).arg(c).arg(g->textMatrix(r, c))));
+            }
+        auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+        QVERIFY(frame);
+        frame->showNormal();
+        frame->resize(frame->width() - ui::twips::toPixels(1500), frame->height() - ui::twips::toPixels(300));
+        testsupport::settle();
+        QCOMPARE(columns->pos(), drawn);
         click(columns);
         QVERIFY(view->frameCols->isVisible());
-        QCOMPARE(view->frameCols->x(), columns->x());
-        QVERIFY(view->frameCols->y() >= columns->y() + columns->height());
+        QCOMPARE(view->frameCols->pos(), QPoint(drawn.x(), drawn.y() + columns->height() + ui::twips::toPixels(10)));
+
+        ReportView* detail = open(QStringLiteral("mnuJalaiCoalConsmDetail"));
+        QVERIFY(detail);
+        const QList<QPushButton*>& detailRow = detail->buttonRow();
+        const int at = int(detailRow.indexOf(detail->cmdColumns));
+        QVERIFY(at > 0 && at + 1 < detailRow.size());
+        QCOMPARE(detailRow.at(at - 1), detail->cmdClearBookmarks);
+        QCOMPARE(detailRow.at(at + 1), detail->cmdAutoFit);
+        QCOMPARE(detail->cmdColumns->y(), 0);
+    }
+
+    // With no widths kept, both views open with the widths Auto Fit gives their columns, not
+    // shares of the grid's width: pressing Auto Fit changes none of them, and June's dates,
+    // numbers and captions take less than half the grid.
+    void coalViewsOpenAtAutoFitWidths_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("detail") << "mnuJalaiCoalConsmDetail";
+        QTest::newRow("summary") << "mnuJalaiCoalConsumptionSmry";
+    }
+    void coalViewsOpenAtAutoFitWidths()
+    {
+        QFETCH(QString, command);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        QCOMPARE(GetOption(QStringLiteral("ColSet_") + view->objectName()), QString());
+        typePeriod(view, QStringLiteral("01-06-2024"), QStringLiteral("15-06-2024"));
+        QVERIFY2(script->shown().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
+        FlexGrid* g = view->fGrid;
+        QVERIFY(g->rows() > 3);
+        const auto widths = [g] {
+            QList<int> w;
+            for (int c = 0; c < g->cols(); ++c)
+                w << g->colWidth(c);
+            return w;
+        };
+        const QList<int> opened = widths();
+        click(view->cmdAutoFit);
+        QCOMPARE(widths(), opened);
+        int sum = 0;
+        for (int w : opened)
+            sum += w;
+        QVERIFY2(sum < ui::twips::fromPixels(g->width()) / 2,
+            qPrintable(QStringLiteral("%1 twips of %2").arg(sum).arg(ui::twips::fromPixels(g->width()))));
+    }
+
+    // The average box emptied by the clerk is refused by OK in both views, whichever command
+    // opened the summary: "Enter Avg Consumption" titled "Error!", asked once both dates are
+    // given and before their order is looked at, so an end date before the start does not hide
+    // it; nothing loads, the filter stays up and the focus goes back to the start box.
+    void coalViewsRefuseAnEmptyAverage_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("end");
+        const std::pair<const char*, const char*> views[] = { { "detail", "mnuJalaiCoalConsmDetail" },
+            { "summary", "mnuJalaiCoalConsumptionSmry" }, { "daily consumption", "mnuDCCBasedonJalai" } };
+        for (const auto& [row, command] : views) {
+            QTest::addRow("%s, June's first half", row) << command << "15-06-2024";
+            QTest::addRow("%s, the end before the start", row) << command << "31-05-2024";
+        }
+    }
+    void coalViewsRefuseAnEmptyAverage()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, end);
+        ReportView* view = open(command);
+        QVERIFY(view);
+        const QString title = view->windowTitle();
+        reportsteps::typePeriod(QStringLiteral("01-06-2024"), end);
+        QCOMPARE(focusName(), QStringLiteral("numAvgConsumption"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("cmdOK"));
+        key(Qt::Key_Return);
+        QCOMPARE(script->shownTexts(), QStringList { QStringLiteral("Enter Avg Consumption") });
+        QCOMPARE(script->shown().last().title, QStringLiteral("Error!"));
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        QVERIFY(view->frameFilter->isVisible());
+        QCOMPARE(view->windowTitle(), title);
+        QCOMPARE(view->fGrid->rows(), view->fGrid->fixedRows());
     }
 
     // The approximate coal stock (no command opens it) sits centred in the work area again at
