@@ -36,6 +36,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <memory>
+
 QString strLastSavedLedger;
 
 namespace {
@@ -151,6 +153,22 @@ void dressVillageList(Pikro* list)
 {
     list->setListWidth(4000); // never narrower than the box itself
     list->setColWidth(0, list->listWidth() - 350);
+}
+
+// A list drops as wide as its box stands now, column 0 keeping the room the list left beside
+// it. A list dropping down, which grows its box, gives its box no new width.
+void followTheBox(Pikro* list)
+{
+    auto dropping = std::make_shared<bool>(false);
+    QObject::connect(list, &Pikro::listOpen, list, [dropping](int) { *dropping = true; });
+    QObject::connect(list, &Pikro::listClose, list, [dropping](int) { *dropping = false; });
+    QObject::connect(list, &Pikro::resized, list, [list, dropping](int, int width) {
+        if (*dropping || width == list->listWidth())
+            return;
+        const int room = list->listWidth() - list->colWidth(0);
+        list->setListWidth(std::max(1, width));
+        list->setColWidth(0, std::max(0, list->listWidth() - room));
+    });
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -442,13 +460,10 @@ void frmAc_CreateLedger::buildUi()
     for (Nedo* box : { numBrikP_RatePerItems, numTileP_RatePerItems, numPerItems })
         connect(box, &Nedo::gotFocus, this, [this, box] { proposeThousand(box); });
     connect(numOpeningBalance, &Nedo::gotFocus, frameInformation, &QWidget::hide);
-    // The group list drops as wide as its box stands now: the layout narrows the box as a
-    // group's fields show, after the list was filled.
-    connect(strSecondaryGroupName, &Pikro::resized, this, [this] {
-        const int width = int(ui::twips::fromPixels(strSecondaryGroupName->width()));
-        strSecondaryGroupName->setListWidth(std::max(1, width));
-        strSecondaryGroupName->setColWidth(0, std::max(0, width - 300));
-    });
+    // The layout sizes these boxes after their lists were filled: the group's as a group's fields
+    // show, the contact details' as they show with a group.
+    for (Pikro* list : { strSecondaryGroupName, strState, strCity })
+        followTheBox(list);
     connect(strSecondaryGroupName, &Pikro::gotFocus, this, [this] {
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
@@ -575,7 +590,7 @@ void frmAc_CreateLedger::FillLookupLists()
 {
     strSecondaryGroupName_LostFocus();
     FillLookupList(strState, QStringLiteral("SELECT DISTINCT strState FROM Ac_States ORDER BY strState"),
-        { .clearMissing = false });
+        { .clearMissing = false, .columnRoom = 350 });
     FillLookupList(
         strCity, QStringLiteral("SELECT DISTINCT strCity FROM Cities ORDER BY strCity"), { .clearMissing = false });
     if (Pikro* locations = rates->pikro(QStringLiteral("strLocationName_DSFOE")))

@@ -31,7 +31,7 @@ int lookupListHeight() { return intPikroListHeight > 0 ? intPikroListHeight : de
 
 int lookupListFontSize() { return intPikroFontSize > 0 ? intPikroFontSize : defaultFontSize; }
 
-void DressLookupList(Pikro* list, int dataCol, int listWidth)
+void DressLookupList(Pikro* list, int dataCol, int listWidth, int columnRoom)
 {
     if (list->rows() < 1)
         list->setRows(1);
@@ -42,7 +42,7 @@ void DressLookupList(Pikro* list, int dataCol, int listWidth)
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);
     // The list may be wider than asked (its own least width): column 0 fills what it is.
-    list->setColWidth(0, std::max(0, list->listWidth() - 300));
+    list->setColWidth(0, std::max(0, list->listWidth() - columnRoom));
     for (int c = 1; c < list->cols(); ++c)
         list->setColWidth(c, 0);
     list->setListHeight(lookupListHeight());
@@ -57,7 +57,7 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
     const bool stored = list->showsStoredText();
     auto rst = objADO->MakeRecordSet(source, clsADO::CursorType::ForwardOnly);
     objADO->PopulateGrid(rst.get(), *list, false, true);
-    DressLookupList(list, options.dataCol, options.listWidth);
+    DressLookupList(list, options.dataCol, options.listWidth, options.columnRoom);
 
     const bool limited = list->limitToList() && options.clearMissing;
     if (options.dataCol > 0) {
