@@ -36,8 +36,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include <memory>
-
 QString strLastSavedLedger;
 
 namespace {
@@ -153,22 +151,6 @@ void dressVillageList(Pikro* list)
 {
     list->setListWidth(4000); // never narrower than the box itself
     list->setColWidth(0, list->listWidth() - 350);
-}
-
-// A list drops as wide as its box stands now, column 0 keeping the room the list left beside
-// it. A list dropping down, which grows its box, gives its box no new width.
-void followTheBox(Pikro* list)
-{
-    auto dropping = std::make_shared<bool>(false);
-    QObject::connect(list, &Pikro::listOpen, list, [dropping](int) { *dropping = true; });
-    QObject::connect(list, &Pikro::listClose, list, [dropping](int) { *dropping = false; });
-    QObject::connect(list, &Pikro::resized, list, [list, dropping](int, int width) {
-        if (*dropping || width == list->listWidth())
-            return;
-        const int room = list->listWidth() - list->colWidth(0);
-        list->setListWidth(std::max(1, width));
-        list->setColWidth(0, std::max(0, list->listWidth() - room));
-    });
 }
 
 QString workingDateText() { return datWorkingDate.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -463,7 +445,7 @@ void frmAc_CreateLedger::buildUi()
     // The layout sizes these boxes after their lists were filled: the group's as a group's fields
     // show, the contact details' as they show with a group.
     for (Pikro* list : { strSecondaryGroupName, strState, strCity })
-        followTheBox(list);
+        FollowBoxWidth(list);
     connect(strSecondaryGroupName, &Pikro::gotFocus, this, [this] {
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));

@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -97,4 +98,18 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
     list->setShowList(showList);
     if (limited && !kept.isEmpty() && !rowCarries(list, list->row(), 0, kept))
         clearMissingText(list, options);
+}
+
+void FollowBoxWidth(Pikro* list)
+{
+    auto dropping = std::make_shared<bool>(false);
+    QObject::connect(list, &Pikro::listOpen, list, [dropping](int) { *dropping = true; });
+    QObject::connect(list, &Pikro::listClose, list, [dropping](int) { *dropping = false; });
+    QObject::connect(list, &Pikro::resized, list, [list, dropping](int, int width) {
+        if (*dropping || width == list->listWidth())
+            return;
+        const int room = list->listWidth() - list->colWidth(0);
+        list->setListWidth(std::max(1, width));
+        list->setColWidth(0, std::max(0, list->listWidth() - room));
+    });
 }

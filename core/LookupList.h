@@ -42,3 +42,8 @@ void DressLookupList(Pikro* list, int dataCol = 0, int listWidth = 0, int column
 // Fills list from source and dresses it; the text shown before stays chosen while a row still
 // carries it (in the data column when one is set).
 void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options = {});
+
+// For a list whose box the window's layout sizes after the list was filled (a box shown later
+// with a frame of its own): the drop-down follows the box's width, column 0 keeping the room the
+// list left beside it. The box growing as the list drops down is no new width.
+void FollowBoxWidth(Pikro* list);
