@@ -2,36 +2,37 @@
 // the window opened by its command in the real main window, the box entered by a click (a grid's
 // editor by its cell and Enter), the list dropped by F4, and what drops read against the window's
 // figures in twips. "box" is the box's own width; a list is never narrower than its box, so a
-// figure narrower than the box gives the box's width. A grid's list editor takes its cell's width
-// and its searched column is widened to the list less 300 as it shows, unless the editor's own
-// focus then lays the list out again.
+// figure narrower than the box gives the box's width. A grid's list editor takes its cell's width,
+// its list the wider of the list as filled and the cell, and its searched column is widened to
+// the list less 300 as it shows, unless the editor's own focus then lays the list out again.
 //
-//   window               list                          list        column 0        column 1
-//   Ledger master        strSecondaryGroupName         box         list - 350      0
-//                        strState                      box         list - 350      -
-//                        strCity                       box         list - 300      -    (its box laid out later)
-//                        strVillage                    4000        3650            -
-//   Sale Voucher         strAgentName                  4000        3700            0
-//                        strLedgerName                 box         list - 350      0
-//                        strCity                       4000        3650            0
-//                        strVillage                    4000        3650            -
-//                        strVehicleNumber              box         list - 350      0
-//                        strDriverName                 box         list - 350      0
-//                        strItemName_DSFOE (editor)    4000        3650            0
-//                        strLoadingLabour_DSFOE (ed.)  box         list - 300 (filled 350 narrower, widened as it
-//                        shows) strUnLoadingLabour_DSFOE      box         list - 300 (the same) numOrderNo box box / 2
-//                        - 350   box / 2 strPaymentMode                1200        -               -
-//   Chakka pick-up       strChakkaNo_DSFOE (editor)    4000        1700            1900
-//   Receipt, Payment     strVehicleNo                  4000        3700            0    (box 4000 at most)
-//   Purchase             strLoadingBy, strUnloadingBy  box         list - 350      0
-//                        strUnloadLocation             box         list - 350      -
-//   Order Booking        strItemName_DSFOE (editor)    box         list - 300      0    (3870 is its design only)
-//   Hourly vehicle work  strLedgerName (editor)        box         list - 300      -    (5235 is its design only)
-//   Add Vehicle          strDriverName                 4000        1700            2000
-//                        strMittiLocationName_DSFOE    box         list - 300      -    (3870 is its design only)
-//   Pather agent views   strAgent                      box         box - 300       -    (4290 and 960 design only)
-//   Posting setup        strLedgerName (editor)        box         list - 300 (filled 350 narrower, widened as it
-//   shows) Condition filters    strCriteria (editor)          4000        3700 (1700, widened as it shows)  0
+//   window             list                        list   column 0         column 1
+//   Ledger master      strSecondaryGroupName       box    list - 350       0
+//                      strState                    box    list - 350       -
+//                      strCity                     box    list - 300       -     (box laid out later)
+//                      strVillage                  4000   3650             -
+//   Sale Voucher       strAgentName                4000   3700             0
+//                      strLedgerName               box    list - 350       0
+//                      strCity                     4000   3650             0
+//                      strVillage                  4000   3650             -
+//                      strVehicleNumber            box    list - 350       0
+//                      strDriverName               box    list - 350       0
+//                      strItemName_DSFOE (editor)  4000   3650             0
+//                      strLoadingLabour_DSFOE,     box    list - 300       -     (editors: filled 350
+//                      strUnLoadingLabour_DSFOE                                   narrower, then widened)
+//                      numOrderNo                  box    box / 2 - 350    box / 2
+//                      strPaymentMode              1200   -                -
+//   Chakka pick-up     strChakkaNo_DSFOE (editor)  4000   1700             1900
+//   Receipt, Payment   strVehicleNo                4000   3700             0     (box 4000 at most)
+//   Purchase           strLoadingBy, strUnloadingBy box   list - 350       0
+//                      strUnloadLocation           box    list - 350       -
+//   Order Booking      strItemName_DSFOE (editor)  box    list - 300       0     (3870 design only)
+//   Hourly vehicle     strLedgerName (editor)      box    list - 300       -     (5235 design only)
+//   Add Vehicle        strDriverName               4000   1700             2000
+//                      strMittiLocationName_DSFOE  box    list - 300       -     (3870 design only)
+//   Pather agent views strAgent                    box    box - 300        -     (4290, 960 design only)
+//   Posting setup      strLedgerName (editor)      box    list - 300       -     (filled 350 narrower)
+//   Condition views    strCriteria (editor)        4000   list - 300       0     (filled 1700, widened)
 //
 // "-": the window sets no width there.
 #include "app/AreaWindows.h"
@@ -56,6 +57,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -182,7 +184,7 @@ const char* const kConditionViews[] = {
 };
 // clang-format on
 
-int expected(const Figure& f, int list, int boxBefore, int boxNow, bool* half = nullptr)
+int expected(const Figure& f, int list, int filled, int boxNow, bool* half = nullptr)
 {
     if (half)
         *half = false;
@@ -190,7 +192,7 @@ int expected(const Figure& f, int list, int boxBefore, int boxNow, bool* half = 
     case Figure::Twips:
         return f.n;
     case Figure::Box:
-        return std::max(boxBefore, boxNow);
+        return std::max(filled, boxNow);
     case Figure::ListLess:
         return list - f.n;
     case Figure::HalfBoxLess:
@@ -205,10 +207,11 @@ int expected(const Figure& f, int list, int boxBefore, int boxNow, bool* half = 
     return -1;
 }
 
-// The list dropped by F4 from its box, against its figures; boxBefore is the box's width when
-// its list was filled.
+// The list dropped by F4 from its box, against its figures. A grid's list editor keeps the list
+// as filled unless its cell is wider (a list is narrowed by no placing): `filled`, its list's
+// width before the editor was placed (0 for another list).
 QStringList dropAndCompare(
-    Pikro* list, const Figure& width, const Figure& col0, const Figure& col1, int boxBefore, int widest = -1)
+    Pikro* list, const Figure& width, const Figure& col0, const Figure& col1, int filled, int widest = -1)
 {
     QStringList faults;
     const QString name = list->objectName();
@@ -218,7 +221,7 @@ QStringList dropAndCompare(
     key(Qt::Key_F4);
     if (!list->listIsOpen() || !list->grid()->isVisible())
         return faults << QStringLiteral("%1 list did not drop by F4").arg(name);
-    const int wide = width.kind == Figure::Twips ? std::max(width.n, boxNow) : expected(width, 0, boxBefore, boxNow);
+    const int wide = width.kind == Figure::Twips ? std::max(width.n, boxNow) : expected(width, 0, filled, boxNow);
     if (list->listWidth() != wide || list->grid()->width() != ui::twips::toPixels(wide))
         faults << QStringLiteral("%1 list drops %2 twips wide (%3 px), not %4")
                       .arg(name)
@@ -227,7 +230,7 @@ QStringList dropAndCompare(
                       .arg(wide);
     const auto check = [&](int c, const Figure& f) {
         bool half = false;
-        const int w = expected(f, wide, boxBefore, boxNow, &half);
+        const int w = expected(f, wide, filled, boxNow, &half);
         if (w < 0 || c >= list->cols())
             return;
         const int actual = list->colWidth(c);
@@ -333,11 +336,11 @@ private slots:
         ui::TestScript script;
         QWidget* form = *c.command ? open(QLatin1String(c.command)) : openByName(QLatin1String(c.form));
         QVERIFY(form);
-        if (c.prepare)
-            c.prepare(form);
         auto* list = child<Pikro>(form, c.list);
         QVERIFY(list);
-        const int boxBefore = list->widthTwips();
+        if (c.prepare)
+            c.prepare(form);
+        const int filled = c.grid ? list->listWidth() : 0;
         if (c.grid) {
             auto* grid = child<FlexGrid>(form, c.grid);
             QVERIFY(grid && grid->isVisible());
@@ -348,7 +351,7 @@ private slots:
             settle();
         }
         QCOMPARE(focusName(), QLatin1String(c.list));
-        const QStringList faults = dropAndCompare(list, c.width, c.col0, c.col1, boxBefore, c.widest);
+        const QStringList faults = dropAndCompare(list, c.width, c.col0, c.col1, filled, c.widest);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(script.shownTexts().isEmpty(), qPrintable(script.shownTexts().join(QLatin1Char('|'))));
     }
@@ -372,10 +375,10 @@ private slots:
         auto* list = child<Pikro>(form, "strCriteria");
         QVERIFY(grid && list);
         QVERIFY(grid->isVisible());
-        const int boxBefore = list->widthTwips();
+        const int filled = list->listWidth();
         enterCell(grid, 1, 0, QStringLiteral("strCriteria"));
         QCOMPARE(focusName(), QStringLiteral("strCriteria"));
-        const QStringList faults = dropAndCompare(list, twips(4000), listLess(300), twips(0), boxBefore);
+        const QStringList faults = dropAndCompare(list, twips(4000), listLess(300), twips(0), filled);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -388,8 +391,10 @@ private slots:
         settle();
         QWidget* options = ui::FormRegistry::find(QStringLiteral("frmOptions"));
         QVERIFY(options && options->isVisible());
-        // Ctrl+Tab turns to the accounts' page, which holds the button.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        // The accounts' page, which holds the button, chosen by its tab.
+        auto* tabs = options->findChild<QTabBar*>();
+        QVERIFY(tabs && tabs->count() > 1);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         settle();
         auto* button = child<QPushButton>(options, "cmdPostingSetup");
         QVERIFY(button && button->isVisible());
@@ -397,13 +402,17 @@ private slots:
         settle();
         QWidget* form = ui::FormRegistry::find(QStringLiteral("frmLedgerPostingSetup"));
         QVERIFY(form && form->isVisible());
+        // The clerk closes the options to work in the window they opened.
+        options->close();
+        settle();
+        QVERIFY(QTest::qWaitForWindowActive(form->window()));
         auto* list = child<Pikro>(form, "strLedgerName");
         auto* grid = child<FlexGrid>(form, "fGrid");
         QVERIFY(list && grid);
-        const int boxBefore = list->widthTwips();
+        const int filled = list->listWidth();
         enterCell(grid, 1, 1, QStringLiteral("strLedgerName"));
         QCOMPARE(focusName(), QStringLiteral("strLedgerName"));
-        const QStringList faults = dropAndCompare(list, box(), listLess(300), none, boxBefore);
+        const QStringList faults = dropAndCompare(list, box(), listLess(300), none, filled);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
@@ -427,7 +436,7 @@ private slots:
             QWidget* dialog = QApplication::activeModalWidget();
             QTRY_COMPARE(focusName(), QStringLiteral("strChakkaNo_DSFOE"));
             if (auto* list = dialog->findChild<Pikro*>(QStringLiteral("strChakkaNo_DSFOE")))
-                faults = dropAndCompare(list, twips(4000), twips(1700), twips(1900), list->widthTwips());
+                faults = dropAndCompare(list, twips(4000), twips(1700), twips(1900), 0);
             for (int i = 0; i < 3 && QApplication::activeModalWidget() == dialog; ++i)
                 key(Qt::Key_Escape);
         });
