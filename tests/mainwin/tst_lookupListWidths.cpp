@@ -176,11 +176,12 @@ const ListCase kCases[] = {
       "frmViewPatherAgentWiseActualSummary" },
 };
 
-// The report views whose condition grid edits its field through the criteria list.
+// The report views whose condition grid edits its field through the criteria list, by their
+// commands; "=" a view opened by name (the pawa-wise view, which only the gher view's rows open).
 const char* const kConditionViews[] = {
     "mnuDtWiseDhuhaiRegister", "mnuPatherWiseDailyReport", "mnuJalaiRegister", "mnuJalaiStockReport",
     "mnuMitti_Transaction", "mnuDateWiseVehicleRound", "mnuDtWisePurchaseRegister", "mnuItemWisePurchaseRegister",
-    "mnuPurchaseRegAllInOne", "mnuPathaiIssueRegisterComplete",
+    "mnuPurchaseRegAllInOne", "mnuPathaiIssueRegisterComplete", "=frmViewPawaWiseBharaiandNikasi",
 };
 // clang-format on
 
@@ -369,11 +370,17 @@ private slots:
     {
         QFETCH(QString, command);
         ui::TestScript script;
-        QWidget* form = open(command);
+        QWidget* form = command.startsWith(QLatin1Char('=')) ? openByName(command.mid(1)) : open(command);
         QVERIFY(form);
         auto* grid = child<FlexGrid>(form, "fgCondition");
         auto* list = child<Pikro>(form, "strCriteria");
         QVERIFY(grid && list);
+        // A view that opens without its filter shows it by its Filter button.
+        if (!grid->isVisible()) {
+            auto* filter = child<QPushButton>(form, "cmdFilter");
+            QVERIFY(filter);
+            click(filter);
+        }
         QVERIFY(grid->isVisible());
         const int filled = list->listWidth();
         enterCell(grid, 1, 0, QStringLiteral("strCriteria"));
