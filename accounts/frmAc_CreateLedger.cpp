@@ -442,13 +442,10 @@ void frmAc_CreateLedger::buildUi()
     for (Nedo* box : { numBrikP_RatePerItems, numTileP_RatePerItems, numPerItems })
         connect(box, &Nedo::gotFocus, this, [this, box] { proposeThousand(box); });
     connect(numOpeningBalance, &Nedo::gotFocus, frameInformation, &QWidget::hide);
-    // The group list drops as wide as its box stands now: the layout narrows the box as a
-    // group's fields show, after the list was filled.
-    connect(strSecondaryGroupName, &Pikro::resized, this, [this] {
-        const int width = int(ui::twips::fromPixels(strSecondaryGroupName->width()));
-        strSecondaryGroupName->setListWidth(std::max(1, width));
-        strSecondaryGroupName->setColWidth(0, std::max(0, width - 300));
-    });
+    // The layout sizes these boxes after their lists were filled: the group's as a group's fields
+    // show, the contact details' as they show with a group.
+    for (Pikro* list : { strSecondaryGroupName, strState, strCity })
+        FollowBoxWidth(list);
     connect(strSecondaryGroupName, &Pikro::gotFocus, this, [this] {
         strSecondaryGroupName->setListHeight(2000);
         strSecondaryGroupName->setColWidth(0, std::max(0, strSecondaryGroupName->listWidth() - 350));
@@ -575,7 +572,7 @@ void frmAc_CreateLedger::FillLookupLists()
 {
     strSecondaryGroupName_LostFocus();
     FillLookupList(strState, QStringLiteral("SELECT DISTINCT strState FROM Ac_States ORDER BY strState"),
-        { .clearMissing = false });
+        { .clearMissing = false, .columnRoom = 350 });
     FillLookupList(
         strCity, QStringLiteral("SELECT DISTINCT strCity FROM Cities ORDER BY strCity"), { .clearMissing = false });
     if (Pikro* locations = rates->pikro(QStringLiteral("strLocationName_DSFOE")))

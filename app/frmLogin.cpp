@@ -8,6 +8,7 @@
 #include "app/frmCreateSelectCompany.h"
 #include "controls/pikro/Pikro.h"
 #include "core/InstallationSettings.h"
+#include "core/LookupList.h"
 #include "core/mdlMessages.h"
 #include "core/mdlVariables.h"
 #include "platform/runtime/VbFiles.h"
@@ -92,6 +93,8 @@ void frmLogin::buildUi()
     strUserName->setProperty("GotFocusBackColor", quint32(ui::rgb(185, 38, 17)));
     strUserName->setMinimumWidth(220);
     strUserName->setMinimumHeight(24);
+    // The layout widens the box once the window shows: the names' column stays as wide as the list.
+    FollowBoxWidth(strUserName);
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));

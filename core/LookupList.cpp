@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,7 +32,7 @@ int lookupListHeight() { return intPikroListHeight > 0 ? intPikroListHeight : de
 
 int lookupListFontSize() { return intPikroFontSize > 0 ? intPikroFontSize : defaultFontSize; }
 
-void DressLookupList(Pikro* list, int dataCol, int listWidth)
+void DressLookupList(Pikro* list, int dataCol, int listWidth, int columnRoom)
 {
     if (list->rows() < 1)
         list->setRows(1);
@@ -42,7 +43,7 @@ void DressLookupList(Pikro* list, int dataCol, int listWidth)
     list->setListWidth(std::max(1, width));
     list->setColAlignment(0, 1);
     // The list may be wider than asked (its own least width): column 0 fills what it is.
-    list->setColWidth(0, std::max(0, list->listWidth() - 300));
+    list->setColWidth(0, std::max(0, list->listWidth() - columnRoom));
     for (int c = 1; c < list->cols(); ++c)
         list->setColWidth(c, 0);
     list->setListHeight(lookupListHeight());
@@ -57,7 +58,7 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
     const bool stored = list->showsStoredText();
     auto rst = objADO->MakeRecordSet(source, clsADO::CursorType::ForwardOnly);
     objADO->PopulateGrid(rst.get(), *list, false, true);
-    DressLookupList(list, options.dataCol, options.listWidth);
+    DressLookupList(list, options.dataCol, options.listWidth, options.columnRoom);
 
     const bool limited = list->limitToList() && options.clearMissing;
     if (options.dataCol > 0) {
@@ -97,4 +98,18 @@ void FillLookupList(Pikro* list, const QString& source, const LookupListOptions&
     list->setShowList(showList);
     if (limited && !kept.isEmpty() && !rowCarries(list, list->row(), 0, kept))
         clearMissingText(list, options);
+}
+
+void FollowBoxWidth(Pikro* list)
+{
+    auto dropping = std::make_shared<bool>(false);
+    QObject::connect(list, &Pikro::listOpen, list, [dropping](int) { *dropping = true; });
+    QObject::connect(list, &Pikro::listClose, list, [dropping](int) { *dropping = false; });
+    QObject::connect(list, &Pikro::resized, list, [list, dropping](int, int width) {
+        if (*dropping || width == list->listWidth())
+            return;
+        const int room = list->listWidth() - list->colWidth(0);
+        list->setListWidth(std::max(1, width));
+        list->setColWidth(0, std::max(0, list->listWidth() - room));
+    });
 }

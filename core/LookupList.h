@@ -2,8 +2,9 @@
 // The one filler of look-up lists (Pikro) for masters, vouchers and report filters: rows from a
 // table, SELECT or catalog query, the drop-down dressed with the company's list height and font
 // size (intPikroListHeight / intPikroFontSize; 2000 twips and 12 pt only when unset), the
-// drop-down as wide as the control (or as the window asks), column 0 300 twips narrower, further
-// columns hidden, and the entry chosen before the refill kept the same way everywhere.
+// drop-down as wide as the control (or as the window asks), column 0 300 twips narrower (or as
+// much as the window asks), further columns hidden, and the entry chosen before the refill kept
+// the same way everywhere.
 //
 //     FillLookupList(strLocationName, QStringLiteral("PathaiLocations"));
 //     FillLookupList(strPatherName, QStringLiteral("PathaiPathers"), { .dataCol = 1 });
@@ -26,6 +27,8 @@ struct LookupListOptions {
     // The drop-down's width in twips where the window gives one (its box is no wider); 0: the
     // control's own width.
     int listWidth = 0;
+    // How much narrower than the drop-down column 0 is, in twips (the scroll bar's room).
+    int columnRoom = 300;
 };
 
 // Drop-down height (twips) and font size the company's look-up lists use now.
@@ -33,9 +36,14 @@ int lookupListHeight();
 int lookupListFontSize();
 
 // Dresses the drop-down of a list already filled (height, font, widths, data column); listWidth
-// as in LookupListOptions.
-void DressLookupList(Pikro* list, int dataCol = 0, int listWidth = 0);
+// and columnRoom as in LookupListOptions.
+void DressLookupList(Pikro* list, int dataCol = 0, int listWidth = 0, int columnRoom = 300);
 
 // Fills list from source and dresses it; the text shown before stays chosen while a row still
 // carries it (in the data column when one is set).
 void FillLookupList(Pikro* list, const QString& source, const LookupListOptions& options = {});
+
+// For a list whose box the window's layout sizes after the list was filled (a box shown later
+// with a frame of its own): the drop-down follows the box's width, column 0 keeping the room the
+// list left beside it. The box growing as the list drops down is no new width.
+void FollowBoxWidth(Pikro* list);

@@ -533,6 +533,7 @@ void clsGridInputs::Set_IC_OnCurCell()
     w->setGeometry(cellPlace(w));
     w->setVisible(true);
     w->raise();
+    fillListBesideScrollBar(w);
     w->setFocus(Qt::OtherFocusReason);
     // The cell's text comes selected, so typing replaces it (a text the control's own focus
     // handler put there included, such as a default remark).
@@ -553,6 +554,16 @@ void clsGridInputs::followCell()
         w->setGeometry(cellPlace(w));
 }
 
+// A list editor placed on its cell: its searched column fills the list but for the scroll bar's
+// room, the list as wide as the control has become there (a narrower list widens as the control
+// takes the cell's width), and before the editor's own focus may lay the list out.
+void clsGridInputs::fillListBesideScrollBar(QWidget* w)
+{
+    auto* p = qobject_cast<Pikro*>(w);
+    if (p && p->colWidth(p->searchCol()) < p->listWidth() - 300)
+        p->setColWidth(p->searchCol(), p->listWidth() - 300);
+}
+
 // The place of the current cell in the control's own parent (the grid itself or a window around
 // it), the control's own height kept where it drops a list.
 QRect clsGridInputs::cellPlace(QWidget* w) const
@@ -569,8 +580,6 @@ QRect clsGridInputs::cellPlace(QWidget* w) const
         width = ui::twips::toPixels(m_grid->cellWidth());
     if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QListWidget*>(w)) {
         if (auto* p = qobject_cast<Pikro*>(w)) {
-            if (p->colWidth(p->searchCol()) < p->listWidth() - 300)
-                p->setColWidth(p->searchCol(), p->listWidth() - 300);
             if (!p->keepListOpen())
                 height = ui::twips::toPixels(m_grid->cellHeight());
         } else {

@@ -108,6 +108,7 @@ signals:
 
 private:
     QRect cellPlace(QWidget* w) const;
+    static void fillListBesideScrollBar(QWidget* w);
     void followCell();
     void listenTo(QWidget* control);
     void loadCellIntoInputControl();

@@ -117,6 +117,15 @@ void VehicleMasterForm::buildUi()
     strDriverName = newPikro(this, QStringLiteral("strDriverName"), QStringLiteral("Driver Name"));
     strDriverName->setAllowZeroLengthString(true);
     addFieldRow(3, master ? QStringLiteral("&3 Driver Ledger") : QStringLiteral("&3 Driver Ledger *"), strDriverName);
+    // In the older form the driver list drops each nick name beside its ledger name; the next
+    // activation's refill hides the ledger names again.
+    if (!master)
+        connect(strDriverName, &Pikro::gotFocus, this, [this] {
+            strDriverName->setListWidth(4000);
+            strDriverName->setColWidth(0, 1700);
+            strDriverName->setColWidth(1, 2000);
+            strDriverName->setColAlignment(1, 1);
+        });
 
     auto dateBox = [&](int index, const QString& caption, const QString& name, const QString& tag) {
         Nedo* box = addNedoField(index, caption, name, tag, 10, false, Nedo::dtDate);

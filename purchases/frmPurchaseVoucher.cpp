@@ -565,11 +565,13 @@ void frmPurchaseVoucher::FillLookupLists()
     const QString agents
         = QStringLiteral("SELECT strNickName, strLedgerName, numLabourRate, numPerItems FROM Src_LedgerMaster WHERE "
                          "strSecondaryGroupName = 'Agent Other Labour' ORDER BY strNickName COLLATE UPPERCODE");
-    FillLookupList(strLoadingBy, agents, { .dataCol = 1 });
-    FillLookupList(strUnloadingBy, agents, { .dataCol = 1 });
+    // The labour agents' and the unload location's names leave 350 twips beside them.
+    FillLookupList(strLoadingBy, agents, { .dataCol = 1, .columnRoom = 350 });
+    FillLookupList(strUnloadingBy, agents, { .dataCol = 1, .columnRoom = 350 });
     FillLookupList(strUnloadLocation,
         QStringLiteral("SELECT strLocationName FROM LocationMaster WHERE strLocationFor IN ('Jalai Stock', "
-                       "'Miscellaneous') ORDER BY strLocationName COLLATE UPPERCODE"));
+                       "'Miscellaneous') ORDER BY strLocationName COLLATE UPPERCODE"),
+        { .columnRoom = 350 });
 }
 
 void frmPurchaseVoucher::DisplayRecord()

@@ -9,11 +9,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/Release}" && pwd)
 # A program, or one test class of it ("program:class"): the key sweeps of every window, the user
-# windows, the about box, the day's carrying (its grids' widths in the screen's fonts) and the
-# access keys of the captions are run on a real screen too.
+# windows, the about box, the day's carrying (its grids' widths in the screen's fonts), the
+# access keys of the captions and the look-up lists dropped at their own widths are run on a real
+# screen too.
 tests=(tests/clerk/tst_clerk tests/mainwin/tst_registry:tst_ReportViewKeys tests/mainwin/tst_registry:tst_EntryFormKeys
     tests/mainwin/tst_registry:tst_usersAndAbout tests/mainwin/tst_registry:tst_CarryingDayByClerk
-    tests/mainwin/tst_registry:tst_AccessKeys)
+    tests/mainwin/tst_registry:tst_AccessKeys tests/mainwin/tst_registry:tst_LookupListWidths)
 export QT_QPA_PLATFORM=xcb
 export TEJORA_TEST_OUTPUT="$build/test-output"
 unset DISPLAY WAYLAND_DISPLAY

@@ -8,9 +8,11 @@
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "platform/ui/Twips.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/TestMain.h"
 
@@ -522,6 +524,27 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->txtPassword);
         QCOMPARE(form->txtPassword->palette().color(QPalette::Base), red);
+    }
+
+    // The user names' list, dropped by F4 from the user box at start-up: as wide as the box, the
+    // names' column as wide as the list.
+    void userListDropsAsWideAsItsNames()
+    {
+        Installation inst;
+        inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
+        inst.addUser(QStringLiteral("Ram"), PasswordHash::hash(QStringLiteral("pw")), false);
+        frmLogin* form = loadLogin();
+        QVERIFY(form->Form_Load());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        Pikro* names = form->strUserName;
+        QVERIFY(names->isAncestorOf(QApplication::focusWidget()));
+        const int box = names->widthTwips();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QVERIFY(names->listIsOpen());
+        QCOMPARE(names->listWidth(), box);
+        QCOMPARE(names->grid()->width(), ui::twips::toPixels(box));
+        QCOMPARE(names->colWidth(0), box);
     }
 
     // Esc is no key of the login: at start-up it ends nothing and changes nothing.

@@ -10,8 +10,8 @@
 #include "controls/nedo/Nedo.h"
 #include "controls/pikro/Pikro.h"
 #include "core/DatesTable.h"
-#include "core/WindowTable.h"
 #include "core/ReportView.h"
+#include "core/WindowTable.h"
 #include "core/clsADO.h"
 #include "core/clsGridInputs.h"
 #include "core/clsZarelsReporting.h"
@@ -907,9 +907,11 @@ private slots:
     }
 
     // Each list editor's column, opened by keys: the editor, box and button together, is as wide
-    // as the cell and starts at the cell's left edge.
+    // as the cell and starts at the cell's left edge; its list, dropped by F4, no narrower than
+    // the cell, the searched column filling it but for the scroll bar's room.
     void everyListEditorLiesWithinItsCell()
     {
+        const QStringList layOutOnFocus { QStringLiteral("frmSaleVoucher.strItemName_DSFOE") };
         ui::TestScript script;
         keepTheWindowOnEsc(script);
         QStringList faults, swept;
@@ -917,7 +919,7 @@ private slots:
             QPointer<QWidget> win = open(where);
             for (FlexGrid* g : win ? editorGrids(win) : QList<FlexGrid*>()) {
                 clsGridInputs* gi = clsGridInputs::of(g);
-                for (int col = g->fixedCols(); col < g->cols(); ++col) {
+                for (int col = g->fixedCols(); win && col < g->cols(); ++col) {
                     auto* list = qobject_cast<Pikro*>(gi->controlOf(col));
                     if (!list || g->colWidth(col) <= 0)
                         continue;
@@ -946,7 +948,24 @@ private slots:
                                       .arg(shown.left())
                                       .arg(cell.width())
                                       .arg(cell.left());
-                    key(Qt::Key_Escape);
+                    // Dropped by F4, at least as wide as the cell, its searched column filling it
+                    // but for the scroll bar's room; a list its window lays out on its focus goes
+                    // by its own widths instead.
+                    key(Qt::Key_F4);
+                    const bool ownLayout = layOutOnFocus.contains(win->objectName() + '.' + list->objectName());
+                    if (!list->listIsOpen())
+                        faults << name + QStringLiteral(": F4 dropped no list");
+                    else if (list->listWidth() < g->cellWidth() - 15
+                        || (!ownLayout && list->colWidth(list->searchCol()) < list->listWidth() - 300))
+                        faults << name
+                                + QStringLiteral(": list %1 twips over a cell of %2, its searched column %3")
+                                      .arg(list->listWidth())
+                                      .arg(g->cellWidth())
+                                      .arg(list->colWidth(list->searchCol()));
+                    if (list->listIsOpen())
+                        key(Qt::Key_Escape);
+                    if (win && gi->IC_R_Visible)
+                        key(Qt::Key_Escape);
                 }
             }
             testsupport::unloadForms(true);
