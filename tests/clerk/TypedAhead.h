@@ -7,6 +7,7 @@
 // its own loop, as a real one does. Beside it, the slow way: one key at a time, the events
 // between them handled.
 
+#include "app/mdiMain.h"
 #include "tests/support/FormDriving.h"
 
 #include <QApplication>
@@ -32,15 +33,56 @@ inline Key press(Qt::Key k, Qt::KeyboardModifiers mods = {}) { return Key { k, m
 inline Key text(const QString& t) { return Key { Qt::Key_unknown, {}, t }; }
 inline Key enter() { return press(Qt::Key_Return); }
 
-// What holds the keyboard now: the focused control, else the active window (a window that gave
-// no control the focus still takes the key, as the window manager's focus window does).
+// What holds the keyboard now: an open menu, else the focused control, else the active window (a
+// window that gave no control the focus still takes the key, as the window manager's focus
+// window does).
 inline QWidget* keyboardTarget()
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* f = QApplication::focusWidget())
         return f;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
+}
+
+// The keys that run a command of the main window's menus: its shortcut key, else its menu
+// opened by Alt and the menu's first letter, Down to the item (Right into a submenu, whose first
+// item is then current), and Enter. Only items on show count, as the menu passes over the rest.
+inline QList<Key> commandKeys(const mdiMain& main, const QString& command)
+{
+    const mdiMain::MenuRow& row = mdiMain::menuRow(command);
+    if (*row.shortcut) {
+        const QKeyCombination k = QKeySequence(QString::fromLatin1(row.shortcut))[0];
+        return { press(k.key(), k.keyboardModifiers()) };
+    }
+    QStringList chain;
+    for (QString item = command; !item.isEmpty(); item = QString::fromLatin1(mdiMain::menuRow(item).parent))
+        chain.prepend(item);
+    const QString top = QString::fromLatin1(mdiMain::menuRow(chain.first()).caption);
+    QList<Key> keys { press(Qt::Key(Qt::Key_A + (top.at(0).toUpper().unicode() - 'A')), Qt::AltModifier) };
+    for (int level = 1; level < chain.size(); ++level) {
+        int place = 0;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            if (QString::fromLatin1(r.parent) != chain.at(level - 1) || r.kind == 'S')
+                continue;
+            const QString name = QString::fromLatin1(r.name);
+            if (name == chain.at(level))
+                break;
+            if (const QAction* a = main.menuItem(name); a && a->isVisible())
+                ++place;
+        }
+        // The menu bar opens a menu with no item current; a submenu opens on its first.
+        if (level == 1)
+            ++place;
+        else
+            keys << press(Qt::Key_Right);
+        for (int i = 0; i < place; ++i)
+            keys << press(Qt::Key_Down);
+    }
+    keys << enter();
+    return keys;
 }
 
 // One keystroke to the control holding the keyboard, sent as the toolkit sends a real one: its
@@ -110,6 +152,16 @@ private:
 [[nodiscard]] inline bool typeAhead(const QList<Key>& road)
 {
     Queue queue(road);
+    QMetaObject::Connection trace;
+    if (qEnvironmentVariableIsSet("TYPED_TRACE"))
+        trace = QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* o, QWidget* n) {
+            qInfo().noquote() << "focus"
+                              << (o ? o->objectName() + QLatin1Char('/') + QLatin1String(o->metaObject()->className())
+                                    : QStringLiteral("null"))
+                              << "->"
+                              << (n ? n->objectName() + QLatin1Char('/') + QLatin1String(n->metaObject()->className())
+                                    : QStringLiteral("null"));
+        });
     queue.post();
     const bool read = QTest::qWaitFor([&] { return queue.done(); }, 20000);
     QString held;

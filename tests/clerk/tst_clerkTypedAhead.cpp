@@ -30,11 +30,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
@@ -44,17 +45,211 @@ using testsupport::settle;
 
 db::Connection& store() { return objADO->CmnConection(); }
 
-QStringList column(const QString& sql)
+QStringList column(db::Connection& cn, const QString& sql)
 {
     QStringList out;
-    for (const QVariantList& row : store().rows(sql))
+    for (const QVariantList& row : cn.rows(sql))
         out << row.value(0).toString();
     return out;
 }
 
+// A clerk's road through one entry form: the menu command that opens it (its key, or its menu
+// opened by keys, goes first), the keys from there to its save, a query of what it stores (one
+// text a row), the rows it adds (worked out from the form's own rules), and what it says on the
+// way.
+struct Road {
+    const char* name;
+    const char* command;
+    QList<Key> keys;
+    const char* stored;
+    QStringList rows;
+    QStringList said {};
+};
+
+Key alt(Qt::Key k) { return press(k, Qt::AltModifier); }
+
+const QList<Road>& roads()
+{
+    static const QList<Road> table {
+        // The type, the date kept; a line Dr Sohan Lal 100, the side Cr proposed for the next,
+        // Cash with the balancing 100 proposed, the narration (proper-cased), Alt+S.
+        { "general voucher", "mnuVoucher",
+            { text("Journal"), enter(), enter(), enter(), text("Sohan"), enter(), text("100"), enter(), enter(),
+                text("Cash"), enter(), enter(), text("goods paid"), enter(), alt(Qt::Key_S) },
+            "SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay || '|' || "
+            "e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || e.strCrSideLgrID || ' ' || "
+            "printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m JOIN Ac_Entries_Ac e ON e.numVoucherID = "
+            "m.numVoucherID",
+            { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" } },
+        // The date kept, the party, 500, no discount, Cash, the narration, Alt+S.
+        { "cash receipt", "mnuReceipts",
+            { enter(), text("Sohan"), enter(), text("500"), enter(), enter(), text("Cash"), enter(), text("Advance"),
+                enter(), alt(Qt::Key_S) },
+            "SELECT strCrSideLgrID || ' to ' || strDrSideLgrID || ' ' || printf('%.2f', numAmount) || ' less ' || "
+            "printf('%.2f', numDiscount) || ' ' || strNaration FROM Ac_Receipts",
+            { "Sohan Lal to Cash 500.00 less 0.00 Advance" } },
+        // The party paid first, then the cash it is paid from.
+        { "cash payment", "mnuPayments",
+            { enter(), text("Rent"), enter(), text("250"), enter(), enter(), text("Cash"), enter(), text("December"),
+                enter(), alt(Qt::Key_S) },
+            "SELECT strDrSideLgrID || ' from ' || strCrSideLgrID || ' ' || printf('%.2f', numAmount) || ' ' || "
+            "strNaration FROM Ac_Payments",
+            { "Rent from Cash 250.00 December" } },
+        // Both boxes proper-cased.
+        { "units", "mnuDefineUnits", { text("dozen"), enter(), text("twelve"), alt(Qt::Key_S) },
+            "SELECT strUoM || '|' || ifnull(strOtherInformation, '') FROM UoM", { "Dozen|Twelve" } },
+        // A state typed into the grid's one row, Enter in the empty row after it leaves the grid for
+        // OK, pressed by Space; the list written back whole, proper-cased.
+        { "states", "mnuAddStates", { enter(), text("punjab"), enter(), enter(), press(Qt::Key_Space) },
+            "SELECT strState FROM Ac_States", { "Punjab" } },
+        // Freight by the distance, as the form opens; the freight rate's hidden box stored as 0.
+        { "cities", "mnuAddCities",
+            { text("ambala"), enter(), text("amb"), enter(), enter(), text("25"), alt(Qt::Key_S) },
+            "SELECT strCity || '|' || ifnull(strNickName, '') || '|' || ifnull(strFreightBase, '') || '|' || "
+            "printf('%.2f', numDistance) || '|' || printf('%.2f', numFreightRate) FROM Cities",
+            { "Ambala|Amb|Kilometer|25.00|0.00" } },
+        // The freight fields are never shown: "Kilometer" chosen at load, the numbers 0.
+        { "villages", "mnuAddVillage", { text("rampur"), enter(), text("rp"), alt(Qt::Key_S) },
+            "SELECT strAreaName || '|' || ifnull(strNickName, '') || '|' || ifnull(strFreightBase, '') || '|' || "
+            "printf('%.2f', numDistance) || '|' || printf('%.2f', numFreightRate) FROM Village",
+            { "Rampur|Rp|Kilometer|0.00|0.00" } },
+        // "Brik" as the form opens, the rate per 1000 proposed; one chakka's opening quantity.
+        { "finished items", "mnuDefineFinishedItems",
+            { text("brick b"), enter(), text("bb"), enter(), enter(), text("Nos"), enter(), text("4500"), enter(),
+                enter(), enter(), enter(), enter(), text("2"), enter(), text("300"), enter(), alt(Qt::Key_S) },
+            "SELECT m.strItemName || '|' || ifnull(m.strNickName, '') || '|' || m.strCategory || '|' || m.strUoM || "
+            "'|' || printf('%.2f', m.numSaleRate) || '/' || printf('%.0f', m.numSaleRatePerUnits) || '|' || "
+            "printf('%.2f', ifnull(m.numValuationRatePerItem, 0)) || '|' || ifnull(b.strChakkaNo, '-') || ' ' || "
+            "printf('%.0f', ifnull(b.numOpeningQty, 0)) FROM FinishedItems_Master m LEFT JOIN FinishedItems_O_Bal b "
+            "ON b.strItemName = m.strItemName",
+            { "Brick B|Bb|Brik|Nos|4500.00/1000|0.00|2 300" } },
+        // A head counted in tons with one lot at the fuel store: the header totals follow the grid,
+        // the method "Auto Consumption" as the form opens, no base chosen, the counts 0.
+        { "stock heads", "mnuAddStockHeads",
+            { text("sand"), enter(), text("sd"), enter(), text("Ton"), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), text("Coal"), enter(), text("10"), enter(), text("5000"), enter(),
+                alt(Qt::Key_S) },
+            "SELECT m.strItemNameOther || '|' || ifnull(m.strNickName, '') || '|' || m.strUOM || '|' || "
+            "printf('%.2f', m.numOpeningStock) || '|' || printf('%.2f', m.numStockValue) || '|' || "
+            "ifnull(m.strConsumptionMethod, '') || '|' || ifnull(m.strConsumptionBase, '') || '|' || "
+            "printf('%.2f', ifnull(m.numNumberOfItems, 0)) || '|' || printf('%.2f', ifnull(m.numQtyConsumed, 0)) || "
+            "'|' || ifnull(o.strLocationName, '-') || ' ' || printf('%.2f', ifnull(o.numOpeningStock, 0)) || ' ' || "
+            "printf('%.2f', ifnull(o.numStockValue, 0)) || ' ' || ifnull(o.strFinished, '') FROM ItemMaster m LEFT "
+            "JOIN "
+            "ItemMaster_OpnStock o ON o.strItemNameOther = m.strItemNameOther",
+            { "Sand|Sd|Ton|10.00|5000.00|Auto Consumption||0.00|0.00|Coal Yard 10.00 5000.00 Stock" } },
+        // "Pather" as the form opens; the opening raw stock boxes hidden and stored as 0.
+        { "locations", "mnuAddPathaiLocation",
+            { text("field east"), enter(), text("fe"), enter(), enter(), text("near canal"), alt(Qt::Key_S) },
+            "SELECT strLocationName || '|' || ifnull(strNickName, '') || '|' || ifnull(strLocationFor, '') || '|' || "
+            "ifnull(strOtherInformation, '') || '|' || printf('%.2f', numOpeningRawBriks) || '|' || printf('%.2f', "
+            "numOpeningRawTiles) FROM LocationMaster",
+            { "Field East|Fe|Pather|Near Canal|0.00|0.00" } },
+        { "pawa types", "mnuAddPawa",
+            { text("single"), enter(), text("1200"), enter(), text("one row"), alt(Qt::Key_S) },
+            "SELECT strPawaName || '|' || printf('%.2f', numBriksQty) || '|' || ifnull(strRemarks, '') FROM PawaMaster",
+            { "Single|1200.00|One Row" } },
+        { "raw-material types", "mnuMaterialType", { text("sand"), enter(), text("river bed"), alt(Qt::Key_S) },
+            "SELECT strMaterialType || '|' || ifnull(strRemarks, '') FROM Material_Type", { "Sand|River Bed" } },
+        // The landlord and remarks left empty (Null), the lead typed.
+        { "raw-material locations", "mnuMittiLocation",
+            { text("khet b"), enter(), text("village road"), enter(), enter(), text("3.5"), alt(Qt::Key_S) },
+            "SELECT strLocationName || '|' || strAddress || '|' || ifnull(strLandLrdName, 'Null') || '|' || "
+            "printf('%.2f', numLeadKM) || '|' || ifnull(strRemarks, 'Null') FROM Mitti_Location",
+            { "Khet B|Village Road|Null|3.50|Null" } },
+        // An own truck: the type as the form opens it, the driver from the Driver ledgers, no dates.
+        { "vehicles", "mnuAddVechicle",
+            { text("pb11 2222"), enter(), text("tk2"), enter(), enter(), text("Gopal"), enter(), enter(), enter(),
+                text("50"), enter(), text("new"), alt(Qt::Key_S) },
+            "SELECT strVehicleNo || '|' || ifnull(strNickName, '') || '|' || strType || '|' || ifnull(strDriverName, "
+            "'') "
+            "|| '|' || ifnull(datInsuranceDate, 'Null') || '|' || ifnull(datServiceDate, 'Null') || '|' || "
+            "printf('%.2f', numOpeningReading) || '|' || ifnull(strRemarks, '') || '|' || chkThisVehicleisHired FROM "
+            "VehicleMaster",
+            { "Pb11 2222|Tk2|Truck|Gopal Driver|Null|Null|50.00|New|0" } },
+        // A slab up to 50 km at 800 a thousand; the hidden rate written as 0.
+        { "freight slabs", "mnuDefineFreight", { text("50"), enter(), text("800"), alt(Qt::Key_S) },
+            "SELECT printf('%.0f', numTo) || '|' || printf('%.0f', numFreight) || '|' || printf('%.0f', "
+            "ifnull(numFreightRatePerThousand, 0)) FROM FreightStructureDetails",
+            { "50|800|0" } },
+        // Agreement 1 (the first), a lease from 01-01-2027 for 2 years: its end proposed 24 months on;
+        // the water charges chosen by their first letter.
+        { "lease agreements", "mnuAddAgreements",
+            { text("16-12-2026"), enter(), text("khet c"), enter(), text("kc"), enter(), text("ram singh"), enter(),
+                text("rampur"), enter(), enter(), enter(), enter(), enter(), text("01-01-2027"), enter(), text("2"),
+                enter(), enter(), text("50000"), enter(), text("I"), enter(), text("yearly"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datEntryDate) || '|' || strLocation || '|' || "
+            "ifnull(strLocationShortName, '') || '|' || strOwnerName || '|' || strOwnerAddress || '|' || "
+            "date(datLeaseStartDate) || '|' || printf('%.2f', numLeaseDuration) || '|' || date(datLeaseEndDate) || '|' "
+            "|| printf('%.2f', numTotalLeaseAmount) || '|' || strWaterCharges || '|' || ifnull(strRemarks, '') FROM "
+            "Lease",
+            { "1|2026-12-16|Khet C|Kc|Ram Singh|Rampur|2027-01-01|2.00|2029-01-01|50000.00|Included|Yearly" } },
+        // A balance-sheet group under a primary group from its list; the side left empty for it,
+        // and the group marked as made here.
+        { "account groups", "mnuCreateGroup",
+            { text("brokers"), enter(), text("B"), enter(), text("Current L"), enter(), alt(Qt::Key_S) },
+            "SELECT strSecondaryGroupName || '|' || strShowIn || '|' || ifnull(strPL_TA_Side, '') || '|' || "
+            "ifnull(strPrimaryGroupName, '') || '|' || (chkOtherDetailsRequired <> 0) || '|' || (chkDelOrNot <> 0) "
+            "FROM "
+            "Ac_SecondaryGroups",
+            { "Brokers|BS||Current Liabilities|0|1" } },
+        // The working date kept; a customer (the group preset) with an opening debit balance.
+        { "customers", "mnuAddCustomer",
+            { enter(), text("shyam traders"), enter(), text("st"), enter(), text("1000"), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || ifnull(strNickName, '') || '|' || date(datDate) || '|' || "
+            "strSecondaryGroupName || '|' || printf('%.2f', numOpeningBalance) || '|' || strDrCr FROM Ac_LedgerMaster",
+            { "Shyam Traders|St|2026-12-16|Sundry Debtors|1000.00|Dr" } },
+        // A ledger of a group chosen from the list.
+        { "ledgers", "mnuCreateLedger",
+            { enter(), text("electricity"), enter(), enter(), text("Indirect Ex"), enter(), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || ifnull(strNickName, '') || '|' || date(datDate) || '|' || "
+            "strSecondaryGroupName || '|' || printf('%.2f', numOpeningBalance) || '|' || strDrCr FROM Ac_LedgerMaster",
+            { "Electricity||2026-12-16|Indirect Expenses|0.00|Dr" } },
+        // The opening load saved as two settings, and told.
+        { "opening kiln load", "mnuOpeningBharai", { text("25000"), enter(), text("1200"), alt(Qt::Key_S) },
+            "SELECT strOptionName || '=' || strValue FROM Defs WHERE strOptionName IN ('numOpeningBriksBharai', "
+            "'numOpeningTilesBharai') ORDER BY strOptionName",
+            { "numOpeningBriksBharai=25000", "numOpeningTilesBharai=1200" }, { "Saved Successfully." } },
+        // Entry 1 on the working date.
+        { "opening of unloading step 1", "mnuOpeningOfNikasiStep1",
+            { enter(), text("BA"), enter(), text("4000"), enter(), text("old stock"), alt(Qt::Key_S) },
+            "SELECT numNikasiS1OsVno || '|' || date(datDate) || '|' || strItemName || '|' || printf('%.2f', "
+            "numTotalNikasi) || '|' || ifnull(strRemarks, '') FROM NikasiStep1OStock",
+            { "1|2026-12-16|Brick A|4000.00|Old Stock" } },
+        // Voucher 1, its date typed (the box opens empty), "Plus" as the form opens.
+        { "finished-stock adjustment", "mnuStockAdjustment",
+            { text("16-12-2026"), enter(), text("Brick"), enter(), text("3"), enter(), enter(), text("150"), enter(),
+                text("breakage"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strItemName || '|' || strChakkarNo || '|' || "
+            "strAdjType || '|' || printf('%.2f', numQty) || '|' || ifnull(strRemarks, '') FROM StockAdjustment",
+            { "1|2026-12-16|Brick A|3|Plus|150.00|Breakage" } },
+        // A full day of a driver earning 9300 a month: December's 31 days, 300 a day.
+        { "absence marking", "mnuMarkAbsents",
+            { enter(), text("Gopal"), enter(), text("F"), enter(), text("sick"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strLedgerName || '|' || printf('%.2f', "
+            "numPerMonthSalary) || '|' || printf('%.2f', numDaysInMonth) || '|' || printf('%.2f', numPerDaySalary) || "
+            "'|' || ifnull(strRemarks, '') || '|' || strLeaveType FROM MarkAbsent",
+            { "1|2026-12-16|Gopal Driver|9300.00|31.00|300.00|Sick|Full Day" } },
+        // Voucher 1 on the working date.
+        { "cash return", "mnuCashReturn",
+            { enter(), text("Jain"), enter(), text("750"), enter(), text("returned"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', numAmount) "
+            "|| '|' || ifnull(strNaration, '') FROM CashReturn",
+            { "1|2026-12-16|Jain Coal Co|750.00|Returned" } },
+    };
+    return table;
 }
 
-Q_DECLARE_METATYPE(QList<typedahead::Key>)
+// The rows of `sql` on the company that are not on the copy of it the roads start from (each
+// text counted as often as it stands).
+QStringList addedRows(db::Connection& now, db::Connection& before, const QString& sql)
+{
+    QStringList rows = column(now, sql);
+    for (const QString& kept : column(before, sql))
+        rows.removeOne(kept);
+    return rows;
+}
+}
 
 class tst_clerkTypedAhead : public QObject {
     Q_OBJECT
@@ -62,6 +257,22 @@ class tst_clerkTypedAhead : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
+    std::unique_ptr<db::Connection> start; // the company as the roads find it
+
+    // The company put back as the roads find it, page by page into the open connection, and the
+    // balances read again.
+    void restoreMasters()
+    {
+        sqlite3_backup* copy = sqlite3_backup_init(store().handle(), "main", start->handle(), "main");
+        QVERIFY(copy);
+        const int rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        QCOMPARE(rc, SQLITE_DONE);
+        store().bumpChangeCounter();
+        CreateBuffers(QStringLiteral("All"));
+    }
+
+    QStringList added(const QString& sql) { return addedRows(store(), *start, sql); }
 
     // The road typed the way the row asks: queued ahead, or slowly.
     static bool typeRoad(bool ahead, const QList<Key>& road) { return ahead ? typeAhead(road) : typeSlowly(road); }
@@ -71,6 +282,51 @@ class tst_clerkTypedAhead : public QObject {
         QTest::addColumn<bool>("ahead");
         QTest::newRow("typed slowly") << false;
         QTest::newRow("typed ahead") << true;
+    }
+
+    // The masters the roads pick from, one or two of each kind.
+    static void roadMasters()
+    {
+        const char* sql[] = {
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Field North', 'Pather'), "
+            "('Shed One', 'Kachi Bharai'), ('Coal Yard', 'Jalai Stock')",
+            "INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos'), ('Ton')",
+            "INSERT OR IGNORE INTO ItemMaster (strItemNameOther, strNickName, strUOM) VALUES ('Coal', 'CL', 'Ton')",
+            "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
+            "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
+            "INSERT OR IGNORE INTO Material_Type (strMaterialType) VALUES ('Clay')",
+            "INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, numSaleRatePerUnits, strUoM, "
+            "strNickName) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos', 'BA')",
+            "INSERT OR IGNORE INTO Cities (strCity, strNickName, numDistance, strFreightBase, numFreightRate) VALUES "
+            "('Ludhiana', 'LDH', 15, 'Per Thousand', 600)",
+            "INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate, numOpeningReading) VALUES "
+            "('PB10 1234', 'TR', 'Tractor', 400, 100)",
+            "INSERT INTO KachiDhuhaiRates VALUES ('Mohan Carrier', 'Field North', 450, 1000)",
+            "INSERT INTO Mitti_Charges_Details VALUES ('PB10 1234', 'Khet A', 450, 0)",
+        };
+        const char* ledgers[][3] = { { "Cash", "Cash in Hand", "Dr" }, { "Sohan Lal", "Sundry Creditors", "Dr" },
+            { "Rent", "Indirect Expenses", "Dr" }, { "Sale A/c", "Sale Accounts", "Cr" },
+            { "Purchase A/c", "Purchase Accounts", "Dr" }, { "Labour A/c", "Indirect Expenses", "Dr" },
+            { "Freight A/c", "Direct Income", "Cr" }, { "Ramesh Agent", "Agent Pathers", "Cr" },
+            { "Ram Lal Pather", "Pather", "Cr" }, { "Mohan Carrier", "Carrier", "Cr" },
+            { "Nikasi Agent One", "Nikasi Personnel", "Cr" }, { "Ram Traders", "Sundry Debtors", "Dr" },
+            { "Jain Coal Co", "Sundry Creditors", "Cr" }, { "Gopal Driver", "Driver", "Cr" } };
+        for (const auto& l : ledgers)
+            store().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                           "numOpeningBalance, strDrCr, datDate) VALUES (?, ?, 0, ?, '2026-04-01')"),
+                { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]) });
+        for (const char* q : sql)
+            store().execute(QLatin1String(q));
+        store().execute(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET strCity = 'Ludhiana' WHERE strLedgerName = 'Ram Traders'"));
+        store().execute(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET strContracterName = 'Ramesh Agent', numBrikP_Rate = 500, "
+                           "numBrikP_RatePerItems = 1000, numTileP_Rate = 600, numTileP_RatePerItems = 1000 "
+                           "WHERE strLedgerName = 'Ram Lal Pather'"));
+        store().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = 100, numPerItems = 1000 WHERE "
+                                       "strLedgerName = 'Nikasi Agent One'"));
+        store().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numSalaryPerMonth = 9300 WHERE strLedgerName = "
+                                       "'Gopal Driver'"));
     }
 
 private slots:
@@ -84,22 +340,24 @@ private slots:
         RegisterAreaWindows();
         dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
-        const char* ledgers[][3] = { { "Cash", "Cash in Hand", "" }, { "Sohan Lal", "Sundry Creditors", "" },
-            { "Rent", "Indirect Expenses", "" } };
-        for (const auto& l : ledgers)
-            store().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
-                                        "numOpeningBalance, strDrCr, datDate, strNickName) VALUES (?, ?, 0, 'Dr', "
-                                        "'2026-04-01', ?)"),
-                { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]) });
+        roadMasters();
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main, clerksteps::screenSize()));
         QVERIFY(main->OpenNeccessaryAccounts());
         settle();
+        // The company's opening read the working date from its settings (today, as none is kept).
+        datWorkingDate = QDate(2026, 12, 16);
         script = std::make_unique<ui::TestScript>();
+        // The company as every road finds it.
+        const QString copy = dir->filePath(QStringLiteral("roads.db"));
+        store().backupTo(copy);
+        start = std::make_unique<db::Connection>();
+        start->open(copy);
     }
 
     void cleanupTestCase()
     {
+        start.reset();
         script.reset();
         testsupport::closeMainWindowAndCompany(main, dir);
     }
@@ -199,8 +457,8 @@ private slots:
                     auto* list = gi ? qobject_cast<Pikro*>(gi->controlOf(c)) : nullptr;
                     if (!list)
                         continue;
-                    const QString name = QStringLiteral("%1 %2 %3").arg(win->objectName(), g->objectName(),
-                        g->textMatrix(0, c).trimmed());
+                    const QString name = QStringLiteral("%1 %2 %3")
+                                             .arg(win->objectName(), g->objectName(), g->textMatrix(0, c).trimmed());
                     if (!list->limitToList()) {
                         free << name;
                         continue;
@@ -257,9 +515,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("end"); // typed into the end date first, Preview pressed from there
         QTest::addColumn<bool>("byTab"); // Preview reached by Tab and pressed by Enter, not by Alt+E
-        QTest::newRow("Alt+E from the start date") << "01-04-2025" << "" << false;
-        QTest::newRow("Alt+E from the end date") << "01-04-2025" << "30-04-2026" << false;
-        QTest::newRow("Tab to Preview, Enter") << "01-04-2025" << "30-04-2026" << true;
+        QTest::newRow("Alt+E from the start date") << "01-04-2025"
+                                                   << "" << false;
+        QTest::newRow("Alt+E from the end date") << "01-04-2025"
+                                                 << "30-04-2026" << false;
+        QTest::newRow("Tab to Preview, Enter") << "01-04-2025"
+                                               << "30-04-2026" << true;
     }
     void refusedDateComesBackSelectedOnScreen()
     {
@@ -324,59 +585,30 @@ private slots:
     void entryRoadStoresWhatWasTyped_data()
     {
         QTest::addColumn<bool>("ahead");
-        QTest::addColumn<QList<Key>>("road");
-        QTest::addColumn<QString>("stored"); // a query of what the road saved, one text a row
-        QTest::addColumn<QStringList>("rows");
-        const QList<std::pair<QString, bool>> ways { { QStringLiteral("slowly"), false },
-            { QStringLiteral("ahead"), true } };
-        for (const auto& [way, ahead] : ways) {
-            // F5, the type, the date kept; a line Dr Sohan Lal 100, the side Cr proposed for the
-            // next, Cash with the balancing 100 proposed, the narration (proper-cased), Alt+S.
-            QTest::addRow("general voucher, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter(),
-                       text("100"), enter(), enter(), text("Cash"), enter(), enter(), text("goods paid"), enter(),
-                       press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay "
-                                  "|| '|' || e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || "
-                                  "e.strCrSideLgrID || ' ' || printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m "
-                                  "JOIN Ac_Entries_Ac e ON e.numVoucherID = m.numVoucherID")
-                << QStringList { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" };
-            // F7, the date kept, the party, 500, no discount, Cash, the narration, Alt+S.
-            QTest::addRow("cash receipt, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F7), enter(), text("Sohan"), enter(), text("500"), enter(), enter(),
-                       text("Cash"), enter(), text("Advance"), enter(), press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT strCrSideLgrID || ' to ' || strDrSideLgrID || ' ' || printf('%.2f', "
-                                  "numAmount) || ' less ' || printf('%.2f', numDiscount) || ' ' || strNaration FROM "
-                                  "Ac_Receipts")
-                << QStringList { "Sohan Lal to Cash 500.00 less 0.00 Advance" };
-            // F8: the party paid first, then the cash it is paid from.
-            QTest::addRow("cash payment, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F8), enter(), text("Rent"), enter(), text("250"), enter(), enter(),
-                       text("Cash"), enter(), text("December"), enter(), press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT strDrSideLgrID || ' from ' || strCrSideLgrID || ' ' || printf('%.2f', "
-                                  "numAmount) || ' ' || strNaration FROM Ac_Payments")
-                << QStringList { "Rent from Cash 250.00 December" };
+        QTest::addColumn<int>("road"); // its place in roads()
+        const QList<Road>& table = roads();
+        for (int i = 0; i < table.size(); ++i) {
+            QTest::addRow("%s, typed slowly", table.at(i).name) << false << i;
+            QTest::addRow("%s, typed ahead", table.at(i).name) << true << i;
         }
     }
     // Each entry form's road from its command's key to its save, typed slowly and typed ahead:
-    // the same rows are stored either way, nothing is said, and the window is ready for the next.
+    // the rows worked out for it are stored either way, nothing else is said than its own words,
+    // and the company is then put back as the roads found it.
     void entryRoadStoresWhatWasTyped()
     {
         QFETCH(bool, ahead);
-        QFETCH(QList<Key>, road);
-        QFETCH(QString, stored);
-        QFETCH(QStringList, rows);
-        const auto clear = qScopeGuard([] {
-            for (const char* table : { "Ac_VoucherMaster", "Ac_Receipts", "Ac_Payments" })
-                store().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-            CreateBuffers(QStringLiteral("All"));
+        QFETCH(int, road);
+        const Road& r = roads().at(road);
+        const auto putBack = qScopeGuard([this] {
+            testsupport::withDialogsCancelled([this] { testsupport::closeOpenedWindows(main); });
+            restoreMasters();
         });
-        QVERIFY(typeRoad(ahead, road));
-        QCOMPARE(script->shownTexts(), QStringList());
-        QCOMPARE(column(stored), rows);
+        QList<Key> keys = commandKeys(*main, QString::fromLatin1(r.command));
+        keys += r.keys;
+        QVERIFY(typeRoad(ahead, keys));
+        QCOMPARE(script->shownTexts().join(QLatin1Char('\n')), r.said.join(QLatin1Char('\n')));
+        QCOMPARE(added(QString::fromLatin1(r.stored)).join(QLatin1Char('\n')), r.rows.join(QLatin1Char('\n')));
     }
 
     void voucherFirstLineTypedAhead_data() { addWays(); }
@@ -385,8 +617,8 @@ private slots:
     void voucherFirstLineTypedAhead()
     {
         QFETCH(bool, ahead);
-        QVERIFY(typeRoad(ahead,
-            { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter() }));
+        QVERIFY(
+            typeRoad(ahead, { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter() }));
         auto* form = qobject_cast<frmAc_Voucher*>(ui::FormRegistry::find(QStringLiteral("frmAc_Voucher")));
         QVERIFY(form);
         QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));
