@@ -10,11 +10,13 @@
 #include "app/mdiMain.h"
 #include "tests/support/FormDriving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -147,25 +149,56 @@ private:
     int m_read = 0;
 };
 
+// The buttons the keys pressed by their access keys. Such a button holds itself down a moment and
+// clicks then, whatever came meanwhile: a window's activation that the window system brings
+// after the keys takes the focus out of it and back, and lets it up before it has clicked.
+class Presses : public QObject {
+public:
+    Presses() { qApp->installEventFilter(this); }
+    ~Presses() override { qApp->removeEventFilter(this); }
+
+    // True once each button pressed has clicked (and what the click started has run), or has
+    // gone with its window.
+    [[nodiscard]] bool clicked(int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                m_pending.removeAll(QPointer<QAbstractButton>());
+                return m_pending.isEmpty();
+            },
+            ms);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* button = e->type() == QEvent::Shortcut ? qobject_cast<QAbstractButton*>(watched) : nullptr;
+        if (!button || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !button->isEnabled()
+            || m_pending.contains(button))
+            return false;
+        m_pending << button;
+        // After the window's own handlers of the click.
+        connect(
+            button, &QAbstractButton::clicked, this,
+            [this, button = QPointer<QAbstractButton>(button)] { m_pending.removeAll(button); },
+            Qt::SingleShotConnection);
+        return false;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> m_pending;
+};
+
 // The road typed ahead: queued at once, then read. Returns once every key was read and what the
 // keys started has run out; false when the keys were not all read (a loop that never ended).
 [[nodiscard]] inline bool typeAhead(const QList<Key>& road)
 {
+    Presses presses;
     Queue queue(road);
-    QMetaObject::Connection trace;
-    if (qEnvironmentVariableIsSet("TYPED_TRACE"))
-        trace = QObject::connect(qApp, &QApplication::focusChanged, [](QWidget* o, QWidget* n) {
-            qInfo().noquote() << "focus"
-                              << (o ? o->objectName() + QLatin1Char('/') + QLatin1String(o->metaObject()->className())
-                                    : QStringLiteral("null"))
-                              << "->"
-                              << (n ? n->objectName() + QLatin1Char('/') + QLatin1String(n->metaObject()->className())
-                                    : QStringLiteral("null"));
-        });
     queue.post();
     const bool read = QTest::qWaitFor([&] { return queue.done(); }, 20000);
     QString held;
-    const bool clicked = testsupport::waitForClicks(&held);
+    const bool clicked = testsupport::waitForClicks(&held) && presses.clicked();
     testsupport::settle();
     return read && clicked;
 }
@@ -174,9 +207,10 @@ private:
 // pressed by its access key has clicked).
 [[nodiscard]] inline bool typeSlowly(const QList<Key>& road)
 {
+    Presses presses;
     for (const auto& [k, c] : strokes(road)) {
         strike(k, c);
-        if (!testsupport::waitForClicks())
+        if (!testsupport::waitForClicks() || !presses.clicked())
             return false;
         testsupport::settle();
     }

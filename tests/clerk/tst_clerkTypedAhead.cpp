@@ -27,6 +27,7 @@
 #include "tests/support/WindowManager.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -67,6 +68,7 @@ struct Road {
 };
 
 Key alt(Qt::Key k) { return press(k, Qt::AltModifier); }
+Key down() { return press(Qt::Key_Down); }
 
 const QList<Road>& roads()
 {
@@ -81,6 +83,20 @@ const QList<Road>& roads()
             "printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m JOIN Ac_Entries_Ac e ON e.numVoucherID = "
             "m.numVoucherID",
             { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" } },
+        // The same voucher, a ledger its list lacks typed first: its letters taken back without a
+        // word while typed, the whole text refused once at Enter (each letter as the box put it,
+        // a word's first in capitals: the box was empty again), the emptied box keeping the focus
+        // for the ledger typed next.
+        { "general voucher, a ledger its list lacks", "mnuVoucher",
+            { text("Journal"), enter(), enter(), enter(), text("Qzx Stock"), enter(), text("Sohan"), enter(),
+                text("100"), enter(), enter(), text("Cash"), enter(), enter(), text("goods paid"), enter(),
+                alt(Qt::Key_S) },
+            "SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay || '|' || "
+            "e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || e.strCrSideLgrID || ' ' || "
+            "printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m JOIN Ac_Entries_Ac e ON e.numVoucherID = "
+            "m.numVoucherID",
+            { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" },
+            { "\"QZX Stock\" is not in the list. Type or choose one of its entries." } },
         // The date kept, the party, 500, no discount, Cash, the narration, Alt+S.
         { "cash receipt", "mnuReceipts",
             { enter(), text("Sohan"), enter(), text("500"), enter(), enter(), text("Cash"), enter(), text("Advance"),
@@ -236,6 +252,183 @@ const QList<Road>& roads()
             "SELECT numVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', numAmount) "
             "|| '|' || ifnull(strNaration, '') FROM CashReturn",
             { "1|2026-12-16|Jain Coal Co|750.00|Returned" } },
+        // Voucher 1: 200 bricks at the pather's 500 a thousand, 100.00; no tiles.
+        { "waste", "mnuKharaba",
+            { enter(), text("Field"), enter(), text("Ram Lal"), enter(), text("200"), enter(), enter(), text("wet"),
+                alt(Qt::Key_S) },
+            "SELECT numKharabaVno || '|' || date(datDate) || '|' || strLocationName || '|' || strPatherName || '|' || "
+            "printf('%.0f', numTotalBrikWaste) || '|' || printf('%.0f', numTotalTileWaste) || '|' || "
+            "ifnull(strNaration, '') || '|' || printf('%.0f', numBrik_P_Rate) || '/' || printf('%.0f', "
+            "numBrik_P_RatePerItems) || '|' || printf('%.0f', numTile_P_Rate) || '/' || printf('%.0f', "
+            "numTile_P_RatePerItems) || '|' || printf('%.2f', numBrik_P_Amount) || '|' || printf('%.2f', "
+            "numTile_P_Amount) || '|' || printf('%.2f', numTotal_P_Amount) FROM Kharaba",
+            { "1|2026-12-16|Field North|Ram Lal Pather|200|0|Wet|500/1000|600/1000|100.00|0.00|100.00" } },
+        // Voucher 1: one pather's line, 1000 bricks at 500 and 200 tiles at 600 a thousand, 500.00
+        // and 120.00; his agent with him. Enter in the next line's empty pather leaves the grid.
+        { "moulding", "mnuPathai",
+            { enter(), text("Field"), enter(), text("morning"), enter(), enter(), text("Ram Lal"), enter(),
+                text("1000"), enter(), text("200"), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numID || '|' || date(m.datDate) || '|' || m.strLocationName || '|' || printf('%.0f', "
+            "m.numTotalBriks) || '|' || printf('%.0f', m.numTotalTiles) || '|' || printf('%.0f', m.numTotalItems) || "
+            "'|' || ifnull(m.strRemarks, '') || '|' || d.numSrNo || ' ' || d.strPatherName || ' ' || printf('%.0f', "
+            "d.numTotalBriksMoulded) || ' ' || printf('%.0f', d.numTotalTilesMoulded) || ' ' || printf('%.2f', "
+            "d.numBrikPAmount) || ' ' || printf('%.2f', d.numTilePAmount) || ' ' || printf('%.2f', d.numTotalPAmount) "
+            "|| ' ' || ifnull(d.strAgentName, '') FROM Pathai_Master m JOIN PathaiDetails d ON d.numID = m.numID",
+            { "1|2026-12-16|Field North|1000|200|1200|Morning|1 Ram Lal Pather 1000 200 500.00 120.00 620.00 Ramesh "
+              "Agent" } },
+        // The day's one carrying: 1000 bricks lifted at the pather's ground, unloaded at the shed; the
+        // pather's 500 a thousand on them, 500.00; a pawa line at the shed. The carrier's summary:
+        // no kat, 1000 net at his 450 a thousand, 450.00. Enter on Save presses it.
+        { "carrying day", "mnuKachiDhuhai",
+            { enter(), enter(), text("Mohan"), enter(), text("Field"), enter(), text("Ram Lal"), enter(), text("1000"),
+                enter(), enter(), enter(), enter(), text("Shed"), enter(), enter(), enter(), enter(), text("Shed"),
+                enter(), text("Double"), enter(), text("1000"), enter(), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter() },
+            "SELECT 'carrying ' || numDhuhaiVno || '|' || date(datDate) || '|' || strCarrierName || '|' || "
+            "strLocationName || '|' || strPatherName || '|' || strRawStorageLocationID || '|' || printf('%.0f', "
+            "numTotalBriksBeforeKat) || '|' || printf('%.0f', numKharabaBricks) || '|' || printf('%.0f', "
+            "numTotalBriks) "
+            "|| '|' || printf('%.2f', numTotal_D_Amount) || '|' || printf('%.2f', numTotal_P_Amount) || '|' || "
+            "ifnull(strRemarks, 'Null') FROM KachiDhuhai UNION ALL SELECT 'carrier ' || strCarrierName || '|' || "
+            "strLocationName || '|' || printf('%.0f', numBriksB4Kat) || '|' || printf('%.0f', numTotalQty) || '|' || "
+            "printf('%.2f', numKatPer) || '|' || printf('%.0f', numKatQty) || '|' || printf('%.0f', numNetQty) || '|' "
+            "|| printf('%.0f', numDhuhaiRate) || '/' || printf('%.0f', numDhuhaiRatePerItem) || '|' || printf('%.2f', "
+            "numDhuhaiAmt) || '|' || ifnull(strRemarks, 'Null') FROM KachiDhuhai_CarrierDetail UNION ALL SELECT 'pawa "
+            "' || numSrNo || '|' || date(datDate) || '|' || strGherNo || '|' || strPawaName || '|' || printf('%.0f', "
+            "numQty) || '|' || printf('%.0f', numChappa) || '|' || ifnull(strRemarks, 'Null') FROM "
+            "KachiDhuhai_PawaDetail",
+            { "carrying 1|2026-12-16|Mohan Carrier|Field North|Ram Lal Pather|Shed One|1000|0|1000|0.00|500.00|Null",
+                "carrier Mohan Carrier|Field North|1000|1000|0.00|0|1000|450/1000|450.00|NA",
+                "pawa 1|2026-12-16|Shed One|Double|1000|0|NA" },
+            { "Saved Successfully." } },
+        // Voucher 1 from the shed's gher, 2000 bricks into chakkar C1.
+        { "kiln loading", "mnuBharai",
+            { enter(), text("Mohan"), enter(), text("Shed"), enter(), text("2000"), enter(), enter(), text("c1"),
+                enter(), text("first fill"), alt(Qt::Key_S) },
+            "SELECT numBharaiVno || '|' || date(datDate) || '|' || ifnull(strCarrierName, 'Null') || '|' || "
+            "strRawStorageLocationID || '|' || printf('%.0f', numTotalBriksFilled) || '|' || printf('%.0f', "
+            "numTotalTilesFilled) || '|' || ifnull(strChakkarNo, 'Null') || '|' || ifnull(strRemarks, 'Null') FROM "
+            "Bharai",
+            { "1|2026-12-16|Mohan Carrier|Shed One|2000|0|C1|First Fill" } },
+        // The day's one firing row: 3 lines of the Double pawa in the shed's gher, coal from the
+        // fuel store's opening batch (0), left running; the remarks "NA" as proposed.
+        { "firing day", "mnuJalaiVoucher",
+            { enter(), enter(), text("Double"), enter(), text("3"), enter(), text("Shed"), enter(), text("Coal"),
+                enter(), text("Coal Yard"), enter(), down(), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strLineType || '|' || printf('%.0f', "
+            "numTotalLinesJalied) || '|' || strGherNo || '|' || strItemName || '|' || strStockLocation || '|' || "
+            "strStockStatus || '|' || strRemarks || '|' || numStockVoucherNo FROM Jalai UNION ALL SELECT 'batch ' || "
+            "strItemNameOther || ' ' || strLocationName || ' ' || strFinished FROM ItemMaster_OpnStock",
+            { "1|2026-12-16|Double|3|Shed One|Coal|Coal Yard|Running|NA|0" }, { "Saved Successfully." } },
+        // The step's voucher 1 (its menu item hidden, its key kept): no chakkar, no remarks.
+        { "unloading step 1", "mnuNikasiStep1",
+            { enter(), text("BA"), enter(), enter(), text("1250"), enter(), alt(Qt::Key_S) },
+            "SELECT numNikasiS1Vno || '|' || date(datDate) || '|' || strItemName || '|' || ifnull(strChakkarNo, "
+            "'Null') || '|' || printf('%.0f', numTotalNikasi) || '|' || ifnull(strRemarks, 'Null') FROM NikasiStep1",
+            { "1|2026-12-16|Brick A|Null|1250|Null" } },
+        // Chakkas not in use: the total typed, saved as the one heap of chakka "1". The unloader's
+        // 2000 at his 100 a thousand, 200.00.
+        { "unloading", "mnuNikasi",
+            { enter(), text("BA"), enter(), text("Shed"), enter(), text("2000"), enter(), text("first lot"), enter(),
+                enter(), text("Nikasi"), enter(), text("2000"), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT 'voucher ' || numNikasiVno || '|' || date(datDate) || '|' || strItemName || '|' || strChakkarNo || "
+            "'|' || printf('%.0f', numTotalNikasi) || '|' || ifnull(strRemarks, 'Null') FROM Nikasi UNION ALL SELECT "
+            "'heap ' || numSrNo || '|' || strChakkaNo || '|' || printf('%.0f', numQtyHeapedUp) FROM "
+            "NikasiDetails UNION ALL SELECT 'labour ' || strLedgerName || '|' || "
+            "printf('%.0f', numNikasiQty) || '|' || printf('%.0f', numRate) || '/' || printf('%.0f', numPerItems) || "
+            "'|' || printf('%.2f', numAmount) FROM NikasiLabourDetail UNION ALL SELECT 'pawa ' || numSrNo FROM "
+            "Nikasi_PawaDetail",
+            { "voucher 1|2026-12-16|Brick A|Shed One|2000|First Lot", "heap 1|1|2000",
+                "labour Nikasi Agent One|2000|100/1000|200.00" } },
+        // Order 1: 2000 of Brick A at 5000 for its 1000 pieces, 10000.00; 1000 paid in advance.
+        // Enter in the next line's empty item leaves the grid.
+        { "order booking", "mnuOrderBook",
+            { text("Ram T"), enter(), enter(), enter(), text("urgent"), enter(), text("1000"), enter(), enter(),
+                text("Brick"), enter(), text("2000"), enter(), text("5000"), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numOrderNo || '|' || date(m.datDate) || '|' || m.strLedgerName || '|' || ifnull(m.strRemarks, "
+            "'') || '|' || printf('%.2f', m.numAdvance) || '|' || printf('%.2f', m.numTotalQuantity) || '|' || "
+            "printf('%.2f', m.numTotalAmount) || '|' || d.numSrNo || ' ' || d.strItemName || ' ' || printf('%.0f', "
+            "d.numQuantity) || ' ' || printf('%.0f', d.numCommittedRate) || ' ' || printf('%.2f', d.numAmount) FROM "
+            "OrderMaster m JOIN OrderDetail d ON d.numOrderNo = m.numOrderNo",
+            { "1|2026-12-16|Ram Traders|Urgent|1000.00|2000.00|10000.00|1 Brick A 2000 5000 10000.00" } },
+        // Voucher 1: the party owes 300 on account of the extra charges, proposed as the credit.
+        { "receivables", "mnuReceivables",
+            { enter(), text("Ram T"), enter(), text("300"), enter(), enter(), text("loading"), alt(Qt::Key_S) },
+            "SELECT numRecvblVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', "
+            "numAmount) || '|' || strCrSideLgrID || '|' || ifnull(strNaration, '') FROM Ac_Receivables",
+            { "1|2026-12-16|Ram Traders|300.00|Extra Charges|Loading" } },
+        // The day's one payment, from the cash, mapped to no vehicle: payment voucher 1.
+        { "bulk payments", "mnuBulkPayment",
+            { enter(), enter(), text("Jain"), enter(), text("400"), enter(), text("coal"), enter(), enter(), enter(),
+                alt(Qt::Key_S) },
+            "SELECT numPaymentVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', "
+            "numAmount) || '|' || strCrSideLgrID || '|' || printf('%.2f', numDiscount) || '|' || ifnull(strVehicleNo, "
+            "'Null') || '|' || ifnull(strNaration, '') FROM Ac_Payments",
+            { "1|2026-12-16|Jain Coal Co|400.00|Cash|0.00|Null|Coal" } },
+        // Bill B-7, voucher 1: 100 tons of coal at 50, 5000.00; the freight included, no tax, nothing
+        // added or taken off; the two required choices made by their first letters.
+        { "purchase", "mnuPurchase",
+            { text("b-7"), enter(), enter(), text("Jain"), enter(), enter(), text("Coal"), enter(), text("100"),
+                enter(), text("50"), enter(), enter(), enter(), enter(), text("I"), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("N"), alt(Qt::Key_S) },
+            "SELECT m.numPurchVoucherNo || '|' || m.strBillNo || '|' || date(m.datBillDate) || '|' || "
+            "m.strSupplierName || '|' || printf('%.2f', m.numTotalGrossAmt) || '|' || m.strFreightType || '|' || "
+            "m.strTaxType || '|' || printf('%.2f', m.numBillAmount) || '|' || ifnull(m.strStockFinished, '') || '|' || "
+            "ifnull(m.strAutoNaration, '') || '|' || d.numSrNo || ' "
+            "' || d.strItemNameOther || ' ' || printf('%.0f', d.numActualPurchQuantity) || ' ' || d.strUOM || ' ' || "
+            "printf('%.2f', d.numRate) || ' ' || printf('%.2f', d.numGrossAmount) FROM Purchase m JOIN "
+            "PurchaseDetails d ON d.numPurchVoucherNo = m.numPurchVoucherNo",
+            { "1|B-7|2026-12-16|Jain Coal Co|5000.00|Included|NA|5000.00|Stock|Coal 100 Ton / Rs. 5000.00|1 Coal 100 "
+              "Ton 50.00 "
+              "5000.00" } },
+        // Voucher 1: 5 tons of coal issued, at no rate; its remarks "NA" as proposed.
+        { "material issue", "mnuMaterialIssue",
+            { enter(), text("Jain"), enter(), enter(), text("I"), enter(), text("Coal"), enter(), text("5"), enter(),
+                enter(), enter(), text("fuel"), alt(Qt::Key_S) },
+            "SELECT m.numSalVno || '|' || date(m.datDate) || '|' || m.strIssuedTo || '|' || ifnull(m.strVehicleNo, "
+            "'Null') || '|' || ifnull(m.strNaration, '') || '|' || d.numSrNo || ' ' || d.strVchType || ' ' || "
+            "d.strItemNameOther || ' ' || printf('%.0f', d.numActualSaleQuantity) || ' ' || d.strUOM || ' ' || "
+            "printf('%.2f', d.numRate) || ' ' || printf('%.2f', d.numAmount) || ' ' || ifnull(d.strRemarks, '') FROM "
+            "Issues_Master m JOIN Issues_Details d ON d.numSalVno = m.numSalVno",
+            { "1|2026-12-16|Jain Coal Co|Null|Fuel|1 Issue Coal 5 Ton 0.00 0.00 NA" } },
+        // Voucher 1: a load from Khet A by the tractor, loaded by the tractor too: its carrier rate
+        // there, 450, and its loading rate, 0; the remarks "NA" as proposed.
+        { "raw-earth transport", "mnuMittiTransaction",
+            { enter(), text("Khet"), enter(), enter(), text("PB10"), enter(), text("Clay"), enter(), text("10 am"),
+                enter(), text("300"), enter(), text("57"), enter(), text("Field"), enter(), text("PB10"), enter(),
+                enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numVoucherNo || '|' || date(m.datDate) || '|' || m.strLocationFrom || '|' || d.strVehicleNo || "
+            "' ' || d.strMaterialType || ' ' || d.strTime || ' ' || d.strMaterialFeet || ' ' || printf('%.0f', "
+            "d.numChallanNo) || ' ' "
+            "|| d.strUnloadedLocation || ' ' || d.strloadedby || ' ' || d.strRemarks || ' ' || printf('%.0f', "
+            "d.numCarrierCharges) || ' ' || printf('%.0f', d.numLoadingCharges) FROM Mitti_Master m JOIN Mitti_Detail "
+            "d ON d.numVoucherNo = m.numVoucherNo",
+            { "1|2026-12-16|Khet A|PB10 1234 Clay 10 Am 300 57 Field North PB10 1234 NA 450 0" } },
+        // The tractor from its opening reading 100 to 104: 4 hours at 400, 1600.
+        { "hourly vehicle work", "mnuHourlyBasisVehicleTran",
+            { enter(), enter(), enter(), text("PB10"), enter(), press(Qt::Key_A, Qt::ControlModifier), text("104"),
+                enter(), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT strVehicle || '|' || printf('%.1f', numOldReading) || '|' || printf('%.1f', numNewReading) || '|' "
+            "|| printf('%.1f', numTotalHr) || '|' || printf('%.2f', numHourRate) || '|' || printf('%.2f', numAmount) "
+            "|| '|' || strRemarks || '|' || strLedgerName FROM HourBaseVehicleDetail",
+            { "PB10 1234|100.0|104.0|4.0|400.00|1600.00|NA|NA" }, { "Saved Successfully." } },
+        // Bill 1 to a debtor of Ludhiana, no agent, the village passed by Tab: 2000 of Brick A at
+        // its 5000 a thousand, 10000.00; the city's freight of 600 a thousand on them, 1200.00, in
+        // the line's net rate 5600; 11200.00 in all. The loaded quantity is not asked: 0.
+        { "sale bill", "mnuSaleVoucher",
+            { enter(), enter(), text("Ram T"), enter(), enter(), enter(), enter(), press(Qt::Key_Tab), enter(), enter(),
+                enter(), text("BA"), enter(), text("2000"), enter(), enter(), enter(), enter(), enter(), enter(),
+                alt(Qt::Key_S) },
+            "SELECT 'bill ' || numSaleVoucherNo || '|' || strBillNo || '|' || date(datDate) || '|' || strLedgerName "
+            "|| '|' || ifnull(strCity, '') || '|' || printf('%.0f', numTotalQuantity) || '|' || printf('%.2f', "
+            "numGrossAmount) || '|' || printf('%.2f', ifnull(numFreightAmount, 0)) || '|' || printf('%.2f', "
+            "numNetAmount) FROM InvoiceMaster UNION ALL SELECT 'line ' || printf('%.0f', numSrNo) || '|' || "
+            "strItemName "
+            "|| '|' || printf('%.0f', numQuantity) || '|' || printf('%.0f', numTotalQuantity) || '|' || printf('%.2f', "
+            "numRate) || '/' || printf('%.0f', numRatePerItems) || '|' || printf('%.2f', numFreight) || '|' || "
+            "printf('%.2f', numNetRate) || '|' || printf('%.2f', numAmount) FROM InvoiceDetails",
+            { "bill 1|1|2026-12-16|Ram Traders|Ludhiana|2000|10000.00|1200.00|11200.00",
+                "line 1|Brick A|0|2000|5000.00/1000|600.00|5600.00|11200.00" } },
     };
     return table;
 }
@@ -303,6 +496,8 @@ class tst_clerkTypedAhead : public QObject {
             "('PB10 1234', 'TR', 'Tractor', 400, 100)",
             "INSERT INTO KachiDhuhaiRates VALUES ('Mohan Carrier', 'Field North', 450, 1000)",
             "INSERT INTO Mitti_Charges_Details VALUES ('PB10 1234', 'Khet A', 450, 0)",
+            "INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock, numStockValue, "
+            "strFinished) VALUES ('Coal', 'Coal Yard', 50, 0, 'No')",
         };
         const char* ledgers[][3] = { { "Cash", "Cash in Hand", "Dr" }, { "Sohan Lal", "Sundry Creditors", "Dr" },
             { "Rent", "Indirect Expenses", "Dr" }, { "Sale A/c", "Sale Accounts", "Cr" },
@@ -609,6 +804,49 @@ private slots:
         QVERIFY(typeRoad(ahead, keys));
         QCOMPARE(script->shownTexts().join(QLatin1Char('\n')), r.said.join(QLatin1Char('\n')));
         QCOMPARE(added(QString::fromLatin1(r.stored)).join(QLatin1Char('\n')), r.rows.join(QLatin1Char('\n')));
+    }
+
+    void focusStaysWhereTheKeysLeftIt_data()
+    {
+        QTest::addColumn<int>("road");
+        const QList<Road>& table = roads();
+        for (int i = 0; i < table.size(); ++i)
+            QTest::addRow("%s", table.at(i).name) << i;
+    }
+    // Each road up to its save key, typed slowly and then typed ahead: once what the window
+    // queued meanwhile (a timer, a queued call, a resize, the window system's activation) has
+    // run, the focus is where the slow way left it, on the same cell of a grid and with the same
+    // text in it; so the save key, or the next key, lands there either way.
+    void focusStaysWhereTheKeysLeftIt()
+    {
+        QFETCH(int, road);
+        const Road& r = roads().at(road);
+        QList<Key> keys = commandKeys(*main, QString::fromLatin1(r.command));
+        keys += r.keys;
+        keys.removeLast();
+        const auto whereTheFocusIs = [] {
+            QWidget* control = clerksteps::focusedControl();
+            QString place = focusName();
+            for (QWidget* w = control; w; w = w->parentWidget())
+                if (auto* g = qobject_cast<FlexGrid*>(w); g && !qobject_cast<Pikro*>(g->parentWidget())) {
+                    place += QStringLiteral(" at %1,%2").arg(g->row()).arg(g->col());
+                    break;
+                }
+            if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                place += QStringLiteral(" \"%1\"").arg(box->text());
+            return place;
+        };
+        QStringList places;
+        for (bool ahead : { false, true }) {
+            QVERIFY(typeRoad(ahead, keys));
+            settle();
+            places << whereTheFocusIs();
+            testsupport::withDialogsCancelled([this] { testsupport::closeOpenedWindows(main); });
+            restoreMasters();
+            script->clearRecords();
+            init();
+        }
+        QCOMPARE(places.at(1), places.at(0));
     }
 
     void voucherFirstLineTypedAhead_data() { addWays(); }
