@@ -221,6 +221,25 @@ const QList<Road>& roads()
             "SELECT strLedgerName || '|' || ifnull(strNickName, '') || '|' || date(datDate) || '|' || "
             "strSecondaryGroupName || '|' || printf('%.2f', numOpeningBalance) || '|' || strDrCr FROM Ac_LedgerMaster",
             { "Electricity||2026-12-16|Indirect Expenses|0.00|Dr" } },
+        // A pather (the group preset) under his agent, with his moulding rates.
+        { "pathers", "mnuAddPathers",
+            { enter(), text("hari pather"), enter(), enter(), enter(), enter(), enter(), text("Ramesh"), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("450"), enter(),
+                text("1000"), enter(), text("550"), enter(), text("1000"), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || strSecondaryGroupName || '|' || ifnull(strContracterName, '') || '|' || "
+            "printf('%.2f', numBrikP_Rate) || '/' || printf('%.0f', numBrikP_RatePerItems) || '|' || printf('%.2f', "
+            "numTileP_Rate) || '/' || printf('%.0f', numTileP_RatePerItems) FROM Ac_LedgerMaster",
+            { "Hari Pather|Pather|Ramesh Agent|450.00/1000|550.00/1000" } },
+        // A carrier (the group preset) with no agent, and his carrying rate at the moulding ground in
+        // the ledger master's grid: 400 a thousand.
+        { "carriers", "mnuAddCarriers",
+            { enter(), text("bhola carrier"), enter(), enter(), enter(), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("Field"), enter(), text("400"),
+                enter(), text("1000"), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || strSecondaryGroupName || '|' || ifnull(strContracterName, '') FROM "
+            "Ac_LedgerMaster UNION ALL SELECT 'rate ' || strLedgerName || '|' || strLocationName || '|' || "
+            "printf('%.2f', numDhuhaiRateRs) || '/' || printf('%.0f', numRatePerItems) FROM KachiDhuhaiRates",
+            { "Bhola Carrier|Carrier|", "rate Bhola Carrier|Field North|400.00/1000" } },
         // The opening load saved as two settings, and told.
         { "opening kiln load", "mnuOpeningBharai", { text("25000"), enter(), text("1200"), alt(Qt::Key_S) },
             "SELECT strOptionName || '=' || strValue FROM Defs WHERE strOptionName IN ('numOpeningBriksBharai', "
