@@ -289,10 +289,14 @@ void CommandRegistry::hostInWorkArea(QMdiArea* area, QWidget* w)
             // frame has placed the focus).
             // The main window may not be the active one yet (a dialog just closed): the focus
             // set inside it then waits there for its activation, taking nothing from the dialog.
+            // This runs after the keys the clerk typed ahead, which may have moved the focus on,
+            // and perhaps in the instant of a window's activation, which has the focus nowhere:
+            // a control of the form the focus is in, or is to come back to, is the clerk's.
             QTimer::singleShot(0, w, [w] {
-                QWidget* f = QApplication::focusWidget();
-                const bool placed = w->isActiveWindow() ? f && f != w && w->isAncestorOf(f)
-                                                        : w->focusWidget() && w->focusWidget() != w;
+                const auto inForm = [w](const QWidget* f) { return f && f != w && w->isAncestorOf(f); };
+                const bool placed = w->isActiveWindow()
+                    ? inForm(QApplication::focusWidget()) || (!QApplication::focusWidget() && inForm(w->focusWidget()))
+                    : inForm(w->focusWidget());
                 if (!placed)
                     focusFirstEntry(w);
             });

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -173,7 +174,8 @@ frmAddStockHeads::~frmAddStockHeads() = default;
 
 void frmAddStockHeads::FillLookupLists()
 {
-    QCoreApplication::processEvents();
+    // At every activation, before the window has put its focus.
+    ui::letLayoutsRun();
     FillLookupList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
     FillLookupList(strLocation_DSFOE,
         QStringLiteral("SELECT DISTINCT strLocationName FROM LocationMaster ORDER BY strLocationName"));

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,7 +120,8 @@ frmDefineFinishedItems::~frmDefineFinishedItems() = default;
 
 void frmDefineFinishedItems::FillLookupLists()
 {
-    QCoreApplication::processEvents();
+    // At every activation, before the window has put its focus.
+    ui::letLayoutsRun();
     FillLookupList(strUoM, QStringLiteral("SELECT DISTINCT strUoM FROM UOM ORDER BY strUoM"));
 }
 

@@ -37,6 +37,8 @@ void doEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void letLayoutsRun() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
 void sendTab(QWidget* from, bool backwards)
 {
     if (!from)

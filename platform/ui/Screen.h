@@ -21,6 +21,11 @@ namespace ui {
 // Processes pending events (DoEvents).
 void doEvents();
 
+// Lets the windows lay out what is pending, and nothing else (DoEvents where a window's own
+// handler only lets it settle): the clerk's keys, timers and queued calls wait for the handler's
+// end, so that keys typed ahead go where the handler puts the focus.
+void letLayoutsRun();
+
 // Moves the focus on from a widget exactly as the Tab key does (SendKeys "{TAB}").
 void sendTab(QWidget* from, bool backwards = false);
 

@@ -50,18 +50,16 @@ private slots:
     void pastedLedgerIsCutBackAsTyped_data()
     {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("put");
-        // Cut back without a word, "zeta r" completes to Zeta Rent; "interest" to nothing, which
-        // Enter completes to the list's current entry, Cash.
-        QTest::newRow("start of another ledger") << "zeta rx"
-                                                 << "Zeta Rent";
-        QTest::newRow("no ledger begins so") << "interest"
-                                             << "Cash";
+        // Cut back without a word as it comes, to "zeta r" or to nothing; at Enter the whole text
+        // pasted is refused in words and no ledger goes into the line: neither Zeta Rent, which
+        // "zeta r" begins, nor the list's current entry, Cash, which Enter on the emptied box
+        // would take.
+        QTest::newRow("start of another ledger") << "zeta rx";
+        QTest::newRow("no ledger begins so") << "interest";
     }
     void pastedLedgerIsCutBackAsTyped()
     {
         QFETCH(QString, pasted);
-        QFETCH(QString, put);
         ui::TestScript script;
         QVERIFY(CommandRegistry::instance().run(QStringLiteral("mnuVoucher")) == CommandRegistry::Result::Ran);
         settle();
@@ -78,10 +76,15 @@ private slots:
         QLineEdit* box = testsupport::boxOf(ledger);
         QVERIFY(box->hasFocus());
         testsupport::pasteFromEditMenu(box, pasted);
+        QVERIFY(script.shownTexts().isEmpty());
         QTest::keyClick(box, Qt::Key_Return);
         settle();
-        QVERIFY(script.shownTexts().isEmpty());
-        QCOMPARE(form->fGrid->textMatrix(1, 1), put);
+        QCOMPARE(script.shownTexts(),
+            QStringList {
+                QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(pasted) });
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(form->fGrid->textMatrix(1, 1), QString());
     }
 };
 

@@ -7,13 +7,16 @@
 // its own loop, as a real one does. Beside it, the slow way: one key at a time, the events
 // between them handled.
 
+#include "app/mdiMain.h"
 #include "tests/support/FormDriving.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -32,15 +35,56 @@ inline Key press(Qt::Key k, Qt::KeyboardModifiers mods = {}) { return Key { k, m
 inline Key text(const QString& t) { return Key { Qt::Key_unknown, {}, t }; }
 inline Key enter() { return press(Qt::Key_Return); }
 
-// What holds the keyboard now: the focused control, else the active window (a window that gave
-// no control the focus still takes the key, as the window manager's focus window does).
+// What holds the keyboard now: an open menu, else the focused control, else the active window (a
+// window that gave no control the focus still takes the key, as the window manager's focus
+// window does).
 inline QWidget* keyboardTarget()
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* f = QApplication::focusWidget())
         return f;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
+}
+
+// The keys that run a command of the main window's menus: its shortcut key, else its menu
+// opened by Alt and the menu's first letter, Down to the item (Right into a submenu, whose first
+// item is then current), and Enter. Only items on show count, as the menu passes over the rest.
+inline QList<Key> commandKeys(const mdiMain& main, const QString& command)
+{
+    const mdiMain::MenuRow& row = mdiMain::menuRow(command);
+    if (*row.shortcut) {
+        const QKeyCombination k = QKeySequence(QString::fromLatin1(row.shortcut))[0];
+        return { press(k.key(), k.keyboardModifiers()) };
+    }
+    QStringList chain;
+    for (QString item = command; !item.isEmpty(); item = QString::fromLatin1(mdiMain::menuRow(item).parent))
+        chain.prepend(item);
+    const QString top = QString::fromLatin1(mdiMain::menuRow(chain.first()).caption);
+    QList<Key> keys { press(Qt::Key(Qt::Key_A + (top.at(0).toUpper().unicode() - 'A')), Qt::AltModifier) };
+    for (int level = 1; level < chain.size(); ++level) {
+        int place = 0;
+        for (const mdiMain::MenuRow& r : mdiMain::menuTree()) {
+            if (QString::fromLatin1(r.parent) != chain.at(level - 1) || r.kind == 'S')
+                continue;
+            const QString name = QString::fromLatin1(r.name);
+            if (name == chain.at(level))
+                break;
+            if (const QAction* a = main.menuItem(name); a && a->isVisible())
+                ++place;
+        }
+        // The menu bar opens a menu with no item current; a submenu opens on its first.
+        if (level == 1)
+            ++place;
+        else
+            keys << press(Qt::Key_Right);
+        for (int i = 0; i < place; ++i)
+            keys << press(Qt::Key_Down);
+    }
+    keys << enter();
+    return keys;
 }
 
 // One keystroke to the control holding the keyboard, sent as the toolkit sends a real one: its
@@ -105,15 +149,56 @@ private:
     int m_read = 0;
 };
 
+// The buttons the keys pressed by their access keys. Such a button holds itself down a moment and
+// clicks then, whatever came meanwhile: a window's activation that the window system brings
+// after the keys takes the focus out of it and back, and lets it up before it has clicked.
+class Presses : public QObject {
+public:
+    Presses() { qApp->installEventFilter(this); }
+    ~Presses() override { qApp->removeEventFilter(this); }
+
+    // True once each button pressed has clicked (and what the click started has run), or has
+    // gone with its window.
+    [[nodiscard]] bool clicked(int ms = 10000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                m_pending.removeAll(QPointer<QAbstractButton>());
+                return m_pending.isEmpty();
+            },
+            ms);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* button = e->type() == QEvent::Shortcut ? qobject_cast<QAbstractButton*>(watched) : nullptr;
+        if (!button || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !button->isEnabled()
+            || m_pending.contains(button))
+            return false;
+        m_pending << button;
+        // After the window's own handlers of the click.
+        connect(
+            button, &QAbstractButton::clicked, this,
+            [this, button = QPointer<QAbstractButton>(button)] { m_pending.removeAll(button); },
+            Qt::SingleShotConnection);
+        return false;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> m_pending;
+};
+
 // The road typed ahead: queued at once, then read. Returns once every key was read and what the
 // keys started has run out; false when the keys were not all read (a loop that never ended).
 [[nodiscard]] inline bool typeAhead(const QList<Key>& road)
 {
+    Presses presses;
     Queue queue(road);
     queue.post();
     const bool read = QTest::qWaitFor([&] { return queue.done(); }, 20000);
     QString held;
-    const bool clicked = testsupport::waitForClicks(&held);
+    const bool clicked = testsupport::waitForClicks(&held) && presses.clicked();
     testsupport::settle();
     return read && clicked;
 }
@@ -122,9 +207,10 @@ private:
 // pressed by its access key has clicked).
 [[nodiscard]] inline bool typeSlowly(const QList<Key>& road)
 {
+    Presses presses;
     for (const auto& [k, c] : strokes(road)) {
         strike(k, c);
-        if (!testsupport::waitForClicks())
+        if (!testsupport::waitForClicks() || !presses.clicked())
             return false;
         testsupport::settle();
     }

@@ -486,7 +486,9 @@ private slots:
     }
 
     // A ledger pasted into a voucher line through the box's edit menu is held to the list as a
-    // typed one: cut back without a word to what the list holds ("zeta r"), which Enter completes.
+    // typed one: cut back without a word to what the list holds ("zeta r"), and refused in words,
+    // for the whole text pasted, at Enter; no ledger nobody chose goes into the line, and the
+    // emptied box keeps the focus.
     void pastedLedgerIsCutBackAsTyped()
     {
         exec(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, numOpeningBalance, "
@@ -509,9 +511,13 @@ private slots:
         auto* ledger = form->findChild<Pikro*>(QStringLiteral("pikroParticulars"));
         testsupport::pasteFromEditMenu(testsupport::boxOf(ledger), QStringLiteral("zeta rx"));
         QCOMPARE(ledger->text(), QStringLiteral("zeta r"));
-        key(Qt::Key_Return);
         QVERIFY(script.shownTexts().isEmpty());
-        QCOMPARE(grid->textMatrix(1, 1), QStringLiteral("Zeta Rent"));
+        key(Qt::Key_Return);
+        QCOMPARE(script.shownTexts(),
+            QStringList { QStringLiteral("\"zeta rx\" is not in the list. Type or choose one of its entries.") });
+        QCOMPARE(ledger->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("pikroParticulars"));
+        QCOMPARE(grid->textMatrix(1, 1), QString());
     }
 
     // A drop-down with nothing chosen opens with no entry current: the first Down takes the first

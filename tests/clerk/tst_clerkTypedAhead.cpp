@@ -27,14 +27,16 @@
 #include "tests/support/WindowManager.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
@@ -44,17 +46,422 @@ using testsupport::settle;
 
 db::Connection& store() { return objADO->CmnConection(); }
 
-QStringList column(const QString& sql)
+QStringList column(db::Connection& cn, const QString& sql)
 {
     QStringList out;
-    for (const QVariantList& row : store().rows(sql))
+    for (const QVariantList& row : cn.rows(sql))
         out << row.value(0).toString();
     return out;
 }
 
+// A clerk's road through one entry form: the menu command that opens it (its key, or its menu
+// opened by keys, goes first), the keys from there to its save, a query of what it stores (one
+// text a row), the rows it adds (worked out from the form's own rules), and what it says on the
+// way.
+struct Road {
+    const char* name;
+    const char* command;
+    QList<Key> keys;
+    const char* stored;
+    QStringList rows;
+    QStringList said {};
+};
+
+Key alt(Qt::Key k) { return press(k, Qt::AltModifier); }
+Key down() { return press(Qt::Key_Down); }
+
+const QList<Road>& roads()
+{
+    static const QList<Road> table {
+        // The type, the date kept; a line Dr Sohan Lal 100, the side Cr proposed for the next,
+        // Cash with the balancing 100 proposed, the narration (proper-cased), Alt+S.
+        { "general voucher", "mnuVoucher",
+            { text("Journal"), enter(), enter(), enter(), text("Sohan"), enter(), text("100"), enter(), enter(),
+                text("Cash"), enter(), enter(), text("goods paid"), enter(), alt(Qt::Key_S) },
+            "SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay || '|' || "
+            "e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || e.strCrSideLgrID || ' ' || "
+            "printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m JOIN Ac_Entries_Ac e ON e.numVoucherID = "
+            "m.numVoucherID",
+            { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" } },
+        // The same voucher, a ledger its list lacks typed first: its letters taken back without a
+        // word while typed, the whole text refused once at Enter (each letter as the box put it,
+        // a word's first in capitals: the box was empty again), the emptied box keeping the focus
+        // for the ledger typed next.
+        { "general voucher, a ledger its list lacks", "mnuVoucher",
+            { text("Journal"), enter(), enter(), enter(), text("Qzx Stock"), enter(), text("Sohan"), enter(),
+                text("100"), enter(), enter(), text("Cash"), enter(), enter(), text("goods paid"), enter(),
+                alt(Qt::Key_S) },
+            "SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay || '|' || "
+            "e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || e.strCrSideLgrID || ' ' || "
+            "printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m JOIN Ac_Entries_Ac e ON e.numVoucherID = "
+            "m.numVoucherID",
+            { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" },
+            { "\"QZX Stock\" is not in the list. Type or choose one of its entries." } },
+        // The date kept, the party, 500, no discount, Cash, the narration, Alt+S.
+        { "cash receipt", "mnuReceipts",
+            { enter(), text("Sohan"), enter(), text("500"), enter(), enter(), text("Cash"), enter(), text("Advance"),
+                enter(), alt(Qt::Key_S) },
+            "SELECT strCrSideLgrID || ' to ' || strDrSideLgrID || ' ' || printf('%.2f', numAmount) || ' less ' || "
+            "printf('%.2f', numDiscount) || ' ' || strNaration FROM Ac_Receipts",
+            { "Sohan Lal to Cash 500.00 less 0.00 Advance" } },
+        // The party paid first, then the cash it is paid from.
+        { "cash payment", "mnuPayments",
+            { enter(), text("Rent"), enter(), text("250"), enter(), enter(), text("Cash"), enter(), text("December"),
+                enter(), alt(Qt::Key_S) },
+            "SELECT strDrSideLgrID || ' from ' || strCrSideLgrID || ' ' || printf('%.2f', numAmount) || ' ' || "
+            "strNaration FROM Ac_Payments",
+            { "Rent from Cash 250.00 December" } },
+        // Both boxes proper-cased.
+        { "units", "mnuDefineUnits", { text("dozen"), enter(), text("twelve"), alt(Qt::Key_S) },
+            "SELECT strUoM || '|' || ifnull(strOtherInformation, '') FROM UoM", { "Dozen|Twelve" } },
+        // A state typed into the grid's one row, Enter in the empty row after it leaves the grid for
+        // OK, pressed by Space; the list written back whole, proper-cased.
+        { "states", "mnuAddStates", { enter(), text("punjab"), enter(), enter(), press(Qt::Key_Space) },
+            "SELECT strState FROM Ac_States", { "Punjab" } },
+        // Freight by the distance, as the form opens; the freight rate's hidden box stored as 0.
+        { "cities", "mnuAddCities",
+            { text("ambala"), enter(), text("amb"), enter(), enter(), text("25"), alt(Qt::Key_S) },
+            "SELECT strCity || '|' || ifnull(strNickName, '') || '|' || ifnull(strFreightBase, '') || '|' || "
+            "printf('%.2f', numDistance) || '|' || printf('%.2f', numFreightRate) FROM Cities",
+            { "Ambala|Amb|Kilometer|25.00|0.00" } },
+        // The freight fields are never shown: "Kilometer" chosen at load, the numbers 0.
+        { "villages", "mnuAddVillage", { text("rampur"), enter(), text("rp"), alt(Qt::Key_S) },
+            "SELECT strAreaName || '|' || ifnull(strNickName, '') || '|' || ifnull(strFreightBase, '') || '|' || "
+            "printf('%.2f', numDistance) || '|' || printf('%.2f', numFreightRate) FROM Village",
+            { "Rampur|Rp|Kilometer|0.00|0.00" } },
+        // "Brik" as the form opens, the rate per 1000 proposed; one chakka's opening quantity.
+        { "finished items", "mnuDefineFinishedItems",
+            { text("brick b"), enter(), text("bb"), enter(), enter(), text("Nos"), enter(), text("4500"), enter(),
+                enter(), enter(), enter(), enter(), text("2"), enter(), text("300"), enter(), alt(Qt::Key_S) },
+            "SELECT m.strItemName || '|' || ifnull(m.strNickName, '') || '|' || m.strCategory || '|' || m.strUoM || "
+            "'|' || printf('%.2f', m.numSaleRate) || '/' || printf('%.0f', m.numSaleRatePerUnits) || '|' || "
+            "printf('%.2f', ifnull(m.numValuationRatePerItem, 0)) || '|' || ifnull(b.strChakkaNo, '-') || ' ' || "
+            "printf('%.0f', ifnull(b.numOpeningQty, 0)) FROM FinishedItems_Master m LEFT JOIN FinishedItems_O_Bal b "
+            "ON b.strItemName = m.strItemName",
+            { "Brick B|Bb|Brik|Nos|4500.00/1000|0.00|2 300" } },
+        // A head counted in tons with one lot at the fuel store: the header totals follow the grid,
+        // the method "Auto Consumption" as the form opens, no base chosen, the counts 0.
+        { "stock heads", "mnuAddStockHeads",
+            { text("sand"), enter(), text("sd"), enter(), text("Ton"), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), text("Coal"), enter(), text("10"), enter(), text("5000"), enter(),
+                alt(Qt::Key_S) },
+            "SELECT m.strItemNameOther || '|' || ifnull(m.strNickName, '') || '|' || m.strUOM || '|' || "
+            "printf('%.2f', m.numOpeningStock) || '|' || printf('%.2f', m.numStockValue) || '|' || "
+            "ifnull(m.strConsumptionMethod, '') || '|' || ifnull(m.strConsumptionBase, '') || '|' || "
+            "printf('%.2f', ifnull(m.numNumberOfItems, 0)) || '|' || printf('%.2f', ifnull(m.numQtyConsumed, 0)) || "
+            "'|' || ifnull(o.strLocationName, '-') || ' ' || printf('%.2f', ifnull(o.numOpeningStock, 0)) || ' ' || "
+            "printf('%.2f', ifnull(o.numStockValue, 0)) || ' ' || ifnull(o.strFinished, '') FROM ItemMaster m LEFT "
+            "JOIN "
+            "ItemMaster_OpnStock o ON o.strItemNameOther = m.strItemNameOther",
+            { "Sand|Sd|Ton|10.00|5000.00|Auto Consumption||0.00|0.00|Coal Yard 10.00 5000.00 Stock" } },
+        // "Pather" as the form opens; the opening raw stock boxes hidden and stored as 0.
+        { "locations", "mnuAddPathaiLocation",
+            { text("field east"), enter(), text("fe"), enter(), enter(), text("near canal"), alt(Qt::Key_S) },
+            "SELECT strLocationName || '|' || ifnull(strNickName, '') || '|' || ifnull(strLocationFor, '') || '|' || "
+            "ifnull(strOtherInformation, '') || '|' || printf('%.2f', numOpeningRawBriks) || '|' || printf('%.2f', "
+            "numOpeningRawTiles) FROM LocationMaster",
+            { "Field East|Fe|Pather|Near Canal|0.00|0.00" } },
+        { "pawa types", "mnuAddPawa",
+            { text("single"), enter(), text("1200"), enter(), text("one row"), alt(Qt::Key_S) },
+            "SELECT strPawaName || '|' || printf('%.2f', numBriksQty) || '|' || ifnull(strRemarks, '') FROM PawaMaster",
+            { "Single|1200.00|One Row" } },
+        { "raw-material types", "mnuMaterialType", { text("sand"), enter(), text("river bed"), alt(Qt::Key_S) },
+            "SELECT strMaterialType || '|' || ifnull(strRemarks, '') FROM Material_Type", { "Sand|River Bed" } },
+        // The landlord and remarks left empty (Null), the lead typed.
+        { "raw-material locations", "mnuMittiLocation",
+            { text("khet b"), enter(), text("village road"), enter(), enter(), text("3.5"), alt(Qt::Key_S) },
+            "SELECT strLocationName || '|' || strAddress || '|' || ifnull(strLandLrdName, 'Null') || '|' || "
+            "printf('%.2f', numLeadKM) || '|' || ifnull(strRemarks, 'Null') FROM Mitti_Location",
+            { "Khet B|Village Road|Null|3.50|Null" } },
+        // An own truck: the type as the form opens it, the driver from the Driver ledgers, no dates.
+        { "vehicles", "mnuAddVechicle",
+            { text("pb11 2222"), enter(), text("tk2"), enter(), enter(), text("Gopal"), enter(), enter(), enter(),
+                text("50"), enter(), text("new"), alt(Qt::Key_S) },
+            "SELECT strVehicleNo || '|' || ifnull(strNickName, '') || '|' || strType || '|' || ifnull(strDriverName, "
+            "'') "
+            "|| '|' || ifnull(datInsuranceDate, 'Null') || '|' || ifnull(datServiceDate, 'Null') || '|' || "
+            "printf('%.2f', numOpeningReading) || '|' || ifnull(strRemarks, '') || '|' || chkThisVehicleisHired FROM "
+            "VehicleMaster",
+            { "Pb11 2222|Tk2|Truck|Gopal Driver|Null|Null|50.00|New|0" } },
+        // A slab up to 50 km at 800 a thousand; the hidden rate written as 0.
+        { "freight slabs", "mnuDefineFreight", { text("50"), enter(), text("800"), alt(Qt::Key_S) },
+            "SELECT printf('%.0f', numTo) || '|' || printf('%.0f', numFreight) || '|' || printf('%.0f', "
+            "ifnull(numFreightRatePerThousand, 0)) FROM FreightStructureDetails",
+            { "50|800|0" } },
+        // Agreement 1 (the first), a lease from 01-01-2027 for 2 years: its end proposed 24 months on;
+        // the water charges chosen by their first letter.
+        { "lease agreements", "mnuAddAgreements",
+            { text("16-12-2026"), enter(), text("khet c"), enter(), text("kc"), enter(), text("ram singh"), enter(),
+                text("rampur"), enter(), enter(), enter(), enter(), enter(), text("01-01-2027"), enter(), text("2"),
+                enter(), enter(), text("50000"), enter(), text("I"), enter(), text("yearly"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datEntryDate) || '|' || strLocation || '|' || "
+            "ifnull(strLocationShortName, '') || '|' || strOwnerName || '|' || strOwnerAddress || '|' || "
+            "date(datLeaseStartDate) || '|' || printf('%.2f', numLeaseDuration) || '|' || date(datLeaseEndDate) || '|' "
+            "|| printf('%.2f', numTotalLeaseAmount) || '|' || strWaterCharges || '|' || ifnull(strRemarks, '') FROM "
+            "Lease",
+            { "1|2026-12-16|Khet C|Kc|Ram Singh|Rampur|2027-01-01|2.00|2029-01-01|50000.00|Included|Yearly" } },
+        // A balance-sheet group under a primary group from its list; the side left empty for it,
+        // and the group marked as made here.
+        { "account groups", "mnuCreateGroup",
+            { text("brokers"), enter(), text("B"), enter(), text("Current L"), enter(), alt(Qt::Key_S) },
+            "SELECT strSecondaryGroupName || '|' || strShowIn || '|' || ifnull(strPL_TA_Side, '') || '|' || "
+            "ifnull(strPrimaryGroupName, '') || '|' || (chkOtherDetailsRequired <> 0) || '|' || (chkDelOrNot <> 0) "
+            "FROM "
+            "Ac_SecondaryGroups",
+            { "Brokers|BS||Current Liabilities|0|1" } },
+        // The working date kept; a customer (the group preset) with an opening debit balance.
+        { "customers", "mnuAddCustomer",
+            { enter(), text("shyam traders"), enter(), text("st"), enter(), text("1000"), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || ifnull(strNickName, '') || '|' || date(datDate) || '|' || "
+            "strSecondaryGroupName || '|' || printf('%.2f', numOpeningBalance) || '|' || strDrCr FROM Ac_LedgerMaster",
+            { "Shyam Traders|St|2026-12-16|Sundry Debtors|1000.00|Dr" } },
+        // A ledger of a group chosen from the list.
+        { "ledgers", "mnuCreateLedger",
+            { enter(), text("electricity"), enter(), enter(), text("Indirect Ex"), enter(), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || ifnull(strNickName, '') || '|' || date(datDate) || '|' || "
+            "strSecondaryGroupName || '|' || printf('%.2f', numOpeningBalance) || '|' || strDrCr FROM Ac_LedgerMaster",
+            { "Electricity||2026-12-16|Indirect Expenses|0.00|Dr" } },
+        // A pather (the group preset) under his agent, with his moulding rates.
+        { "pathers", "mnuAddPathers",
+            { enter(), text("hari pather"), enter(), enter(), enter(), enter(), enter(), text("Ramesh"), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("450"), enter(),
+                text("1000"), enter(), text("550"), enter(), text("1000"), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || strSecondaryGroupName || '|' || ifnull(strContracterName, '') || '|' || "
+            "printf('%.2f', numBrikP_Rate) || '/' || printf('%.0f', numBrikP_RatePerItems) || '|' || printf('%.2f', "
+            "numTileP_Rate) || '/' || printf('%.0f', numTileP_RatePerItems) FROM Ac_LedgerMaster",
+            { "Hari Pather|Pather|Ramesh Agent|450.00/1000|550.00/1000" } },
+        // A carrier (the group preset) with no agent, and his carrying rate at the moulding ground in
+        // the ledger master's grid: 400 a thousand.
+        { "carriers", "mnuAddCarriers",
+            { enter(), text("bhola carrier"), enter(), enter(), enter(), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("Field"), enter(), text("400"),
+                enter(), text("1000"), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT strLedgerName || '|' || strSecondaryGroupName || '|' || ifnull(strContracterName, '') FROM "
+            "Ac_LedgerMaster UNION ALL SELECT 'rate ' || strLedgerName || '|' || strLocationName || '|' || "
+            "printf('%.2f', numDhuhaiRateRs) || '/' || printf('%.0f', numRatePerItems) FROM KachiDhuhaiRates",
+            { "Bhola Carrier|Carrier|", "rate Bhola Carrier|Field North|400.00/1000" } },
+        // The opening load saved as two settings, and told.
+        { "opening kiln load", "mnuOpeningBharai", { text("25000"), enter(), text("1200"), alt(Qt::Key_S) },
+            "SELECT strOptionName || '=' || strValue FROM Defs WHERE strOptionName IN ('numOpeningBriksBharai', "
+            "'numOpeningTilesBharai') ORDER BY strOptionName",
+            { "numOpeningBriksBharai=25000", "numOpeningTilesBharai=1200" }, { "Saved Successfully." } },
+        // Entry 1 on the working date.
+        { "opening of unloading step 1", "mnuOpeningOfNikasiStep1",
+            { enter(), text("BA"), enter(), text("4000"), enter(), text("old stock"), alt(Qt::Key_S) },
+            "SELECT numNikasiS1OsVno || '|' || date(datDate) || '|' || strItemName || '|' || printf('%.2f', "
+            "numTotalNikasi) || '|' || ifnull(strRemarks, '') FROM NikasiStep1OStock",
+            { "1|2026-12-16|Brick A|4000.00|Old Stock" } },
+        // Voucher 1, its date typed (the box opens empty), "Plus" as the form opens.
+        { "finished-stock adjustment", "mnuStockAdjustment",
+            { text("16-12-2026"), enter(), text("Brick"), enter(), text("3"), enter(), enter(), text("150"), enter(),
+                text("breakage"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strItemName || '|' || strChakkarNo || '|' || "
+            "strAdjType || '|' || printf('%.2f', numQty) || '|' || ifnull(strRemarks, '') FROM StockAdjustment",
+            { "1|2026-12-16|Brick A|3|Plus|150.00|Breakage" } },
+        // A full day of a driver earning 9300 a month: December's 31 days, 300 a day.
+        { "absence marking", "mnuMarkAbsents",
+            { enter(), text("Gopal"), enter(), text("F"), enter(), text("sick"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strLedgerName || '|' || printf('%.2f', "
+            "numPerMonthSalary) || '|' || printf('%.2f', numDaysInMonth) || '|' || printf('%.2f', numPerDaySalary) || "
+            "'|' || ifnull(strRemarks, '') || '|' || strLeaveType FROM MarkAbsent",
+            { "1|2026-12-16|Gopal Driver|9300.00|31.00|300.00|Sick|Full Day" } },
+        // Voucher 1 on the working date.
+        { "cash return", "mnuCashReturn",
+            { enter(), text("Jain"), enter(), text("750"), enter(), text("returned"), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', numAmount) "
+            "|| '|' || ifnull(strNaration, '') FROM CashReturn",
+            { "1|2026-12-16|Jain Coal Co|750.00|Returned" } },
+        // Voucher 1: 200 bricks at the pather's 500 a thousand, 100.00; no tiles.
+        { "waste", "mnuKharaba",
+            { enter(), text("Field"), enter(), text("Ram Lal"), enter(), text("200"), enter(), enter(), text("wet"),
+                alt(Qt::Key_S) },
+            "SELECT numKharabaVno || '|' || date(datDate) || '|' || strLocationName || '|' || strPatherName || '|' || "
+            "printf('%.0f', numTotalBrikWaste) || '|' || printf('%.0f', numTotalTileWaste) || '|' || "
+            "ifnull(strNaration, '') || '|' || printf('%.0f', numBrik_P_Rate) || '/' || printf('%.0f', "
+            "numBrik_P_RatePerItems) || '|' || printf('%.0f', numTile_P_Rate) || '/' || printf('%.0f', "
+            "numTile_P_RatePerItems) || '|' || printf('%.2f', numBrik_P_Amount) || '|' || printf('%.2f', "
+            "numTile_P_Amount) || '|' || printf('%.2f', numTotal_P_Amount) FROM Kharaba",
+            { "1|2026-12-16|Field North|Ram Lal Pather|200|0|Wet|500/1000|600/1000|100.00|0.00|100.00" } },
+        // Voucher 1: one pather's line, 1000 bricks at 500 and 200 tiles at 600 a thousand, 500.00
+        // and 120.00; his agent with him. Enter in the next line's empty pather leaves the grid.
+        { "moulding", "mnuPathai",
+            { enter(), text("Field"), enter(), text("morning"), enter(), enter(), text("Ram Lal"), enter(),
+                text("1000"), enter(), text("200"), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numID || '|' || date(m.datDate) || '|' || m.strLocationName || '|' || printf('%.0f', "
+            "m.numTotalBriks) || '|' || printf('%.0f', m.numTotalTiles) || '|' || printf('%.0f', m.numTotalItems) || "
+            "'|' || ifnull(m.strRemarks, '') || '|' || d.numSrNo || ' ' || d.strPatherName || ' ' || printf('%.0f', "
+            "d.numTotalBriksMoulded) || ' ' || printf('%.0f', d.numTotalTilesMoulded) || ' ' || printf('%.2f', "
+            "d.numBrikPAmount) || ' ' || printf('%.2f', d.numTilePAmount) || ' ' || printf('%.2f', d.numTotalPAmount) "
+            "|| ' ' || ifnull(d.strAgentName, '') FROM Pathai_Master m JOIN PathaiDetails d ON d.numID = m.numID",
+            { "1|2026-12-16|Field North|1000|200|1200|Morning|1 Ram Lal Pather 1000 200 500.00 120.00 620.00 Ramesh "
+              "Agent" } },
+        // The day's one carrying: 1000 bricks lifted at the pather's ground, unloaded at the shed; the
+        // pather's 500 a thousand on them, 500.00; a pawa line at the shed. The carrier's summary:
+        // no kat, 1000 net at his 450 a thousand, 450.00. Enter on Save presses it.
+        { "carrying day", "mnuKachiDhuhai",
+            { enter(), enter(), text("Mohan"), enter(), text("Field"), enter(), text("Ram Lal"), enter(), text("1000"),
+                enter(), enter(), enter(), enter(), text("Shed"), enter(), enter(), enter(), enter(), text("Shed"),
+                enter(), text("Double"), enter(), text("1000"), enter(), enter(), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter() },
+            "SELECT 'carrying ' || numDhuhaiVno || '|' || date(datDate) || '|' || strCarrierName || '|' || "
+            "strLocationName || '|' || strPatherName || '|' || strRawStorageLocationID || '|' || printf('%.0f', "
+            "numTotalBriksBeforeKat) || '|' || printf('%.0f', numKharabaBricks) || '|' || printf('%.0f', "
+            "numTotalBriks) "
+            "|| '|' || printf('%.2f', numTotal_D_Amount) || '|' || printf('%.2f', numTotal_P_Amount) || '|' || "
+            "ifnull(strRemarks, 'Null') FROM KachiDhuhai UNION ALL SELECT 'carrier ' || strCarrierName || '|' || "
+            "strLocationName || '|' || printf('%.0f', numBriksB4Kat) || '|' || printf('%.0f', numTotalQty) || '|' || "
+            "printf('%.2f', numKatPer) || '|' || printf('%.0f', numKatQty) || '|' || printf('%.0f', numNetQty) || '|' "
+            "|| printf('%.0f', numDhuhaiRate) || '/' || printf('%.0f', numDhuhaiRatePerItem) || '|' || printf('%.2f', "
+            "numDhuhaiAmt) || '|' || ifnull(strRemarks, 'Null') FROM KachiDhuhai_CarrierDetail UNION ALL SELECT 'pawa "
+            "' || numSrNo || '|' || date(datDate) || '|' || strGherNo || '|' || strPawaName || '|' || printf('%.0f', "
+            "numQty) || '|' || printf('%.0f', numChappa) || '|' || ifnull(strRemarks, 'Null') FROM "
+            "KachiDhuhai_PawaDetail",
+            { "carrying 1|2026-12-16|Mohan Carrier|Field North|Ram Lal Pather|Shed One|1000|0|1000|0.00|500.00|Null",
+                "carrier Mohan Carrier|Field North|1000|1000|0.00|0|1000|450/1000|450.00|NA",
+                "pawa 1|2026-12-16|Shed One|Double|1000|0|NA" },
+            { "Saved Successfully." } },
+        // Voucher 1 from the shed's gher, 2000 bricks into chakkar C1.
+        { "kiln loading", "mnuBharai",
+            { enter(), text("Mohan"), enter(), text("Shed"), enter(), text("2000"), enter(), enter(), text("c1"),
+                enter(), text("first fill"), alt(Qt::Key_S) },
+            "SELECT numBharaiVno || '|' || date(datDate) || '|' || ifnull(strCarrierName, 'Null') || '|' || "
+            "strRawStorageLocationID || '|' || printf('%.0f', numTotalBriksFilled) || '|' || printf('%.0f', "
+            "numTotalTilesFilled) || '|' || ifnull(strChakkarNo, 'Null') || '|' || ifnull(strRemarks, 'Null') FROM "
+            "Bharai",
+            { "1|2026-12-16|Mohan Carrier|Shed One|2000|0|C1|First Fill" } },
+        // The day's one firing row: 3 lines of the Double pawa in the shed's gher, coal from the
+        // fuel store's opening batch (0), left running; the remarks "NA" as proposed.
+        { "firing day", "mnuJalaiVoucher",
+            { enter(), enter(), text("Double"), enter(), text("3"), enter(), text("Shed"), enter(), text("Coal"),
+                enter(), text("Coal Yard"), enter(), down(), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT numVoucherNo || '|' || date(datDate) || '|' || strLineType || '|' || printf('%.0f', "
+            "numTotalLinesJalied) || '|' || strGherNo || '|' || strItemName || '|' || strStockLocation || '|' || "
+            "strStockStatus || '|' || strRemarks || '|' || numStockVoucherNo FROM Jalai UNION ALL SELECT 'batch ' || "
+            "strItemNameOther || ' ' || strLocationName || ' ' || strFinished FROM ItemMaster_OpnStock",
+            { "1|2026-12-16|Double|3|Shed One|Coal|Coal Yard|Running|NA|0" }, { "Saved Successfully." } },
+        // The step's voucher 1 (its menu item hidden, its key kept): no chakkar, no remarks.
+        { "unloading step 1", "mnuNikasiStep1",
+            { enter(), text("BA"), enter(), enter(), text("1250"), enter(), alt(Qt::Key_S) },
+            "SELECT numNikasiS1Vno || '|' || date(datDate) || '|' || strItemName || '|' || ifnull(strChakkarNo, "
+            "'Null') || '|' || printf('%.0f', numTotalNikasi) || '|' || ifnull(strRemarks, 'Null') FROM NikasiStep1",
+            { "1|2026-12-16|Brick A|Null|1250|Null" } },
+        // Chakkas not in use: the total typed, saved as the one heap of chakka "1". The unloader's
+        // 2000 at his 100 a thousand, 200.00.
+        { "unloading", "mnuNikasi",
+            { enter(), text("BA"), enter(), text("Shed"), enter(), text("2000"), enter(), text("first lot"), enter(),
+                enter(), text("Nikasi"), enter(), text("2000"), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT 'voucher ' || numNikasiVno || '|' || date(datDate) || '|' || strItemName || '|' || strChakkarNo || "
+            "'|' || printf('%.0f', numTotalNikasi) || '|' || ifnull(strRemarks, 'Null') FROM Nikasi UNION ALL SELECT "
+            "'heap ' || numSrNo || '|' || strChakkaNo || '|' || printf('%.0f', numQtyHeapedUp) FROM "
+            "NikasiDetails UNION ALL SELECT 'labour ' || strLedgerName || '|' || "
+            "printf('%.0f', numNikasiQty) || '|' || printf('%.0f', numRate) || '/' || printf('%.0f', numPerItems) || "
+            "'|' || printf('%.2f', numAmount) FROM NikasiLabourDetail UNION ALL SELECT 'pawa ' || numSrNo FROM "
+            "Nikasi_PawaDetail",
+            { "voucher 1|2026-12-16|Brick A|Shed One|2000|First Lot", "heap 1|1|2000",
+                "labour Nikasi Agent One|2000|100/1000|200.00" } },
+        // Order 1: 2000 of Brick A at 5000 for its 1000 pieces, 10000.00; 1000 paid in advance.
+        // Enter in the next line's empty item leaves the grid.
+        { "order booking", "mnuOrderBook",
+            { text("Ram T"), enter(), enter(), enter(), text("urgent"), enter(), text("1000"), enter(), enter(),
+                text("Brick"), enter(), text("2000"), enter(), text("5000"), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numOrderNo || '|' || date(m.datDate) || '|' || m.strLedgerName || '|' || ifnull(m.strRemarks, "
+            "'') || '|' || printf('%.2f', m.numAdvance) || '|' || printf('%.2f', m.numTotalQuantity) || '|' || "
+            "printf('%.2f', m.numTotalAmount) || '|' || d.numSrNo || ' ' || d.strItemName || ' ' || printf('%.0f', "
+            "d.numQuantity) || ' ' || printf('%.0f', d.numCommittedRate) || ' ' || printf('%.2f', d.numAmount) FROM "
+            "OrderMaster m JOIN OrderDetail d ON d.numOrderNo = m.numOrderNo",
+            { "1|2026-12-16|Ram Traders|Urgent|1000.00|2000.00|10000.00|1 Brick A 2000 5000 10000.00" } },
+        // Voucher 1: the party owes 300 on account of the extra charges, proposed as the credit.
+        { "receivables", "mnuReceivables",
+            { enter(), text("Ram T"), enter(), text("300"), enter(), enter(), text("loading"), alt(Qt::Key_S) },
+            "SELECT numRecvblVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', "
+            "numAmount) || '|' || strCrSideLgrID || '|' || ifnull(strNaration, '') FROM Ac_Receivables",
+            { "1|2026-12-16|Ram Traders|300.00|Extra Charges|Loading" } },
+        // The day's one payment, from the cash, mapped to no vehicle: payment voucher 1.
+        { "bulk payments", "mnuBulkPayment",
+            { enter(), enter(), text("Jain"), enter(), text("400"), enter(), text("coal"), enter(), enter(), enter(),
+                alt(Qt::Key_S) },
+            "SELECT numPaymentVoucherNo || '|' || date(datDate) || '|' || strDrSideLgrID || '|' || printf('%.2f', "
+            "numAmount) || '|' || strCrSideLgrID || '|' || printf('%.2f', numDiscount) || '|' || ifnull(strVehicleNo, "
+            "'Null') || '|' || ifnull(strNaration, '') FROM Ac_Payments",
+            { "1|2026-12-16|Jain Coal Co|400.00|Cash|0.00|Null|Coal" } },
+        // Bill B-7, voucher 1: 100 tons of coal at 50, 5000.00; the freight included, no tax, nothing
+        // added or taken off; the two required choices made by their first letters.
+        { "purchase", "mnuPurchase",
+            { text("b-7"), enter(), enter(), text("Jain"), enter(), enter(), text("Coal"), enter(), text("100"),
+                enter(), text("50"), enter(), enter(), enter(), enter(), text("I"), enter(), enter(), enter(), enter(),
+                enter(), enter(), enter(), enter(), enter(), enter(), enter(), text("N"), alt(Qt::Key_S) },
+            "SELECT m.numPurchVoucherNo || '|' || m.strBillNo || '|' || date(m.datBillDate) || '|' || "
+            "m.strSupplierName || '|' || printf('%.2f', m.numTotalGrossAmt) || '|' || m.strFreightType || '|' || "
+            "m.strTaxType || '|' || printf('%.2f', m.numBillAmount) || '|' || ifnull(m.strStockFinished, '') || '|' || "
+            "ifnull(m.strAutoNaration, '') || '|' || d.numSrNo || ' "
+            "' || d.strItemNameOther || ' ' || printf('%.0f', d.numActualPurchQuantity) || ' ' || d.strUOM || ' ' || "
+            "printf('%.2f', d.numRate) || ' ' || printf('%.2f', d.numGrossAmount) FROM Purchase m JOIN "
+            "PurchaseDetails d ON d.numPurchVoucherNo = m.numPurchVoucherNo",
+            { "1|B-7|2026-12-16|Jain Coal Co|5000.00|Included|NA|5000.00|Stock|Coal 100 Ton / Rs. 5000.00|1 Coal 100 "
+              "Ton 50.00 "
+              "5000.00" } },
+        // Voucher 1: 5 tons of coal issued, at no rate; its remarks "NA" as proposed.
+        { "material issue", "mnuMaterialIssue",
+            { enter(), text("Jain"), enter(), enter(), text("I"), enter(), text("Coal"), enter(), text("5"), enter(),
+                enter(), enter(), text("fuel"), alt(Qt::Key_S) },
+            "SELECT m.numSalVno || '|' || date(m.datDate) || '|' || m.strIssuedTo || '|' || ifnull(m.strVehicleNo, "
+            "'Null') || '|' || ifnull(m.strNaration, '') || '|' || d.numSrNo || ' ' || d.strVchType || ' ' || "
+            "d.strItemNameOther || ' ' || printf('%.0f', d.numActualSaleQuantity) || ' ' || d.strUOM || ' ' || "
+            "printf('%.2f', d.numRate) || ' ' || printf('%.2f', d.numAmount) || ' ' || ifnull(d.strRemarks, '') FROM "
+            "Issues_Master m JOIN Issues_Details d ON d.numSalVno = m.numSalVno",
+            { "1|2026-12-16|Jain Coal Co|Null|Fuel|1 Issue Coal 5 Ton 0.00 0.00 NA" } },
+        // Voucher 1: a load from Khet A by the tractor, loaded by the tractor too: its carrier rate
+        // there, 450, and its loading rate, 0; the remarks "NA" as proposed.
+        { "raw-earth transport", "mnuMittiTransaction",
+            { enter(), text("Khet"), enter(), enter(), text("PB10"), enter(), text("Clay"), enter(), text("10 am"),
+                enter(), text("300"), enter(), text("57"), enter(), text("Field"), enter(), text("PB10"), enter(),
+                enter(), enter(), alt(Qt::Key_S) },
+            "SELECT m.numVoucherNo || '|' || date(m.datDate) || '|' || m.strLocationFrom || '|' || d.strVehicleNo || "
+            "' ' || d.strMaterialType || ' ' || d.strTime || ' ' || d.strMaterialFeet || ' ' || printf('%.0f', "
+            "d.numChallanNo) || ' ' "
+            "|| d.strUnloadedLocation || ' ' || d.strloadedby || ' ' || d.strRemarks || ' ' || printf('%.0f', "
+            "d.numCarrierCharges) || ' ' || printf('%.0f', d.numLoadingCharges) FROM Mitti_Master m JOIN Mitti_Detail "
+            "d ON d.numVoucherNo = m.numVoucherNo",
+            { "1|2026-12-16|Khet A|PB10 1234 Clay 10 Am 300 57 Field North PB10 1234 NA 450 0" } },
+        // The tractor from its opening reading 100 to 104: 4 hours at 400, 1600.
+        { "hourly vehicle work", "mnuHourlyBasisVehicleTran",
+            { enter(), enter(), enter(), text("PB10"), enter(), press(Qt::Key_A, Qt::ControlModifier), text("104"),
+                enter(), enter(), enter(), enter(), alt(Qt::Key_S) },
+            "SELECT strVehicle || '|' || printf('%.1f', numOldReading) || '|' || printf('%.1f', numNewReading) || '|' "
+            "|| printf('%.1f', numTotalHr) || '|' || printf('%.2f', numHourRate) || '|' || printf('%.2f', numAmount) "
+            "|| '|' || strRemarks || '|' || strLedgerName FROM HourBaseVehicleDetail",
+            { "PB10 1234|100.0|104.0|4.0|400.00|1600.00|NA|NA" }, { "Saved Successfully." } },
+        // Bill 1 to a debtor of Ludhiana, no agent, the village passed by Tab: 2000 of Brick A at
+        // its 5000 a thousand, 10000.00; the city's freight of 600 a thousand on them, 1200.00, in
+        // the line's net rate 5600; 11200.00 in all. The loaded quantity is not asked: 0.
+        { "sale bill", "mnuSaleVoucher",
+            { enter(), enter(), text("Ram T"), enter(), enter(), enter(), enter(), press(Qt::Key_Tab), enter(), enter(),
+                enter(), text("BA"), enter(), text("2000"), enter(), enter(), enter(), enter(), enter(), enter(),
+                alt(Qt::Key_S) },
+            "SELECT 'bill ' || numSaleVoucherNo || '|' || strBillNo || '|' || date(datDate) || '|' || strLedgerName "
+            "|| '|' || ifnull(strCity, '') || '|' || printf('%.0f', numTotalQuantity) || '|' || printf('%.2f', "
+            "numGrossAmount) || '|' || printf('%.2f', ifnull(numFreightAmount, 0)) || '|' || printf('%.2f', "
+            "numNetAmount) FROM InvoiceMaster UNION ALL SELECT 'line ' || printf('%.0f', numSrNo) || '|' || "
+            "strItemName "
+            "|| '|' || printf('%.0f', numQuantity) || '|' || printf('%.0f', numTotalQuantity) || '|' || printf('%.2f', "
+            "numRate) || '/' || printf('%.0f', numRatePerItems) || '|' || printf('%.2f', numFreight) || '|' || "
+            "printf('%.2f', numNetRate) || '|' || printf('%.2f', numAmount) FROM InvoiceDetails",
+            { "bill 1|1|2026-12-16|Ram Traders|Ludhiana|2000|10000.00|1200.00|11200.00",
+                "line 1|Brick A|0|2000|5000.00/1000|600.00|5600.00|11200.00" } },
+    };
+    return table;
 }
 
-Q_DECLARE_METATYPE(QList<typedahead::Key>)
+// The rows of `sql` on the company that are not on the copy of it the roads start from (each
+// text counted as often as it stands).
+QStringList addedRows(db::Connection& now, db::Connection& before, const QString& sql)
+{
+    QStringList rows = column(now, sql);
+    for (const QString& kept : column(before, sql))
+        rows.removeOne(kept);
+    return rows;
+}
+}
 
 class tst_clerkTypedAhead : public QObject {
     Q_OBJECT
@@ -62,6 +469,22 @@ class tst_clerkTypedAhead : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
+    std::unique_ptr<db::Connection> start; // the company as the roads find it
+
+    // The company put back as the roads find it, page by page into the open connection, and the
+    // balances read again.
+    void restoreMasters()
+    {
+        sqlite3_backup* copy = sqlite3_backup_init(store().handle(), "main", start->handle(), "main");
+        QVERIFY(copy);
+        const int rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+        QCOMPARE(rc, SQLITE_DONE);
+        store().bumpChangeCounter();
+        CreateBuffers(QStringLiteral("All"));
+    }
+
+    QStringList added(const QString& sql) { return addedRows(store(), *start, sql); }
 
     // The road typed the way the row asks: queued ahead, or slowly.
     static bool typeRoad(bool ahead, const QList<Key>& road) { return ahead ? typeAhead(road) : typeSlowly(road); }
@@ -71,6 +494,53 @@ class tst_clerkTypedAhead : public QObject {
         QTest::addColumn<bool>("ahead");
         QTest::newRow("typed slowly") << false;
         QTest::newRow("typed ahead") << true;
+    }
+
+    // The masters the roads pick from, one or two of each kind.
+    static void roadMasters()
+    {
+        const char* sql[] = {
+            "INSERT INTO LocationMaster (strLocationName, strLocationFor) VALUES ('Field North', 'Pather'), "
+            "('Shed One', 'Kachi Bharai'), ('Coal Yard', 'Jalai Stock')",
+            "INSERT OR IGNORE INTO UoM (strUoM) VALUES ('Nos'), ('Ton')",
+            "INSERT OR IGNORE INTO ItemMaster (strItemNameOther, strNickName, strUOM) VALUES ('Coal', 'CL', 'Ton')",
+            "INSERT INTO PawaMaster (strPawaName) VALUES ('Double')",
+            "INSERT INTO Mitti_Location (strLocationName) VALUES ('Khet A')",
+            "INSERT OR IGNORE INTO Material_Type (strMaterialType) VALUES ('Clay')",
+            "INSERT INTO FinishedItems_Master (strItemName, strCategory, numSaleRate, numSaleRatePerUnits, strUoM, "
+            "strNickName) VALUES ('Brick A', 'Brik', 5000, 1000, 'Nos', 'BA')",
+            "INSERT OR IGNORE INTO Cities (strCity, strNickName, numDistance, strFreightBase, numFreightRate) VALUES "
+            "('Ludhiana', 'LDH', 15, 'Per Thousand', 600)",
+            "INSERT INTO VehicleMaster (strVehicleNo, strNickName, strType, numHourRate, numOpeningReading) VALUES "
+            "('PB10 1234', 'TR', 'Tractor', 400, 100)",
+            "INSERT INTO KachiDhuhaiRates VALUES ('Mohan Carrier', 'Field North', 450, 1000)",
+            "INSERT INTO Mitti_Charges_Details VALUES ('PB10 1234', 'Khet A', 450, 0)",
+            "INSERT INTO ItemMaster_OpnStock (strItemNameOther, strLocationName, numOpeningStock, numStockValue, "
+            "strFinished) VALUES ('Coal', 'Coal Yard', 50, 0, 'No')",
+        };
+        const char* ledgers[][3] = { { "Cash", "Cash in Hand", "Dr" }, { "Sohan Lal", "Sundry Creditors", "Dr" },
+            { "Rent", "Indirect Expenses", "Dr" }, { "Sale A/c", "Sale Accounts", "Cr" },
+            { "Purchase A/c", "Purchase Accounts", "Dr" }, { "Labour A/c", "Indirect Expenses", "Dr" },
+            { "Freight A/c", "Direct Income", "Cr" }, { "Ramesh Agent", "Agent Pathers", "Cr" },
+            { "Ram Lal Pather", "Pather", "Cr" }, { "Mohan Carrier", "Carrier", "Cr" },
+            { "Nikasi Agent One", "Nikasi Personnel", "Cr" }, { "Ram Traders", "Sundry Debtors", "Dr" },
+            { "Jain Coal Co", "Sundry Creditors", "Cr" }, { "Gopal Driver", "Driver", "Cr" } };
+        for (const auto& l : ledgers)
+            store().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
+                                           "numOpeningBalance, strDrCr, datDate) VALUES (?, ?, 0, ?, '2026-04-01')"),
+                { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]) });
+        for (const char* q : sql)
+            store().execute(QLatin1String(q));
+        store().execute(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET strCity = 'Ludhiana' WHERE strLedgerName = 'Ram Traders'"));
+        store().execute(
+            QStringLiteral("UPDATE Ac_LedgerMaster SET strContracterName = 'Ramesh Agent', numBrikP_Rate = 500, "
+                           "numBrikP_RatePerItems = 1000, numTileP_Rate = 600, numTileP_RatePerItems = 1000 "
+                           "WHERE strLedgerName = 'Ram Lal Pather'"));
+        store().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numLabourRate = 100, numPerItems = 1000 WHERE "
+                                       "strLedgerName = 'Nikasi Agent One'"));
+        store().execute(QStringLiteral("UPDATE Ac_LedgerMaster SET numSalaryPerMonth = 9300 WHERE strLedgerName = "
+                                       "'Gopal Driver'"));
     }
 
 private slots:
@@ -84,22 +554,24 @@ private slots:
         RegisterAreaWindows();
         dir = testsupport::openCompanyWithEveryRight(QDate(2026, 4, 1));
         datWorkingDate = QDate(2026, 12, 16);
-        const char* ledgers[][3] = { { "Cash", "Cash in Hand", "" }, { "Sohan Lal", "Sundry Creditors", "" },
-            { "Rent", "Indirect Expenses", "" } };
-        for (const auto& l : ledgers)
-            store().execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strSecondaryGroupName, "
-                                        "numOpeningBalance, strDrCr, datDate, strNickName) VALUES (?, ?, 0, 'Dr', "
-                                        "'2026-04-01', ?)"),
-                { QString::fromLatin1(l[0]), QString::fromLatin1(l[1]), QString::fromLatin1(l[2]) });
+        roadMasters();
         main = ui::FormRegistry::instance<mdiMain>();
         QVERIFY(testsupport::showMainWindow(*main, clerksteps::screenSize()));
         QVERIFY(main->OpenNeccessaryAccounts());
         settle();
+        // The company's opening read the working date from its settings (today, as none is kept).
+        datWorkingDate = QDate(2026, 12, 16);
         script = std::make_unique<ui::TestScript>();
+        // The company as every road finds it.
+        const QString copy = dir->filePath(QStringLiteral("roads.db"));
+        store().backupTo(copy);
+        start = std::make_unique<db::Connection>();
+        start->open(copy);
     }
 
     void cleanupTestCase()
     {
+        start.reset();
         script.reset();
         testsupport::closeMainWindowAndCompany(main, dir);
     }
@@ -199,8 +671,8 @@ private slots:
                     auto* list = gi ? qobject_cast<Pikro*>(gi->controlOf(c)) : nullptr;
                     if (!list)
                         continue;
-                    const QString name = QStringLiteral("%1 %2 %3").arg(win->objectName(), g->objectName(),
-                        g->textMatrix(0, c).trimmed());
+                    const QString name = QStringLiteral("%1 %2 %3")
+                                             .arg(win->objectName(), g->objectName(), g->textMatrix(0, c).trimmed());
                     if (!list->limitToList()) {
                         free << name;
                         continue;
@@ -257,9 +729,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("end"); // typed into the end date first, Preview pressed from there
         QTest::addColumn<bool>("byTab"); // Preview reached by Tab and pressed by Enter, not by Alt+E
-        QTest::newRow("Alt+E from the start date") << "01-04-2025" << "" << false;
-        QTest::newRow("Alt+E from the end date") << "01-04-2025" << "30-04-2026" << false;
-        QTest::newRow("Tab to Preview, Enter") << "01-04-2025" << "30-04-2026" << true;
+        QTest::newRow("Alt+E from the start date") << "01-04-2025"
+                                                   << "" << false;
+        QTest::newRow("Alt+E from the end date") << "01-04-2025"
+                                                 << "30-04-2026" << false;
+        QTest::newRow("Tab to Preview, Enter") << "01-04-2025"
+                                               << "30-04-2026" << true;
     }
     void refusedDateComesBackSelectedOnScreen()
     {
@@ -324,59 +799,73 @@ private slots:
     void entryRoadStoresWhatWasTyped_data()
     {
         QTest::addColumn<bool>("ahead");
-        QTest::addColumn<QList<Key>>("road");
-        QTest::addColumn<QString>("stored"); // a query of what the road saved, one text a row
-        QTest::addColumn<QStringList>("rows");
-        const QList<std::pair<QString, bool>> ways { { QStringLiteral("slowly"), false },
-            { QStringLiteral("ahead"), true } };
-        for (const auto& [way, ahead] : ways) {
-            // F5, the type, the date kept; a line Dr Sohan Lal 100, the side Cr proposed for the
-            // next, Cash with the balancing 100 proposed, the narration (proper-cased), Alt+S.
-            QTest::addRow("general voucher, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter(),
-                       text("100"), enter(), enter(), text("Cash"), enter(), enter(), text("goods paid"), enter(),
-                       press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT m.strVoucherTypeID || '|' || m.strNaration || '|' || m.strVoucherDisplay "
-                                  "|| '|' || e.strDrSideLgrID || ' ' || printf('%.2f', e.numDrAmount) || ' / ' || "
-                                  "e.strCrSideLgrID || ' ' || printf('%.2f', e.numCrAmount) FROM Ac_VoucherMaster m "
-                                  "JOIN Ac_Entries_Ac e ON e.numVoucherID = m.numVoucherID")
-                << QStringList { "Journal|Goods Paid|Dr,Cr|Sohan Lal 100.00 / Cash 100.00" };
-            // F7, the date kept, the party, 500, no discount, Cash, the narration, Alt+S.
-            QTest::addRow("cash receipt, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F7), enter(), text("Sohan"), enter(), text("500"), enter(), enter(),
-                       text("Cash"), enter(), text("Advance"), enter(), press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT strCrSideLgrID || ' to ' || strDrSideLgrID || ' ' || printf('%.2f', "
-                                  "numAmount) || ' less ' || printf('%.2f', numDiscount) || ' ' || strNaration FROM "
-                                  "Ac_Receipts")
-                << QStringList { "Sohan Lal to Cash 500.00 less 0.00 Advance" };
-            // F8: the party paid first, then the cash it is paid from.
-            QTest::addRow("cash payment, typed %s", qPrintable(way))
-                << ahead
-                << QList<Key> { press(Qt::Key_F8), enter(), text("Rent"), enter(), text("250"), enter(), enter(),
-                       text("Cash"), enter(), text("December"), enter(), press(Qt::Key_S, Qt::AltModifier) }
-                << QStringLiteral("SELECT strDrSideLgrID || ' from ' || strCrSideLgrID || ' ' || printf('%.2f', "
-                                  "numAmount) || ' ' || strNaration FROM Ac_Payments")
-                << QStringList { "Rent from Cash 250.00 December" };
+        QTest::addColumn<int>("road"); // its place in roads()
+        const QList<Road>& table = roads();
+        for (int i = 0; i < table.size(); ++i) {
+            QTest::addRow("%s, typed slowly", table.at(i).name) << false << i;
+            QTest::addRow("%s, typed ahead", table.at(i).name) << true << i;
         }
     }
     // Each entry form's road from its command's key to its save, typed slowly and typed ahead:
-    // the same rows are stored either way, nothing is said, and the window is ready for the next.
+    // the rows worked out for it are stored either way, nothing else is said than its own words,
+    // and the company is then put back as the roads found it.
     void entryRoadStoresWhatWasTyped()
     {
         QFETCH(bool, ahead);
-        QFETCH(QList<Key>, road);
-        QFETCH(QString, stored);
-        QFETCH(QStringList, rows);
-        const auto clear = qScopeGuard([] {
-            for (const char* table : { "Ac_VoucherMaster", "Ac_Receipts", "Ac_Payments" })
-                store().execute(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-            CreateBuffers(QStringLiteral("All"));
+        QFETCH(int, road);
+        const Road& r = roads().at(road);
+        const auto putBack = qScopeGuard([this] {
+            testsupport::withDialogsCancelled([this] { testsupport::closeOpenedWindows(main); });
+            restoreMasters();
         });
-        QVERIFY(typeRoad(ahead, road));
-        QCOMPARE(script->shownTexts(), QStringList());
-        QCOMPARE(column(stored), rows);
+        QList<Key> keys = commandKeys(*main, QString::fromLatin1(r.command));
+        keys += r.keys;
+        QVERIFY(typeRoad(ahead, keys));
+        QCOMPARE(script->shownTexts().join(QLatin1Char('\n')), r.said.join(QLatin1Char('\n')));
+        QCOMPARE(added(QString::fromLatin1(r.stored)).join(QLatin1Char('\n')), r.rows.join(QLatin1Char('\n')));
+    }
+
+    void focusStaysWhereTheKeysLeftIt_data()
+    {
+        QTest::addColumn<int>("road");
+        const QList<Road>& table = roads();
+        for (int i = 0; i < table.size(); ++i)
+            QTest::addRow("%s", table.at(i).name) << i;
+    }
+    // Each road up to its save key, typed slowly and then typed ahead: once what the window
+    // queued meanwhile (a timer, a queued call, a resize, the window system's activation) has
+    // run, the focus is where the slow way left it, on the same cell of a grid and with the same
+    // text in it; so the save key, or the next key, lands there either way.
+    void focusStaysWhereTheKeysLeftIt()
+    {
+        QFETCH(int, road);
+        const Road& r = roads().at(road);
+        QList<Key> keys = commandKeys(*main, QString::fromLatin1(r.command));
+        keys += r.keys;
+        keys.removeLast();
+        const auto whereTheFocusIs = [] {
+            QWidget* control = clerksteps::focusedControl();
+            QString place = focusName();
+            for (QWidget* w = control; w; w = w->parentWidget())
+                if (auto* g = qobject_cast<FlexGrid*>(w); g && !qobject_cast<Pikro*>(g->parentWidget())) {
+                    place += QStringLiteral(" at %1,%2").arg(g->row()).arg(g->col());
+                    break;
+                }
+            if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                place += QStringLiteral(" \"%1\"").arg(box->text());
+            return place;
+        };
+        QStringList places;
+        for (bool ahead : { false, true }) {
+            QVERIFY(typeRoad(ahead, keys));
+            settle();
+            places << whereTheFocusIs();
+            testsupport::withDialogsCancelled([this] { testsupport::closeOpenedWindows(main); });
+            restoreMasters();
+            script->clearRecords();
+            init();
+        }
+        QCOMPARE(places.at(1), places.at(0));
     }
 
     void voucherFirstLineTypedAhead_data() { addWays(); }
@@ -385,8 +874,8 @@ private slots:
     void voucherFirstLineTypedAhead()
     {
         QFETCH(bool, ahead);
-        QVERIFY(typeRoad(ahead,
-            { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter() }));
+        QVERIFY(
+            typeRoad(ahead, { press(Qt::Key_F5), text("Journal"), enter(), enter(), enter(), text("Sohan"), enter() }));
         auto* form = qobject_cast<frmAc_Voucher*>(ui::FormRegistry::find(QStringLiteral("frmAc_Voucher")));
         QVERIFY(form);
         QCOMPARE(form->strVoucherTypeID->text(), QStringLiteral("Journal"));

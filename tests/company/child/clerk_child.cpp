@@ -194,7 +194,8 @@ void saveBill(const QString& quantity)
     testsupport::settle();
 }
 
-// Receipts from the party, Enter from box to box and from line to line, saved with its button.
+// Receipts from the party, Enter from box to box and from line to line, the cash named on the
+// second line (the party has no default opposite ledger), saved with its button.
 void saveVoucher(const QString& amount)
 {
     QPointer<QWidget> form = run(QStringLiteral("mnuVoucher"));
@@ -212,8 +213,11 @@ void saveVoucher(const QString& amount)
     type(QStringLiteral("Ram Traders"));
     key(Qt::Key_Return);
     type(amount);
-    for (int i = 0; i < 4; ++i)
-        key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    type(QStringLiteral("Cash"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
     press(form, "cmdSave");
     if (form)
         ui::FormRegistry::unload(form);
