@@ -661,8 +661,9 @@ private slots:
             QTimer modal;
             modal.setInterval(20);
             connect(&modal, &QTimer::timeout, this, [&] {
-                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d || !d->isVisible())
+                // Looked at where the window manager has put it: once it has the keyboard.
+                auto* d = qobject_cast<QDialog*>(testsupport::answerableModal());
+                if (!d)
                     return;
                 if (!looked) {
                     looked = true;
