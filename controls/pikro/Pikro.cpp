@@ -92,8 +92,13 @@ Pikro::Pikro(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &Pikro::onFocusChanged);
 }
 
-// The base's destruction still moves the focus: this control no longer follows it.
-Pikro::~Pikro() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+// The base's destruction still moves the focus and sends keys on: this control no longer follows
+// them.
+Pikro::~Pikro()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete m_commitWatch;
+}
 
 QStringList Pikro::propertyPages()
 {
