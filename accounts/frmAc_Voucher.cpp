@@ -223,10 +223,7 @@ void frmAc_Voucher::buildUi()
     pikroParticulars = newPikro(this, QStringLiteral("pikroParticulars"));
     pikroParticulars->setLimitToList(true);
     pikroParticulars->setAutoTab(false);
-    // The lines' ledger editor, as every grid's list editor: a ledger the list lacks is refused in
-    // words when the clerk commits it, the box emptied; taken back silently, what was left of it
-    // would go in as a ledger nobody chose. An editor left empty stays empty.
-    pikroParticulars->setTellsUnlisted(true);
+    // The lines' ledger editor, as every grid's list editor: an editor left empty stays empty.
     pikroParticulars->setCompletesEmptyBox(false);
     pikroParticulars->hide();
     nedoAmount = newNedo(this, QStringLiteral("nedoAmount"));

@@ -69,7 +69,6 @@ public:
         m_city->setAutoTab(true);
         m_city->setDataType(Pikro::dtNone);
         m_city->setSpaceSensitive(true);
-        m_city->setTellsUnlisted(true);
         m_city->setGeometry(px(1500), px(top - 30), px(width - 1800), px(315));
         top += 390;
         m_blankLabel = reportui::label(frame, QStringLiteral("Label2(0)"),

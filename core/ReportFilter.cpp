@@ -103,8 +103,6 @@ Pikro* FilterNameList(QFrame* frame, const QString& name, const QString& caption
     // A box left empty stays empty, so the filter's own check asks for the name: the list's first
     // entry is never taken for one the clerk did not give.
     list->setAllowZeroLengthString(true);
-    // A name typed that the list lacks is refused in words, not taken back to another entry's start.
-    list->setTellsUnlisted(true);
     return list;
 }
 

@@ -233,8 +233,6 @@ int ConditionFilter::build(QFrame* frame, int top, int width)
     };
     strCriteria = makeList("strCriteria");
     strValue = makeList("strValue");
-    // A value typed that the list lacks is refused in words, not cut back to another value's start.
-    strValue->setTellsUnlisted(true);
     auto makeCombo = [frame](const char* name, const QStringList& items) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QLatin1String(name));

@@ -298,13 +298,11 @@ void clsGridInputs::SetUnset_IC(int SetUnset, int Col_Index, QWidget* IC_ObjName
     m_controls[Col_Index] = IC_ObjName;
     // The cell is refused under its column's heading when committed, not by the box. A list
     // left empty stays empty: the window's AddText sees the empty text the clerk left, not the
-    // list's first entry. A text the list lacks is refused in words and the box emptied: taken
-    // back silently, what is left (often nothing) would go in as an entry nobody chose.
+    // list's first entry. A text the list lacks the list itself refuses in words, as every look-up.
     if (auto* n = qobject_cast<Nedo*>(IC_ObjName)) {
         n->setRefusesUnstorableNumbers(false);
     } else if (auto* p = qobject_cast<Pikro*>(IC_ObjName)) {
         p->setCompletesEmptyBox(false);
-        p->setTellsUnlisted(true);
     }
     if (AutoControl)
         listenTo(IC_ObjName);

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -44,6 +45,28 @@ float twipsY(const QMouseEvent* e) { return float(ui::twips::fromPixels(e->posit
 
 // VB rounds halves to even when a Double becomes a whole number.
 int roundEven(double x) { return int(std::nearbyint(x)); }
+
+// The keys that complete an entry under the limit to the list: Enter, Tab, Ctrl, Alt and the
+// codes 2 and 4.
+bool completesEntry(int keyCode)
+{
+    return keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl || keyCode == vbKeyMenu
+        || keyCode == 2 || keyCode == 4;
+}
+
+// An event filter that hands each event to a function.
+class FilterBy : public QObject {
+public:
+    FilterBy(QObject* parent, std::function<bool(QObject*, QEvent*)> filter)
+        : QObject(parent)
+        , m_filter(std::move(filter))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_filter(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_filter;
+};
 
 // Character codes of KeyPress: Windows-1252 up to 255, else the character's own code.
 QString charOf(int code) { return code >= 0 && code <= 255 ? vb::chr(code) : QString(QChar(code)); }
@@ -69,8 +92,13 @@ Pikro::Pikro(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &Pikro::onFocusChanged);
 }
 
-// The base's destruction still moves the focus: this control no longer follows it.
-Pikro::~Pikro() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+// The base's destruction still moves the focus and sends keys on: this control no longer follows
+// them.
+Pikro::~Pikro()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete m_commitWatch;
+}
 
 QStringList Pikro::propertyPages()
 {
@@ -588,7 +616,7 @@ void Pikro::txtSearch_Change()
     // handling run again for each character: a long text set or pasted would run out of stack.
     bool cut = false;
     while (m_limitToList && !m_entryFound && !m_box->text().isEmpty()) {
-        if (byClerk && m_tellsUnlisted)
+        if (byClerk)
             m_refused = true;
         const QString shorter = cut ? m_box->text().chopped(1) : searchableText(m_box->text().chopped(1));
         {
@@ -601,6 +629,8 @@ void Pikro::txtSearch_Change()
         showSearchTip();
     }
     m_lastText = m_box->text();
+    if (m_refused)
+        watchCommitKeys();
     if (m_limitToList && m_entryFound)
         m_raiseChange = true;
     if (!m_entryFound)
@@ -1055,8 +1085,7 @@ bool Pikro::boxKeyPress(QKeyEvent* event)
 
 void Pikro::txtSearch_KeyDown(int& keyCode, int& shift)
 {
-    const bool completing = keyCode == vbKeyReturn || keyCode == vbKeyTab || keyCode == vbKeyControl
-        || keyCode == vbKeyMenu || keyCode == 2 || keyCode == 4;
+    const bool completing = completesEntry(keyCode);
     // A text the list took back, committed: the key is spent on the refusal before the host sees
     // it, so that no host takes the box, emptied by the take-back, for one left empty.
     if (completing && m_limitToList && !m_locked && refuseUnlisted()) {
@@ -1228,6 +1257,28 @@ bool Pikro::refuseUnlisted()
     m_keepEmpty = true;
     m_telling = false;
     return true;
+}
+
+void Pikro::watchCommitKeys()
+{
+    if (!m_commitWatch)
+        m_commitWatch
+            = new FilterBy(this, [this](QObject* watched, QEvent* event) { return commitKeyRefused(watched, event); });
+    // Installed again, the filter goes before those installed since (a window opened meanwhile).
+    qApp->installEventFilter(m_commitWatch);
+}
+
+bool Pikro::commitKeyRefused(QObject* watched, QEvent* event)
+{
+    if (!m_refused) {
+        qApp->removeEventFilter(m_commitWatch);
+        return false;
+    }
+    if (watched != m_box || event->type() != QEvent::KeyPress || !m_limitToList || m_locked)
+        return false;
+    if (!completesEntry(ui::toVbKey(static_cast<QKeyEvent*>(event))))
+        return false;
+    return refuseUnlisted();
 }
 
 void Pikro::takeOpenListEntry()

@@ -3,7 +3,10 @@
 // a FlexGrid list. Typing finds the first row whose search column begins with the text
 // (binary search over a sorted list, or a forward scan), shows that row's value in a tip
 // under the box, takes back keystrokes that match no row (LimitToList) and completes the
-// entry from the chosen row on Enter, Tab, a click or when the focus leaves.
+// entry from the chosen row on Enter, Tab, a click or when the focus leaves. A text whose keys
+// were taken back is never completed to another entry: committed (Enter, Tab, Ctrl, Alt, the box
+// left), the clerk is told once, for all he typed, "<typed> is not in the list…", the box is
+// emptied and keeps the focus.
 //
 // Geometry is kept in twips (15 per pixel): the control's size, and the rectangle of each
 // inner part. The control grows itself when the list opens and raises itself above its
@@ -186,12 +189,6 @@ public:
     // edits grid cells, where the window's handler of the cell sees the cell left empty.
     bool completesEmptyBox() const { return m_completesEmptyBox; }
     void setCompletesEmptyBox(bool on) { m_completesEmptyBox = on; }
-    // A key or text the limit to the list takes back is taken back silently (the box keeps the
-    // text before it). With this on (a report's look-up, which refuses a name its list lacks in
-    // words, and a list editing a grid's cells) the clerk is told instead, "<typed> is not in the
-    // list…", and the box is emptied.
-    bool tellsUnlisted() const { return m_tellsUnlisted; }
-    void setTellsUnlisted(bool on) { m_tellsUnlisted = on; }
     // The pages the control lists for its properties: its own, then the platform's standard ones.
     static QStringList propertyPages();
     bool entryFound() const { return m_entryFound; }
@@ -489,6 +486,11 @@ private:
     // Completing now would put another entry in place of what was typed: the clerk is told, the
     // entry is not completed. True when told.
     bool refuseUnlisted();
+    // While a refusal waits, the keys of the application are seen before any window's own key
+    // handling: the key that commits the text (a form's Enter that moves on, or that stays in an
+    // empty box) is the refusal's first.
+    void watchCommitKeys();
+    bool commitKeyRefused(QObject* watched, QEvent* event);
     void applyMaxLength(int n);
     QValidator::State fitToLength(QString& input, int& pos);
     void tellCutAtLength();
@@ -588,10 +590,10 @@ private:
     bool m_swallowKey = false; // the key being handled was a refused completion
     bool m_refused = false;
     bool m_completesEmptyBox = true;
-    bool m_tellsUnlisted = false;
     QString m_intended; // the text as the clerk typed it
     QString m_lastText; // the box's text after the last change
     bool m_telling = false;
+    QObject* m_commitWatch = nullptr; // the application's key filter while a refusal waits
     // An empty box a refused text or the window left stays empty when the box is left.
     bool m_keepEmpty = false;
 

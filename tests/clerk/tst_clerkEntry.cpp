@@ -192,11 +192,14 @@ private slots:
                                                << "CT"
                                                << "Coal Traders" << QStringList();
         // A unit the list does not hold: each key is taken back without a word (no unit begins
-        // with N), and Enter on the empty box takes the list's first unit, Ltr.
+        // with N), and Enter refuses the whole text, never the list's first unit, Ltr, for it.
         QTest::newRow("unit not listed") << "mnuAddStockHeads"
                                          << "strUoM"
                                          << "Nos"
-                                         << "Ltr" << QStringList {};
+                                         << ""
+                                         << QStringList {
+                                                "\"Nos\" is not in the list. Type or choose one of its entries."
+                                            };
         QTest::newRow("date typed into the carrier box")
             << "mnuRegisterOfKachiDhuhai"
             << "strCarrier"

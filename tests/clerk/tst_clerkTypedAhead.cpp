@@ -17,6 +17,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/clerk/TypedAhead.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -719,6 +721,143 @@ private slots:
                           << unopened.join(QStringLiteral(", ")) << ")";
         QVERIFY2(swept.size() > 10, qPrintable(swept.join(QStringLiteral(", "))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void lookUpsRefuseAtTheCommit_data()
+    {
+        QTest::addColumn<Qt::Key>("commit");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Tab") << Qt::Key_Tab;
+    }
+    // Every look-up limited to its list of every window the menus open (entry forms, their
+    // dialogs and the report views' filters), each as the clerk reaches it, by a click into its
+    // box, and typed into at a clerk's pace: a text its list lacks is taken back without a word
+    // while it is typed and refused once, for the whole text, when Enter or Tab commits it,
+    // whatever the window does with those keys; the box is then empty and keeps the focus, and
+    // nothing is stored. The start of a listed entry typed and committed the same way still
+    // completes to an entry that begins so.
+    void lookUpsRefuseAtTheCommit()
+    {
+        QFETCH(Qt::Key, commit);
+        // No list holds a text beginning so: the first key is taken back already.
+        const QString letters = QStringLiteral("Qzx Stock");
+        const QString digits = QStringLiteral("987");
+        const auto putBack = qScopeGuard([this] { restoreMasters(); });
+        QStringList faults, unreached;
+        QSet<QString> forms;
+        int windows = 0, swept = 0, completed = 0, closed = 0;
+        for (const QString& command : clerksteps::windowCommands()) {
+            QPointer<QWidget> win;
+            testsupport::withDialogsCancelled([&] {
+                if (CommandRegistry::instance().run(command) == CommandRegistry::Result::Ran)
+                    win = CommandRegistry::instance().lastOpened();
+            });
+            if (!win) {
+                testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
+                continue;
+            }
+            ++windows;
+            forms << win->objectName();
+            settle();
+            // The lists that edit a grid's cells are swept with the grids.
+            QList<QWidget*> editors;
+            for (FlexGrid* g : win->findChildren<FlexGrid*>())
+                if (const clsGridInputs* gi = clsGridInputs::of(g))
+                    for (int c = 0; c < g->cols(); ++c)
+                        editors << gi->controlOf(c);
+            if (auto* voucher = qobject_cast<frmAc_Voucher*>(win.data()))
+                editors << voucher->pikroParticulars;
+            QList<QPointer<Pikro>> lists;
+            for (Pikro* list : win->findChildren<Pikro*>())
+                if (!editors.contains(list))
+                    lists << list;
+            for (const QPointer<Pikro>& list : lists) {
+                if (!win || !list || !list->limitToList())
+                    continue;
+                if (!list->isVisible() || !list->isEnabled() || list->locked()) {
+                    ++closed; // not the clerk's as the window opens
+                    continue;
+                }
+                const QString name = win->objectName() + QLatin1Char(' ') + list->objectName();
+                QLineEdit* box = testsupport::boxOf(list);
+                // A sale's orders are its party's: the party comes first.
+                if (list->objectName() == QLatin1String("numOrderNo"))
+                    testsupport::typeInto(
+                        win->findChild<Pikro*>(QStringLiteral("strLedgerName")), QStringLiteral("Ram T"));
+                script->clearRecords();
+                QTest::mouseClick(box, Qt::LeftButton);
+                settle();
+                if (!win || !list || QApplication::focusWidget() != box || !script->shownTexts().isEmpty()) {
+                    unreached << name + QStringLiteral(" (") + script->shownTexts().join(QLatin1Char('|'))
+                            + QLatin1Char(')');
+                    continue;
+                }
+                const QString typed = list->dataType() == Pikro::dtNumberDecimal ? digits : letters;
+                const int writes = sqlite3_total_changes(store().handle());
+                box->selectAll(); // typed over what it shows
+                for (QChar ch : typed) {
+                    QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                    settle();
+                }
+                const QStringList midWord = script->shownTexts();
+                clerksteps::key(commit);
+                if (!win || !list)
+                    break;
+                ++swept;
+                const QList<ui::TestScript::Box> told = script->shown();
+                // A list of capitals, or of proper-cased names, tells the text as its box put the keys.
+                const QString refusal
+                    = QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(typed);
+                if (!midWord.isEmpty())
+                    faults << name + QStringLiteral(": told while typed: ") + midWord.join(QLatin1Char('|'));
+                else if (told.size() != 1 || told.first().text.compare(refusal, Qt::CaseInsensitive) != 0
+                    || told.first().title != QLatin1String("Not in the List") || told.first().icon != vbExclamation)
+                    faults << name + QStringLiteral(": committed: \"%1\", told: ").arg(list->text())
+                            + script->shownTexts().join(QLatin1Char('|'));
+                else if (!list->text().isEmpty() || QApplication::focusWidget() != box)
+                    faults << QStringLiteral("%1: after the refusal \"%2\", the focus on %3")
+                                  .arg(name, list->text(), focusName());
+                if (sqlite3_total_changes(store().handle()) != writes)
+                    faults << name + QStringLiteral(": the refused text stored something");
+                // The start of the list's first entry: completed to an entry that begins so.
+                if (QApplication::focusWidget() != box || list->rows() <= list->fixedRows())
+                    continue;
+                const QString entry = list->textMatrix(list->fixedRows(), list->searchCol());
+                const QString start = entry.left(2);
+                if (start.trimmed().isEmpty())
+                    continue;
+                script->clearRecords();
+                box->selectAll();
+                for (QChar ch : start) {
+                    QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                    settle();
+                }
+                const int row = list->row();
+                const QString expected = list->textMatrix(row, list->dataCol());
+                const bool begins = list->textMatrix(row, list->searchCol()).startsWith(start, Qt::CaseInsensitive);
+                clerksteps::key(commit);
+                if (!win || !list)
+                    break;
+                ++completed;
+                for (const QString& t : script->shownTexts())
+                    if (t.contains(QLatin1String("is not in the list")))
+                        faults << name + QStringLiteral(": \"%1\" refused: ").arg(start) + t;
+                if (!begins || list->text() != expected)
+                    faults << name
+                            + QStringLiteral(": \"%1\" completed to \"%2\", not \"%3\"")
+                                  .arg(start, list->text(), expected);
+            }
+            testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
+        }
+        qInfo().noquote() << windows << "windows (" << forms.size() << "forms )," << swept << "look-ups swept,"
+                          << completed << "completed from a start," << closed
+                          << "hidden, disabled or locked as the window opens," << unreached.size()
+                          << "not reached by a click (" << unreached.join(QStringLiteral(", ")) << ")";
+        for (const QString& fault : std::as_const(faults))
+            qInfo().noquote() << fault;
+        QVERIFY2(swept > 40, qPrintable(QString::number(swept)));
+        QVERIFY2(
+            faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in %2 look-ups").arg(faults.size()).arg(swept)));
     }
 
     // The day book's period, a start date outside the year typed and Preview pressed by its key:

@@ -422,8 +422,9 @@ private slots:
     }
 
     // A key after which no user matches is taken back without a word ("Rx" leaves "R"); Enter
-    // then takes the user the kept text finds.
-    void unlistedUserKeyIsTakenBackSilently()
+    // then refuses the whole text in words, never takes the user the kept text finds: the box
+    // emptied, the clerk kept in it.
+    void unlistedUserKeyIsTakenBackThenRefused()
     {
         Installation inst;
         inst.addUser(QStringLiteral("Admin"), PasswordHash::hash(QStringLiteral("a")), true);
@@ -439,9 +440,11 @@ private slots:
         QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
         QVERIFY(script.shown().isEmpty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form->strUserName->text(), QStringLiteral("Ram"));
-        QCOMPARE(QApplication::focusWidget(), form->txtPassword);
-        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.shownTexts(), QStringList { "\"Rx\" is not in the list. Type or choose one of its entries." });
+        QCOMPARE(script.shown().first().title, QStringLiteral("Not in the List"));
+        QCOMPARE(form->strUserName->text(), QString());
+        QVERIFY(form->strUserName->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!rstCurrentUser);
     }
 
     // Enter moves on as Tab: from the user box to the password, from the password to Login,

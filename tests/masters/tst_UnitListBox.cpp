@@ -149,8 +149,9 @@ private slots:
     }
 
     // A key after which no unit matches is taken back ("nx" leaves "n") without a word; Enter then
-    // takes the unit the kept text finds, Nos.
-    void unmatchedKeyIsTakenBackSilently()
+    // refuses the whole text in words, never takes the unit the kept text finds, Nos: the box is
+    // emptied and keeps the focus, and the unit typed next goes in as typed.
+    void unmatchedKeyIsTakenBackThenRefused()
     {
         ui::TestScript script;
         QStringList changes; // the text each Change of the list shows beside the rate's "Per"
@@ -171,31 +172,43 @@ private slots:
         QCOMPARE(unit()->text(), QStringLiteral("n"));
         QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
         clerksteps::key(Qt::Key_Return);
-        QCOMPARE(unit()->text(), QStringLiteral("Nos"));
-        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(script.shownTexts(), QStringList({ "\"nx\" is not in the list. Type or choose one of its entries." }));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Not in the List"));
+        QCOMPARE(script.shown().first().icon, vbExclamation);
+        QCOMPARE(unit()->text(), QString());
+        QVERIFY(!unit()->listIsOpen());
+        QCOMPARE(clerksteps::focusName(), QStringLiteral("strUoM"));
+        clerksteps::type(QStringLiteral("b"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(unit()->text(), QStringLiteral("Bags"));
+        QCOMPARE(script.shown().size(), 1);
     }
 
     // Ctrl+V as the clerk presses it: Ctrl first completes the empty box to the list's current
     // unit, Bags, and the text pasted after it counts with those four characters. Ten in all are
-    // searched as typed, what the list takes back of them taken back silently as a typed key is;
-    // eleven are refused whole.
+    // searched as typed, what the list takes back of them taken back without a word as a typed key
+    // is, and the whole text refused when the box is left; eleven are refused whole at once.
     void pastedText_data()
     {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Bags and 6 characters") << "123456"
-                                               << "Bags" << QString() << QString();
+        QTest::addColumn<QString>("toldAtTab");
+        QTest::newRow("Bags and 6 characters")
+            << "123456"
+            << "Bags" << QString() << QString()
+            << "\"Bags123456\" is not in the list. Type or choose one of its entries.";
         QTest::newRow("Bags and 7 characters")
             << "1234567" << QString() << "Data on Clipboard can not be pasted here. Try typing few intial chars."
-            << "Paste Denied";
+            << "Paste Denied" << QString();
     }
     void pastedText()
     {
         QFETCH(QString, clip);
         QFETCH(QString, kept);
         QFETCH(QString, message);
+        QFETCH(QString, toldAtTab);
         ui::TestScript script;
         QApplication::clipboard()->setText(clip);
         if (QApplication::clipboard()->text() != clip)
@@ -209,9 +222,11 @@ private slots:
             QCOMPARE(script.shownTexts(), QStringList({ message }));
             QTEST(script.shown().first().title, "title");
         }
-        // Left, the box keeps what it holds, an emptied box empty.
+        // Left, the box is empty: what the list took back is refused, an emptied box stays empty.
+        script.clearRecords();
         clerksteps::key(Qt::Key_Tab);
-        QCOMPARE(unit()->text(), kept);
+        QCOMPARE(script.shownTexts(), toldAtTab.isEmpty() ? QStringList() : QStringList({ toldAtTab }));
+        QCOMPARE(unit()->text(), QString());
     }
 };
 

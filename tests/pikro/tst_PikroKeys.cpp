@@ -549,7 +549,7 @@ private slots:
         h.leave();
         QCOMPARE(h.box->palette().color(QPalette::Base), QColor(Qt::white));
     }
-    void unmatchedKeyIsTakenBackSilently_data()
+    void unmatchedKeyIsTakenBackThenRefused_data()
     {
         QTest::addColumn<bool>("showList");
         QTest::addColumn<QString>("how");
@@ -560,8 +560,9 @@ private slots:
     }
     // Under the limit to the list a key after which no row matches is taken back without a word:
     // the box keeps the text before it with the caret at its end, the list drops (not with
-    // ShowList off) and Change comes once; leaving completes the entry the kept text finds.
-    void unmatchedKeyIsTakenBackSilently()
+    // ShowList off) and Change comes once. Committed, the text is refused in words, never
+    // completed to the entry the kept text finds (BETA's code).
+    void unmatchedKeyIsTakenBackThenRefused()
     {
         QFETCH(bool, showList);
         QFETCH(QString, how);
@@ -578,9 +579,9 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QVERIFY(script.shownTexts().isEmpty());
         leaveBy(h, how);
-        QCOMPARE(h.pikro->text(), QStringLiteral("B1")); // BETA's code
-        QVERIFY(script.shownTexts().isEmpty());
-        // A pasted text is cut back the same way, silently.
+        refusedOnce(h, script, QStringLiteral("bex"));
+        script.clearRecords();
+        // A pasted text is cut back the same way, without a word while it stands uncommitted.
         h.box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         h.box->selectAll();
@@ -596,29 +597,26 @@ private slots:
         QTest::newRow("Tab") << "tab";
         QTest::newRow("focus exit") << "exit";
     }
-    // A list that tells what it takes back (a report's look-up): a text taken back key by key is
-    // never completed to another entry unnoticed: the clerk is told what was typed, the box stays
-    // empty and keeps the focus; leaving it again leaves it empty, without a second message.
+    // A text taken back key by key is never completed to another entry unnoticed: the clerk is
+    // told what was typed, the box stays empty and keeps the focus; leaving it again leaves it
+    // empty, without a second message.
     void refusedTextIsToldNotReplaced()
     {
         QFETCH(QString, how);
         ui::TestScript script;
         PikroHost h;
-        h.pikro->setTellsUnlisted(true);
         h.fill({ "Ltr", "Ton" }, "Unit");
         h.type("Nos");
         leaveBy(h, how);
         refusedOnce(h, script, QStringLiteral("Nos"));
     }
 
-    // A list that tells: typing over a refused start goes on from what the clerk typed, not from
-    // what the box kept: "Coal Tr" in a list holding only "Cash" and "CT" is told, never taken as
-    // "Cash".
+    // Typing over a refused start goes on from what the clerk typed, not from what the box kept:
+    // "Coal Tr" in a list holding only "Cash" and "CT" is told, never taken as "Cash".
     void refusedKeysCountTowardsWhatWasTyped()
     {
         ui::TestScript script;
         PikroHost h;
-        h.pikro->setTellsUnlisted(true);
         h.fill({ "Cash", "CT" }, "Nick");
         h.type("Coal Tr");
         h.key(Qt::Key_Return);
@@ -700,15 +698,14 @@ private slots:
         QTest::newRow("no entry begins so, Tab") << "interest"
                                                  << "tab";
     }
-    // A list that tells: a text pasted through the box's edit menu that the list does not hold is
-    // told to the clerk as a typed one is, when he commits it, never completed to another entry.
+    // A text pasted through the box's edit menu that the list does not hold is told to the clerk
+    // as a typed one is, when he commits it, never completed to another entry.
     void pastedTextIsHeldToTheListLikeTyping()
     {
         QFETCH(QString, pasted);
         QFETCH(QString, how);
         ui::TestScript script;
         PikroHost h;
-        h.pikro->setTellsUnlisted(true);
         fillLedgersAndEnter(h);
         pasteFromEditMenu(h, pasted);
         QCOMPARE(script.shownTexts(), QStringList());
@@ -725,10 +722,11 @@ private slots:
         QTest::newRow("empty list") << QStringList {} << "Utt";
         QTest::newRow("list lacking the letters") << QStringList { "Coal Store", "Kiln Yard" } << "Kiln Stock";
     }
-    // A list that tells, typed into at a clerk's pace (each key's events handled before the
-    // next): nothing is told between the keys, whatever the loop runs there; Enter tells the whole
-    // text once, the box emptied and keeping the focus. A host that keeps Enter in the box (as
-    // forms do with an empty required box) has it told when the box is left.
+    // A list typed into at a clerk's pace (each key's events handled before the next): nothing is
+    // told between the keys, whatever the loop runs there; Enter tells the whole text once, the
+    // box emptied and keeping the focus. A window whose own key handling sees Enter first and
+    // keeps it (as forms do in an empty required box, which the take-back left) has it told all
+    // the same.
     void refusedTextIsToldAtItsCommit()
     {
         QFETCH(QStringList, entries);
@@ -736,12 +734,11 @@ private slots:
         for (const bool hostKeepsEnter : { false, true }) {
             ui::TestScript script;
             PikroHost h;
-            h.pikro->setTellsUnlisted(true);
             h.pikro->setAllowZeroLengthString(true);
             h.fill(entries, "Location");
             KeyEater eatsEnter(Qt::Key_Return);
             if (hostKeepsEnter)
-                h.box->installEventFilter(&eatsEnter);
+                qApp->installEventFilter(&eatsEnter);
             h.box->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             for (QChar c : typed) {
@@ -751,10 +748,6 @@ private slots:
             QCOMPARE(script.shownTexts(), QStringList());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QApplication::processEvents();
-            if (hostKeepsEnter) {
-                QCOMPARE(script.shownTexts(), QStringList());
-                h.leave();
-            }
             refusedOnce(h, script, typed);
         }
     }
@@ -821,13 +814,12 @@ private slots:
                 QCOMPARE(shownRowColour(h, r), r == marked ? selection : plain);
     }
 
-    // A list that tells: the host putting back the text the box shows (its lists refilled as the
+    // The host putting back the text the box shows (its lists refilled as the
     // window comes back) does not let a refused text through: Enter still tells the clerk.
     void refusalOutlastsTheTextPutBack()
     {
         ui::TestScript script;
         PikroHost h;
-        h.pikro->setTellsUnlisted(true);
         h.fill({ "Cash", "Rent", "Zeta Rent" }, "Ledger");
         h.type("zeta rx");
         QCOMPARE(h.pikro->text(), QString("zeta r"));

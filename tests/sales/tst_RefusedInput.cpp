@@ -342,6 +342,12 @@ class tst_UnlistedLetters : public QObject {
     std::unique_ptr<mdiMain> main;
     std::unique_ptr<ui::TestScript> script;
 
+    // The refusal of a text a list lacks, told when the clerk commits it.
+    static QString notListed(const QString& text)
+    {
+        return QStringLiteral("\"%1\" is not in the list. Type or choose one of its entries.").arg(text);
+    }
+
     // The window opened by its command; the ledger master shows its contact details, State among
     // them, for a debtor.
     QWidget* open(const QString& command, const QString& window)
@@ -403,7 +409,7 @@ private slots:
         env.reset();
     }
 
-    void namedBoxesTakeBackLettersSilently_data()
+    void namedBoxesRefuseTheLettersTheyTakeBack_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
@@ -430,7 +436,8 @@ private slots:
                                                                 << ""
                                                                 << "Coal Y"
                                                                 << "C";
-        // Windows that keep Enter in an empty required box: the key taken back was never told.
+        // Windows that keep Enter in an empty required box, which the key taken back left: the
+        // refusal is told at Enter all the same.
         QTest::newRow("sale's ledger") << "mnuSaleVoucher"
                                        << "frmSaleVoucher"
                                        << "strLedgerName"
@@ -452,9 +459,11 @@ private slots:
             << "Coal Y"
             << "Coal Y";
     }
-    // The letters a list takes back go without a word: the box keeps what it held before the first
-    // of them, the clerk stays in it.
-    void namedBoxesTakeBackLettersSilently()
+    // The letters a list takes back go without a word while typed: the box keeps what it held
+    // before the first of them, the clerk stays in it. Enter then refuses the whole text once (as
+    // the box put the keys: a list of capitals or proper-cased names changes their case), the box
+    // emptied and keeping the focus.
+    void namedBoxesRefuseTheLettersTheyTakeBack()
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
@@ -472,9 +481,17 @@ private slots:
         QVERIFY2(script->shownTexts().isEmpty(), qPrintable(script->shownTexts().join(QLatin1Char('|'))));
         QCOMPARE(list->text(), refused.chopped(1));
         QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        QCOMPARE(script->shownTexts().size(), 1);
+        QVERIFY2(script->shownTexts().first().compare(notListed(typed), Qt::CaseInsensitive) == 0,
+            qPrintable(script->shownTexts().first()));
+        QCOMPARE(script->shown().first().title, QStringLiteral("Not in the List"));
+        QCOMPARE(list->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));
     }
 
-    void everyListTakesBackLettersSilently_data()
+    void everyListRefusesTheLettersItTakesBack_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
@@ -489,8 +506,9 @@ private slots:
     }
     // Every list box limited to its entries that the clerk can reach, empty lists and lists with
     // entries alike: no entry of this company begins with Q (nor with 9 in a list of numbers), so
-    // the letter is taken back without a word and the box left empty.
-    void everyListTakesBackLettersSilently()
+    // the letter is taken back without a word and the box left empty; Enter refuses it in words,
+    // and the clerk stays in the box.
+    void everyListRefusesTheLettersItTakesBack()
     {
         QFETCH(QString, command);
         QFETCH(QString, window);
@@ -508,6 +526,12 @@ private slots:
             script->clearRecords();
             clickAndType(list, typed, *script);
             QVERIFY2(script->shownTexts().isEmpty(),
+                qPrintable(list->objectName() + QStringLiteral(": ") + script->shownTexts().join(QLatin1Char('|'))));
+            QCOMPARE(list->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            settle();
+            QVERIFY2(script->shownTexts() == QStringList { notListed(typed) },
                 qPrintable(list->objectName() + QStringLiteral(": ") + script->shownTexts().join(QLatin1Char('|'))));
             QCOMPARE(list->text(), QString());
             QCOMPARE(QApplication::focusWidget(), testsupport::boxOf(list));
