@@ -71,10 +71,7 @@ class tst_DayBookByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         testsupport::SeasonFixture::build();
         RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });

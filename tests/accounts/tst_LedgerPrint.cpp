@@ -77,6 +77,22 @@ void load(V* view, const QString& ledger, const QString& start = QStringLiteral(
     view->cmdOK_Click();
 }
 
+// Mohan Traders' ledger of 100 Dr with `lines` journal lines against Cash, one a day from
+// 01-05-2024, of 10, 11, ... each narrated "bricks <n>": loaded over the year and its text page
+// previewed, the narrations printed or not.
+V* previewMohanTraders(LedgerViewsEnv& env, int lines, bool narrations)
+{
+    env.ledger(QStringLiteral("Mohan Traders"), 100, QStringLiteral("Dr"));
+    for (int i = 0; i < lines; ++i)
+        env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Mohan Traders"),
+            QStringLiteral("Cash"), 10 + i, QStringLiteral("bricks %1").arg(i));
+    V* view = openView();
+    load(view, QStringLiteral("Mohan Traders"));
+    view->chkPrintNarations->setChecked(narrations);
+    view->PrintPreviewToDos(true, 0);
+    return view;
+}
+
 // The text page as written, split into pages at form feeds and into lines.
 QList<QStringList> pages()
 {
@@ -112,14 +128,7 @@ private slots:
         LedgerViewsEnv env;
         NoCups noCups;
         ui::TestScript script;
-        env.ledger(QStringLiteral("Mohan Traders"), 100, QStringLiteral("Dr"));
-        for (int i = 0; i < 40; ++i)
-            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Mohan Traders"),
-                QStringLiteral("Cash"), 10 + i, QStringLiteral("bricks %1").arg(i));
-        V* view = openView();
-        load(view, QStringLiteral("Mohan Traders"));
-        view->chkPrintNarations->setChecked(true);
-        view->PrintPreviewToDos(true, 0);
+        V* view = previewMohanTraders(env, 40, true);
         const QList<QStringList> p = pages();
         QVERIFY(p.size() >= 3);
         const QStringList& first = p.at(0);
@@ -164,14 +173,7 @@ private slots:
         LedgerViewsEnv env;
         NoCups noCups;
         ui::TestScript script;
-        env.ledger(QStringLiteral("Mohan Traders"), 100, QStringLiteral("Dr"));
-        for (int i = 0; i < 52; ++i)
-            env.voucher(QDate(2024, 5, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("Mohan Traders"),
-                QStringLiteral("Cash"), 10 + i, QStringLiteral("bricks %1").arg(i));
-        V* view = openView();
-        load(view, QStringLiteral("Mohan Traders"));
-        view->chkPrintNarations->setChecked(false);
-        view->PrintPreviewToDos(true, 0);
+        previewMohanTraders(env, 52, false);
         const QList<QStringList> p = pages();
         QCOMPARE(p.size(), 3); // two pages and what follows the last eject
         const QStringList& first = p.at(0);

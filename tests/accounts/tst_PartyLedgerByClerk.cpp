@@ -67,10 +67,7 @@ class tst_PartyLedgerByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         testsupport::SeasonFixture::build();
         RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });
@@ -218,12 +215,7 @@ private slots:
         return v->fGrid->rows() == 11 ? v : nullptr;
     }
 
-    void figuresWholeAfterAClosingBeforeALoad_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
+    void figuresWholeAfterAClosingBeforeALoad_data() { testsupport::addClerkScreens(); }
 
     // The ledger opened by its command and closed by Return before its first load keeps the
     // widths of its empty grid, as narrow as the headings. Opened again and loaded with Ram

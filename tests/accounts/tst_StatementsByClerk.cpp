@@ -77,6 +77,28 @@ class tst_StatementsByClerk : public QObject {
         testsupport::settle();
         return qobject_cast<frmAC_ViewTrialBalance*>(ui::FormRegistry::find(QStringLiteral("frmAC_ViewTrialBalance")));
     }
+    // The season's two months typed into the trial balance's filter as Custom Dates.
+    static void typeSeasonDates(frmAC_ViewTrialBalance* v)
+    {
+        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
+        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
+        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
+    }
+    static void pressOK(ReportView* v)
+    {
+        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
+        testsupport::settle();
+    }
+    // The trial balance opened by its menu item and loaded over the season's two months.
+    frmAC_ViewTrialBalance* loadTrialBalance()
+    {
+        frmAC_ViewTrialBalance* v = openTrialBalance();
+        if (v) {
+            typeSeasonDates(v);
+            pressOK(v);
+        }
+        return v;
+    }
     static void key(Qt::Key k)
     {
         QTest::keyClick(QApplication::focusWidget(), k);
@@ -108,10 +130,7 @@ class tst_StatementsByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         testsupport::SeasonFixture::build();
         // The days of the year, as the company's opening leaves them.
         RefillDatesTable(objADO->CmnConection(), QDate(2024, 4, 1), QDate(2025, 3, 31));
@@ -206,8 +225,7 @@ private slots:
         QVERIFY(v);
         key(Qt::Key_Return);
         key(Qt::Key_Return);
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         QVERIFY(!v->frameFilter->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
 
@@ -302,8 +320,7 @@ private slots:
             testsupport::typeInto(v->datEndDate, end);
             QCOMPARE(script.shown().size(), message.isEmpty() ? 0 : 1);
         }
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         if (message.isEmpty()) {
             QCOMPARE(script.shownTexts(), QStringList());
             QVERIFY(!v->frameFilter->isVisible());
@@ -391,13 +408,8 @@ private slots:
     // name stays a text and an amount is a number.
     void trialBalanceWorkbookHoldsTheNames()
     {
-        frmAC_ViewTrialBalance* v = openTrialBalance();
+        frmAC_ViewTrialBalance* v = loadTrialBalance();
         QVERIFY(v);
-        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
-        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
-        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
         const QString file = dir->filePath(QStringLiteral("trial.xlsx"));
         ui::TestScript script;
@@ -457,8 +469,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->cmdOK));
         QVERIFY(!v->chkShowZeroBalances->isChecked());
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         QVERIFY(!v->frameFilter->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
         QCOMPARE(v->windowTitle(), QStringLiteral("Trial Balance --- From 01-04-2024 To 31-05-2024"));
@@ -589,13 +600,8 @@ private slots:
     // plain click on Cash (12400 Dr): 12,400. The totals shown, the next plain click shows none.
     void trialBalanceAnyCtrlKeyArmsTheTotals()
     {
-        frmAC_ViewTrialBalance* v = openTrialBalance();
+        frmAC_ViewTrialBalance* v = loadTrialBalance();
         QVERIFY(v);
-        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
-        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
-        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
         const auto rowOf = [v](const char* ledger) {
             for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
@@ -608,6 +614,17 @@ private slots:
         auto* dr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtDr"));
         auto* cr = v->frameTotals->findChild<QLineEdit*>(QStringLiteral("txtCr"));
         QVERIFY(dr && cr);
+        // A plain click on a row: the totals it shows ("debit|credit"), then closed by their OK.
+        const auto totalsOfAClickOn = [&](int row) {
+            testsupport::clickCell(v->fGrid, row, frmAC_ViewTrialBalance::cLedger);
+            testsupport::settle();
+            if (!v->frameTotals->isVisible())
+                return QStringLiteral("<no totals>");
+            const QString totals = dr->text() + QLatin1Char('|') + cr->text();
+            QTest::mouseClick(v->lblOK, Qt::LeftButton);
+            testsupport::settle();
+            return totals;
+        };
 
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
@@ -615,26 +632,13 @@ private slots:
         testsupport::settle();
         QVERIFY(v->frameFind->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->lstFind));
-        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger);
-        testsupport::settle();
-        QVERIFY(v->frameTotals->isVisible());
-        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), QStringLiteral("23,500|"));
-        QTest::mouseClick(v->lblOK, Qt::LeftButton);
-        testsupport::settle();
+        QCOMPARE(totalsOfAClickOn(bank), QStringLiteral("23,500|"));
 
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control, Qt::NoModifier);
-        testsupport::clickCell(v->fGrid, cash, frmAC_ViewTrialBalance::cLedger);
-        testsupport::settle();
-        QVERIFY(v->frameTotals->isVisible());
-        QCOMPARE(dr->text() + QLatin1Char('|') + cr->text(), QStringLiteral("12,400|"));
-        QTest::mouseClick(v->lblOK, Qt::LeftButton);
-        testsupport::settle();
-
-        testsupport::clickCell(v->fGrid, bank, frmAC_ViewTrialBalance::cLedger);
-        testsupport::settle();
-        QVERIFY(!v->frameTotals->isVisible());
+        QCOMPARE(totalsOfAClickOn(cash), QStringLiteral("12,400|"));
+        QCOMPARE(totalsOfAClickOn(bank), QStringLiteral("<no totals>"));
     }
 
     // Every window with a period list: a month fills and locks the dates; "Custom Dates" chosen
@@ -705,8 +709,7 @@ private slots:
         // As opened, and again once OK has filled the statement (its texts widen no column).
         for (const bool built : { false, true }) {
             if (built) {
-                QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-                testsupport::settle();
+                pressOK(v);
                 QVERIFY(v->fGrid->rows() > 4);
             }
             for (int c = 0; c < 8; ++c) {
@@ -766,9 +769,7 @@ private slots:
         if (tb) {
             frmAC_ViewTrialBalance* t = openTrialBalance();
             QVERIFY(t);
-            testsupport::typeInto(t->pikroOptions, QStringLiteral("Custom Dates"));
-            testsupport::typeInto(t->datStartDate, QStringLiteral("01-04-2024"));
-            testsupport::typeInto(t->datEndDate, QStringLiteral("31-05-2024"));
+            typeSeasonDates(t);
             v = t;
         } else {
             v = openByMenu();
@@ -776,8 +777,7 @@ private slots:
             key(Qt::Key_Return);
             testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
         }
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         QVERIFY(!v->frameFilter->isVisible());
         QFile::remove(clsZarelsReporting::DefaultReportPath());
 
@@ -840,8 +840,7 @@ private slots:
     {
         frmAC_ViewTrialBalance* v = openTrialBalance();
         QVERIFY(v);
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v->fGrid));
         const QColor band(0xE2, 0xF9, 0xD5); // &HD5F9E2
         const int first = v->fGrid->fixedRows();
@@ -918,8 +917,7 @@ private slots:
         frmAC_ViewTrialBalance* v = openTrialBalance();
         QVERIFY(v);
         testsupport::typeText(v->pikroOptions, QStringLiteral("May 2024"));
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         FlexGrid* g = v->fGrid;
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
         QStringList groups;
@@ -990,8 +988,7 @@ private slots:
     {
         frmAC_ViewTrialBalance* v = openTrialBalance();
         QVERIFY(v);
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         FlexGrid* g = v->fGrid;
         const QColor band(0xE2, 0xF9, 0xD5); // &HD5F9E2
         // The first group of two ledgers or more, with a row after it.
@@ -1034,8 +1031,7 @@ private slots:
     {
         frmAc_ViewPLStatement* v = openByMenu();
         QVERIFY(v);
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
+        pressOK(v);
         QTest::mouseClick(v->cmdBalanceSheet, Qt::LeftButton, {}, v->cmdBalanceSheet->rect().center());
         testsupport::settle();
         auto* sheet
@@ -1068,13 +1064,8 @@ private slots:
                                   "'Dr', '2024-04-01')"));
         const auto drop = qScopeGuard(
             [&cn] { cn.execute(QStringLiteral("DELETE FROM Ac_LedgerMaster WHERE strLedgerName = 'Nil Party'")); });
-        frmAC_ViewTrialBalance* v = openTrialBalance();
+        frmAC_ViewTrialBalance* v = loadTrialBalance();
         QVERIFY(v);
-        testsupport::typeInto(v->pikroOptions, QStringLiteral("Custom Dates"));
-        testsupport::typeInto(v->datStartDate, QStringLiteral("01-04-2024"));
-        testsupport::typeInto(v->datEndDate, QStringLiteral("31-05-2024"));
-        QTest::mouseClick(v->cmdOK, Qt::LeftButton, {}, v->cmdOK->rect().center());
-        testsupport::settle();
         for (int r = v->fGrid->fixedRows(); r < v->fGrid->rows(); ++r)
             QVERIFY(v->fGrid->textMatrix(r, frmAC_ViewTrialBalance::cLedger) != QLatin1String("Nil Party"));
         QTest::mouseClick(v->cmdFilter, Qt::LeftButton, {}, v->cmdFilter->rect().center());

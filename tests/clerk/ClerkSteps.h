@@ -1,18 +1,23 @@
 #pragma once
 // The clerk's own steps in the real main window, shared by the clerk tests: the screen the window
 // fills, the commands of the menus that open a window, the control that holds the focus, a key or
-// a text typed where the focus is.
+// a text typed where the focus is, a report view's filter filled and its text page previewed.
 
 #include "app/CommandRegistry.h"
 #include "app/mdiMain.h"
 #include "controls/nedo/Nedo.h"
+#include "core/ReportView.h"
+#include "platform/print/TextPagePrinter.h"
+#include "platform/print/TextPreviewWindow.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/TestScript.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -45,6 +50,16 @@ inline QStringList windowCommands()
             commands << name;
     }
     return commands;
+}
+
+// The window a command left in front: the one it opened (a command of its own code leaves its
+// window so), else the work area's active one.
+inline QWidget* windowInFront(const mdiMain& main)
+{
+    QWidget* win = CommandRegistry::instance().lastOpened();
+    if (!win && main.mdiArea->activeSubWindow())
+        win = main.mdiArea->activeSubWindow()->widget();
+    return win;
 }
 
 // The named control that holds the focus: the box inside a Nedo or Pikro stands for its control.
@@ -98,4 +113,19 @@ inline void fillFilter(QWidget* frame, const QDate& start, const QDate& end)
             testsupport::typeInto(n, date.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
+// Preview pressed on a loaded report view and "2" answered to its question, so that the text
+// page is shown and nothing goes to a printer: the text preview on show, null where none came up.
+inline TextPreviewWindow* previewTextPage(ReportView* view, ui::TestScript& script)
+{
+    TextPagePrinter::setUseCups(false);
+    script.answerInput(QStringLiteral("2"));
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+    testsupport::settle();
+    TextPagePrinter::setUseCups(true);
+    TextPreviewWindow* preview = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TextPreviewWindow*>(top); p && p->isVisible())
+            preview = p;
+    return preview;
+}
 }

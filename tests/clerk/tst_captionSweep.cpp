@@ -239,9 +239,7 @@ class tst_CaptionSweep : public QObject {
             reg.run(command);
         look.stop();
         settle();
-        QWidget* win = reg.lastOpened();
-        if (!win && w.mdiArea->activeSubWindow())
-            win = w.mdiArea->activeSubWindow()->widget();
+        QWidget* win = clerksteps::windowInFront(w);
         if (!win || qobject_cast<QDialog*>(win) || !win->isVisible()) {
             testsupport::unloadForms(true);
             return;
@@ -269,10 +267,7 @@ class tst_CaptionSweep : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         testsupport::logInWithEveryRight();
@@ -285,12 +280,7 @@ private slots:
         home.reset();
     }
 
-    void everyCaptionAndHeadingFits_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
+    void everyCaptionAndHeadingFits_data() { testsupport::addClerkScreens(); }
     void everyCaptionAndHeadingFits()
     {
         QFETCH(QSize, screen);

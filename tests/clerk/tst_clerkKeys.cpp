@@ -429,17 +429,9 @@ private slots:
         QVERIFY(view);
         view->setFilterAndLoad(QStringLiteral("01-04-2026"), QStringLiteral("31-03-2027"));
         settle();
-        TextPagePrinter::setUseCups(false);
-        script.answerInput(QStringLiteral("2"));
-        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
-        settle();
-        TextPagePrinter::setUseCups(true);
+        QPointer<TextPreviewWindow> preview = previewTextPage(view, script);
         QCOMPARE(script.inputs().size(), 1);
         QVERIFY(script.programsRun().isEmpty());
-        QPointer<TextPreviewWindow> preview;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TextPreviewWindow*>(top); p && p->isVisible())
-                preview = p;
         QVERIFY(preview);
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("cmdPrint")));
         QVERIFY(script.shownTexts().isEmpty());

@@ -40,10 +40,7 @@ class tst_textPreviewByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+        testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1));
         // Ledgers enough for a list of several text pages.
         for (int i = 1; i <= 150; ++i)
             objADO->CmnConection().execute(
@@ -86,15 +83,7 @@ private slots:
         view->setFilterAndLoad(
             QStringLiteral("01-04-2024"), QStringLiteral("31-03-2025"), QStringLiteral("Sundry Debtors"));
         settle();
-        TextPagePrinter::setUseCups(false);
-        script.answerInput(QStringLiteral("2"));
-        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
-        settle();
-        TextPagePrinter::setUseCups(true);
-        QPointer<TextPreviewWindow> preview;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TextPreviewWindow*>(top); p && p->isVisible())
-                preview = p;
+        QPointer<TextPreviewWindow> preview = previewTextPage(view, script);
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowActive(preview, testsupport::kWindowManagerMs));
         settle();

@@ -120,13 +120,7 @@ class tst_WindowFit : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
-    }
+    void initTestCase() { testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1)); }
 
     // Each test on a fresh copy of the season, as the owner.
     void init()
@@ -813,13 +807,7 @@ class tst_WindowFitTexts : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
-    }
+    void initTestCase() { testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1)); }
 
     // Each test on a fresh copy of the season, as the owner.
     void init()

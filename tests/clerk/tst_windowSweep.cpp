@@ -241,10 +241,7 @@ private slots:
         if (!realScreen())
             return;
         QVERIFY(guardedApplication);
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+        testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1));
         datWorkingDate = QDate(2024, 6, 20);
         try {
             testsupport::SeasonFixture::build();
@@ -316,9 +313,7 @@ private slots:
         answer.stop();
         settle();
         // A command of its own code (the ledger master's further windows) leaves its window in front.
-        QWidget* win = reg.lastOpened();
-        if (!win && w.mdiArea->activeSubWindow())
-            win = w.mdiArea->activeSubWindow()->widget();
+        QWidget* win = clerksteps::windowInFront(w);
         if (dialog || qobject_cast<QDialog*>(win)) {
             if (!dialog && win)
                 note(QStringLiteral("shown"), layoutFaults(win));

@@ -2,22 +2,43 @@
 // Two machines on one data folder, for the tests that start a clerk's program (child/clerk_child)
 // beside their own: each machine's program folder, and the shared data folder with the company
 // 1000 (Shree Bricks) in its year 2026-2027, the users Owner and Clerk and the party Ram Traders.
+// Also the company 1000 alone, and this machine's steps on it: the company opened in the main
+// window, a restore and a change of the key from their windows, and all of it let go again.
 
+#include "app/CommandRegistry.h"
 #include "app/CompanyIndex.h"
 #include "app/FirstStart.h"
+#include "app/frmBackupAndRestore.h"
+#include "app/frmDatabaseKey.h"
+#include "app/mdiMain.h"
 #include "core/DatesTable.h"
 #include "core/InstallationSettings.h"
+#include "core/Session.h"
+#include "core/clsADO.h"
+#include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TestScript.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FormDriving.h"
+#include "tests/support/MainWindow.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestUser.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // The clerk's program on the other machine (tests/company/child/clerk_child.cpp).
@@ -95,6 +116,28 @@ private:
     QString m_partial;
 };
 
+// The company 1000 (Shree Bricks) added to the installation on the data folder `data` (no
+// trailing separator), its files under `key`: its year 2026-2027 current with the days of the
+// year, its working date 16-12-2026.
+inline void addCompany1000(const QString& data, const QString& key)
+{
+    const QString company = data + QStringLiteral("/1000.CMP/Data.mdb");
+    CompanyRecord record;
+    record.numCompNo = 1000;
+    record.strCompName = QStringLiteral("Shree Bricks");
+    CompanyIndex(data + QLatin1Char('/')).append(record);
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/1000.CMP")));
+    QVERIFY(QFile::copy(data + QStringLiteral("/Data.mdb"), company));
+    db::Connection c;
+    c.open(company, key);
+    c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES "
+                             "('2026-04-01', '2027-03-31', 1)"));
+    c.beginTrans();
+    RefillDatesTable(c, QDate(2026, 4, 1), QDate(2027, 3, 31));
+    c.commitTrans();
+    c.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('datDefDate', '16/12/2026')"));
+}
+
 // The installation on both machines under a new temporary folder top: the data folder top/Data,
 // the clerk's program folder top/clerk, this machine's a temporary program folder of its own.
 inline void installTwoMachines(std::unique_ptr<QTemporaryDir>& top,
@@ -118,21 +161,87 @@ inline void installTwoMachines(std::unique_ptr<QTemporaryDir>& top,
     config.execute(QStringLiteral("INSERT INTO Users (strUserName, chkAdmin, chkMakeEntries, chkModifyEntries, "
                                   "chkDeleteEntries, chkViewReports, chkAddModiDelMasters) VALUES "
                                   "('Owner', -1, -1, -1, -1, -1, -1), ('Clerk', 0, -1, -1, -1, -1, -1)"));
-    CompanyRecord record;
-    record.numCompNo = 1000;
-    record.strCompName = QStringLiteral("Shree Bricks");
-    CompanyIndex(data + QLatin1Char('/')).append(record);
-    QVERIFY(QDir().mkpath(data + QStringLiteral("/1000.CMP")));
-    QVERIFY(QFile::copy(data + QStringLiteral("/Data.mdb"), company));
+    addCompany1000(data, key);
     db::Connection c;
     c.open(company, key);
-    c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES "
-                             "('2026-04-01', '2027-03-31', 1)"));
-    c.beginTrans();
-    RefillDatesTable(c, QDate(2026, 4, 1), QDate(2027, 3, 31));
-    c.commitTrans();
-    c.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('datDefDate', '16/12/2026')"));
     c.execute(QStringLiteral("INSERT INTO Ac_LedgerMaster (strLedgerName, strNickName, strSecondaryGroupName, "
                              "numOpeningBalance, strDrCr, datDate) VALUES ('Ram Traders', 'RT', 'Sundry Debtors', "
                              "0, 'Dr', '2026-04-01')"));
+}
+
+// The company 1000 opened on this machine in the main window as the company window opens it,
+// once the start has run: the owner logged in with every right.
+inline void openCompanyHere(const QString& data, const QString& key, QPointer<mdiMain>& main)
+{
+    strApplicationPath = data + QLatin1Char('/');
+    ResetSession(SessionScope::Company);
+    objADO->DBPath = data + QStringLiteral("/1000.CMP/");
+    objADO->DBName = QStringLiteral("Data.mdb");
+    objADO->DbPassword = key;
+    CurrentCompany = CompanyIndex(data + QLatin1Char('/')).records().value(0);
+    testsupport::logInWithEveryRight();
+    main = ui::FormRegistry::instance<mdiMain>();
+    QVERIFY(testsupport::showMainWindow(*main));
+    QVERIFY(main->OpenNeccessaryAccounts());
+}
+
+// This machine's main window gone (its closing asks nothing) and its session let go.
+inline void closeHere(QPointer<mdiMain>& main)
+{
+    if (main) {
+        testsupport::closeOpenedWindows(main, true);
+        blnCloseWithoutAsking = true;
+        delete main.data();
+    }
+    testsupport::settle();
+    frmBackupAndRestore::setToday(QDate());
+    rstCurrentUser.reset();
+    ResetSession();
+}
+
+// The Backup & Restore window opened by its command, Restore chosen from the dated folder, OK
+// pressed, the window closed: what it said last.
+inline QString restoreByWindow(ui::TestScript& script, const QString& dated)
+{
+    QTimer clerkAtTheWindow;
+    QObject::connect(&clerkAtTheWindow, &QTimer::timeout, &clerkAtTheWindow, [&] {
+        auto* w = qobject_cast<frmBackupAndRestore*>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        clerkAtTheWindow.stop();
+        w->lstActions->setCurrentIndex(1);
+        w->txtSaveIn->setText(dated);
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        if (QApplication::activeModalWidget() == w)
+            QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+    });
+    clerkAtTheWindow.start(20);
+    if (CommandRegistry::instance().run(QStringLiteral("mnuBackupAndRestore")) != CommandRegistry::Result::Ran)
+        return QStringLiteral("<no window>");
+    testsupport::settle();
+    return script.shownTexts().value(script.shownTexts().size() - 1);
+}
+
+// The Database Key window opened by its command, a new key typed twice, OK pressed and its
+// question answered Yes: what it said last.
+inline QString changeKeyByWindow(ui::TestScript& script)
+{
+    if (CommandRegistry::instance().run(QStringLiteral("mnuDatabaseKey")) != CommandRegistry::Result::Ran)
+        return QStringLiteral("<no window>");
+    testsupport::settle();
+    frmDatabaseKey* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<frmDatabaseKey*>(w); k && k->isVisible())
+            window = k;
+    if (!window)
+        return QStringLiteral("<no window>");
+    window->txtNewKey->setText(QStringLiteral("a new key 9876"));
+    window->txtConfirmKey->setText(QStringLiteral("a new key 9876"));
+    script.answer(vbYes);
+    QTest::mouseClick(window->cmdOK, Qt::LeftButton);
+    testsupport::settle();
+    if (window->isVisible())
+        window->close();
+    testsupport::settle();
+    return script.shownTexts().value(script.shownTexts().size() - 1);
 }

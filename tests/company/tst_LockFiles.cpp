@@ -26,6 +26,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/company/ClerkMachine.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -262,38 +263,12 @@ class tst_LockFiles : public QObject {
         QVERIFY(QDir().mkpath(data));
         home = std::make_unique<testsupport::TempProgramFolder>();
         FirstStart::install(data + QLatin1Char('/'), QString());
-        if (!withCompany)
-            return;
-        CompanyRecord record;
-        record.numCompNo = 1000;
-        record.strCompName = QStringLiteral("Shree Bricks");
-        CompanyIndex(data + QLatin1Char('/')).append(record);
-        QVERIFY(QDir().mkpath(companyFolder()));
-        QVERIFY(QFile::copy(data + QStringLiteral("/Data.mdb"), companyFolder() + QStringLiteral("/Data.mdb")));
-        db::Connection c;
-        c.open(companyFolder() + QStringLiteral("/Data.mdb"), QString());
-        c.execute(QStringLiteral("INSERT INTO Ac_FinancialYear (datStartDate, datEndDate, CurrentYear) VALUES "
-                                 "('2026-04-01', '2027-03-31', 1)"));
-        c.beginTrans();
-        RefillDatesTable(c, QDate(2026, 4, 1), QDate(2027, 3, 31));
-        c.commitTrans();
-        c.execute(QStringLiteral("INSERT INTO Defs (strOptionName, strValue) VALUES ('datDefDate', '16/12/2026')"));
+        if (withCompany)
+            addCompany1000(data, QString());
     }
 
     // The company opened in the main window as the company window opens it, after the start.
-    void openCompany()
-    {
-        strApplicationPath = data + QLatin1Char('/');
-        ResetSession(SessionScope::Company);
-        objADO->DBPath = companyFolder() + QLatin1Char('/');
-        objADO->DBName = QStringLiteral("Data.mdb");
-        objADO->DbPassword.clear();
-        CurrentCompany = CompanyIndex(data + QLatin1Char('/')).records().value(0);
-        testsupport::logInWithEveryRight();
-        main = ui::FormRegistry::instance<mdiMain>();
-        QVERIFY(testsupport::showMainWindow(*main));
-        QVERIFY(main->OpenNeccessaryAccounts());
-    }
+    void openCompany() { openCompanyHere(data, QString(), main); }
 
     // The words that name this Tejora once the company is open.
     static QString openHere()
@@ -301,53 +276,6 @@ class tst_LockFiles : public QObject {
         return QStringLiteral("Tejora is open for %1 in company 1000 (Shree Bricks) on this machine (process %2)")
             .arg(strCurrentUser.trimmed())
             .arg(qint64(::getpid()));
-    }
-
-    // Backup & Restore opened by its command, Restore chosen from the dated folder, OK pressed:
-    // what it said last.
-    QString restore(ui::TestScript& script, const QString& dated)
-    {
-        QTimer clerkAtTheWindow;
-        connect(&clerkAtTheWindow, &QTimer::timeout, this, [&] {
-            auto* w = qobject_cast<frmBackupAndRestore*>(QApplication::activeModalWidget());
-            if (!w)
-                return;
-            clerkAtTheWindow.stop();
-            w->lstActions->setCurrentIndex(1);
-            w->txtSaveIn->setText(dated);
-            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-            if (QApplication::activeModalWidget() == w)
-                QTest::mouseClick(w->cmdClose, Qt::LeftButton);
-        });
-        clerkAtTheWindow.start(20);
-        if (CommandRegistry::instance().run(QStringLiteral("mnuBackupAndRestore")) != CommandRegistry::Result::Ran)
-            return QStringLiteral("<no window>");
-        testsupport::settle();
-        return script.shownTexts().value(script.shownTexts().size() - 1);
-    }
-
-    // The Database Key window opened by its command, a new key typed twice, OK pressed and its
-    // question answered Yes: what it said last.
-    QString changeKey(ui::TestScript& script)
-    {
-        if (CommandRegistry::instance().run(QStringLiteral("mnuDatabaseKey")) != CommandRegistry::Result::Ran)
-            return QStringLiteral("<no window>");
-        testsupport::settle();
-        frmDatabaseKey* window = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* k = qobject_cast<frmDatabaseKey*>(w); k && k->isVisible())
-                window = k;
-        if (!window)
-            return QStringLiteral("<no window>");
-        window->txtNewKey->setText(QStringLiteral("a new key 9876"));
-        window->txtConfirmKey->setText(QStringLiteral("a new key 9876"));
-        script.answer(vbYes);
-        QTest::mouseClick(window->cmdOK, Qt::LeftButton);
-        testsupport::settle();
-        if (window->isVisible())
-            window->close();
-        testsupport::settle();
-        return script.shownTexts().value(script.shownTexts().size() - 1);
     }
 
     QString backUp()
@@ -359,13 +287,7 @@ class tst_LockFiles : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
-            ui::FormRegistry::registerForm<mdiMain>();
-        RegisterAreaWindows();
-        InstallBalanceRefresh();
-    }
+    void initTestCase() { testsupport::registerAsTheStart(); }
 
     void init()
     {
@@ -375,15 +297,7 @@ private slots:
 
     void cleanup()
     {
-        if (main) {
-            testsupport::closeOpenedWindows(main, true);
-            blnCloseWithoutAsking = true;
-            delete main.data();
-        }
-        testsupport::settle();
-        frmBackupAndRestore::setToday(QDate());
-        rstCurrentUser.reset();
-        ResetSession();
+        closeHere(main);
         strApplicationPath.clear();
         home.reset();
         top.reset();
@@ -531,9 +445,9 @@ private slots:
             QCOMPARE(bytesOf(lock + QStringLiteral("/kept.txt")), QByteArray("kept"));
             return;
         }
-        QCOMPARE(
-            restore(script, dated), QStringLiteral("The data could not be restored; nothing was changed.\n") + trouble);
-        QCOMPARE(changeKey(script),
+        QCOMPARE(restoreByWindow(script, dated),
+            QStringLiteral("The data could not be restored; nothing was changed.\n") + trouble);
+        QCOMPARE(changeKeyByWindow(script),
             QStringLiteral("The database key cannot be changed: The data folder %1 cannot be locked for the change. "
                            "%2\nThe databases keep their key.")
                 .arg(shown(data), trouble));
@@ -654,13 +568,14 @@ private slots:
         const QString refused = QStringLiteral("The data could not be restored; nothing was changed.\nThe data folder "
                                                "%1 is in use: %2. Close Tejora there and try again.");
 
-        QCOMPARE(restore(script, dated),
+        QCOMPARE(restoreByWindow(script, dated),
             refused.arg(shown(data),
                 QStringLiteral("a backup of the data folder is running in Tejora on this machine (process %1); "
                                "another Tejora is open on it")
                     .arg(others.process.processId())));
         QVERIFY(others.drop(63));
-        QCOMPARE(restore(script, dated), refused.arg(shown(data), QStringLiteral("another Tejora is open on it")));
+        QCOMPARE(
+            restoreByWindow(script, dated), refused.arg(shown(data), QStringLiteral("another Tejora is open on it")));
         QVERIFY(!ProgramEndRequested());
     }
 };

@@ -111,16 +111,7 @@ class tst_SecondMachine : public QObject {
     void openHere()
     {
         QVERIFY(Startup::prepare());
-        strApplicationPath = data + QLatin1Char('/');
-        ResetSession(SessionScope::Company);
-        objADO->DBPath = data + QStringLiteral("/1000.CMP/");
-        objADO->DBName = QStringLiteral("Data.mdb");
-        objADO->DbPassword = key;
-        CurrentCompany = CompanyIndex(data + QLatin1Char('/')).records().value(0);
-        testsupport::logInWithEveryRight();
-        main = ui::FormRegistry::instance<mdiMain>();
-        QVERIFY(testsupport::showMainWindow(*main));
-        QVERIFY(main->OpenNeccessaryAccounts());
+        openCompanyHere(data, key, main);
     }
 
     void startClerk()
@@ -166,50 +157,6 @@ class tst_SecondMachine : public QObject {
         return CommandRegistry::instance().lastOpened();
     }
 
-    // The Database Key window opened by its command, the new key typed twice, OK pressed and
-    // its question answered Yes: what it said last.
-    QString changeKey(ui::TestScript& script)
-    {
-        run(QStringLiteral("mnuDatabaseKey"));
-        frmDatabaseKey* window = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* k = qobject_cast<frmDatabaseKey*>(w); k && k->isVisible())
-                window = k;
-        if (!window)
-            return QStringLiteral("<no window>");
-        window->txtNewKey->setText(QStringLiteral("a new key 9876"));
-        window->txtConfirmKey->setText(QStringLiteral("a new key 9876"));
-        script.answer(vbYes);
-        QTest::mouseClick(window->cmdOK, Qt::LeftButton);
-        testsupport::settle();
-        if (window->isVisible())
-            window->close();
-        testsupport::settle();
-        return script.shownTexts().value(script.shownTexts().size() - 1);
-    }
-
-    // The Backup & Restore window opened by its command, Restore chosen from the dated folder,
-    // OK pressed, the window closed: what it said last.
-    QString restore(ui::TestScript& script, const QString& dated)
-    {
-        QTimer clerkAtTheWindow;
-        connect(&clerkAtTheWindow, &QTimer::timeout, this, [&] {
-            auto* w = qobject_cast<frmBackupAndRestore*>(QApplication::activeModalWidget());
-            if (!w)
-                return;
-            clerkAtTheWindow.stop();
-            w->lstActions->setCurrentIndex(1);
-            w->txtSaveIn->setText(dated);
-            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
-            if (QApplication::activeModalWidget() == w)
-                QTest::mouseClick(w->cmdClose, Qt::LeftButton);
-        });
-        clerkAtTheWindow.start(20);
-        run(QStringLiteral("mnuBackupAndRestore"));
-        testsupport::settle();
-        return script.shownTexts().value(script.shownTexts().size() - 1);
-    }
-
     // Close Current Financial Year from its menu, Yes to its question (and, should the closing
     // go on, its year dialog taken as proposed): what it said last.
     QString closeYear(ui::TestScript& script)
@@ -228,27 +175,12 @@ class tst_SecondMachine : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // As the program's start: the windows of the menus, the balances following each save.
-        if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
-            ui::FormRegistry::registerForm<mdiMain>();
-        RegisterAreaWindows();
-        InstallBalanceRefresh();
-    }
+    void initTestCase() { testsupport::registerAsTheStart(); }
 
     void cleanup()
     {
         clerk.reset();
-        if (main) {
-            testsupport::closeOpenedWindows(main, true);
-            blnCloseWithoutAsking = true;
-            delete main.data();
-        }
-        testsupport::settle();
-        frmBackupAndRestore::setToday(QDate());
-        rstCurrentUser.reset();
-        ResetSession();
+        closeHere(main);
         home.reset();
         top.reset();
     }
@@ -269,7 +201,7 @@ private slots:
         ui::TestScript script;
 
         // Between two saves.
-        QCOMPARE(changeKey(script), refused);
+        QCOMPARE(changeKeyByWindow(script), refused);
         QCOMPARE(snapshot(data), before);
         QVERIFY(!QFile::exists(DatabaseRekey::journalPath()));
 
@@ -278,7 +210,7 @@ private slots:
         const int from = int(clerk->lines.size());
         clerk->begin(QStringLiteral("unit Box"));
         QVERIFY2(clerk->waitFor(QStringLiteral("waiting: ")), qPrintable(clerk->lines.join('\n')));
-        QCOMPARE(changeKey(script), refused);
+        QCOMPARE(changeKeyByWindow(script), refused);
         writer->execute(QStringLiteral("ROLLBACK"));
         writer.reset();
         QCOMPARE(clerk->finish(QStringLiteral("unit Box"), from), QStringList());
@@ -325,14 +257,14 @@ private slots:
                                     .arg(QDir::toNativeSeparators(data), clerkHolds());
         ui::TestScript script;
 
-        QCOMPARE(restore(script, dated), refused);
+        QCOMPARE(restoreByWindow(script, dated), refused);
         QCOMPARE(snapshot(data), before);
 
         auto writer = holdCompany();
         const int from = int(clerk->lines.size());
         clerk->begin(QStringLiteral("unit Box"));
         QVERIFY2(clerk->waitFor(QStringLiteral("waiting: ")), qPrintable(clerk->lines.join('\n')));
-        QCOMPARE(restore(script, dated), refused);
+        QCOMPARE(restoreByWindow(script, dated), refused);
         writer->execute(QStringLiteral("ROLLBACK"));
         writer.reset();
         QCOMPARE(clerk->finish(QStringLiteral("unit Box"), from), QStringList());

@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/WindowFaults.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/TestUser.h"
@@ -33,20 +34,8 @@ namespace {
 
 using testsupport::settle;
 
-// The key a caption gives ("&3. Address *": 3, "&10 Village": 1), none for "&&" alone.
-QChar accessKey(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toUpper();
-    }
-    return {};
-}
+// The key a caption gives, upper case ("&3. Address *": 3, "&10 Village": 1), none for "&&" alone.
+QChar accessKey(const QString& text) { return windowfaults::accessKeyOf(text).toUpper(); }
 
 // The named control a widget stands for: the list or box around an inner box.
 QString controlName(QWidget* w)
@@ -105,16 +94,7 @@ class tst_AccessKeys : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
 
-    QWidget* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
+    QWidget* open(const QString& command) { return testsupport::openWindowByMenu(*main, command); }
 
 private slots:
     void initTestCase()

@@ -23,6 +23,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -51,16 +52,7 @@ using testsupport::settle;
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
 
-// The named control that holds the focus (the box inside a typed box stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -185,10 +177,7 @@ class tst_AccountMastersByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2026, 4, 1));
+        testsupport::startOnFreshCompany(home, dir, QDate(2026, 4, 1));
         testsupport::logInWithEveryRight();
         main = ui::FormRegistry::instance<mdiMain>();
         {

@@ -21,6 +21,7 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -49,22 +50,7 @@ using testsupport::settle;
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
 
-// The named control that holds the focus (a box inside a list or a typed box stands for it).
-QWidget* focusedControl()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w;
-}
-
-QString focusName()
-{
-    QWidget* w = focusedControl();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -159,10 +145,7 @@ class tst_DataServices : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);

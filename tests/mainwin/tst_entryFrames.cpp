@@ -62,16 +62,7 @@ const QStringList kFixedFrames = { QStringLiteral("frmCreateUnits"), QStringLite
     QStringLiteral("frmDefineFreightStructure"), QStringLiteral("frmAddMiscItems"),
     QStringLiteral("frmAddLeaseAgreements"), QStringLiteral("frmHourlyBasisVehicleTransaction") };
 
-// The named control that holds the focus (a box inside a list or a typed box stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -145,10 +136,7 @@ class tst_EntryFrames : public QObject {
         if (!item)
             return nullptr;
         testsupport::withDialogsCancelled([item] { item->trigger(); });
-        QWidget* win = CommandRegistry::instance().lastOpened();
-        if (!win && main->mdiArea->activeSubWindow())
-            win = main->mdiArea->activeSubWindow()->widget();
-        return win;
+        return clerksteps::windowInFront(*main);
     }
 
     static QString lockKeyOf(const MasterEntryForm* form)

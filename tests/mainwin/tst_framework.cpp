@@ -71,17 +71,7 @@ void type(const QString& text)
     settle();
 }
 
-// The named control that holds the focus (the box inside a Nedo or Pikro stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
-
+using clerksteps::focusName;
 using clerksteps::windowCommands;
 
 // The window a menu item puts in front; a dialog it asks with first is cancelled.
@@ -91,10 +81,7 @@ QWidget* openByMenu(mdiMain& main, const QString& command)
     if (!item || !item->isEnabled())
         return nullptr;
     testsupport::withDialogsCancelled([item] { item->trigger(); });
-    QWidget* win = CommandRegistry::instance().lastOpened();
-    if (!win && main.mdiArea->activeSubWindow())
-        win = main.mdiArea->activeSubWindow()->widget();
-    return win;
+    return clerksteps::windowInFront(main);
 }
 
 }
@@ -148,10 +135,7 @@ class tst_FrameworkInWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);
@@ -843,10 +827,7 @@ class tst_GridEditorSweep : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         RefillDatesTable(objADO->CmnConection(), datFinYearStart, datFinYearEnd);

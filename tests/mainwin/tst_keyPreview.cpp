@@ -76,16 +76,7 @@ using testsupport::settle;
 const bool guardedApplication = testsupport::registerApplication(
     [](int& argc, char** argv) { return std::make_unique<GuardedApplication>(argc, argv); });
 
-// The named control that holds the focus (a box inside a list or a typed box stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 // A key where the focus is, as the clerk types it.
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -169,10 +160,7 @@ struct KeysCompany {
 
     bool open()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         // The location-wise raw stock views list stock places alone: one moulding ground is made one.
@@ -201,9 +189,7 @@ struct KeysCompany {
         if (!item)
             return nullptr;
         testsupport::withDialogsCancelled([item] { item->trigger(); });
-        QWidget* win = CommandRegistry::instance().lastOpened();
-        if (!win && main->mdiArea->activeSubWindow())
-            win = main->mdiArea->activeSubWindow()->widget();
+        QWidget* win = clerksteps::windowInFront(*main);
         // On a real screen the window manager activates the window (or the main window again,
         // after a dialog closed) a little later: the keys reach it only then. The callers say
         // what they find when it never comes.

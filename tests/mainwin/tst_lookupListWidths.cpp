@@ -255,16 +255,7 @@ class tst_LookupListWidths : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QPointer<mdiMain> main;
 
-    QWidget* open(const QString& command)
-    {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
+    QWidget* open(const QString& command) { return testsupport::openWindowByMenu(*main, command); }
 
     // A window no command opens, shown in the work area as the program shows a window by name.
     QWidget* openByName(const QString& name)

@@ -191,10 +191,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(guardedApplication);
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+        testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1));
         datWorkingDate = QDate(2024, 6, 20);
         // The company record's texts as kept: fixed length, padded with blanks.
         CurrentCompany.strCompName = QStringLiteral("Tejora Bricks").leftJustified(100);

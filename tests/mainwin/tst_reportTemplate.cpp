@@ -21,6 +21,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
@@ -48,16 +49,7 @@ namespace {
 
 using testsupport::settle;
 
-// The named control holding the focus (the box inside a typed box stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -131,13 +123,7 @@ class tst_ReportTemplateByClerk : public QObject {
     // The view a menu item puts in front.
     ReportView* open(const QString& command)
     {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+        return qobject_cast<ReportView*>(testsupport::openWindowByMenu(*main, command));
     }
 
     // The period typed into the two date boxes from where the view puts the focus, then Enter on
@@ -179,10 +165,7 @@ class tst_ReportTemplateByClerk : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, testsupport::SeasonFixture::seasonStart());
+        testsupport::startOnFreshCompany(home, dir, testsupport::SeasonFixture::seasonStart());
         datWorkingDate = QDate(2024, 6, 20);
         testsupport::SeasonFixture::build();
         testsupport::logInAs(QStringLiteral("Clerk"), { { "chkViewReports" } });

@@ -168,6 +168,15 @@ class tst_SettingsByClerk : public QObject {
             (void)QTest::qWaitForWindowActive(w->window());
         return w;
     }
+    frmManageCustomMenu* openCustomMenuManager()
+    {
+        return qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+    }
+    frmManageCustomMenu* openCustomMenuManagerAsAdmin()
+    {
+        logInAs({ { "chkAdmin" } });
+        return openCustomMenuManager();
+    }
 
     // Runs `steps` in the dialog the menu command shows modally, while it is up; the dialog is
     // closed afterwards should the steps have left it open.
@@ -624,7 +633,7 @@ private slots:
         if (!item->isEnabled())
             return;
         ui::TestScript script;
-        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        auto* form = openCustomMenuManager();
         QVERIFY(form);
         key(Qt::Key_Home);
         for (int i = 0; i < 300 && form->lstNames->currentItem()->text() != QLatin1String("mnuPathai"); ++i)
@@ -648,9 +657,8 @@ private slots:
     // restart (No keeps the window); Esc asks whether to close, Return closes at once.
     void customMenuByClerk()
     {
-        logInAs({ { "chkAdmin" } });
         ui::TestScript script;
-        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        auto* form = openCustomMenuManagerAsAdmin();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("Manage Custom Menu"));
         QVERIFY(centredInWorkArea(form));
@@ -713,7 +721,7 @@ private slots:
         QVERIFY(!alive || !alive->isVisible());
 
         cleanup();
-        form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        form = openCustomMenuManager();
         QVERIFY(form);
         list = form->lstAvailableMenuItems;
         QCOMPARE(list->item(pathai)->checkState(), Qt::Checked);
@@ -734,9 +742,8 @@ private slots:
     // nothing; Down makes the first entry current and a right click then asks to rename it.
     void customMenuOpensWithNoCurrentEntry()
     {
-        logInAs({ { "chkAdmin" } });
         ui::TestScript script;
-        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        auto* form = openCustomMenuManagerAsAdmin();
         QVERIFY(form);
         QListWidget* list = form->lstAvailableMenuItems;
         QCOMPARE(focusName(), QStringLiteral("lstAvailableMenuItems"));
@@ -759,9 +766,8 @@ private slots:
     // Bricks Stock after its second item and, hidden in the menu, after the raw-storage items.
     void customMenuOffersTheSeparators()
     {
-        logInAs({ { "chkAdmin" } });
         ui::TestScript script;
-        auto* form = qobject_cast<frmManageCustomMenu*>(openByMenu("mnuManageCustomMenu"));
+        auto* form = openCustomMenuManagerAsAdmin();
         QVERIFY(form);
         QListWidget* list = form->lstAvailableMenuItems;
         // Name and text of each entry from `first` on, `count` of them.

@@ -170,14 +170,6 @@ class tst_StoredWidths : public QObject {
         return out;
     }
 
-    // The two screens a clerk's desktop has, as test rows.
-    static void screens()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366x768") << QSize(1366, 768);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
-
     // The main window at a screen's size until the returned guard goes.
     auto atScreen(QSize screen)
     {
@@ -398,10 +390,7 @@ class tst_StoredWidths : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterAreaWindows();
-        home = std::make_unique<testsupport::TempProgramFolder>();
-        dir = std::make_unique<QTemporaryDir>();
-        testsupport::openFreshCompany(*dir, QDate(2024, 4, 1));
+        testsupport::startOnFreshCompany(home, dir, QDate(2024, 4, 1));
         datWorkingDate = QDate(2024, 6, 20);
         try {
             testsupport::SeasonFixture::build();
@@ -460,7 +449,7 @@ private slots:
         QVERIFY(covered.size() > 50);
     }
 
-    void everyViewWithoutSettingShowsItsShares_data() { screens(); }
+    void everyViewWithoutSettingShowsItsShares_data() { testsupport::addClerkScreens(); }
 
     // With no setting kept, a view whose columns are shares of its grid shows each column at the
     // grid's width times its share (a fixed width as given, an offset added), narrower than its
@@ -680,7 +669,7 @@ private slots:
         QCOMPARE(GetOption(key), QStringLiteral("0-1500,1-900"));
     }
 
-    void everyViewShowsItsFiguresWholeAtLoad_data() { screens(); }
+    void everyViewShowsItsFiguresWholeAtLoad_data() { testsupport::addClerkScreens(); }
 
     // Every report view, by its menu command or as its opener opens it, loaded at the screen's
     // size: no figure or date is cut, and a column the view gives a width (a share, a kept
@@ -773,7 +762,7 @@ private slots:
         QVERIFY(keptViews > 50);
     }
 
-    void balanceSheetColumnsAreTheirShares_data() { screens(); }
+    void balanceSheetColumnsAreTheirShares_data() { testsupport::addClerkScreens(); }
 
     // The balance sheet without a setting, opened from the profit and loss statement by its
     // button: each column is the grid's width times its fraction, in whole twips, the group and

@@ -65,13 +65,7 @@ class tst_SummariesByClerk : public QObject {
 
     ReportView* openByMenu(const QString& command)
     {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<ReportView*>(sub->widget()) : nullptr;
+        return qobject_cast<ReportView*>(testsupport::openWindowByMenu(*main, command));
     }
 
 private slots:

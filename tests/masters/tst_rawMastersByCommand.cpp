@@ -103,13 +103,7 @@ class tst_RawMastersByCommand : public QObject {
     // The window the Masters command puts in front.
     MasterEntryForm* open(const QString& command)
     {
-        QAction* item = main->menuItem(command);
-        if (!item || !item->isEnabled())
-            return nullptr;
-        item->trigger();
-        settle();
-        QMdiSubWindow* sub = main->mdiArea->activeSubWindow();
-        return sub ? qobject_cast<MasterEntryForm*>(sub->widget()) : nullptr;
+        return qobject_cast<MasterEntryForm*>(testsupport::openWindowByMenu(*main, command));
     }
     QString shownKey(MasterEntryForm* form) const
     {

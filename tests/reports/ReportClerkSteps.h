@@ -38,12 +38,7 @@ inline ReportView* activeView(const mdiMain& main) { return qobject_cast<ReportV
 // The view its menu item opens; a disabled item opens nothing.
 inline ReportView* openByMenu(mdiMain& main, const QString& command)
 {
-    QAction* item = main.menuItem(command);
-    if (!item || !item->isEnabled())
-        return nullptr;
-    item->trigger();
-    testsupport::settle();
-    return activeView(main);
+    return qobject_cast<ReportView*>(testsupport::openWindowByMenu(main, command));
 }
 
 inline void click(QWidget* w)

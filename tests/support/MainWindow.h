@@ -1,8 +1,11 @@
 #pragma once
 // The real main window over a fresh company, as a test opens and closes it around its own rows.
 
+#include "accounts/mdlMovements.h"
+#include "app/AreaWindows.h"
 #include "app/mdiMain.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/FreshCompany.h"
 #include "tests/support/TestUser.h"
@@ -10,6 +13,8 @@
 
 #include <QAction>
 #include <QDate>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSize>
 #include <QTemporaryDir>
@@ -28,6 +33,35 @@ inline bool showMainWindow(mdiMain& w, QSize size = QSize(1366, 768))
     w.resize(size);
     w.show();
     return QTest::qWaitForWindowActive(&w, kWindowManagerMs) && waitUntilFramed(&w);
+}
+
+// The two screens of a clerk's desktop as a test's rows, in the column "screen".
+inline void addClerkScreens()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// The windows registered as the program's start registers them: the main window's own form, the
+// windows of the menus, and the balances following each save.
+inline void registerAsTheStart()
+{
+    if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
+        ui::FormRegistry::registerForm<mdiMain>();
+    RegisterAreaWindows();
+    InstallBalanceRefresh();
+}
+
+// The start of a test program on a fresh company: the windows of the menus registered, a new
+// temporary program folder, and a fresh company in a new temporary folder.
+inline void startOnFreshCompany(
+    std::unique_ptr<TempProgramFolder>& home, std::unique_ptr<QTemporaryDir>& dir, const QDate& yearStart)
+{
+    RegisterAreaWindows();
+    home = std::make_unique<TempProgramFolder>();
+    dir = std::make_unique<QTemporaryDir>();
+    openFreshCompany(*dir, yearStart);
 }
 
 // A fresh company in a new temporary folder, the owner logged in with every right.
@@ -63,6 +97,19 @@ template <class Form> Form* openFormByMenu(mdiMain& main, const QString& command
     item->trigger();
     settle();
     return qobject_cast<Form*>(ui::FormRegistry::find(form));
+}
+
+// The window a menu item of the main window puts in front of its work area; null where the item
+// is missing or disabled, or where no window came up.
+inline QWidget* openWindowByMenu(mdiMain& main, const QString& command)
+{
+    QAction* item = main.menuItem(command);
+    if (!item || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    settle();
+    QMdiSubWindow* sub = main.mdiArea->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
 }
 
 // The windows a test opened closed again; the main window stays, and its dashboard with it

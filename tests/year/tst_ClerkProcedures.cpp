@@ -31,6 +31,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/FormDriving.h"
 #include "tests/support/MainWindow.h"
@@ -57,15 +58,7 @@ namespace {
 
 void exec(const QString& sql, const QVariantList& values = {}) { objADO->CmnConection().execute(sql, values); }
 
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtSearch")
-            || w->objectName() == QLatin1String("txtTextBox") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("nothing");
-}
+using clerksteps::focusName;
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {

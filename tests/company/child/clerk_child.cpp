@@ -29,6 +29,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
+#include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
 
 #include <QApplication>
@@ -78,16 +79,7 @@ void type(const QString& text)
     testsupport::settle();
 }
 
-// The named control holding the focus (the box inside a list or text box stands for it).
-QString focusName()
-{
-    QWidget* w = QApplication::focusWidget();
-    while (w
-        && (w->objectName().isEmpty() || w->objectName() == QLatin1String("txtTextBox")
-            || w->objectName() == QLatin1String("txtSearch") || w->objectName().startsWith(QLatin1String("qt_"))))
-        w = w->parentWidget();
-    return w ? w->objectName() : QString();
-}
+using clerksteps::focusName;
 
 // The disk stand-in's mark, when the program runs under it.
 void mark(const QString& text)
@@ -254,10 +246,7 @@ int main(int argc, char** argv)
     });
 
     try {
-        if (!ui::FormRegistry::isRegistered(QStringLiteral("mdiMain")))
-            ui::FormRegistry::registerForm<mdiMain>();
-        RegisterAreaWindows();
-        InstallBalanceRefresh();
+        testsupport::registerAsTheStart();
         if (!Startup::prepare() || !openCompany(args.at(1), args.at(2).toInt())) {
             say(QStringLiteral("ended"));
             return 3;

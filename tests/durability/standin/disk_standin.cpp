@@ -246,14 +246,6 @@ int open(const char* path, int flags, ...)
     va_end(ap);
     return openWith(realOpenat, AT_FDCWD, path, flags, mode);
 }
-int open64(const char* path, int flags, ...)
-{
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openWith(realOpenat, AT_FDCWD, path, flags, mode);
-}
 int openat(int dirfd, const char* path, int flags, ...)
 {
     va_list ap;
@@ -262,26 +254,18 @@ int openat(int dirfd, const char* path, int flags, ...)
     va_end(ap);
     return openWith(realOpenat, dirfd, path, flags, mode);
 }
-int openat64(int dirfd, const char* path, int flags, ...)
-{
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openWith(realOpenat, dirfd, path, flags, mode);
-}
 int __open_2(const char* path, int flags) { return openWith(realOpenat, AT_FDCWD, path, flags, 0); }
-int __open64_2(const char* path, int flags) { return openWith(realOpenat, AT_FDCWD, path, flags, 0); }
 int __openat_2(int dirfd, const char* path, int flags) { return openWith(realOpenat, dirfd, path, flags, 0); }
-int __openat64_2(int dirfd, const char* path, int flags) { return openWith(realOpenat, dirfd, path, flags, 0); }
 int creat(const char* path, mode_t mode)
 {
     return openWith(realOpenat, AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
 }
-int creat64(const char* path, mode_t mode)
-{
-    return openWith(realOpenat, AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode);
-}
+// The 64-bit names of the opens are the same calls here (every open goes through openat).
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int dirfd, const char* path, int flags, ...) __attribute__((alias("openat")));
+int __open64_2(const char* path, int flags) __attribute__((alias("__open_2")));
+int __openat64_2(int dirfd, const char* path, int flags) __attribute__((alias("__openat_2")));
+int creat64(const char* path, mode_t mode) __attribute__((alias("creat")));
 
 int mkstemp(char* name) { return madeTemporary(name, real<int (*)(char*)>("mkstemp")(name)); }
 int mkstemp64(char* name) { return madeTemporary(name, real<int (*)(char*)>("mkstemp64")(name)); }
