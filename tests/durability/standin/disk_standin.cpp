@@ -224,6 +224,18 @@ int madeTemporary(char* name, int fd)
     return fd;
 }
 
+// A call on one name, recorded as `kind` once it has done its work under the folder.
+template <class... Args>
+int onOneName(Kind kind, int (*call)(int, const char*, Args...), int dirfd, const char* path, Args... args)
+{
+    Guard g;
+    const int rc = call(dirfd, path, args...);
+    g.saved = errno;
+    const std::string at = absolute(dirfd, path);
+    if (rc == 0 && under(at))
+        pathRecord(kind, at);
+    return rc;
+}
 }
 
 extern "C" {
@@ -641,13 +653,7 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 static int removedAt(int dirfd, const char* path, int flags)
 {
     static auto call = real<int (*)(int, const char*, int)>("unlinkat");
-    Guard g;
-    const int rc = call(dirfd, path, flags);
-    g.saved = errno;
-    const std::string at = absolute(dirfd, path);
-    if (rc == 0 && under(at))
-        pathRecord(Kind::Remove, at);
-    return rc;
+    return onOneName(Kind::Remove, call, dirfd, path, flags);
 }
 int unlink(const char* path) { return removedAt(AT_FDCWD, path, 0); }
 int unlinkat(int dirfd, const char* path, int flags) { return removedAt(dirfd, path, flags); }
@@ -656,13 +662,7 @@ int rmdir(const char* path) { return removedAt(AT_FDCWD, path, AT_REMOVEDIR); }
 static int madeFolder(int dirfd, const char* path, mode_t mode)
 {
     static auto call = real<int (*)(int, const char*, mode_t)>("mkdirat");
-    Guard g;
-    const int rc = call(dirfd, path, mode);
-    g.saved = errno;
-    const std::string at = absolute(dirfd, path);
-    if (rc == 0 && under(at))
-        pathRecord(Kind::MakeFolder, at);
-    return rc;
+    return onOneName(Kind::MakeFolder, call, dirfd, path, mode);
 }
 int mkdir(const char* path, mode_t mode) { return madeFolder(AT_FDCWD, path, mode); }
 int mkdirat(int dirfd, const char* path, mode_t mode) { return madeFolder(dirfd, path, mode); }
