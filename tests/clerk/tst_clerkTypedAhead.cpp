@@ -933,6 +933,9 @@ private slots:
         QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2026"));
         dlg->close();
         settle();
+        // The next row opens the dialog again once the main window is back: a window the window
+        // manager shows while it is still handing the keyboard on may never be given it.
+        QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
     }
 
     // The day book's period refused from its Preview button (reached by Tab, pressed by Enter),
@@ -1037,6 +1040,7 @@ private slots:
         const QStringList onScreen { "mnuDayBookGeneral", "mnuSaleRegister", "mnuPLStatement", "mnuLgrActualEntries",
             "mnuBulkPayment", "mnuVoucher", "mnuKachiDhuhai" };
         QStringList faults, swept, elsewhere;
+        int backAtOnce = 0;
         int windows = 0, boxes = 0;
         for (const QString& command : clerksteps::windowCommands()) {
             if (testsupport::onRealScreen() && !onScreen.contains(command))
@@ -1121,8 +1125,13 @@ private slots:
                                 + (to && to->parentWidget() ? to->parentWidget()->objectName() : QStringLiteral("nothing"));
                 } else {
                     swept << told + QStringLiteral(" -> ") + target->objectName();
-                    if (main->isActiveWindow())
+                    // Headless the window comes back only when told; a real screen's window
+                    // manager may have handed the keyboard back already, and the date typed must
+                    // replace the text all the same.
+                    if (main->isActiveWindow() && !testsupport::onRealScreen())
                         faults << told + QStringLiteral(": the window had the keyboard back at once");
+                    else if (main->isActiveWindow())
+                        ++backAtOnce;
                     typedahead::typeBeforeTheWindowComesBack(main->windowHandle(), next);
                     const QString before = target->text();
                     if (!testsupport::onRealScreen())
@@ -1147,6 +1156,7 @@ private slots:
             }
             testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
         }
+        qInfo().noquote() << backAtOnce << "windows had the keyboard back before the date was typed";
         qInfo().noquote() << windows << "windows with date boxes," << boxes << "date boxes given a date outside the year and their"
                           << "window's button;" << swept.size() << "refusals put the clerk in a date box:\n"
                           << swept.join(QLatin1Char('\n')) << "\n" << elsewhere.size()
