@@ -1006,7 +1006,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(shown, QStringList { told });
-        QVERIFY(!main->isActiveWindow());
+        // Headless the window comes back only when told; a real screen's window manager may
+        // have handed the keyboard back already, and the keys must land all the same.
+        QVERIFY(testsupport::onRealScreen() || !main->isActiveWindow());
         Nedo* box = dlg->findChild<Nedo*>(refused);
         QVERIFY(box);
         QCOMPARE(main->focusWidget(), testsupport::boxOf(box));
