@@ -301,7 +301,7 @@ void Nedo::setSelLength(int length)
     const int start = selStart();
     const int available = int(txtTextBox->text().size()) - start;
     txtTextBox->setSelection(start, std::min(length, available));
-    m_CaretPlaced = true;
+    noteCaretPlaced();
     notify(QStringLiteral("SelLength"));
 }
 
@@ -315,7 +315,7 @@ void Nedo::setSelStart(int start)
     if (start < 0)
         throw vb::Error(380, QStringLiteral("SelStart"));
     txtTextBox->setCursorPosition(std::min(start, int(txtTextBox->text().size())));
-    m_CaretPlaced = true;
+    noteCaretPlaced();
     notify(QStringLiteral("SelStart"));
 }
 
@@ -327,8 +327,16 @@ void Nedo::setSelText(const QString& text)
         const QScopedValueRollback<bool> writing(m_Writing, true);
         txtTextBox->insert(text);
     }
-    m_CaretPlaced = true;
+    noteCaretPlaced();
     notify(QStringLiteral("SelText"));
+}
+
+// The caret placed by the host counts for the box the clerk is in, or has been put in: a box
+// placed in while the focus is elsewhere (its properties read at load) gets its entry's selection.
+void Nedo::noteCaretPlaced()
+{
+    if (txtTextBox->window()->focusWidget() == txtTextBox)
+        m_CaretPlaced = true;
 }
 
 QString Nedo::text() const { return UnformattedText(); }
@@ -712,7 +720,7 @@ void Nedo::boxFocusIn()
         return;
     m_TextOnEntry = txtTextBox->text();
     // A value the host proposes on entry comes selected too, so typing replaces it.
-    if (m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->hasFocus())
+    if (m_SelTextOnGotFocus && txtTextBox->text() != before && txtTextBox->window()->focusWidget() == txtTextBox)
         txtTextBox->selectAll();
 }
 
@@ -840,9 +848,13 @@ void Nedo::tellCutAtLength()
     m_CaretPlaced = true;
 }
 
-// A message answered while the clerk was in the box: kept there (or put back) after a refusal, the
-// box takes the focus as given back and selects its text as on entry, unless the step placed the
-// caret itself. Left meanwhile for another control, it does its leaving now.
+// A message answered while the clerk was in the box, or after which the step put him in it: kept
+// there (or put back) after a refusal, the box takes the focus as given back and selects its text
+// as on entry, unless the step placed the caret itself. Left meanwhile for another control, it
+// does its leaving now.
+// A box the step put the clerk in while its window still waits for the window manager to hand it
+// the keyboard again has had no focus yet, yet the clerk's keys come to it from now on: it is
+// entered now, and the focus that comes with the window, whenever it comes, is no new entry.
 void Nedo::boxMessageAnswered()
 {
     const bool placed = m_CaretPlaced;
@@ -851,7 +863,23 @@ void Nedo::boxMessageAnswered()
         txtTextBox->leaveParked();
         return;
     }
-    if (!placed && m_SelTextOnGotFocus && isEnabled() && isVisible())
+    if (!isEnabled() || !isVisible())
+        return;
+    if (!txtTextBox->hasFocus() && !txtTextBox->isParked()) {
+        const int caret = txtTextBox->cursorPosition();
+        const int start = txtTextBox->selectionStart();
+        const int length = int(txtTextBox->selectedText().size());
+        const QPointer<Nedo> self(this);
+        txtTextBox->enterBeforeItsWindow();
+        if (self && placed) {
+            if (length > 0)
+                txtTextBox->setSelection(start, length);
+            else
+                txtTextBox->setCursorPosition(caret);
+        }
+        return;
+    }
+    if (!placed && m_SelTextOnGotFocus)
         txtTextBox->selectAll();
 }
 

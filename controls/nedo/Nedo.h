@@ -254,6 +254,7 @@ private:
     void boxMouse(QMouseEvent* event);
     void boxTextChanged();
     void boxMessageAnswered();
+    void noteCaretPlaced();
 
     void notify(const QString& name);
     void applyEnabledColour();

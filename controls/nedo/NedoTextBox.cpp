@@ -116,6 +116,13 @@ void NedoTextBox::leaveParked()
         m_owner->boxFocusOut();
 }
 
+void NedoTextBox::enterBeforeItsWindow()
+{
+    m_parked = true;
+    if (m_owner)
+        m_owner->boxFocusIn();
+}
+
 void NedoTextBox::mousePressEvent(QMouseEvent* event)
 {
     QPointer<NedoTextBox> self(this);

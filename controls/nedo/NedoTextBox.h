@@ -19,6 +19,10 @@ public:
     // The focus went to a message and, once it was answered, to another control: the box does
     // its leaving that the container did not report.
     void leaveParked();
+    // Put in the box after a message while its window waits for the keyboard: the control's
+    // entry is done now, and the focus that comes with the window is taken as the window's return.
+    void enterBeforeItsWindow();
+    bool isParked() const { return m_parked; }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +42,7 @@ protected:
 private:
     Nedo* m_owner;
     // The focus went to a pop-up menu or another window and comes back to the box: the
-    // container reports neither move.
+    // container reports neither move. So too for a box entered after a message before its
+    // window had the keyboard back: the focus that comes with the window is no new entry.
     bool m_parked = false;
 };

@@ -130,10 +130,31 @@ QEvent::Type MsgBox::answeredEvent()
 
 namespace {
 
-    void tellAnswered(const QPointer<QWidget>& focused)
+    void tell(QWidget* widget)
     {
-        if (focused)
-            QCoreApplication::postEvent(focused, new QEvent(MsgBox::answeredEvent()));
+        QEvent told(MsgBox::answeredEvent());
+        QCoreApplication::sendEvent(widget, &told);
+    }
+
+    // Once the step that showed the message is over: the control that held the keyboard while it
+    // was up is told first (kept, or left meanwhile), then the one the step gave the keyboard back
+    // to. That is its window's focus control even while the window still waits for the window
+    // manager to hand it the keyboard again (the toolkit then only notes it): the clerk's keys
+    // come to it from now on.
+    void tellAnswered(const QPointer<QWidget>& focused, const QPointer<QWidget>& window)
+    {
+        QMetaObject::invokeMethod(
+            qApp,
+            [focused, window] {
+                if (focused)
+                    tell(focused);
+                QWidget* given = QApplication::focusWidget();
+                if (!given && window)
+                    given = window->focusWidget();
+                if (given && given != focused)
+                    tell(given);
+            },
+            Qt::QueuedConnection);
     }
 
 }
@@ -170,6 +191,7 @@ int MsgBox::defaultButtonOf(int flags)
 int MsgBox::show(const QString& text, int flags, const QString& title)
 {
     const QPointer<QWidget> focused = QApplication::focusWidget();
+    const QPointer<QWidget> window = QApplication::activeWindow();
     if (TestScript* script = TestScript::current()) {
         TestScript::Box box;
         box.text = text;
@@ -179,7 +201,7 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
         box.icon = iconOf(flags);
         box.defaultButton = defaultButtonOf(flags);
         const int answer = script->takeBoxAnswer(box);
-        tellAnswered(focused);
+        tellAnswered(focused, window);
         return answer;
     }
 
@@ -209,7 +231,7 @@ int MsgBox::show(const QString& text, int flags, const QString& title)
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const int result = clicked ? resultOf(box.standardButton(clicked)) : 0;
-    tellAnswered(focused);
+    tellAnswered(focused, window);
     return result ? result : (results.contains(vbCancel) ? vbCancel : defaultButtonOf(flags));
 }
 

@@ -45,9 +45,11 @@ public:
     // VB result of the button pressed (closing the box counts as Cancel where there is one).
     static int show(const QString& text, int flags = vbOKOnly, const QString& title = {});
 
-    // Posted to the widget that held the keyboard focus while a message was shown, once the
-    // message is answered and the step that showed it is over: a box the clerk is kept in after
-    // a refusal takes it as the focus given back to it.
+    // Sent, once a message is answered and the step that showed it is over, to the widget that
+    // held the keyboard focus while it was up, then to the one the step gave the keyboard back to
+    // (its window's focus, whether the window manager has handed the window the keyboard again
+    // yet or not): a box the clerk is kept in or put back in after a refusal takes it as the
+    // focus given back to it; one left meanwhile does its leaving.
     static QEvent::Type answeredEvent();
 
     // The caption actually shown: an empty title gives the program's name.

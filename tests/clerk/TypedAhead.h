@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace typedahead {
 
@@ -215,6 +217,21 @@ private:
         testsupport::settle();
     }
     return true;
+}
+
+// Keys the X server hands a window before its window manager has given it the keyboard back (a
+// message just answered, the clerk already typing): the window passes them to the control its
+// own steps gave the focus, whether that control has had its focus yet or not. Nothing else the
+// window system queued meanwhile is read before them.
+inline void typeBeforeTheWindowComesBack(QWindow* window, const QString& text)
+{
+    for (QChar c : text) {
+        const Qt::Key k = QTest::asciiToKey(c.toLatin1());
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window, &release);
+    }
 }
 
 }

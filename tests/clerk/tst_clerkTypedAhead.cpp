@@ -933,6 +933,240 @@ private slots:
         QCOMPARE(dlg->datStartDate->text(), QStringLiteral("01-05-2026"));
         dlg->close();
         settle();
+        // The next row opens the dialog again once the main window is back: a window the window
+        // manager shows while it is still handing the keyboard on may never be given it.
+        QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
+    }
+
+    // The day book's period refused from its Preview button (reached by Tab, pressed by Enter),
+    // the message shown for real and answered by Enter: the window puts the clerk back in the
+    // refused date before the window manager has given it the keyboard back, and the clerk's
+    // next date, its first keys already typed then, replaces the refused one whenever the window
+    // comes back. (Headless, nothing gives the window back: the test activates it.)
+    void refusedDateTakesTheKeysTypedBeforeTheWindowComesBack_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end"); // typed after Enter in the start date, when given
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("ahead"); // characters of the next date typed before the window is back
+        const QString year = QStringLiteral("\nDate must be between 01/04/2026 and 31/03/2027");
+        for (int ahead : { 10, 4 }) {
+            const char* way = ahead == 10 ? "the whole date" : "its first four keys";
+            QTest::addRow("start outside the year, %s ahead", way)
+                << "01-04-2025" << "" << "datStartDate" << "Invalid Start Date." + year << ahead;
+            QTest::addRow("start outside the year after the end, %s ahead", way)
+                << "01-04-2025" << "30-04-2026" << "datStartDate" << "Invalid Start Date." + year << ahead;
+            QTest::addRow("end outside the year, %s ahead", way)
+                << "01-04-2026" << "30-04-2027" << "datEndDate" << "Invalid End Date." + year << ahead;
+        }
+    }
+    void refusedDateTakesTheKeysTypedBeforeTheWindowComesBack()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, refused);
+        QFETCH(QString, told);
+        QFETCH(int, ahead);
+        const QString next = QStringLiteral("01-05-2026");
+        script.reset(); // the boxes shown for real
+        const auto restore = qScopeGuard([this] { script = std::make_unique<ui::TestScript>(); });
+        auto* dlg = testsupport::openFormByMenu<frmDatesCommon>(
+            *main, QStringLiteral("mnuDayBookGeneral"), QStringLiteral("frmDatesCommon"));
+        QVERIFY(dlg && dlg->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(dlg->window(), testsupport::kWindowManagerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->isAncestorOf(QApplication::focusWidget()), testsupport::kWindowManagerMs);
+        QVERIFY2(dlg->pikroPeriods->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
+        clerksteps::type(QStringLiteral("Custom Dates"));
+        clerksteps::key(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("datStartDate"));
+        clerksteps::type(start);
+        if (!end.isEmpty()) {
+            clerksteps::key(Qt::Key_Return);
+            QCOMPARE(focusName(), QStringLiteral("datEndDate"));
+            clerksteps::type(end);
+        }
+        for (int i = 0; i < 12 && !dlg->cmdPreview->hasFocus(); ++i)
+            clerksteps::key(Qt::Key_Tab);
+        QVERIFY2(dlg->cmdPreview->hasFocus(), qPrintable(focusName()));
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* message = qobject_cast<QMessageBox*>(testsupport::answerableModal());
+            if (!message)
+                return;
+            shown << message->text();
+            QTest::keyClick(message, Qt::Key_Return);
+        });
+        answer.start();
+        // Enter presses the focused button at once: when the key returns, the refusal has been
+        // answered and the step is over. What the step posted is done; nothing of the window
+        // system's is read, so the window still waits for its keyboard.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown, QStringList { told });
+        // Headless the window comes back only when told; a real screen's window manager may
+        // have handed the keyboard back already, and the keys must land all the same.
+        QVERIFY(testsupport::onRealScreen() || !main->isActiveWindow());
+        Nedo* box = dlg->findChild<Nedo*>(refused);
+        QVERIFY(box);
+        QCOMPARE(main->focusWidget(), testsupport::boxOf(box));
+        typedahead::typeBeforeTheWindowComesBack(main->windowHandle(), next.left(ahead));
+        if (!testsupport::onRealScreen())
+            main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::boxOf(box)->hasFocus(), testsupport::kWindowManagerMs);
+        settle();
+        clerksteps::type(next.mid(ahead));
+        QCOMPARE(box->text(), next);
+        QCOMPARE(shown, QStringList { told });
+        answer.stop();
+        dlg->close();
+        settle();
+    }
+
+    // Every date box of every window the menus open, refused as the clerk meets it: a date
+    // outside the year typed in, the window's button (OK, Preview, Show or Save) reached by Tab
+    // and pressed by Enter, the message shown for real and answered by Enter. Where the window
+    // then puts the clerk in a date box (the refused one, or the filter's first box), the next
+    // date, typed before the window manager has given the window the keyboard back, replaces
+    // that box's text, and stands when the window comes back. Headless, nothing gives the window
+    // back (the test activates it); on a real screen the window manager does, for a table of
+    // windows of each kind.
+    void everyRefusedDateTakesTheKeysTypedBeforeTheWindowComesBack()
+    {
+        const QString outside = QStringLiteral("01-04-2025");
+        const QString next = QStringLiteral("01-05-2026");
+        const QStringList captions { "&OK", "Pr&eview", "&Show", "&Save" };
+        const QStringList onScreen { "mnuDayBookGeneral", "mnuSaleRegister", "mnuPLStatement", "mnuLgrActualEntries",
+            "mnuBulkPayment", "mnuVoucher", "mnuKachiDhuhai" };
+        QStringList faults, swept, elsewhere;
+        int backAtOnce = 0;
+        int windows = 0, boxes = 0;
+        for (const QString& command : clerksteps::windowCommands()) {
+            if (testsupport::onRealScreen() && !onScreen.contains(command))
+                continue;
+            QPointer<QWidget> win;
+            testsupport::withDialogsCancelled([&] {
+                if (CommandRegistry::instance().run(command) == CommandRegistry::Result::Ran)
+                    win = CommandRegistry::instance().lastOpened();
+            });
+            if (!win || !win->isVisible() || !QTest::qWaitForWindowActive(win->window(), testsupport::kWindowManagerMs)) {
+                testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
+                continue;
+            }
+            settle();
+            if (auto* filter = win->findChild<QWidget*>(QStringLiteral("frameFilter")); filter && filter->isVisible())
+                clerksteps::fillFilter(filter, QDate(2026, 4, 1), QDate(2026, 12, 16));
+            const auto dates = [&win] {
+                QList<QPointer<Nedo>> out;
+                for (Nedo* n : win ? win->findChildren<Nedo*>() : QList<Nedo*>())
+                    if (n->dataType() == Nedo::dtDate && n->isVisible() && n->isEnabled() && !n->locked())
+                        out << n;
+                return out;
+            };
+            if (!dates().isEmpty())
+                ++windows;
+            for (const QPointer<Nedo>& d : dates()) {
+                if (!win || !d || !d->isVisible() || !d->isEnabled())
+                    continue;
+                const QString name = QStringLiteral("%1 %2").arg(win->objectName(), d->objectName());
+                QLineEdit* box = testsupport::boxOf(d);
+                script->clearRecords();
+                for (int i = 0; i < 60 && win && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+                    clerksteps::key(Qt::Key_Tab);
+                QAbstractButton* commit = nullptr;
+                for (QWidget* up = d->parentWidget(); win && up && !commit && up != win->parentWidget();
+                     up = up->parentWidget())
+                    for (QAbstractButton* b : up->findChildren<QAbstractButton*>())
+                        if (!commit && b->isVisible() && b->isEnabled() && captions.contains(b->text()))
+                            commit = b;
+                if (!win || QApplication::focusWidget() != box || !script->shownTexts().isEmpty() || !commit)
+                    continue;
+                ++boxes;
+                QList<std::pair<QPointer<Nedo>, QString>> kept;
+                for (const QPointer<Nedo>& n : dates())
+                    kept.append({ n, n->text() });
+                clerksteps::type(outside);
+                // The button reached by Tab and pressed by Enter, keys whose steps end before the
+                // key returns: what they posted is done, nothing of the window system's is read.
+                QStringList shown;
+                QTimer answer;
+                answer.setInterval(20);
+                connect(&answer, &QTimer::timeout, this, [&] {
+                    QWidget* modal = testsupport::answerableModal();
+                    if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                        shown << message->text().replace(u'\n', u' ');
+                        QTest::keyClick(message, Qt::Key_Return);
+                    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                        shown << QStringLiteral("(%1)").arg(dialog->windowTitle());
+                        dialog->reject();
+                    }
+                });
+                script.reset();
+                answer.start();
+                for (int i = 0; i < 60 && win && shown.isEmpty() && QApplication::focusWidget() != commit; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QCoreApplication::sendPostedEvents();
+                }
+                if (win && shown.isEmpty() && QApplication::focusWidget() == commit) {
+                    QTest::keyClick(commit, Qt::Key_Return);
+                    QCoreApplication::sendPostedEvents();
+                }
+                answer.stop();
+                QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : main->focusWidget();
+                Nedo* target = nullptr;
+                for (const QPointer<Nedo>& n : dates())
+                    if (to && to == testsupport::boxOf(n))
+                        target = n;
+                const QString told = name + QStringLiteral(": ") + shown.join(QLatin1Char('|'));
+                if (!win || shown.isEmpty() || shown.first().startsWith(u'(') || !target) {
+                    if (!shown.isEmpty())
+                        elsewhere << told + QStringLiteral(" -> ")
+                                + (to && to->parentWidget() ? to->parentWidget()->objectName() : QStringLiteral("nothing"));
+                } else {
+                    swept << told + QStringLiteral(" -> ") + target->objectName();
+                    // Headless the window comes back only when told; a real screen's window
+                    // manager may have handed the keyboard back already, and the date typed must
+                    // replace the text all the same.
+                    if (main->isActiveWindow() && !testsupport::onRealScreen())
+                        faults << told + QStringLiteral(": the window had the keyboard back at once");
+                    else if (main->isActiveWindow())
+                        ++backAtOnce;
+                    typedahead::typeBeforeTheWindowComesBack(main->windowHandle(), next);
+                    const QString before = target->text();
+                    if (!testsupport::onRealScreen())
+                        main->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
+                    settle();
+                    if (before != next || target->text() != next)
+                        faults << QStringLiteral("%1: %2 took %3, %4 once the window was back")
+                                      .arg(told, target->objectName(), before, target->text());
+                }
+                script = std::make_unique<ui::TestScript>();
+                if (!main->isActiveWindow()) {
+                    main->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(main, testsupport::kWindowManagerMs));
+                }
+                testsupport::withDialogsCancelled([&] {
+                    for (const auto& [n, text] : kept)
+                        if (n && n->text() != text)
+                            n->setText(text);
+                });
+                script->clearRecords();
+            }
+            testsupport::withDialogsCancelled([&] { testsupport::closeOpenedWindows(main); });
+        }
+        qInfo().noquote() << backAtOnce << "windows had the keyboard back before the date was typed";
+        qInfo().noquote() << windows << "windows with date boxes," << boxes << "date boxes given a date outside the year and their"
+                          << "window's button;" << swept.size() << "refusals put the clerk in a date box:\n"
+                          << swept.join(QLatin1Char('\n')) << "\n" << elsewhere.size()
+                          << "messages left him elsewhere:\n" << elsewhere.join(QLatin1Char('\n'));
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(swept.size() >= (testsupport::onRealScreen() ? 5 : 50), qPrintable(swept.join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2 boxes").arg(faults.size()).arg(swept.size())));
     }
 
     void entryRoadStoresWhatWasTyped_data()

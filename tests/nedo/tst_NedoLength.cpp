@@ -222,16 +222,21 @@ private slots:
 
     // With a real message box, which takes the focus while it waits: answered, the box the form
     // keeps the clerk in has its text selected; the box the form left for another has done its
-    // leaving (its colours back, its leave reported once).
+    // leaving (its colours back, its leave reported once). The box the form sends him to is put
+    // in while the window still waits for its keyboard (nothing gives it back headless): it is
+    // entered then, its text selected, or its caret where the form placed it after the focus.
     void realMessageBoxGivesTheFocusBack_data()
     {
         QTest::addColumn<bool>("toOther");
-        QTest::newRow("kept in the box") << false;
-        QTest::newRow("sent to the next box") << true;
+        QTest::addColumn<bool>("caretPlaced");
+        QTest::newRow("kept in the box") << false << false;
+        QTest::newRow("sent to the next box") << true << false;
+        QTest::newRow("sent to the next box, its caret placed") << true << true;
     }
     void realMessageBoxGivesTheFocusBack()
     {
         QFETCH(bool, toOther);
+        QFETCH(bool, caretPlaced);
         connect(nedo1, &Nedo::keyDown, this, [&](int& keyCode, int&) {
             if (keyCode != 13)
                 return;
@@ -242,6 +247,8 @@ private slots:
             });
             ui::MsgBox::show(QStringLiteral("Enter Unit."), vbOKOnly, QStringLiteral("Error!"));
             (toOther ? nedo2 : nedo1)->setFocus();
+            if (caretPlaced)
+                nedo2->setSelStart(1);
         });
         nedo2->setText(QStringLiteral("Pcs"));
         int left = 0;
@@ -255,7 +262,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Nedo* kept = toOther ? nedo2 : nedo1;
         QTRY_VERIFY(box(kept)->hasFocus());
-        QTRY_COMPARE(box(kept)->selectedText(), box(kept)->text());
+        QCoreApplication::processEvents();
+        if (caretPlaced) {
+            QCOMPARE(box(kept)->selectedText(), QString());
+            QCOMPARE(box(kept)->cursorPosition(), 1);
+        } else {
+            QTRY_COMPARE(box(kept)->selectedText(), box(kept)->text());
+        }
         if (toOther) {
             QCOMPARE(left, 1);
             QVERIFY(box(nedo1)->palette().color(QPalette::Base) != entered);
