@@ -319,17 +319,8 @@ private slots:
         QVERIFY(showMain(w));
         QPointer<ReportView> view = qobject_cast<ReportView*>(run("mnuSaleRegister"));
         QVERIFY(view);
-        QStringList shown;
-        QTimer answer;
-        answer.setInterval(50);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(testsupport::answerableModal());
-            if (!box)
-                return;
-            shown << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        answer.start();
+        testsupport::EnterOnEveryMessage answer;
+        const QStringList& shown = answer.shown;
         key(Qt::Key_O, Qt::AltModifier);
         answer.stop();
         QCOMPARE(shown, QStringList { "No Data Found." });

@@ -902,17 +902,8 @@ private slots:
             QVERIFY2(dlg->datEndDate->isAncestorOf(QApplication::focusWidget()), qPrintable(focusName()));
             clerksteps::type(end);
         }
-        QStringList shown;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* message = qobject_cast<QMessageBox*>(testsupport::answerableModal());
-            if (!message)
-                return;
-            shown << message->text();
-            QTest::keyClick(message, Qt::Key_Return);
-        });
-        answer.start();
+        testsupport::EnterOnEveryMessage answer;
+        const QStringList& shown = answer.shown;
         if (byTab) {
             for (int i = 0; i < 12 && !dlg->cmdPreview->hasFocus(); ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -989,17 +980,8 @@ private slots:
         for (int i = 0; i < 12 && !dlg->cmdPreview->hasFocus(); ++i)
             clerksteps::key(Qt::Key_Tab);
         QVERIFY2(dlg->cmdPreview->hasFocus(), qPrintable(focusName()));
-        QStringList shown;
-        QTimer answer;
-        answer.setInterval(20);
-        connect(&answer, &QTimer::timeout, this, [&] {
-            auto* message = qobject_cast<QMessageBox*>(testsupport::answerableModal());
-            if (!message)
-                return;
-            shown << message->text();
-            QTest::keyClick(message, Qt::Key_Return);
-        });
-        answer.start();
+        testsupport::EnterOnEveryMessage answer;
+        const QStringList& shown = answer.shown;
         // Enter presses the focused button at once: when the key returns, the refusal has been
         // answered and the step is over. What the step posted is done; nothing of the window
         // system's is read, so the window still waits for its keyboard.

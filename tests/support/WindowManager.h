@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,6 +38,29 @@ inline QWidget* answerableModal()
         return nullptr;
     return !onRealScreen() || modal->isActiveWindow() ? modal : nullptr;
 }
+
+// Answers each message box by Enter once a clerk could answer it, as long as it lives, and keeps
+// the texts shown.
+class EnterOnEveryMessage {
+public:
+    EnterOnEveryMessage()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(answerableModal());
+            if (!box)
+                return;
+            shown << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        timer.start();
+    }
+    void stop() { timer.stop(); }
+    QStringList shown;
+
+private:
+    QTimer timer;
+};
 
 // What a top-level window shows of the window manager's work: where it is, its frame, exposure.
 inline QString windowState(const QWidget* window)
