@@ -109,8 +109,9 @@ bool ofThisProcess(const QByteArray& stored)
     return lines.size() >= 3 && lines.at(1) == thisMachine() && lines.at(2) == QByteArray::number(qint64(::getpid()));
 }
 
-// The words a Tejora holding a folder for as long as it runs begins with.
-const QByteArray RunWords = "Tejora is open";
+// The words a Tejora holding a folder for as long as it runs begins with. A view of a literal:
+// ready before any static of another file is made, which may take a lock.
+constexpr QByteArrayView RunWords = "Tejora is open";
 
 // Every holder alive, seen from fd (whose own locks it does not see).
 struct Seen {
