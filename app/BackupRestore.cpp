@@ -328,8 +328,6 @@ namespace {
         return stamp;
     }
 
-    bool renamePath(const QString& from, const QString& to) { return vb::publish(from, to); }
-
     bool exists(const QString& path)
     {
         struct stat st;
@@ -402,13 +400,13 @@ namespace {
                     if (s <= old)
                         fresh = s;
                 if (fresh >= 0) {
-                    if (!renamePath(siblingName(target, freshTag, fresh), target))
+                    if (!vb::publish(siblingName(target, freshTag, fresh), target))
                         failFile(QStringLiteral("Cannot complete"), target, errno);
                     l.fresh.removeOne(fresh);
                     l.old << old; // the copy set aside goes with the others below
                     done = Done::Completed;
                 } else {
-                    if (!renamePath(siblingName(target, OldTag, old), target))
+                    if (!vb::publish(siblingName(target, OldTag, old), target))
                         failFile(QStringLiteral("Cannot replace"), target, errno);
                     done = Done::Undone;
                 }
@@ -441,13 +439,13 @@ namespace {
         if (!exists(from))
             return;
         if (!exists(to)) {
-            if (!renamePath(from, to))
+            if (!vb::publish(from, to))
                 failFile(QStringLiteral("Cannot move"), from, errno);
         } else {
             for (const QFileInfo& entry :
                 QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)) {
                 const QString into = to + QLatin1Char('/') + entry.fileName();
-                if (!exists(into) && !renamePath(entry.absoluteFilePath(), into))
+                if (!exists(into) && !vb::publish(entry.absoluteFilePath(), into))
                     failFile(QStringLiteral("Cannot move"), entry.absoluteFilePath(), errno);
             }
         }
@@ -642,11 +640,11 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
         // The day's earlier backup goes only now that the new one is whole.
         hadOld = exists(dated);
         if (hadOld) {
-            if (!renamePath(dated, old))
+            if (!vb::publish(dated, old))
                 failFile(QStringLiteral("Cannot replace"), dated, errno);
             done("earlier backup set aside");
         }
-        if (!renamePath(staging, dated))
+        if (!vb::publish(staging, dated))
             failFile(QStringLiteral("Cannot complete"), dated, errno);
         done("backup in place");
         if (hadOld) {
@@ -656,7 +654,7 @@ Outcome BackupDataFolder(const QString& dataFolder, const QString& root, const Q
     } catch (...) {
         // The day's earlier backup back in its place, unless the new one took it.
         if (hadOld && !exists(dated))
-            renamePath(old, dated);
+            vb::publish(old, dated);
         QDir(staging).removeRecursively();
         throw;
     }
@@ -770,10 +768,10 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
                 incoming.failure() ? incoming.failure() : EAGAIN);
         done("copy made");
 
-        if (!renamePath(data, old))
+        if (!vb::publish(data, old))
             failFile(QStringLiteral("Cannot replace"), data, errno);
         done("data folder set aside");
-        if (!renamePath(staging, data))
+        if (!vb::publish(staging, data))
             failFile(QStringLiteral("Cannot replace"), data, errno);
         incoming.movedTo(data);
         done("restored folder in place");
@@ -787,7 +785,7 @@ Outcome RestoreDataFolder(const QString& dataFolder, const QString& backupFolder
     } catch (...) {
         // The data folder back in its place, unless the new one took it.
         if (!exists(data))
-            renamePath(old, data);
+            vb::publish(old, data);
         QDir(staging).removeRecursively();
         throw;
     }

@@ -94,9 +94,6 @@ void copyUnderNewKey(const QString& file, const QString& oldKey, const QString& 
 using vb::syncFolderOf;
 using vb::syncPath;
 
-// Atomic replacement: to is either its old self or from, never missing.
-bool replaceBy(const QString& from, const QString& to) { return vb::publish(from, to); }
-
 bool exists(const QString& path) { return QFileInfo::exists(path); }
 
 struct Journal {
@@ -201,7 +198,7 @@ void undo(const QStringList& files, bool swapBegun)
 {
     QStringList failed;
     for (const QString& f : files) {
-        if (swapBegun && exists(f + KeptSuffix) && !replaceBy(f + KeptSuffix, f))
+        if (swapBegun && exists(f + KeptSuffix) && !vb::publish(f + KeptSuffix, f))
             failed << shown(f);
         removeCopy(f);
     }
@@ -239,11 +236,11 @@ void complete(const Journal& journal, const DatabaseRekey::StepHook& step)
         if (!exists(f + CopySuffix))
             continue;
         if (exists(f) && !exists(f + KeptSuffix)) {
-            if (!replaceBy(f, f + KeptSuffix))
+            if (!vb::publish(f, f + KeptSuffix))
                 fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
             done(QStringLiteral("old file set aside"), f);
         }
-        if (!replaceBy(f + CopySuffix, f))
+        if (!vb::publish(f + CopySuffix, f))
             fail(QStringLiteral("%1 cannot be replaced.").arg(shown(f)));
         done(QStringLiteral("new file in place"), f);
     }
@@ -412,7 +409,7 @@ void rekeyFile(const QString& file, const QString& oldKey, const QString& newKey
         throw;
     }
     syncPath(file + CopySuffix);
-    if (!replaceBy(file + CopySuffix, file)) {
+    if (!vb::publish(file + CopySuffix, file)) {
         removeCopy(file);
         fail(QStringLiteral("%1 cannot be replaced.").arg(shown(file)));
     }

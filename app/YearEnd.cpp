@@ -254,8 +254,6 @@ const QStringList& EmptiedTables()
 
 namespace {
 
-    bool renamed(const QString& from, const QString& to) { return vb::publish(from, to); }
-
     // The first day of the current year of an archive's Data.mdb; invalid when it has none or
     // cannot be read.
     QDate archiveYearStart(const QString& folder, const QString& key, bool* readable)
@@ -364,7 +362,7 @@ QStringList SettleInterruptedClosings(
                         .arg(year);
         } else if (readable && start.isValid() && start < currentStart && !QFileInfo::exists(named)) {
             // The closing committed and was cut short before its archive took its name.
-            if (renamed(path, named)) {
+            if (vb::publish(path, named)) {
                 said << QStringLiteral("The closing of the financial year %1 was interrupted after it was done; its "
                                        "archive has now been put in place as %2.")
                             .arg(year, shownName(named));
@@ -495,7 +493,7 @@ void CloseFinancialYear(const Closing& c)
     done("committed");
     // The year is closed: its archive takes its name. Should that fail, the next opening of the
     // company puts it in place (SettleInterruptedClosings).
-    if (renamed(building, c.archiveFolder))
+    if (vb::publish(building, c.archiveFolder))
         done("archive in place");
 }
 

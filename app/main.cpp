@@ -1,13 +1,13 @@
 #include "app/GuardedApplication.h"
 #include "app/Startup.h"
-#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
+#include "platform/ui/DesignFaces.h"
 
 int main(int argc, char *argv[])
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tejora"));
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     try {
         return Startup::run(app);
     } catch (const ProgramEnd& end) {

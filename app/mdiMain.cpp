@@ -23,7 +23,6 @@
 #include "core/clsADO.h"
 #include "core/mdlLocal.h"
 #include "core/mdlMessages.h"
-#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbKeys.h"
+#include "platform/ui/DesignFaces.h"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -299,7 +299,7 @@ mdiMain::mdiMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("mdiMain"));
     // The shortcut captions are measured in the screen face as they are built.
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     buildUi();
     buildMenus();
     registerCommands();

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/DesignFaces.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -83,7 +84,7 @@ void EnlargeFormControlsWithPictures(
 {
     if (!form)
         return;
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     QList<QWidget*> controls;
     shaper::collectControls(form, controls);
     const QIcon picture = Images.icon(ImageKey);
@@ -100,7 +101,7 @@ void EnlargeFormControls(QWidget* form, bool GraphicalButtons)
 {
     if (!form)
         return;
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     shaper::setBackColor(form, lngFormBackColor);
     QList<QWidget*> controls;
     shaper::collectControls(form, controls);

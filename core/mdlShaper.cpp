@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
+#include "platform/ui/DesignFaces.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -131,24 +132,6 @@ void dressButtonsAndChecks(QWidget* w, bool graphicalButtons, bool colourFrames)
     } else if (colourFrames && qobject_cast<QGroupBox*>(w)) {
         setBackColor(w, lngFormBackColor);
     }
-}
-
-void registerFontSubstitutions()
-{
-    static const bool done = [] {
-        // Of the packaged sans faces, FreeSans comes nearest the design's screen face in width
-        // (measured over the program's captions: 1.4 % wider on the whole, DejaVu Sans 15 %).
-        const QString sans = QStringLiteral("FreeSans");
-        const QString wideSans = QStringLiteral("DejaVu Sans");
-        const QString metricSans = QStringLiteral("Liberation Sans");
-        for (const char* face : { "Segoui", "Segoe UI", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma" })
-            QFont::insertSubstitutions(QLatin1String(face), { sans, metricSans, wideSans });
-        QFont::insertSubstitutions(QStringLiteral("Arial"), { metricSans, wideSans });
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), { QStringLiteral("Liberation Serif") });
-        QFont::insertSubstitutions(QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono") });
-        return true;
-    }();
-    Q_UNUSED(done);
 }
 
 bool placedByHand(const QWidget* w)
@@ -289,7 +272,7 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth, double
 {
     if (!form)
         return;
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     double designWidth = 0, designHeight = 0;
     switch (DesignCode) {
     case 0:

@@ -20,11 +20,6 @@ void ScaleFormToScreen(int DesignCode, QWidget* form, double CustomWidth = 0, do
     bool GraphicalButtons = true, const QString& FontsToKeep = {});
 
 namespace shaper {
-// The faces the forms name ("Segoui", "Segoe UI", "MS Sans Serif", "Arial", "Courier New" ...)
-// mapped once onto fonts every installation has, so widths measured in them come out the same
-// on every machine. Called at start-up and by the dressers; later calls do nothing.
-void registerFontSubstitutions();
-
 // Shared steps of the two dressers.
 void setBackColor(QWidget* w, quint32 colour);
 void dressInputControl(QWidget* w, quint32 focusBackColor);

@@ -5,6 +5,7 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/runtime/FilePermissions.h"
 #include "platform/runtime/vb.h"
+#include "platform/ui/DesignFaces.h"
 #include "platform/ui/VbColor.h"
 
 #include <QFontMetricsF>
@@ -22,19 +23,6 @@ enum { RH, PH, GH, Det, GF, PF, RF };
 
 constexpr double A4Width = 11906;  // twips
 constexpr double A4Height = 16838;
-
-// The faces the layouts name, on the metric-compatible fonts every installation has.
-void substituteFonts()
-{
-    static const bool done = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), { QStringLiteral("FreeSans"), QStringLiteral("DejaVu Sans") });
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 // A font sized in twips, for a painter whose unit is one twip.
 QFont twipsFont(const QFont &designed)
@@ -72,7 +60,7 @@ QString valueText(const QVariant &value, const QString &format)
 Report::Report(QObject *parent)
     : QObject(parent)
 {
-    substituteFonts();
+    ui::registerFontSubstitutions();
     for (const char *key : SectionKeys)
         m_sections.emplace_back(QLatin1String(key), QLatin1String(key));
     m_design = m_sections;

@@ -3,6 +3,7 @@
 #include "core/mdlButtonShaper.h"
 #include "core/mdlDialogFrames.h"
 #include "core/mdlShaper.h"
+#include "platform/ui/DesignFaces.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Screen.h"
@@ -297,7 +298,7 @@ private slots:
     {
         QFETCH(QString, face);
         QFETCH(QString, first);
-        shaper::registerFontSubstitutions();
+        ui::registerFontSubstitutions();
         QCOMPARE(QFont::substitutes(face).value(0).toLower(), first.toLower());
         QCOMPARE(QFontInfo(QFont(face, 10)).family(), first);
     }

@@ -4,7 +4,7 @@
 // figures are printed: its width over the design's, the mean deviation of a caption's width from
 // the design's, and how many captions come out wider.
 
-#include "core/mdlShaper.h"
+#include "platform/ui/DesignFaces.h"
 #include "tests/support/DesignFace.h"
 #include "tests/support/TestMain.h"
 
@@ -78,7 +78,7 @@ private slots:
     // design's widths at both sizes taken together.
     void designFaceDrawnInTheNearestFace()
     {
-        shaper::registerFontSubstitutions();
+        ui::registerFontSubstitutions();
         QStringList candidates { QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
             QStringLiteral("FreeSans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Noto Sans") };
         const QStringList installed = QFontDatabase::families();

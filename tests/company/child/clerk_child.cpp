@@ -24,13 +24,13 @@
 #include "app/frmLogin.h"
 #include "app/mdiMain.h"
 #include "controls/pikro/Pikro.h"
-#include "core/mdlShaper.h"
 #include "core/mdlVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/TestScript.h"
 #include "tests/clerk/ClerkSteps.h"
 #include "tests/support/FormDriving.h"
+#include "platform/ui/DesignFaces.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -223,7 +223,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tejora"));
-    shaper::registerFontSubstitutions();
+    ui::registerFontSubstitutions();
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
